@@ -1,0 +1,281 @@
+#include "account/panel_login.h"
+
+#include "account/panel_option.h"
+#include "account/panel_qua_tang.h"
+#include "core/panel_manager.h"
+#include "core/panel_popup.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/social.h"
+#include "tips/panel_home.h"
+#include "tips/panel_main.h"
+#include "tips/tip_home.h"
+
+namespace md {
+
+namespace {
+const QString kIsLogin = QStringLiteral("IsLogin");
+const QString kLoginFacebook = QStringLiteral("LoginFacebook");
+const QString kStatusCheckPass = QStringLiteral("StatusCheckPass");
+const QString kUsername = QStringLiteral("Username");
+const QString kPassword = QStringLiteral("Password");
+
+// "donate_coin" and "donate_vip": 0 when absent or empty.
+int donation(const Json& data, const char* key) {
+    auto it = data.find(key);
+    if (it == data.end() || it->is_null()) return 0;
+    if (it->is_string() && it->get_ref<const std::string&>().empty()) return 0;
+    int32_t v = 0;
+    assignValue(key, v, *it);
+    return v;
+}
+
+// The first message of the first field of `errors`, as text.
+QString firstError(const Json& envelope) {
+    auto errors = envelope.find("errors");
+    if (errors == envelope.end() || !errors->is_object() || errors->empty()) return {};
+    const Json& first = errors->begin().value();
+    const Json& msg = first.is_array() ? (first.empty() ? Json() : first.front()) : first;
+    if (msg.is_null()) return {};
+    return QString::fromStdString(msg.is_string() ? msg.get<std::string>() : msg.dump());
+}
+}  // namespace
+
+PanelLogin::PanelLogin(PanelManager& app, Widget* panel)
+    : Screen(app, panel),
+      DangKyObject(child(QStringLiteral("DangKyObject"))),
+      DangNhapObject(child(QStringLiteral("DangNhapObject"))),
+      LoginTenDangNhap(child(QStringLiteral("LoginTenDangNhap"))),
+      LoginMatKhau(child(QStringLiteral("LoginMatKhau"))),
+      RegisTenDangNhap(child(QStringLiteral("RegisTenDangNhap"))),
+      RegisMatKhau(child(QStringLiteral("RegisMatKhau"))),
+      RegisReMatKhau(child(QStringLiteral("RegisReMatKhau"))),
+      RegisEmail(child(QStringLiteral("RegisEmail"))),
+      ToggNhoMk(child(QStringLiteral("ToggNhoMk"))),
+      BtnLoginFacebook(child(QStringLiteral("BtnLoginFacebook"))),
+      TogglePolicy(child(QStringLiteral("TogglePolicy"))),
+      GOPolicy(app.root()->w(QStringLiteral("PrivacyPolicy"))) {
+    BtnLoginFacebook->setAction([this] { ClickDangNhapFacebook(); });
+    child(QStringLiteral("BtnDangNhap"))->setAction([this] { ClickDangNhap(); });
+    child(QStringLiteral("BtnMoDangKy"))->setAction([this] { ClickDangKy(); });
+    child(QStringLiteral("BtnQuayLai"))->setAction([this] { ClickQuayLaiDangNhap(); });
+    child(QStringLiteral("BtnGuiDangKy"))->setAction([this] { ClickGuiDangKy(); });
+    child(QStringLiteral("BtnPolicy"))->setAction([this] { ShowPolicy(); });
+    panel_->onVisibility([this](bool visible) {
+        if (visible) SetUp();
+    });
+    UpdateDeviceId();
+
+    auto& ops = app.operations();
+    ops.add(QStringLiteral("PanelLogin.ClickDangNhap"), [this] { ClickDangNhap(); });
+    ops.add(QStringLiteral("PanelLogin.ClickDangKy"), [this] { ClickDangKy(); });
+    ops.add(QStringLiteral("PanelLogin.ClickQuayLaiDangNhap"), [this] { ClickQuayLaiDangNhap(); });
+    ops.add(QStringLiteral("PanelLogin.ClickGuiDangKy"), [this] { ClickGuiDangKy(); });
+    ops.add(QStringLiteral("PanelLogin.ShowPolicy"), [this] { ShowPolicy(); });
+    ops.add(QStringLiteral("PanelLogin.ClickDangNhapFacebook"), [this] { ClickDangNhapFacebook(); });
+    ops.add(QStringLiteral("PanelLogin.GetTipHome"), [this] { GetTipHome(); });
+}
+
+void PanelLogin::ShowForm(bool registration) {
+    DangNhapObject->setVisible(!registration);
+    DangKyObject->setVisible(registration);
+    Show();
+}
+
+void PanelLogin::UpdateDeviceId() {
+    auto& device = app_.platform().device;
+    QString id = device.uniqueId();
+    if (!id.isEmpty() && device.integrityFlagged()) id = QStringLiteral("R-") + id;
+    if (id.isEmpty()) id = app_.platform().prefs.getString(QStringLiteral("DevicePlaceholder"));
+    if (id.isEmpty()) id = QStringLiteral("matchday-device-unknown");
+    app_.DeviceId = id;
+}
+
+void PanelLogin::SetUp() {
+    UpdateDeviceId();
+    auto& prefs = app_.platform().prefs;
+    auto& social = app_.platform().social;
+    auto autoLogin = [this, &prefs] {
+        app_.platform().social.activateApp();
+        if (prefs.getInt(kIsLogin) == 1 && prefs.getInt(kLoginFacebook) == 1) ClickDangNhapFacebook();
+    };
+    if (social.isInitialized()) autoLogin();
+    else social.init(autoLogin);
+
+    const QString status = prefs.getString(kStatusCheckPass);
+    if (status.isEmpty()) {
+        ToggNhoMk->setOn(true);
+        return;
+    }
+    const bool remember = status.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    ToggNhoMk->setOn(remember);
+    LoginTenDangNhap->setText(remember ? prefs.getString(kUsername) : QString());
+    LoginMatKhau->setText(remember ? app_.platform().secure.read(kPassword) : QString());
+}
+
+void PanelLogin::RememberCredentials(const QString& user, const QString& password) {
+    auto& prefs = app_.platform().prefs;
+    prefs.setString(kStatusCheckPass, QStringLiteral("True"));
+    prefs.setString(kUsername, user);
+    app_.platform().secure.write(kPassword, password);
+}
+
+void PanelLogin::ClickDangNhap() {
+    if (ToggNhoMk->isOn()) RememberCredentials(LoginTenDangNhap->text(), LoginMatKhau->text());
+    isDangNhapTk = true;
+    app_.PanelLoading->show();
+    SendLogin(QStringLiteral("api/user/postlogin"), {{QStringLiteral("username"), LoginTenDangNhap->text()},
+                                                     {QStringLiteral("password"), LoginMatKhau->text()},
+                                                     {QStringLiteral("device_id"), app_.DeviceId},
+                                                     {QStringLiteral("opera_system"), QStringLiteral("1")}});
+}
+
+void PanelLogin::ClickDangKy() {
+    for (Widget* input : {RegisTenDangNhap, RegisMatKhau, RegisReMatKhau, RegisEmail}) input->setText({});
+    DangNhapObject->hide();
+    DangKyObject->show();
+    TogglePolicy->setOn(true);
+}
+
+void PanelLogin::ClickQuayLaiDangNhap() {
+    DangNhapObject->show();
+    DangKyObject->hide();
+}
+
+void PanelLogin::ClickGuiDangKy() {
+    if (!TogglePolicy->isOn()) {
+        app_.PanelPopup->SetupPopup(QStringLiteral("You need agree VORKAN Policy"));
+        return;
+    }
+    app_.platform().log.debug(QStringLiteral("Click Dang Ky"));
+    ToggNhoMk->setOn(true);
+    RememberCredentials(RegisTenDangNhap->text(), RegisMatKhau->text());
+    isDangNhapTk = true;
+    app_.PanelLoading->show();
+    SendLogin(QStringLiteral("api/user/postregister"), {{QStringLiteral("username"), RegisTenDangNhap->text()},
+                                                        {QStringLiteral("password"), RegisMatKhau->text()},
+                                                        {QStringLiteral("re_password"), RegisReMatKhau->text()},
+                                                        {QStringLiteral("email"), RegisEmail->text()},
+                                                        {QStringLiteral("device_id"), app_.DeviceId},
+                                                        {QStringLiteral("is_global"), QStringLiteral("1")},
+                                                        {QStringLiteral("opera_system"), QStringLiteral("1")}});
+}
+
+void PanelLogin::ShowPolicy() {
+    if (GOPolicy) GOPolicy->show();
+}
+
+void PanelLogin::ClickDangNhapFacebook() {
+    auto& social = app_.platform().social;
+    if (social.isLoggedIn()) {
+        app_.platform().log.debug(QStringLiteral("Dang Nhap Face_ IsLoggedIn"));
+        ConnectFacebook();
+        return;
+    }
+    app_.platform().log.debug(QStringLiteral("Dang Nhap Face"));
+    app_.platform().device.setTimeScale(0);
+    social.logInWithReadPermissions({QStringLiteral("public_profile"), QStringLiteral("email")},
+                                    [this](const SocialLoginResult& result) {
+                                        app_.platform().device.setTimeScale(1);
+                                        if (app_.platform().social.isLoggedIn()) {
+                                            ConnectFacebook();
+                                            return;
+                                        }
+                                        app_.platform().log.debug(QStringLiteral("LOI CALLBACK ") + result.error);
+                                        GetTipHome();
+                                        app_.platform().prefs.setInt(kLoginFacebook, 0);
+                                    });
+}
+
+void PanelLogin::ConnectFacebook() {
+    SendLogin(QStringLiteral("api/user/loginfacebook"), {{QStringLiteral("access_token"), app_.platform().social.accessToken()},
+                                                         {QStringLiteral("device_id"), app_.DeviceId},
+                                                         {QStringLiteral("is_global"), QStringLiteral("1")},
+                                                         {QStringLiteral("opera_system"), QStringLiteral("1")}});
+    app_.platform().prefs.setInt(kLoginFacebook, 1);
+    app_.PanelLoading->show();
+}
+
+void PanelLogin::SendLogin(const QString& path, NameValues fields) {
+    Endpoint e{HttpMethod::Post, path, std::move(fields)};
+    e.noAuth().noLog();
+    app_.api().send(e, [this](const Answer& a) { OnLoginFinished(a); });
+}
+
+void PanelLogin::OnLoginFinished(const Answer& a) {
+    auto& prefs = app_.platform().prefs;
+    switch (a.kind) {
+    case AnswerKind::Ok: {
+        // Decode first: an unreadable record applies nothing.
+        md::UserInfo user;
+        int coin = 0, vip = 0;
+        try {
+            user = decodeRecord<md::UserInfo>(a.data());
+            coin = donation(a.data(), "donate_coin");
+            vip = donation(a.data(), "donate_vip");
+        } catch (const std::exception& e) {
+            app_.platform().log.debug(QString::fromUtf8(e.what()));
+            app_.PanelLoading->hide();
+            return;
+        }
+        prefs.setInt(kLoginFacebook, isDangNhapTk ? 0 : 1);
+        app_.IsLogin = true;
+        prefs.setInt(kIsLogin, 1);
+        if (prefs.getInt(QStringLiteral("vorkanpolicy")) == 0) ShowPolicy();
+        app_.UserInfo = std::move(user);
+        const auto& u = *app_.UserInfo;
+        app_.PanelOption->CapNhapThongTin(u.displayName(), u.Id, u.Coin, QString::fromStdString(u.TimeExpireVip),
+                                          QString::fromStdString(u.Customer_Color));
+        app_.PanelQuaTang->Init(coin, vip, QStringLiteral("Daily Bonus"));
+        app_.PanelQuaTang->IsActive = vip > 0 || coin > 0;
+        GetTipHome();
+        return;
+    }
+    case AnswerKind::StatusCode: {
+        isDangNhapTk = false;
+        app_.PanelLoading->hide();
+        auto errors = a.envelope.find("errors");
+        if (errors != a.envelope.end()) app_.platform().log.debug(QString::fromStdString(errors->dump()));
+        const QString serverText = firstError(a.envelope);
+        const QString key = a.hasCode && a.code == "20" ? QStringLiteral("UsernameFail") : statusKey(a.hasCode ? std::optional(a.code) : std::nullopt);
+        if (key == QStringLiteral("ServerFull")) app_.Notice(key);
+        else app_.PanelPopup->SetupPopup(serverText.isEmpty() ? app_.T(key) : serverText);
+        return;
+    }
+    case AnswerKind::SuccessNot200:
+    case AnswerKind::HttpFailure:
+    case AnswerKind::Unauthorized: isDangNhapTk = false; break;
+    default: break;
+    }
+    app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, true});
+}
+
+void PanelLogin::GetTipHome() {
+    app_.PanelLoading->show();
+    Endpoint e = Endpoint::get(QStringLiteral("api/match/tiplimit"));
+    app_.LogEvent(QStringLiteral("GetTipHome"));
+    app_.api().send(e, [this](const Answer& a) { OnHomeFinished(a); });
+}
+
+void PanelLogin::OnHomeFinished(const Answer& a) {
+    if (a.ok()) {
+        app_.Guard([&] {
+            const Json& data = a.data();
+            app_.PanelHome->Init(data.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(data)));
+            app_.Login();
+            app_.PanelMain->BtnHome->setOn(true);
+            app_.PanelMain->ConfgBotom(0);
+            app_.PanelMain->BtnLogin->setVisible(!app_.IsLogin);
+            if (app_.PanelQuaTang->IsActive) {
+                app_.PanelQuaTang->IsActive = false;
+                app_.PanelQuaTang->Show();
+            }
+            app_.PanelLoading->hide();
+        });
+    } else {
+        app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
+    }
+    app_.DailyVersionCheck();
+}
+
+}  // namespace md

@@ -1,0 +1,48 @@
+#pragma once
+// The log-in screen: log-in and registration forms, remember-me, social log-in, and the home refresh.
+#include "core/api.h"
+#include "core/screen.h"
+
+namespace md {
+
+class PanelLogin : public Screen {
+public:
+    PanelLogin(PanelManager& app, Widget* panel);
+
+    Widget* DangKyObject;
+    Widget* DangNhapObject;
+    Widget* LoginTenDangNhap;
+    Widget* LoginMatKhau;
+    Widget* RegisTenDangNhap;
+    Widget* RegisMatKhau;
+    Widget* RegisReMatKhau;
+    Widget* RegisEmail;
+    Widget* ToggNhoMk;
+    Widget* BtnLoginFacebook;
+    Widget* TogglePolicy;
+    Widget* GOPolicy;
+    bool isDangNhapTk = false;
+
+    // Shows the screen with one of its two forms.
+    void ShowForm(bool registration);
+
+    void ClickDangNhap();
+    void ClickDangKy();
+    void ClickQuayLaiDangNhap();
+    void ClickGuiDangKy();
+    void ShowPolicy();
+    void ClickDangNhapFacebook();
+    void GetTipHome();
+
+    void OnLoginFinished(const Answer& answer);
+    void OnHomeFinished(const Answer& answer);
+
+private:
+    void UpdateDeviceId();
+    void SetUp();
+    void ConnectFacebook();
+    void SendLogin(const QString& path, NameValues fields);
+    void RememberCredentials(const QString& user, const QString& password);
+};
+
+}  // namespace md

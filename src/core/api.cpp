@@ -1,0 +1,112 @@
+#include "core/api.h"
+
+#include "platform/log.h"
+#include "platform/record.h"
+
+#include <algorithm>
+
+namespace md {
+
+const Json& Answer::data() const {
+    static const Json null;
+    if (!envelope.is_object()) return null;
+    auto it = envelope.find("data");
+    return it == envelope.end() ? null : *it;
+}
+
+bool Answer::transportFailure() const {
+    return kind == AnswerKind::Failed || kind == AnswerKind::Aborted || kind == AnswerKind::ConnectionTimedOut ||
+           kind == AnswerKind::TimedOut;
+}
+
+Api::Api(IHttpClient& http, ILog& log, std::function<RequestContext()> context)
+    : http_(http), log_(log), context_(std::move(context)) {}
+
+HttpRequest Api::build(const Endpoint& endpoint) const {
+    const RequestContext ctx = context_();
+    HttpRequest r;
+    r.method = endpoint.method;
+    r.url = ctx.baseUrl + endpoint.path;
+    r.fields = endpoint.fields;
+    if (endpoint.authorize && !ctx.token.isEmpty())
+        r.headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + ctx.token);
+    if (!ctx.vietnamese) r.headers.emplace_back(QStringLiteral("X-localization"), QStringLiteral("en"));
+    return r;
+}
+
+void Api::send(const Endpoint& endpoint, std::function<void(const Answer&)> onAnswer) {
+    http_.send(build(endpoint), [this, endpoint, onAnswer = std::move(onAnswer)](const HttpResult& result) {
+        const Answer a = classify(endpoint, result);
+        if (a.kind != AnswerKind::Pending) onAnswer(a);
+    });
+}
+
+Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {
+    Answer a;
+    switch (result.state) {
+    case RequestState::Queued:
+    case RequestState::Processing: return a;
+    case RequestState::Error:
+        a.kind = AnswerKind::Failed;
+        a.error = result.errorMessage;
+        a.trace = result.errorTrace;
+        return a;
+    case RequestState::Aborted: a.kind = AnswerKind::Aborted; return a;
+    case RequestState::ConnectionTimedOut: a.kind = AnswerKind::ConnectionTimedOut; return a;
+    case RequestState::TimedOut: a.kind = AnswerKind::TimedOut; return a;
+    case RequestState::Finished: break;
+    }
+    if (!result.response) {
+        a.kind = AnswerKind::Failed;
+        return a;
+    }
+    const HttpResponse& resp = *result.response;
+    a.httpStatus = resp.status;
+    if (resp.status == 401) {
+        a.kind = AnswerKind::Unauthorized;
+        return a;
+    }
+    if (!resp.successful()) {
+        a.kind = AnswerKind::HttpFailure;
+        return a;
+    }
+    if (resp.status != 200) {
+        a.kind = AnswerKind::SuccessNot200;
+        return a;
+    }
+    a.body = resp.body;
+    if (endpoint.logAnswer)
+        log_.http(QStringLiteral("HubConnection"),
+                  QStringLiteral("Negotiation Request Finished Successfully! Response: ") + QString::fromStdString(resp.body));
+    try {
+        a.envelope = parseObject(resp.body);
+    } catch (const DecodeError& e) {
+        a.kind = AnswerKind::Unreadable;
+        a.error = QString::fromUtf8(e.what());
+        return a;
+    }
+    auto code = a.envelope.find("status_code");
+    if (code != a.envelope.end() && !code->is_null()) {
+        a.hasCode = true;
+        a.code = code->is_string() ? code->get<std::string>() : code->dump();
+    }
+    const auto& ok = endpoint.successCodes;
+    a.kind = a.hasCode && std::find(ok.begin(), ok.end(), a.code) != ok.end() ? AnswerKind::Ok : AnswerKind::StatusCode;
+    return a;
+}
+
+QString failureLogLine(const Answer& answer) {
+    switch (answer.kind) {
+    case AnswerKind::Failed:
+        if (answer.error.isEmpty() && answer.trace.isEmpty())
+            return QStringLiteral("Negotiation Request Finished with Error! No Exception");
+        return QStringLiteral("Negotiation Request Finished with Error! ") + answer.error + QLatin1Char('\n') +
+               (answer.trace.isEmpty() ? QStringLiteral("No Exception") : answer.trace);
+    case AnswerKind::Aborted: return QStringLiteral("Negotiation Request Aborted!");
+    case AnswerKind::ConnectionTimedOut: return QStringLiteral("Negotiation Request - Connection Timed Out!");
+    case AnswerKind::TimedOut: return QStringLiteral("Negotiation Request - Processing the request Timed Out!");
+    default: return {};
+    }
+}
+
+}  // namespace md

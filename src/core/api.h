@@ -1,0 +1,85 @@
+#pragma once
+// REST requests: building them with the standard headers, and turning a final request state into
+// a typed answer that the controllers switch on.
+#include "platform/http.h"
+#include "platform/json.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace md {
+
+class ILog;
+
+enum class AnswerKind {
+    Pending,            // not a final state: nothing to do
+    Ok,                 // 200 and a success code of the endpoint
+    StatusCode,         // 200 with any other status_code (or none)
+    Unauthorized,       // HTTP 401
+    SuccessNot200,      // 201..299, 304
+    HttpFailure,        // any other HTTP status
+    Failed,             // transport error
+    Aborted,
+    ConnectionTimedOut,
+    TimedOut,
+    Unreadable,         // 200 whose body is not a JSON object
+};
+
+struct Answer {
+    AnswerKind kind = AnswerKind::Pending;
+    std::string code;     // the status_code text as received; empty when absent
+    bool hasCode = false;
+    Json envelope;        // the parsed body for Ok and StatusCode
+    std::string body;     // raw body of a 200 answer
+    QString error;        // transport or decoding message
+    QString trace;        // transport error detail; empty when the request holds none
+    int httpStatus = 0;
+
+    const Json& data() const;
+    bool ok() const { return kind == AnswerKind::Ok; }
+    bool transportFailure() const;
+};
+
+// One endpoint: path, method, fields and the few points in which it differs from the standard shape.
+struct Endpoint {
+    HttpMethod method = HttpMethod::Get;
+    QString path;                                // relative to the base address
+    NameValues fields;                           // in the order the server expects
+    bool authorize = true;                       // false: never an Authorization header
+    bool logAnswer = true;                       // false for answers that carry an account record
+    std::vector<std::string> successCodes{"00"};
+
+    static Endpoint get(QString path) { return Endpoint{HttpMethod::Get, std::move(path), {}}; }
+    Endpoint& noAuth() { authorize = false; return *this; }
+    Endpoint& noLog() { logAnswer = false; return *this; }
+    Endpoint& alsoSuccess(std::string code) { successCodes.push_back(std::move(code)); return *this; }
+};
+
+// What the standard headers are made of at the moment of sending.
+struct RequestContext {
+    QString baseUrl;
+    QString token;       // empty when no account record is held
+    bool vietnamese = false;
+};
+
+class Api {
+public:
+    Api(IHttpClient& http, ILog& log, std::function<RequestContext()> context);
+
+    HttpRequest build(const Endpoint& endpoint) const;
+    void send(const Endpoint& endpoint, std::function<void(const Answer&)> onAnswer);
+    // Classifies a final request state; writes the HTTP-logger line of a 200 answer when allowed.
+    Answer classify(const Endpoint& endpoint, const HttpResult& result) const;
+
+private:
+    IHttpClient& http_;
+    ILog& log_;
+    std::function<RequestContext()> context_;
+};
+
+// The debug-log line some answers write for a transport failure; empty for other answers.
+QString failureLogLine(const Answer& answer);
+
+}  // namespace md

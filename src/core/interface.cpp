@@ -1,0 +1,179 @@
+#include "core/interface.h"
+
+#include "account/panel_login.h"
+#include "account/panel_option.h"
+#include "account/panel_profile.h"
+#include "account/panel_qua_tang.h"
+#include "account/panel_setting.h"
+#include "account/privacy_policy.h"
+#include "core/panel_popup.h"
+#include "history/panel_lich_su.h"
+#include "realtime/panel_chat.h"
+#include "realtime/panel_live.h"
+#include "support/panel_faq.h"
+#include "support/panel_feedback.h"
+#include "support/panel_ho_tro.h"
+#include "tips/item_tip.h"
+#include "tips/panel_home.h"
+#include "tips/panel_main.h"
+#include "tips/panel_super_tip.h"
+#include "tips/panel_tip.h"
+#include "tips/panel_today.h"
+
+namespace md {
+
+namespace {
+
+using K = Widget::Kind;
+
+Widget* add(K kind, const char* name, Widget* parent) { return new Widget(kind, QString::fromLatin1(name), parent); }
+
+Widget* addAll(K kind, std::initializer_list<const char*> names, Widget* parent) {
+    Widget* last = nullptr;
+    for (const char* n : names) last = add(kind, n, parent);
+    return last;
+}
+
+void buildPopup(Widget* p, bool withCancel) {
+    add(K::Label, "lblThongBao", p);
+    Widget* main = add(K::Button, "BtnMain", p);
+    add(K::Label, "lblBtnmain", main);
+    if (withCancel) add(K::Button, "BtnCancel", p);
+}
+
+// The screen definition: names are the ones the controllers wire to.
+void buildScreens(Widget* root) {
+    Widget* home = add(K::Panel, "PanelHome", root);
+    add(K::Grid, "GridTip", add(K::ScrollView, "ScrollviewTip", home));
+
+    Widget* today = add(K::Panel, "PanelToday", root);
+    add(K::Grid, "GridToday", add(K::ScrollView, "ScrollviewToday", today));
+
+    Widget* superTip = add(K::Panel, "PanelSuperTip", root);
+    add(K::Grid, "GridSuperTip", add(K::ScrollView, "ScrollviewSuperTip", superTip));
+
+    add(K::Panel, "PanelChat", root);
+    add(K::Panel, "PanelLive", root);
+
+    Widget* login = add(K::Panel, "PanelLogin", root);
+    Widget* dn = add(K::Panel, "DangNhapObject", login);
+    addAll(K::Input, {"LoginTenDangNhap", "LoginMatKhau"}, dn);
+    add(K::Toggle, "ToggNhoMk", dn);
+    addAll(K::Button, {"BtnDangNhap", "BtnLoginFacebook", "BtnMoDangKy"}, dn);
+    Widget* dk = add(K::Panel, "DangKyObject", login);
+    addAll(K::Input, {"RegisTenDangNhap", "RegisMatKhau", "RegisReMatKhau", "RegisEmail"}, dk);
+    add(K::Toggle, "TogglePolicy", dk);
+    addAll(K::Button, {"BtnPolicy", "BtnGuiDangKy", "BtnQuayLai"}, dk);
+
+    Widget* bar = add(K::Panel, "PanelMain", root);
+    add(K::Button, "BtnLogin", bar);
+    addAll(K::Toggle, {"BtnHome", "BtnToday", "BtnTips"}, bar);
+    addAll(K::Button, {"BtnLive", "BtnChat", "BtnOption"}, bar);
+    for (int i = 0; i < 6; ++i) new Widget(K::Sprite, QStringLiteral("Vang%1").arg(i), bar);
+}
+
+void buildOverlays(Widget* root) {
+    Widget* option = add(K::Panel, "PanelOption", root);
+    add(K::Sprite, "MaskObject", option);
+    Widget* logged = add(K::Panel, "LoggedInBlock", option);
+    add(K::Texture, "txtAvatar", logged);
+    addAll(K::Label, {"lblTenRutGon", "lblTen", "lblUID", "lblTienGold", "lblSoNgayVip", "lblSoNgaySub"}, logged);
+    addAll(K::Sprite, {"sprVip", "sprSub", "lblGach"}, logged);
+    add(K::Panel, "GuestBlock", option);
+    add(K::Button, "BtnLogOut", option);
+    add(K::Label, "lblEmail", option);
+
+    Widget* setting = add(K::Panel, "PanelSetting", root);
+    addAll(K::Toggle, {"EToggle", "VToggle"}, setting);
+    add(K::Button, "BtnBack", setting);
+
+    add(K::Panel, "PanelProfile", root);
+    Widget* history = add(K::Panel, "PanelLichSu", root);
+    addAll(K::Label, {"lblTen", "lblUID", "lblGold"}, history);
+    add(K::Texture, "textureAvatar", history);
+    add(K::Label, "lblVip", add(K::Panel, "goVip", history));
+    addAll(K::Sprite, {"gach1", "spriteVip"}, history);
+    add(K::Panel, "PanelFAQ", root);
+    add(K::Panel, "PanelFeedback", root);
+    Widget* support = add(K::Panel, "PanelHoTro", root);
+    add(K::Label, "lblEmail", support);
+    add(K::Button, "BtnClose", support);
+
+    Widget* tip = add(K::Panel, "PanelTip", root);
+    addAll(K::Label, {"lblTop", "lblTenGiai", "lblTime", "lblTeamHome", "lblTeamGuess", "lblPredict", "lblCorrectScore",
+                      "lblContent"}, tip);
+    add(K::Button, "BtnClose", tip);
+
+    Widget* gift = add(K::Panel, "PanelQuaTang", root);
+    add(K::Label, "LblNoiDung", gift);
+    Widget* coins = add(K::Panel, "TienBlock", gift);
+    coins->setPos(-90, 0, 0);
+    add(K::Label, "lblTien", coins);
+    Widget* vip = add(K::Panel, "VipBlock", gift);
+    vip->setPos(90, 0, 0);
+    add(K::Label, "lblVip", vip);
+    add(K::Button, "BtnClose", gift);
+
+    Widget* policy = add(K::Panel, "PrivacyPolicy", root);
+    add(K::Button, "BtnClose", policy);
+
+    buildPopup(add(K::Panel, "PanelThongBaoLogin", root), true);
+    buildPopup(add(K::Panel, "PanelPopup", root), false);
+    add(K::Panel, "PanelLoading", root);
+}
+
+Widget* top(Widget* root, const char* name) { return root->w(QString::fromLatin1(name)); }
+
+}  // namespace
+
+Widget* Interface::find(const QString& path) const {
+    Widget* at = root.get();
+    for (const QString& step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        at = isIndex ? at->childAt(index) : at->w(step);
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+Interface buildInterface(Platform& platform, const QString& url, const QString& urlChat) {
+    Interface ui;
+    ui.root = std::make_unique<Widget>(K::Panel, QStringLiteral("Root"));
+    Widget* root = ui.root.get();
+    buildScreens(root);
+    buildOverlays(root);
+
+    ui.app = std::make_unique<PanelManager>(platform, root, url, urlChat);
+    PanelManager& app = *ui.app;
+    app.PanelLoading = top(root, "PanelLoading");
+    app.PanelThongBaoLogin = top(root, "PanelThongBaoLogin");
+    app.setLoginNotice(std::make_unique<md::PanelPopup>(app.PanelThongBaoLogin));
+    auto plain = std::make_unique<md::PanelPopup>(top(root, "PanelPopup"));
+    plain->BtnMain->setAction([p = plain.get()] { p->Close(); });
+    app.setPlainNotice(std::move(plain));
+    app.TipRowTemplate = &ItemTip::BuildRow;
+
+    app.PanelMain = app.adopt<md::PanelMain>(app, top(root, "PanelMain"));
+    app.PanelOption = app.adopt<md::PanelOption>(app, top(root, "PanelOption"));
+    app.adopt<md::PrivacyPolicy>(app, top(root, "PrivacyPolicy"));
+    app.PanelLogin = app.adopt<md::PanelLogin>(app, top(root, "PanelLogin"));
+    app.PanelSetting = app.adopt<md::PanelSetting>(app, top(root, "PanelSetting"));
+    app.PanelToday = app.adopt<md::PanelToday>(app, top(root, "PanelToday"));
+    app.PanelHome = app.adopt<md::PanelHome>(app, top(root, "PanelHome"));
+    app.PanelProfile = app.adopt<md::PanelProfile>(app, top(root, "PanelProfile"));
+    app.PanelTip = app.adopt<md::PanelTip>(app, top(root, "PanelTip"));
+    app.PanelSuperTip = app.adopt<md::PanelSuperTip>(app, top(root, "PanelSuperTip"));
+    app.PanelFeedback = app.adopt<md::PanelFeedback>(app, top(root, "PanelFeedback"));
+    app.PanelFAQ = app.adopt<md::PanelFAQ>(app, top(root, "PanelFAQ"));
+    app.PanelChat = app.adopt<md::PanelChat>(app, top(root, "PanelChat"));
+    app.PanelHoTro = app.adopt<md::PanelHoTro>(app, top(root, "PanelHoTro"));
+    app.PanelQuaTang = app.adopt<md::PanelQuaTang>(app, top(root, "PanelQuaTang"));
+    app.PanelLichSu = app.adopt<md::PanelLichSu>(app, top(root, "PanelLichSu"));
+    app.PanelLive = app.adopt<md::PanelLive>(app, top(root, "PanelLive"));
+
+    top(root, "PrivacyPolicy")->hide();
+    return ui;
+}
+
+}  // namespace md

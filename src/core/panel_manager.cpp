@@ -1,0 +1,351 @@
+#include "core/panel_manager.h"
+
+#include "account/panel_login.h"
+#include "account/panel_option.h"
+#include "account/panel_profile.h"
+#include "account/panel_qua_tang.h"
+#include "account/panel_setting.h"
+#include "core/panel_popup.h"
+#include "history/panel_lich_su.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/format.h"
+#include "platform/preferences.h"
+#include "platform/social.h"
+#include "platform/texts.h"
+#include "realtime/panel_chat.h"
+#include "realtime/panel_live.h"
+#include "support/panel_faq.h"
+#include "support/panel_feedback.h"
+#include "support/panel_ho_tro.h"
+#include "tips/panel_home.h"
+#include "tips/panel_main.h"
+#include "tips/panel_super_tip.h"
+#include "tips/panel_tip.h"
+#include "tips/panel_today.h"
+
+namespace md {
+
+namespace {
+PanelManager* g_instance = nullptr;
+
+const std::map<std::string, QString>& statusKeys() {
+    static const std::map<std::string, QString> keys{
+        {"01", QStringLiteral("TKMK")},         {"02", QStringLiteral("RegisterFail")},
+        {"03", QStringLiteral("UsernameFail")}, {"04", QStringLiteral("PasswordFail")},
+        {"05", QStringLiteral("EmaildFail")},   {"06", QStringLiteral("LoginFbError")},
+        {"07", QStringLiteral("ValidateError")},{"08", QStringLiteral("ContentFail")},
+        {"09", QStringLiteral("UorPInvalid")},  {"13", QStringLiteral("InfoInvalid")},
+        {"14", QStringLiteral("GenderInvalid")},{"15", QStringLiteral("PhoneInvalid")},
+        {"16", QStringLiteral("DateOfBirth")},  {"21", QStringLiteral("BanUser")},
+    };
+    return keys;
+}
+}  // namespace
+
+QString statusKey(const std::optional<std::string>& code) {
+    if (!code) return QStringLiteral("ServerFull");
+    const auto& keys = statusKeys();
+    auto it = keys.find(*code);
+    return it == keys.end() ? QStringLiteral("ServerFull") : it->second;
+}
+
+PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QString chatUrl)
+    : url(std::move(baseUrl)),
+      urlChat(std::move(chatUrl)),
+      platform_(platform),
+      root_(root),
+      api_(platform.http, platform.log, [this] {
+          return RequestContext{url, UserInfo ? QString::fromStdString(UserInfo->Token) : QString(), IsVietNamese};
+      }) {
+    g_instance = this;
+}
+
+PanelManager::~PanelManager() {
+    if (g_instance == this) g_instance = nullptr;
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+PanelManager* PanelManager::Instance() { return g_instance; }
+
+void PanelManager::setLoginNotice(std::unique_ptr<md::PanelPopup> popup) { loginNotice_ = std::move(popup); }
+
+void PanelManager::setPlainNotice(std::unique_ptr<md::PanelPopup> popup) {
+    plainNotice_ = std::move(popup);
+    PanelPopup = plainNotice_.get();
+}
+
+QString PanelManager::T(const QString& key) const { return platform_.texts.text(key); }
+
+void PanelManager::Start() {
+    Awake();
+    StartupDecision();
+}
+
+void PanelManager::Awake() {
+    HideAllPanel();
+    PanelLoading->show();
+    PanelSetting->CapNhatTiengAnh(true);
+}
+
+void PanelManager::StartupDecision() {
+    auto& prefs = platform_.prefs;
+    if (prefs.getInt(QStringLiteral("IsLogin")) == 1) {
+        const int facebook = prefs.getInt(QStringLiteral("LoginFacebook"));
+        ClickLoginTogg();
+        if (facebook == 1) return;
+        if (!prefs.getString(QStringLiteral("Username")).isEmpty() &&
+            !platform_.secure.read(QStringLiteral("Password")).isEmpty()) {
+            PanelLogin->ClickDangNhap();
+            return;
+        }
+    }
+    PanelLogin->GetTipHome();
+}
+
+void PanelManager::HideAllPanel() {
+    const Screen* screens[] = {PanelMain,  PanelOption, PanelLogin,    PanelSetting,  PanelToday, PanelHome,
+                               PanelProfile, PanelTip};
+    for (const Screen* s : screens) s->panel()->hide();
+    PanelThongBaoLogin->hide();
+    const Screen* rest[] = {PanelSuperTip, PanelFeedback, PanelFAQ, PanelChat,
+                            PanelHoTro,    PanelQuaTang,  PanelLichSu, PanelLive};
+    for (const Screen* s : rest) s->panel()->hide();
+}
+
+void PanelManager::Login() {
+    HideAllPanel();
+    PanelMain->Show();
+    PanelHome->Show();
+}
+
+void PanelManager::ToDay() {
+    HideAllPanel();
+    PanelMain->Show();
+    PanelToday->Show();
+}
+
+void PanelManager::SuperTip() {
+    HideAllPanel();
+    PanelMain->Show();
+    PanelSuperTip->Show();
+}
+
+void PanelManager::ChatPanel() {
+    HideAllPanel();
+    PanelMain->Show();
+    PanelChat->Show();
+}
+
+void PanelManager::ShowPanelLive() {
+    HideAllPanel();
+    PanelMain->Show();
+    PanelLive->Show();
+}
+
+void PanelManager::ClickLoginTogg() {
+    HideAllPanel();
+    PanelLogin->ShowForm(false);
+}
+
+void PanelManager::ClickRegisterTogg() {
+    HideAllPanel();
+    PanelLogin->ShowForm(true);
+}
+
+void PanelManager::HomePanelClick() {
+    HideAllPanel();
+    PanelLoading->show();
+    PanelLogin->GetTipHome();
+}
+
+void PanelManager::UpdateApp(const QString& link) {
+    loginNotice_->Ask(T(QStringLiteral("updateversion")), [this, link] { OpenUrlApp(link); }, T(QStringLiteral("update")),
+                      PanelThongBaoLogin);
+    platform_.prefs.setInt(QStringLiteral("update"), platform_.clock.now().toTimeZone(platform_.clock.zone()).date().day());
+    PanelThongBaoLogin->show();
+}
+
+void PanelManager::OpenUrlApp(const QString& link) {
+    if (!link.isEmpty()) platform_.device.openUrl(link);
+    PanelThongBaoLogin->hide();
+}
+
+void PanelManager::CloseApp() { platform_.device.quit(); }
+
+void PanelManager::MessageError(const std::optional<std::string>& code) {
+    PanelLoading->hide();
+    PanelPopup->SetupPopup(T(statusKey(code)));
+}
+
+void PanelManager::LogEvent(const QString& name) {
+    if (platform_.prefs.getInt(QStringLiteral("LoginFacebook")) != 1) return;
+    try {
+        platform_.social.logAppEvent(name);
+    } catch (...) {
+        // Analytics never disturbs the app.
+    }
+}
+
+void PanelManager::Notice(const QString& key) { PanelPopup->SetupPopup(T(key)); }
+
+void PanelManager::ShowLoginPrompt() {
+    loginNotice_->Ask(T(QStringLiteral("NeedLogin")), [this] { ClickLoginTogg(); }, T(QStringLiteral("LoginHome")),
+                      PanelThongBaoLogin);
+}
+
+void PanelManager::ForcedLogout(Logout form) {
+    auto& social = platform_.social;
+    if (social.isLoggedIn()) social.logOut();
+    UserInfo.reset();
+    IsLogin = false;
+    if (form == Logout::StoreZero) platform_.prefs.setInt(QStringLiteral("IsLogin"), 0);
+    ClickLoginTogg();
+    PanelLoading->hide();
+}
+
+void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
+    switch (a.kind) {
+    case AnswerKind::Pending:
+    case AnswerKind::Ok: return;
+    case AnswerKind::StatusCode:
+        MessageError(a.hasCode ? std::optional<std::string>(a.code) : std::nullopt);
+        return;
+    case AnswerKind::Unauthorized:
+        ForcedLogout(policy.logout);
+        PanelLoading->hide();
+        return;
+    case AnswerKind::SuccessNot200: PanelLoading->hide(); return;
+    case AnswerKind::HttpFailure:
+        PanelLoading->hide();
+        Notice(QStringLiteral("ServerFull"));
+        return;
+    case AnswerKind::Failed:
+    case AnswerKind::Aborted:
+    case AnswerKind::ConnectionTimedOut:
+    case AnswerKind::TimedOut:
+        PanelLoading->hide();
+        Notice(QStringLiteral("Disconnect"));
+        if (policy.failureLogLine) platform_.log.debug(failureLogLine(a));
+        return;
+    case AnswerKind::Unreadable:
+        platform_.log.debug(a.error);
+        PanelLoading->hide();
+        return;
+    }
+}
+
+void PanelManager::OnBackKey() {
+    if (!PanelHome->shown()) {
+        PanelLogin->GetTipHome();
+        return;
+    }
+    loginNotice_->Ask(T(QStringLiteral("Quit")), [this] { CloseApp(); }, T(QStringLiteral("Exit")), PanelThongBaoLogin);
+}
+
+void PanelManager::CapNhapTien() {
+    api_.send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), [this](const Answer& a) {
+        // A refusal or a 2xx other than 200 changes nothing; an unreadable body is only logged.
+        if (a.kind == AnswerKind::StatusCode || a.kind == AnswerKind::SuccessNot200) return;
+        if (a.kind == AnswerKind::Unreadable) {
+            platform_.log.debug(a.error);
+            return;
+        }
+        if (!a.ok()) {
+            ApplyFailure(a, {Logout::StoreZero});
+            return;
+        }
+        try {
+            const Json& data = a.data();
+            if (data.is_null() || !UserInfo) return;
+            const md::UserInfo fresh = decodeRecord<md::UserInfo>(data);
+            if (!UserInfo) return;
+            UserInfo->Coin = fresh.Coin;
+            UserInfo->TimeExpireVip = fresh.TimeExpireVip;
+            const auto& u = *UserInfo;
+            PanelOption->CapNhapThongTin(u.displayName(), u.Id, u.Coin, QString::fromStdString(u.TimeExpireVip),
+                                         QString::fromStdString(u.Customer_Color));
+            PanelLichSu->CapNhapThongTinLs();
+        } catch (const std::exception& e) {
+            platform_.log.debug(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void PanelManager::RefreshToken() {
+    api_.send(Endpoint::get(QStringLiteral("api/user/refreshtoken")).noLog(), [this](const Answer& a) {
+        if (a.kind == AnswerKind::StatusCode) {
+            ForcedLogout(Logout::KeepStoredFlag);
+            PanelLoading->hide();
+            return;
+        }
+        if (!a.ok()) {
+            ApplyFailure(a, {Logout::KeepStoredFlag});
+            return;
+        }
+        Guard([&] {
+            const Json& data = a.data();
+            if (!data.is_null()) {
+                UserInfo = decodeRecord<md::UserInfo>(data);
+                PanelOption->lblTienGold->setText(formatCoinsOrZero(UserInfo->Coin));
+                PanelLichSu->lblGold->setText(formatCoinsOrZero(UserInfo->Coin));
+            }
+            PanelLoading->hide();
+        });
+    });
+    PanelLoading->show();
+}
+
+void PanelManager::GetEmail(const Answer& a) {
+    if (a.kind != AnswerKind::Ok) {
+        ApplyFailure(a, {Logout::KeepStoredFlag});
+        return;
+    }
+    Guard([&] {
+        const Json& data = a.data();
+        const QString email = data.is_string() ? QString::fromStdString(data.get<std::string>())
+                              : data.is_null() ? QString()
+                                               : QString::fromStdString(data.dump());
+        platform_.log.debug(email);
+        if (!email.isEmpty()) {
+            Urlemail = email;
+            PanelHoTro->ShowEmail(email);
+        }
+        if (PanelOption->shown()) PanelOption->lblEmail->setText(Urlemail);
+        else PanelHoTro->Show();
+        PanelLoading->hide();
+    });
+}
+
+// The support e-mail fetch, shared by the account menu and the support panel; it carries no token.
+void PanelManager::FetchEmail() {
+    api_.send(Endpoint::get(QStringLiteral("api/app/getmmailcontact")).noAuth().alsoSuccess("10"),
+              [this](const Answer& a) { GetEmail(a); });
+}
+
+void PanelManager::OnReturnKey() {
+    auto listeners = returnKeyListeners_;
+    for (auto& l : listeners) l();
+}
+
+void PanelManager::DailyVersionCheck() {
+    const int stored = platform_.prefs.getInt(QStringLiteral("update"));
+    const int today = platform_.clock.now().toTimeZone(platform_.clock.zone()).date().day();
+    if (stored != 0 && stored == today) return;
+    api_.send(Endpoint::get(QStringLiteral("api/app/getversion/?opera_system=") + QString::number(1)),
+              [this](const Answer& a) { OnVersionFinished(a); });
+}
+
+void PanelManager::OnVersionFinished(const Answer& a) {
+    if (!a.ok()) return;
+    const Json& data = a.data();
+    if (!data.is_object()) return;
+    auto version = data.find("version");
+    if (version == data.end() || !version->is_string()) return;
+    const QString server = QString::fromStdString(version->get<std::string>());
+    if (T(QStringLiteral("Version")).contains(server)) return;
+    auto link = data.find("link_download");
+    UpdateApp(link != data.end() && link->is_string() ? QString::fromStdString(link->get<std::string>()) : QString());
+}
+
+}  // namespace md

@@ -1,0 +1,173 @@
+#pragma once
+// The app controller: log-in state, language flag, server addresses, every screen, screen changes,
+// the start-up decision, the back key, notices and analytics.
+#include "account/user_info.h"
+#include "core/api.h"
+#include "core/operations.h"
+#include "core/platform.h"
+#include "platform/log.h"
+#include "platform/widgets.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace md {
+
+class PanelMain;
+class PanelOption;
+class PanelLogin;
+class PanelSetting;
+class PanelToday;
+class PanelHome;
+class PanelProfile;
+class PanelPopup;
+class PanelTip;
+class PanelSuperTip;
+class PanelFeedback;
+class PanelFAQ;
+class PanelChat;
+class PanelHoTro;
+class PanelQuaTang;
+class PanelLichSu;
+class PanelLive;
+class PrivacyPolicy;
+class Screen;
+
+// The text key of a status code's notice ("ServerFull" for every code the table lacks).
+QString statusKey(const std::optional<std::string>& code);
+
+// Which form of forced log-out an answer uses.
+enum class Logout { StoreZero, KeepStoredFlag };
+
+// How an answer handler deviates from the standard shape.
+struct AnswerPolicy {
+    Logout logout = Logout::StoreZero;
+    bool failureLogLine = false;  // transport failures also write their debug-log line
+};
+
+class PanelManager {
+public:
+    PanelManager(Platform& platform, Widget* root, QString url, QString urlChat);
+    ~PanelManager();
+    PanelManager(const PanelManager&) = delete;
+    PanelManager& operator=(const PanelManager&) = delete;
+
+    // The controller the composition root created; tests create their own.
+    static PanelManager* Instance();
+
+    // Screens (owned here, wired to their panels by the composition root).
+    md::PanelMain* PanelMain = nullptr;
+    md::PanelOption* PanelOption = nullptr;
+    md::PanelLogin* PanelLogin = nullptr;
+    md::PanelSetting* PanelSetting = nullptr;
+    md::PanelToday* PanelToday = nullptr;
+    md::PanelHome* PanelHome = nullptr;
+    md::PanelProfile* PanelProfile = nullptr;
+    md::PanelPopup* PanelPopup = nullptr;
+    Widget* PanelLoading = nullptr;
+    md::PanelTip* PanelTip = nullptr;
+    std::optional<md::UserInfo> UserInfo;
+    RowTemplate TipRowTemplate;
+    Widget* PanelThongBaoLogin = nullptr;
+    md::PanelSuperTip* PanelSuperTip = nullptr;
+    md::PanelFeedback* PanelFeedback = nullptr;
+    md::PanelFAQ* PanelFAQ = nullptr;
+    md::PanelChat* PanelChat = nullptr;
+    md::PanelHoTro* PanelHoTro = nullptr;
+    md::PanelQuaTang* PanelQuaTang = nullptr;
+    md::PanelLichSu* PanelLichSu = nullptr;
+    md::PanelLive* PanelLive = nullptr;
+    QString DeviceId;
+    bool IsLogin = false;
+    bool IsVietNamese = false;
+    QString url;
+    QString urlChat;
+    QString Urlemail;
+
+    md::PanelPopup* LoginNotice() const { return loginNotice_.get(); }
+
+    // Runs creation and the start-up decision; the composition root calls it once everything is wired.
+    void Start();
+    void Awake();
+    void StartupDecision();
+
+    void HideAllPanel();
+    void Login();
+    void ToDay();
+    void SuperTip();
+    void ChatPanel();
+    void ShowPanelLive();
+    void ClickLoginTogg();
+    void ClickRegisterTogg();
+    void HomePanelClick();
+    void UpdateApp(const QString& link);
+    void OpenUrlApp(const QString& link);
+    void CloseApp();
+    void MessageError(const std::optional<std::string>& code);
+    void LogEvent(const QString& name);
+    void CapNhapTien();
+    void RefreshToken();
+    void GetEmail(const Answer& answer);
+    void FetchEmail();
+    void OnBackKey();
+    // The Return key; screens that watch it register here.
+    void OnReturnKey();
+    void watchReturnKey(std::function<void()> listener) { returnKeyListeners_.push_back(std::move(listener)); }
+
+    // Forced log-out: the reaction to a refused token.
+    void ForcedLogout(Logout form);
+    // The log-in prompt shown instead of an action that needs a logged-in user.
+    void ShowLoginPrompt();
+    // Plain notice with a text-table entry.
+    void Notice(const QString& key);
+    // The standard reaction to every answer that is not a success (HTTP, transport, status code).
+    void ApplyFailure(const Answer& answer, const AnswerPolicy& policy = {});
+    // Runs a success action; a decoding error is logged, the overlay hidden, the screen left as it was.
+    template <class F>
+    void Guard(F&& f);
+    void DailyVersionCheck();
+
+    QString T(const QString& key) const;
+    Platform& platform() { return platform_; }
+    Api& api() { return api_; }
+    Operations& operations() { return operations_; }
+    Widget* root() const { return root_; }
+
+    // Owns the screen controllers.
+    template <class S, class... A>
+    S* adopt(A&&... args) {
+        auto s = std::make_unique<S>(std::forward<A>(args)...);
+        S* raw = s.get();
+        owned_.push_back(std::unique_ptr<void, void (*)(void*)>(s.release(), [](void* p) { delete static_cast<S*>(p); }));
+        return raw;
+    }
+    void setLoginNotice(std::unique_ptr<md::PanelPopup> popup);
+    void setPlainNotice(std::unique_ptr<md::PanelPopup> popup);
+
+private:
+    void hideScreen(Widget* panel);
+    Widget* panelOf(const Screen* s) const;
+    void OnVersionFinished(const Answer& answer);
+
+    Platform& platform_;
+    Widget* root_;
+    Api api_;
+    Operations operations_;
+    std::unique_ptr<md::PanelPopup> loginNotice_;
+    std::unique_ptr<md::PanelPopup> plainNotice_;
+    std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
+    std::vector<std::function<void()>> returnKeyListeners_;
+};
+
+template <class F>
+void PanelManager::Guard(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform_.log.debug(QString::fromUtf8(e.what()));
+        PanelLoading->hide();
+    }
+}
+
+}  // namespace md

@@ -1,0 +1,28 @@
+#pragma once
+// The notice dialog, used both as the plain notice and as the log-in notice with a main action.
+#include "platform/widgets.h"
+
+#include <QString>
+
+namespace md {
+
+class PanelPopup {
+public:
+    explicit PanelPopup(Widget* panel);
+
+    void SetupPopup(const QString& content);
+    void Close();
+    // The log-in notice's steps: text, main action replaced by exactly `action`, caption, shown.
+    void Ask(const QString& content, Widget::Action action, const QString& caption, Widget* host);
+
+    Widget* panel() const { return panel_; }
+    Widget* lblThongBao;
+    Widget* BtnMain;
+    Widget* lblBtnmain;
+    Widget* BtnCancel;
+
+private:
+    Widget* panel_;
+};
+
+}  // namespace md

@@ -1,0 +1,32 @@
+#pragma once
+// The platform facilities a controller may use; the composition root fills it with the Qt
+// implementations, tests with fakes.
+namespace md {
+
+class IHttpClient;
+class ILog;
+class IPreferences;
+class ISecureStore;
+class ITextTable;
+class IClock;
+class ITimers;
+class IDevice;
+class ISocialLogin;
+class ISocketFactory;
+class IImageLoader;
+
+struct Platform {
+    IHttpClient& http;
+    ILog& log;
+    IPreferences& prefs;
+    ISecureStore& secure;
+    ITextTable& texts;
+    IClock& clock;
+    ITimers& timers;
+    IDevice& device;
+    ISocialLogin& social;
+    ISocketFactory* sockets = nullptr;
+    IImageLoader* images = nullptr;
+};
+
+}  // namespace md

@@ -1,0 +1,136 @@
+#include "platform/app_shell.h"
+
+#include "core/driver.h"
+#include "core/interface.h"
+#include "platform/desktop_social.h"
+#include "platform/keychain_store.h"
+#include "platform/qt_http.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_socket_factory.h"
+#include "platform/stdin_lines.h"
+#include "platform/text_table.h"
+#include "platform/ui_bridge.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+namespace md {
+
+namespace {
+
+QString location(QStandardPaths::StandardLocation where, const QString& file) {
+    const QString dir = QStandardPaths::writableLocation(where);
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + file;
+}
+
+// Sequential command processing: a "run" holds back the lines after it until it has answered.
+class DriverLoop {
+public:
+    explicit DriverLoop(Driver& driver) : driver_(driver) {}
+    void push(const std::string& line) {
+        queue_.push_back(line);
+        if (!busy_) next();
+    }
+
+private:
+    void next() {
+        if (queue_.empty()) {
+            busy_ = false;
+            return;
+        }
+        busy_ = true;
+        const std::string line = queue_.front();
+        queue_.pop_front();
+        driver_.handle(line, [this](const Json& answer) {
+            const std::string out = answer.dump() + "\n";
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, [this] { next(); });
+        });
+    }
+    Driver& driver_;
+    std::deque<std::string> queue_;
+    bool busy_ = false;
+};
+
+}  // namespace
+
+int runMatchday(int argc, char** argv) {
+    QGuiApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Matchday"));
+    QCoreApplication::setApplicationName(QStringLiteral("matchday"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MATCHDAY_VERSION));
+
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addVersionOption();
+    QCommandLineOption urlOpt(QStringLiteral("url"), QStringLiteral("REST base address (ends with /)."), QStringLiteral("url"));
+    QCommandLineOption chatOpt(QStringLiteral("chat-url"), QStringLiteral("Socket server address."), QStringLiteral("url"));
+    QCommandLineOption driveOpt(QStringLiteral("drive"), QStringLiteral("Read UI test commands on standard input."));
+    QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Echo the debug log on standard error."));
+    QCommandLineOption noWindowOpt(QStringLiteral("no-window"), QStringLiteral("Run the controllers without the Qt Quick window."));
+    args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt});
+    args.process(qapp);
+
+    QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
+    FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
+    QtClock clock;
+    QtDevice device;
+    device.setRecordOnly(args.isSet(driveOpt));
+    TextTable texts;
+    QtHttpClient http;
+    KeychainStore secure(QStringLiteral("matchday"), log);
+    secure.load({QStringLiteral("Password")});
+    DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
+                              prefs.getString(QStringLiteral("dev/social_token")));
+    QtSocketFactory sockets;
+
+    // Command line first, then the settings file, then the addresses built into the app.
+    auto setting = [&](const QCommandLineOption& opt, const QString& key, const char* builtIn) {
+        if (args.isSet(opt)) return args.value(opt);
+        const QString stored = prefs.getString(key);
+        return stored.isEmpty() ? QString::fromUtf8(builtIn) : stored;
+    };
+    const QString url = setting(urlOpt, QStringLiteral("server/url"), MATCHDAY_DEFAULT_URL);
+    const QString urlChat = setting(chatOpt, QStringLiteral("server/chat_url"), MATCHDAY_DEFAULT_CHAT_URL);
+
+    Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, nullptr};
+    Interface ui = buildInterface(platform, url, urlChat);
+
+    UiBridge bridge(ui, texts);
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    if (!args.isSet(noWindowOpt)) {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
+        engine->rootContext()->setContextProperty(QStringLiteral("texts"), &texts);
+        engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+        if (engine->rootObjects().isEmpty()) {
+            std::fprintf(stderr, "matchday: the interface failed to load\n");
+            return 1;
+        }
+    }
+    ui.app->Start();
+
+    std::unique_ptr<Driver> driver;
+    std::unique_ptr<DriverLoop> loop;
+    std::unique_ptr<StdinLines> input;
+    if (args.isSet(driveOpt)) {
+        driver = std::make_unique<Driver>(
+            ui, [](int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); },
+            [] { QTimer::singleShot(0, [] { QCoreApplication::quit(); }); }, [&device] { return device.opened(); });
+        loop = std::make_unique<DriverLoop>(*driver);
+        input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); },
+                                             [] { QCoreApplication::quit(); });
+    }
+    return qapp.exec();
+}
+
+}  // namespace md

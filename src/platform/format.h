@@ -1,0 +1,24 @@
+#pragma once
+// Texts shown everywhere: server times in local time, coin amounts.
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace md {
+
+// REST server times carry no offset; they are UTC+7.
+std::optional<QDateTime> readServerTime(const std::string& text);
+
+// "HH:mm dd/MM" in the given zone; empty when the text is not a time.
+QString formatServerTime(const std::string& text, const QTimeZone& zone, const QString& pattern = QStringLiteral("HH:mm dd/MM"));
+
+// The "#,###" pattern: groups of three joined by commas; zero gives an empty text.
+QString formatCoins(int64_t amount);
+
+// "#,###", except that zero shows "0".
+QString formatCoinsOrZero(int64_t amount);
+
+}  // namespace md

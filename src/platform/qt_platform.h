@@ -1,0 +1,80 @@
+#pragma once
+// Qt implementations of the small platform facilities: preferences, logs, clock and timers, device.
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QSettings>
+#include <map>
+#include <memory>
+
+namespace md {
+
+// Per-user preferences in the standard configuration location.
+class QtPreferences : public IPreferences {
+public:
+    explicit QtPreferences(const QString& file);
+    int getInt(const QString& key, int fallback = 0) const override;
+    void setInt(const QString& key, int value) override;
+    QString getString(const QString& key) const override;
+    void setString(const QString& key, const QString& value) override;
+    bool has(const QString& key) const override;
+    QString fileName() const { return settings_.fileName(); }
+
+private:
+    mutable QSettings settings_;
+};
+
+// Debug log and HTTP logger lines, appended to a file (and to stderr when asked).
+class FileLog : public ILog {
+public:
+    FileLog(const QString& path, bool echo);
+    void debug(const QString& line) override;
+    void http(const QString& division, const QString& text) override;
+
+private:
+    void write(const QString& line);
+    QFile file_;
+    bool echo_;
+};
+
+class QtClock : public IClock, public ITimers {
+public:
+    QtClock();
+    ~QtClock() override;
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    QTimeZone zone() const override { return QTimeZone::systemTimeZone(); }
+    int64_t monotonicMs() const override { return elapsed_.elapsed(); }
+    TimerId start(int ms, std::function<void()> fn) override;
+    void cancel(TimerId id) override;
+
+private:
+    QElapsedTimer elapsed_;
+    QObject context_;
+    TimerId last_ = 0;
+    std::map<TimerId, QObject*> timers_;
+};
+
+class QtDevice : public IDevice {
+public:
+    QString uniqueId() const override;
+    bool integrityFlagged() const override { return false; }
+    void openUrl(const QString& url) override;
+    void quit() override;
+    void setTimeScale(double scale) override { timeScale_ = scale; }
+    double timeScale() const { return timeScale_; }
+    // URLs are recorded instead of opened (the test driver watches them).
+    void setRecordOnly(bool r) { recordOnly_ = r; }
+    QStringList opened() const { return opened_; }
+
+private:
+    double timeScale_ = 1;
+    bool recordOnly_ = false;
+    QStringList opened_;
+};
+
+}  // namespace md

@@ -1,0 +1,34 @@
+#include "platform/record.h"
+
+#include <cctype>
+
+namespace md {
+namespace detail {
+
+bool keyEquals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+void fail(std::string_view key, std::string_view expected, const Json& v) {
+    throw DecodeError("field \"" + std::string(key) + "\": expected " + std::string(expected) + ", got " +
+                      std::string(v.type_name()));
+}
+
+}  // namespace detail
+
+Json parseObject(const std::string& text) {
+    Json j;
+    try {
+        j = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw DecodeError(std::string("unreadable JSON: ") + e.what());
+    }
+    if (!j.is_object()) throw DecodeError("expected a JSON object, got " + std::string(j.type_name()));
+    return j;
+}
+
+}  // namespace md

@@ -1,0 +1,44 @@
+#pragma once
+// Socket.IO client seam (Engine.IO 4 / Socket.IO 5 over WebSocket). Every handler runs on the main
+// thread, one event at a time, in arrival order.
+#include "platform/json.h"
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace md {
+
+struct SocketOptions {
+    QString url;                                          // ws(s):// or http(s):// address with its path, e.g. .../socket.io/
+    std::vector<std::pair<QString, QString>> query;       // extra query parameters ("token")
+    bool reconnection = true;                             // unlimited attempts
+    int reconnectionDelayMs = 1000;
+    int reconnectionDelayMaxMs = 5000;
+    double randomizationFactor = 0.5;
+    int timeoutMs = 20000;                                // connection time-out
+};
+
+class ISocketClient {
+public:
+    using EventHandler = std::function<void(const Json& args)>;  // args is always a JSON array
+    using AckHandler = std::function<void(const Json& args)>;
+
+    virtual ~ISocketClient() = default;
+    virtual void on(const std::string& event, EventHandler handler) = 0;
+    virtual void onConnect(std::function<void()> handler) = 0;
+    virtual void onError(std::function<void(const QString& message)> handler) = 0;
+    virtual void onDisconnect(std::function<void(const QString& reason)> handler) = 0;
+    virtual void open() = 0;
+    virtual void close() = 0;  // final: stops reconnection for good
+    virtual void emit(const std::string& event, const Json& args, AckHandler ack = {}) = 0;
+    virtual bool connected() const = 0;
+};
+
+class ISocketFactory {
+public:
+    virtual ~ISocketFactory() = default;
+    virtual std::unique_ptr<ISocketClient> create(const SocketOptions& options) = 0;
+};
+
+}  // namespace md

@@ -1,0 +1,210 @@
+#include "platform/widgets.h"
+
+#include <algorithm>
+
+namespace md {
+
+Widget::Widget(Kind kind, QString name, Widget* parent) : kind_(kind), name_(std::move(name)) {
+    if (parent) parent->append(this);
+    if (kind_ == Kind::Label || kind_ == Kind::Input) color_ = QColor(0, 0, 0, 255);
+}
+
+Widget::~Widget() {
+    // Children are owned through the vector, not QObject parenthood, so their order is ours.
+    for (Widget* c : children_) {
+        c->parent_ = nullptr;
+        delete c;
+    }
+}
+
+QString Widget::kindName() const {
+    switch (kind_) {
+    case Kind::Panel: return QStringLiteral("panel");
+    case Kind::Label: return QStringLiteral("label");
+    case Kind::Button: return QStringLiteral("button");
+    case Kind::Toggle: return QStringLiteral("toggle");
+    case Kind::Sprite: return QStringLiteral("sprite");
+    case Kind::Input: return QStringLiteral("input");
+    case Kind::ScrollView: return QStringLiteral("scroll");
+    case Kind::Grid: return QStringLiteral("grid");
+    case Kind::Texture: return QStringLiteral("texture");
+    }
+    return {};
+}
+
+Widget* Widget::childAt(int i) const {
+    return i >= 0 && i < int(children_.size()) ? children_[size_t(i)] : nullptr;
+}
+
+int Widget::indexOf(const Widget* child) const {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    return it == children_.end() ? -1 : int(it - children_.begin());
+}
+
+Widget* Widget::w(const QString& name) const {
+    for (Widget* c : children_)
+        if (c->name_ == name) return c;
+    for (Widget* c : children_)
+        if (Widget* found = c->w(name)) return found;
+    return nullptr;
+}
+
+void Widget::append(Widget* child) {
+    if (child->parent_) {
+        auto& sib = child->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), child), sib.end());
+    }
+    child->parent_ = this;
+    const int row = int(children_.size());
+    if (rowModel_) rowModel_->beginInsertRows({}, row, row);
+    children_.push_back(child);
+    if (rowModel_) rowModel_->endInsertRows();
+    Q_EMIT childrenChanged();
+}
+
+Widget* Widget::detachFirst() {
+    if (children_.empty()) return nullptr;
+    if (rowModel_) rowModel_->beginRemoveRows({}, 0, 0);
+    Widget* first = children_.front();
+    children_.erase(children_.begin());
+    first->parent_ = nullptr;
+    if (rowModel_) rowModel_->endRemoveRows();
+    Q_EMIT childrenChanged();
+    return first;
+}
+
+void Widget::destroyChildren() {
+    if (children_.empty()) return;
+    if (rowModel_) rowModel_->beginResetModel();
+    std::vector<Widget*> old;
+    old.swap(children_);
+    if (rowModel_) rowModel_->endResetModel();
+    for (Widget* c : old) {
+        c->parent_ = nullptr;
+        delete c;
+    }
+    Q_EMIT childrenChanged();
+}
+
+RowModel* Widget::rowModel() {
+    if (!rowModel_) rowModel_ = std::make_unique<RowModel>(this);
+    return rowModel_.get();
+}
+
+void Widget::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    Q_EMIT visibleChanged();
+    auto listeners = visibilityListeners_;
+    for (auto& l : listeners) l(v);
+}
+
+bool Widget::activeInHierarchy() const {
+    for (const Widget* w = this; w; w = w->parent_)
+        if (!w->visible_) return false;
+    return true;
+}
+
+void Widget::setEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    Q_EMIT enabledChanged();
+}
+
+void Widget::setText(const QString& t) {
+    if (text_ == t) return;
+    text_ = t;
+    Q_EMIT textChanged();
+}
+
+void Widget::setPlaceholder(const QString& t) {
+    if (placeholder_ == t) return;
+    placeholder_ = t;
+    Q_EMIT placeholderChanged();
+}
+
+void Widget::setColor(const QColor& c) {
+    if (color_ == c) return;
+    color_ = c;
+    Q_EMIT colorChanged();
+}
+
+void Widget::setSprite(const QString& s) {
+    if (sprite_ == s) return;
+    sprite_ = s;
+    Q_EMIT spriteChanged();
+}
+
+void Widget::setPos(const QVector3D& p) {
+    if (pos_ == p) return;
+    pos_ = p;
+    Q_EMIT posChanged();
+}
+
+void Widget::click() {
+    if (!enabled_) return;
+    // A copy: an action may replace the list it is running from.
+    auto actions = actions_;
+    for (auto& a : actions) a();
+}
+
+void Widget::setOn(bool on, bool notify) {
+    if (on_ == on) return;
+    on_ = on;
+    if (on && group_) group_->switchedOn(this);
+    Q_EMIT onChanged();
+    if (!notify) return;
+    auto listeners = toggleListeners_;
+    for (auto& l : listeners) l(on);
+}
+
+void Widget::setGroup(ToggleGroup* group) {
+    group_ = group;
+    if (group) group->add(this);
+}
+
+void Widget::tap() {
+    if (!enabled_) return;
+    if (kind_ == Kind::Toggle && switchOnTap_) setOn(group_ ? true : !on_);
+    click();
+}
+
+void Widget::type(const QString& t) { setText(t); }
+
+void Widget::setScroll(double s) {
+    s = std::clamp(s, 0.0, 1.0);
+    if (scroll_ == s) return;
+    scroll_ = s;
+    Q_EMIT scrollChanged();
+}
+
+void Widget::relayout() {
+    ++layoutRevision_;
+    Q_EMIT layoutRevisionChanged();
+}
+
+void ToggleGroup::add(Widget* toggle) {
+    if (std::find(members_.begin(), members_.end(), toggle) == members_.end()) members_.push_back(toggle);
+}
+
+void ToggleGroup::switchedOn(Widget* toggle) {
+    for (Widget* m : members_)
+        if (m != toggle) m->setOn(false);
+}
+
+int RowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : owner_->childCount();
+}
+
+QVariant RowModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::UserRole || !index.isValid()) return {};
+    return QVariant::fromValue(static_cast<QObject*>(owner_->childAt(index.row())));
+}
+
+QHash<int, QByteArray> RowModel::roleNames() const { return {{Qt::UserRole, "row"}}; }
+
+QString colorToRgba(const QColor& c) {
+    return QString::asprintf("#%02X%02X%02X%02X", c.red(), c.green(), c.blue(), c.alpha());
+}
+
+}  // namespace md

@@ -1,0 +1,188 @@
+#pragma once
+// The UI widget model: a tree of named widgets that controllers drive and QML screens bind to.
+// Nothing here needs an event loop; change notification is plain Qt signals.
+#include <QAbstractListModel>
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVector3D>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace md {
+
+class RowModel;
+class ToggleGroup;
+
+class Widget : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QVector3D pos READ pos WRITE setPos NOTIFY posChanged)
+    Q_PROPERTY(bool on READ isOn NOTIFY onChanged)
+    Q_PROPERTY(double scroll READ scroll WRITE setScroll NOTIFY scrollChanged)
+    Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutRevisionChanged)
+    Q_PROPERTY(QObject* rows READ rowModel CONSTANT)
+    Q_PROPERTY(int count READ childCount NOTIFY childrenChanged)
+
+public:
+    enum class Kind { Panel, Label, Button, Toggle, Sprite, Input, ScrollView, Grid, Texture };
+
+    Widget(Kind kind, QString name, Widget* parent = nullptr);
+    ~Widget() override;
+
+    Kind kind() const { return kind_; }
+    QString kindName() const;
+    QString name() const { return name_; }
+
+    // Tree
+    Widget* parentWidget() const { return parent_; }
+    const std::vector<Widget*>& children() const { return children_; }
+    int childCount() const { return int(children_.size()); }
+    Widget* childAt(int i) const;
+    int indexOf(const Widget* child) const;
+    // Depth-first search below this widget; the first widget of that name wins.
+    Q_INVOKABLE md::Widget* w(const QString& name) const;
+    Widget* find(const QString& name) const { return w(name); }
+    void append(Widget* child);          // takes ownership, child becomes the last child
+    Widget* detachFirst();               // the caller owns the result
+    void destroyChildren();              // detach and destroy every child
+    RowModel* rowModel();                // the children as a list model (grids)
+
+    // Visibility: own flag, and whether this widget and all its ancestors are shown.
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool activeInHierarchy() const;
+    // Called after the own flag changed (true: became visible).
+    void onVisibility(std::function<void(bool)> listener) { visibilityListeners_.push_back(std::move(listener)); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+
+    QString text() const { return text_; }
+    void setText(const QString& t);
+    QString placeholder() const { return placeholder_; }
+    void setPlaceholder(const QString& t);
+    QColor color() const { return color_; }
+    void setColor(const QColor& c);
+    QString sprite() const { return sprite_; }
+    void setSprite(const QString& s);
+    QVector3D pos() const { return pos_; }
+    void setPos(const QVector3D& p);
+    void setPos(float x, float y, float z) { setPos(QVector3D(x, y, z)); }
+
+    // Buttons and toggles: the click actions are a list that callers replace or extend.
+    using Action = std::function<void()>;
+    void clearActions() { actions_ = {}; }
+    void addAction(Action a) { actions_.push_back(std::move(a)); }
+    void setAction(Action a) { actions_ = {std::move(a)}; }
+    int actionCount() const { return int(actions_.size()); }
+    Q_INVOKABLE void click();            // runs the click actions of an enabled button
+
+    // Toggles
+    bool isOn() const { return on_; }
+    void setOn(bool on, bool notify = true);
+    void onToggle(std::function<void(bool)> listener) { toggleListeners_.push_back(std::move(listener)); }
+    void setGroup(ToggleGroup* group);
+    ToggleGroup* group() const { return group_; }
+    // Whether a tap switches the toggle itself (tabs leave it to their action).
+    void setSwitchOnTap(bool s) { switchOnTap_ = s; }
+    Q_INVOKABLE void tap();              // what a user's tap does on this widget
+
+    // Text inputs
+    Q_INVOKABLE void type(const QString& t);  // sets the text as typing would
+
+    // Scroll views: 0..1, 1 is the top.
+    double scroll() const { return scroll_; }
+    void setScroll(double s);
+    // The widget a drag on this one scrolls (rows point at their list's scroll view).
+    void setDragTarget(Widget* target) { dragTarget_ = target; }
+    Widget* dragTarget() const { return dragTarget_; }
+
+    // Grids: a re-layout places the children in order.
+    void relayout();
+    int layoutRevision() const { return layoutRevision_; }
+
+    // Rows carry the controller object that shows them (ItemTip and friends).
+    void setController(std::shared_ptr<void> c) { controller_ = std::move(c); }
+    template <class T> T* controller() const { return static_cast<T*>(controller_.get()); }
+
+    Q_SIGNALS:
+    void visibleChanged();
+    void enabledChanged();
+    void textChanged();
+    void placeholderChanged();
+    void colorChanged();
+    void spriteChanged();
+    void posChanged();
+    void onChanged();
+    void scrollChanged();
+    void layoutRevisionChanged();
+    void childrenChanged();
+
+private:
+    friend class RowModel;
+    Kind kind_;
+    QString name_;
+    Widget* parent_ = nullptr;
+    std::vector<Widget*> children_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString text_;
+    QString placeholder_;
+    QColor color_ = QColor(255, 255, 255, 255);
+    QString sprite_;
+    QVector3D pos_;
+    bool on_ = false;
+    bool switchOnTap_ = true;
+    double scroll_ = 1.0;
+    int layoutRevision_ = 0;
+    ToggleGroup* group_ = nullptr;
+    Widget* dragTarget_ = nullptr;
+    std::vector<Action> actions_;
+    std::vector<std::function<void(bool)>> toggleListeners_;
+    std::vector<std::function<void(bool)>> visibilityListeners_;
+    std::unique_ptr<RowModel> rowModel_;
+    std::shared_ptr<void> controller_;
+};
+
+// Only one toggle of a group is on at a time.
+class ToggleGroup {
+public:
+    void add(Widget* toggle);
+    void switchedOn(Widget* toggle);  // switches the others off
+private:
+    std::vector<Widget*> members_;
+};
+
+// A widget's children as a list model, so QML lists reuse their delegates.
+class RowModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit RowModel(Widget* owner) : owner_(owner) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    Q_INVOKABLE md::Widget* at(int i) const { return owner_->childAt(i); }
+
+private:
+    friend class Widget;
+    Widget* owner_;
+};
+
+// Builds one list row below a parent; rows are made only from templates.
+using RowTemplate = std::function<Widget*(Widget* parent)>;
+
+// Colours are written and read as #RRGGBBAA (QColor's own 8-digit form is #AARRGGBB).
+QString colorToRgba(const QColor& c);
+
+}  // namespace md

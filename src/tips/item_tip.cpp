@@ -1,0 +1,82 @@
+#include "tips/item_tip.h"
+
+#include "core/panel_manager.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "tips/tip_looks.h"
+
+namespace md {
+
+namespace {
+Widget* need(Widget* row, const char* name) {
+    Widget* w = row->w(QString::fromLatin1(name));
+    if (!w) throw std::logic_error(std::string("tip row lacks ") + name);
+    return w;
+}
+}  // namespace
+
+Widget* ItemTip::BuildRow(Widget* parent) {
+    using K = Widget::Kind;
+    // Built whole before it joins the list, so a view bound to the list sees a complete row.
+    auto* row = new Widget(K::Panel, QStringLiteral("ItemTip"));
+    new Widget(K::Label, QStringLiteral("lblTenGiai"), row);
+    new Widget(K::Label, QStringLiteral("lblTime"), row);
+    new Widget(K::Label, QStringLiteral("lblTeam1"), row);
+    new Widget(K::Label, QStringLiteral("lblTeam2"), row);
+    auto* button = new Widget(K::Button, QStringLiteral("BtnMuaTip"), row);
+    new Widget(K::Sprite, QStringLiteral("BgBtnNap"), button);
+    new Widget(K::Label, QStringLiteral("lblTien"), button);
+    new Widget(K::Label, QStringLiteral("FreeLabel"), button);
+    new Widget(K::Label, QStringLiteral("SeeLabel"), button);
+    parent->append(row);
+    return row;
+}
+
+ItemTip::ItemTip(PanelManager& app, Widget* row)
+    : lblTenGiai(need(row, "lblTenGiai")),
+      lblTime(need(row, "lblTime")),
+      lblTeam1(need(row, "lblTeam1")),
+      lblTeam2(need(row, "lblTeam2")),
+      lblTien(need(row, "lblTien")),
+      BtnMuaTip(need(row, "BtnMuaTip")),
+      FreeLabel(need(row, "FreeLabel")),
+      SeeLabel(need(row, "SeeLabel")),
+      BgBtnNap(need(row, "BgBtnNap")),
+      app_(app),
+      unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, row,
+              [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {
+    BtnMuaTip->setAction([this] { ClickXemTip(); });
+}
+
+void ItemTip::Init(const md::TipHome& tip) {
+    TipHome = tip;
+    lblTenGiai->setText(QString::fromStdString(tip.Name));
+    lblTime->setText(formatServerTime(tip.EndTime, app_.platform().clock.zone()));
+    lblTeam1->setText(QString::fromStdString(tip.HomeTeam));
+    lblTeam2->setText(QString::fromStdString(tip.GuestTeam));
+    lblTien->setText(formatCoins(tip.Price));
+    const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
+    applyLook(chooseLook(tip, app_.IsLogin, customerType), lblTien, SeeLabel, FreeLabel, BgBtnNap);
+}
+
+UnlockTip ItemTip::unlockTip() const {
+    return UnlockTip{TipHome->Id, TipHome->Price, TipHome->IsFee, QString()};
+}
+
+void ItemTip::ClickXemTip() {
+    if (!app_.IsLogin || !TipHome) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    unlock_.View(unlockTip());
+}
+
+void ItemTip::ClickBuyTip() {
+    if (!app_.IsLogin || !TipHome) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    unlock_.Pay(unlockTip());
+}
+
+}  // namespace md

@@ -1,0 +1,25 @@
+#pragma once
+// The detail of one unlocked tip, shown over the current screen.
+#include "core/screen.h"
+#include "tips/tip_detail.h"
+
+namespace md {
+
+class PanelTip : public Screen {
+public:
+    PanelTip(PanelManager& app, Widget* panel);
+
+    Widget* lblTenGiai;
+    Widget* lblTime;
+    Widget* lblTeamHome;
+    Widget* lblTeamGuess;
+    Widget* lblContent;
+    Widget* lblPredict;
+    Widget* lblCorrectScore;
+    Widget* lblTop;
+
+    void Init(const TipDetail& detail, const QString& title);
+    void Close() { Hide(); }
+};
+
+}  // namespace md

@@ -1,0 +1,29 @@
+#pragma once
+// The three looks of a tip's action button, shared by every kind of tip row.
+#include <QColor>
+
+namespace md {
+
+class Widget;
+class PanelManager;
+
+enum class TipLook { Free, Unlocked, Priced };
+
+inline const QColor kFreeColor{0, 151, 0, 255};
+inline const QColor kUnlockedColor{0, 115, 175, 255};
+inline const QColor kPricedColor{122, 3, 3, 255};
+
+// Free when the tip costs nothing; unlocked for a logged-in user who bought it or whose account opens
+// every tip; priced otherwise.
+template <class Tip>
+TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType) {
+    if (tip.IsFee == 0) return TipLook::Free;
+    const bool bought = tip.CustomerMatcheId && *tip.CustomerMatcheId > 0;
+    if (loggedIn && (bought || customerType > 0)) return TipLook::Unlocked;
+    return TipLook::Priced;
+}
+
+// Applies a look to a row's price label, captions and button background; a missing caption is skipped.
+void applyLook(TipLook look, Widget* lblTien, Widget* seeLabel, Widget* freeLabel, Widget* background);
+
+}  // namespace md

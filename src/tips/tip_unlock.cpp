@@ -1,0 +1,79 @@
+#include "tips/tip_unlock.h"
+
+#include "core/panel_manager.h"
+#include "core/panel_popup.h"
+#include "platform/format.h"
+#include "tips/panel_tip.h"
+#include "tips/tip_detail.h"
+
+#include <array>
+
+namespace md {
+
+namespace {
+// Codes that get the status-code notice here; every other refusal reads "ServerFull".
+bool routedToStatusNotice(const std::string& code) {
+    static const std::array<const char*, 14> codes{"01", "02", "03", "04", "05", "06", "07",
+                                                   "08", "09", "13", "14", "15", "16", "99"};
+    for (const char* c : codes)
+        if (code == c) return true;
+    return false;
+}
+}  // namespace
+
+TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind, Widget* row, std::function<void()> restyle)
+    : app_(app), kind_(std::move(kind)), row_(row), restyle_(std::move(restyle)) {}
+
+void TipUnlock::View(const UnlockTip& tip) { Send(QStringLiteral("api/match/gettip/"), kind_.viewEvent, tip); }
+
+void TipUnlock::Pay(const UnlockTip& tip) { Send(QStringLiteral("api/user/payformatch/"), kind_.payEvent, tip); }
+
+void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip& tip) {
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    app_.PanelLoading->show();
+    Endpoint e = Endpoint::get(path + QString::number(tip.id));
+    e.alsoSuccess("10");
+    // A copy of the flow travels with the request: the row may be gone when the answer comes, and
+    // then the answer only lacks the restyle.
+    app_.api().send(e, [self = *this, tip](const Answer& a) mutable { self.OnRequesClickTipFinished(tip, a); });
+    app_.LogEvent(event);
+}
+
+void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) {
+    if (a.kind == AnswerKind::Ok) {
+        app_.Guard([&] {
+            const TipDetail detail = decodeRecord<TipDetail>(a.data());
+            app_.PanelTip->Init(detail, tip.title);
+            app_.PanelThongBaoLogin->hide();
+            app_.PanelTip->Show();
+            app_.PanelLoading->hide();
+            if (tip.isFee != 0 && row_ && restyle_) restyle_();
+            app_.CapNhapTien();
+        });
+        return;
+    }
+    if (a.kind != AnswerKind::StatusCode) {
+        app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
+        return;
+    }
+    app_.PanelLoading->hide();
+    if (a.code == "12") {
+        QString text = app_.T(QStringLiteral("ConfirmText"));
+        text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
+        app_.LoginNotice()->Ask(text, [self = *this, tip]() mutable { self.Pay(tip); }, app_.T(QStringLiteral("Agree")),
+                                app_.PanelThongBaoLogin);
+        return;
+    }
+    if (a.code == "11") {
+        app_.PanelThongBaoLogin->hide();
+        app_.Notice(QStringLiteral("NotEnoughCoin"));
+        return;
+    }
+    if (a.hasCode && routedToStatusNotice(a.code)) app_.MessageError(a.code);
+    else app_.Notice(QStringLiteral("ServerFull"));
+}
+
+}  // namespace md

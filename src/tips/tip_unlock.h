@@ -1,0 +1,48 @@
+#pragma once
+// The two-step unlock shared by every kind of tip row: view, and when the server asks for it,
+// confirm the price and pay.
+#include "core/api.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace md {
+
+class PanelManager;
+class Widget;
+
+struct UnlockKind {
+    QString viewEvent;
+    QString payEvent;
+};
+
+// What the flow reads of a row's record.
+struct UnlockTip {
+    int64_t id = 0;
+    int64_t price = 0;
+    int32_t isFee = 0;
+    QString title;  // heading of the detail panel; empty shows "TIP"
+};
+
+class TipUnlock {
+public:
+    // `restyle` switches the row to its unlocked look; it is skipped when `row` is gone by then.
+    TipUnlock(PanelManager& app, UnlockKind kind, Widget* row, std::function<void()> restyle);
+
+    void View(const UnlockTip& tip);
+    void Pay(const UnlockTip& tip);
+
+    // Shared answer handler of both requests.
+    void OnRequesClickTipFinished(const UnlockTip& tip, const Answer& answer);
+
+private:
+    void Send(const QString& path, const QString& event, const UnlockTip& tip);
+    PanelManager& app_;
+    UnlockKind kind_;
+    QPointer<Widget> row_;
+    std::function<void()> restyle_;
+};
+
+}  // namespace md

@@ -1,0 +1,292 @@
+// The Socket.IO client against a real socket.io@4 server (tests/integration/socketio_server.mjs)
+// over loopback, with the Qt transport and Qt timers. Every wait is bounded.
+#include "platform/qt_socket_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <optional>
+
+namespace md {
+namespace {
+
+QString sourceDir() {
+#ifdef MATCHDAY_SOURCE_DIR
+    return QStringLiteral(MATCHDAY_SOURCE_DIR);
+#else
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
+#endif
+}
+
+QString nodeModules() {
+    const QByteArray env = qgetenv("MATCHDAY_NODE_MODULES");
+    return env.isEmpty() ? sourceDir() + QStringLiteral("/devserver/node_modules") : QString::fromLocal8Bit(env);
+}
+
+// Runs the event loop until cond holds or ms pass; true when cond holds.
+bool waitFor(const std::function<bool()>& cond, int ms) {
+    if (cond()) return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (cond()) loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return cond();
+}
+
+// Spins the loop for a fixed time, for checks that something does NOT happen.
+void spin(int ms) {
+    waitFor([] { return false; }, ms);
+}
+
+class NodeServer {
+public:
+    ~NodeServer() { stop(); }
+
+    // Starts the server and waits for its port; empty text on success, else the reason.
+    QString start(const QStringList& extra = {}, int port = 0) {
+        stop();
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (node.isEmpty()) return QStringLiteral("node not found on PATH");
+        if (!QFileInfo::exists(nodeModules() + QStringLiteral("/socket.io"))) {
+            return QStringLiteral("socket.io is not installed in ") + nodeModules() +
+                   QStringLiteral(" (npm install in devserver/, or set MATCHDAY_NODE_MODULES)");
+        }
+        process_.emplace();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MATCHDAY_NODE_MODULES"), nodeModules());
+        process_->setProcessEnvironment(env);
+        process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList args{sourceDir() + QStringLiteral("/tests/integration/socketio_server.mjs"), QStringLiteral("--port"),
+                         QString::number(port)};
+        process_->start(node, args + extra);
+        if (!process_->waitForStarted(10000)) return QStringLiteral("node did not start");
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains('\n') && clock.elapsed() < 15000) {
+            if (!process_->waitForReadyRead(500) && process_->state() != QProcess::Running) break;
+            out += process_->readAllStandardOutput();
+        }
+        const QByteArray line = out.left(out.indexOf('\n')).trimmed();
+        if (!line.startsWith("PORT ")) return QStringLiteral("server did not report a port: ") + QString::fromUtf8(out);
+        port_ = line.mid(5).toInt();
+        return {};
+    }
+
+    void stop() {
+        if (!process_) return;
+        if (process_->state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(process_->processId()), SIGCONT);
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
+        process_.reset();
+    }
+
+    void signal(int sig) {
+        if (process_ && process_->state() == QProcess::Running) ::kill(static_cast<pid_t>(process_->processId()), sig);
+    }
+
+    int port() const { return port_; }
+    QString url(const char* scheme = "http") const {
+        return QStringLiteral("%1://127.0.0.1:%2/socket.io/").arg(QLatin1String(scheme)).arg(port_);
+    }
+
+private:
+    std::optional<QProcess> process_;
+    int port_ = 0;
+};
+
+class SocketIoIntegrationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "integration_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+    }
+
+    void TearDown() override {
+        client.reset();
+        server.stop();
+    }
+
+    void startServer(const QStringList& extra = {}) {
+        const QString problem = server.start(extra);
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    }
+
+    void makeClient(const QString& url, const QString& token = QStringLiteral("t0k+en/=&ü")) {
+        SocketOptions o;
+        o.url = url;
+        o.query = {{QStringLiteral("token"), token}};
+        client = factory.create(o);
+        client->onConnect([this] { ++connects; });
+        client->onDisconnect([this](const QString& r) { disconnects.push_back(r); });
+        client->onError([this](const QString& m) { errors.push_back(m); });
+        client->on("server-sent-welcome", [this](const Json& a) {
+            welcomes.push_back(Json::parse(a.at(0).get<std::string>()));
+        });
+    }
+
+    void connectTo(const QString& url) {
+        makeClient(url);
+        client->open();
+        ASSERT_TRUE(waitFor([&] { return connects == 1 && !welcomes.empty(); }, 10000))
+            << "errors: " << errors.size();
+    }
+
+    std::vector<QString> logs;
+    QtSocketFactory factory{[this](const QString& line) { logs.push_back(line); }};
+    NodeServer server;
+    std::unique_ptr<ISocketClient> client;
+    int connects = 0;
+    std::vector<QString> disconnects;
+    std::vector<QString> errors;
+    std::vector<Json> welcomes;
+};
+
+TEST_F(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
+    startServer();
+    connectTo(server.url("https").replace(QStringLiteral("https"), QStringLiteral("http")));
+    EXPECT_TRUE(client->connected());
+    EXPECT_EQ(welcomes[0]["token"], "t0k+en/=&ü");
+    EXPECT_EQ(welcomes[0]["connection"], 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SocketIoIntegrationTest, EventsTravelBothWaysWithAJsonTextArgument) {
+    startServer();
+    connectTo(server.url("ws"));
+    std::vector<Json> replies;
+    client->on("echo-reply", [&](const Json& a) { replies.push_back(Json::parse(a.at(0).get<std::string>())); });
+    client->emit("echo", Json(R"({"customer_id":42})"));
+    client->emit("echo", Json(R"({"Content":"Xin chào \"bạn\" \\ /"})"));
+    ASSERT_TRUE(waitFor([&] { return replies.size() == 2; }, 5000));
+    EXPECT_EQ(replies[0]["type"], "string");
+    EXPECT_EQ(replies[0]["value"], R"({"customer_id":42})");
+    EXPECT_EQ(replies[1]["value"], R"({"Content":"Xin chào \"bạn\" \\ /"})");
+}
+
+TEST_F(SocketIoIntegrationTest, AcknowledgementsWorkInBothDirections) {
+    startServer();
+    connectTo(server.url());
+    std::vector<Json> ours;
+    client->emit("ask", Json("first"), [&](const Json& a) { ours.push_back(a); });
+    client->emit("ask", Json("second"), [&](const Json& a) { ours.push_back(a); });
+    ASSERT_TRUE(waitFor([&] { return ours.size() == 2; }, 5000));
+    EXPECT_EQ(ours[0], Json::array({R"({"answer":"first"})", 7}));
+    EXPECT_EQ(ours[1], Json::array({R"({"answer":"second"})", 7}));
+
+    std::vector<std::string> asked, answered;
+    client->on("server-question", [&](const Json& a) { asked.push_back(a.at(0).get<std::string>()); });
+    client->on("server-got-ack", [&](const Json& a) { answered.push_back(a.at(0).get<std::string>()); });
+    client->emit("please-ask", Json("q?"));
+    ASSERT_TRUE(waitFor([&] { return !answered.empty(); }, 5000));
+    EXPECT_EQ(asked, (std::vector<std::string>{"q?"}));
+    EXPECT_EQ(answered, (std::vector<std::string>{"[]"}));
+}
+
+TEST_F(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
+    startServer();
+    connectTo(server.url());
+    const int port = server.port();
+    server.stop();
+    ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 5000));
+    EXPECT_EQ(disconnects[0], QStringLiteral("transport close"));
+    EXPECT_FALSE(client->connected());
+
+    spin(300);  // an attempt or two finds nobody listening
+    const QString problem = server.start({}, port);
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    ASSERT_TRUE(waitFor([&] { return connects == 2 && welcomes.size() == 2; }, 15000));
+    EXPECT_TRUE(client->connected());
+    EXPECT_EQ(welcomes[1]["connection"], 1) << "a new server process";
+    EXPECT_EQ(welcomes[1]["token"], "t0k+en/=&ü");
+}
+
+TEST_F(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
+    startServer({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"),
+                 QStringLiteral("200")});
+    connectTo(server.url());
+    spin(700);  // a few heartbeats go by
+    ASSERT_TRUE(client->connected());
+    ASSERT_TRUE(disconnects.empty());
+
+    server.signal(SIGSTOP);  // the socket stays open, the server says nothing more
+    QElapsedTimer silent;
+    silent.start();
+    ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 3000));
+    const qint64 detected = silent.elapsed();
+    EXPECT_EQ(disconnects[0], QStringLiteral("ping timeout"));
+    EXPECT_LE(detected, 300 + 200 + 400);
+
+    server.signal(SIGCONT);
+    ASSERT_TRUE(waitFor([&] { return connects == 2; }, 10000)) << "reconnects once the server speaks again";
+}
+
+TEST_F(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) {
+    startServer();
+    connectTo(server.url());
+    client->emit("kick-me", Json());
+    ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 5000));
+    EXPECT_EQ(disconnects[0], QStringLiteral("io server disconnect"));
+    spin(2000);  // longer than the largest first back-off
+    EXPECT_EQ(connects, 1);
+    EXPECT_FALSE(client->connected());
+}
+
+TEST_F(SocketIoIntegrationTest, CloseIsFinalAgainstARealServer) {
+    startServer();
+    connectTo(server.url());
+    client->close();
+    EXPECT_FALSE(client->connected());
+    spin(1500);
+    client->open();
+    spin(500);
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(disconnects.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty()) GTEST_SKIP() << "openssl not found: no certificate to test with";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess gen;
+    gen.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+                        QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    ASSERT_TRUE(gen.waitForFinished(30000) && gen.exitCode() == 0) << gen.readAllStandardError().toStdString();
+    startServer({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key});
+
+    makeClient(server.url("https"));
+    client->open();
+    ASSERT_TRUE(waitFor([&] { return !errors.empty(); }, 10000));
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("TLS"))) << errors[0].toStdString();
+    EXPECT_EQ(connects, 0);
+    EXPECT_TRUE(welcomes.empty());
+}
+
+}  // namespace
+}  // namespace md

@@ -1,0 +1,72 @@
+// Socket.IO 4 peer for the client's integration tests.
+//
+//   node socketio_server.mjs [--port N] [--ping-interval MS] [--ping-timeout MS]
+//                            [--tls-cert FILE --tls-key FILE]
+//
+// socket.io is loaded from the directory named by MATCHDAY_NODE_MODULES. Prints "PORT <n>" on
+// stdout once it listens (port 0 picks a free one). Events, all with one text argument holding
+// JSON unless said otherwise:
+//   on connect          -> "server-sent-welcome" {"token": handshake token, "connection": n}
+//   "echo" (x)          -> "echo-reply" {"type": typeof x, "value": x}
+//   "ask" (x) + ack     -> ack({"answer": x}, 7)
+//   "please-ask" (x)    -> "server-question" (x) with an ack; the answer comes back as
+//                          "server-got-ack" JSON.stringify(answer args)
+//   "kick-me"           -> socket.disconnect(true)
+import { createServer as createHttpServer } from 'node:http';
+import { createServer as createHttpsServer } from 'node:https';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+
+const modules = process.env.MATCHDAY_NODE_MODULES;
+if (!modules) {
+  console.error('MATCHDAY_NODE_MODULES is not set');
+  process.exit(2);
+}
+const require = createRequire(import.meta.url);
+const { Server } = require(path.join(modules, 'socket.io'));
+
+const cert = option('--tls-cert');
+const key = option('--tls-key');
+const http = cert && key
+  ? createHttpsServer({ cert: readFileSync(cert), key: readFileSync(key) })
+  : createHttpServer();
+
+const io = new Server(http, {
+  transports: ['websocket'],
+  pingInterval: Number(option('--ping-interval', 25000)),
+  pingTimeout: Number(option('--ping-timeout', 20000)),
+});
+
+let connections = 0;
+io.on('connection', (socket) => {
+  connections += 1;
+  socket.emit('server-sent-welcome', JSON.stringify({
+    token: socket.handshake.query.token ?? null,
+    connection: connections,
+  }));
+  socket.on('echo', (value) => {
+    socket.emit('echo-reply', JSON.stringify({ type: typeof value, value }));
+  });
+  socket.on('ask', (value, ack) => {
+    if (typeof ack === 'function') ack(JSON.stringify({ answer: value }), 7);
+  });
+  socket.on('please-ask', (value) => {
+    socket.emit('server-question', value, (...answer) => {
+      socket.emit('server-got-ack', JSON.stringify(answer));
+    });
+  });
+  socket.on('kick-me', () => socket.disconnect(true));
+});
+
+http.listen(Number(option('--port', 0)), '127.0.0.1', () => {
+  process.stdout.write(`PORT ${http.address().port}\n`);
+});
+
+for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => process.exit(0));

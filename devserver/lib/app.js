@@ -76,7 +76,7 @@ async function createApp(options = {}) {
     const url = new URL(req.url, 'http://localhost');
     const rel = url.pathname.replace(/^\/+/, '').replace(/\/+$/, '');
     const lang = langOf(req);
-    const baseUrl = `http://${req.headers.host || `${host}:${app.restPort}`}/`;
+    const baseUrl = req.headers.host ? `http://${req.headers.host}/` : app.restUrl;
     const body = await readBody(req);
 
     if (rel.startsWith('__admin')) {
@@ -182,8 +182,9 @@ async function createApp(options = {}) {
 
   app.restPort = await listen(rest, options.port ?? 8400, host);
   app.chatPort = await listen(chatHttp, options.chatPort ?? 3400, host);
-  app.restUrl = `http://${host}:${app.restPort}/`;
-  app.chatUrl = `http://${host}:${app.chatPort}/socket.io/`;
+  const urlHost = host.includes(':') ? `[${host}]` : host;
+  app.restUrl = `http://${urlHost}:${app.restPort}/`;
+  app.chatUrl = `http://${urlHost}:${app.chatPort}/socket.io/`;
 
   app.close = async () => {
     await app.hub.close();

@@ -13,19 +13,19 @@ class Faults {
     this.list = [];
   }
 
-  add(spec) {
-    const kind = String(spec.kind ?? '');
+  add(request) {
+    const kind = String(request.kind ?? '');
     if (!KINDS.has(kind)) throw new Error(`unknown fault kind "${kind}" (use one of ${[...KINDS].join(', ')})`);
-    if (typeof spec.path !== 'string' || normPath(spec.path) === '') throw new Error('fault needs a "path"');
-    const count = spec.count == null ? 1 : Number(spec.count);
+    if (typeof request.path !== 'string' || normPath(request.path) === '') throw new Error('fault needs a "path"');
+    const count = request.count == null ? 1 : Number(request.count);
     if (!Number.isInteger(count) || count === 0 || count < -1) throw new Error('"count" must be a positive integer, or -1 for no limit');
     const fault = {
-      path: normPath(spec.path),
+      path: normPath(request.path),
       kind,
       remaining: count,
-      delay_ms: Math.max(0, Number(spec.delay_ms ?? 3000)),
-      status_code: spec.status_code == null ? '99' : String(spec.status_code),
-      http: Number(spec.http ?? 503),
+      delay_ms: Math.max(0, Number(request.delay_ms ?? 3000)),
+      status_code: request.status_code == null ? '99' : String(request.status_code),
+      http: Number(request.http ?? 503),
     };
     if (kind === 'status' && !(fault.http >= 100 && fault.http <= 599)) throw new Error('"http" must be an HTTP status');
     this.list.push(fault);

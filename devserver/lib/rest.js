@@ -2,10 +2,10 @@
 // REST endpoints of the demo service.
 
 const { verifyPassword, hashPassword } = require('./passwords');
-const { t, pick } = require('./texts');
-const { groupDigits } = require('./texts');
+const { t, pick, groupDigits } = require('./texts');
 const catalog = require('./catalog');
 const { formatLocal } = require('./clock');
+const { nextId } = require('./backend');
 
 const USERNAME_RE = /^[A-Za-z0-9][A-Za-z0-9_.]{3,29}$/;
 const EMAIL_RE = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
@@ -384,7 +384,6 @@ function buildRoutes(app) {
     if (contents.trim() === '') v.fail('contents', '07', 'required');
     else if (contents.length > MAX_FEEDBACK) v.fail('contents', '08', 'contents_too_long', { max: MAX_FEEDBACK });
     if (!v.ok) return v.answer();
-    const { nextId } = require('./backend');
     be.feedback.push({
       id: nextId(be.feedback), account_id: ctx.account.id, username: ctx.account.username, email, contents,
       language: ctx.lang, content_type: ctx.contentType, created_at: be.clock.now(),

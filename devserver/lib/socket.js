@@ -4,7 +4,7 @@
 // taken from the token alone, never from ids the client puts in a payload.
 
 const { Server } = require('socket.io');
-const { formatLocal } = require('./clock');
+const { formatLocal, formatUtc } = require('./clock');
 
 const MAX_CHAT = 1000;
 const LOG_SIZE = 500;
@@ -162,9 +162,8 @@ class SocketHub {
   liveInsert(entry) {
     const id = entry.id ?? this.be.live.reduce((m, e) => Math.max(m, e.id), 0) + 1;
     const now = this.be.clock.now();
-    const iso = (ms) => new Date(ms).toISOString().slice(0, 19) + 'Z';
     const rec = {
-      id, home_team: '', guest_team: '', start_time: iso(now), action_time: iso(now), end_time: iso(now + 105 * 60000),
+      id, home_team: '', guest_team: '', start_time: formatUtc(now), action_time: formatUtc(now), end_time: formatUtc(now + 105 * 60000),
       score: 0, status: 1, content: '', team_prediction: '', name: '', ...entry, id,
     };
     this.be.live.push(rec);

@@ -21,11 +21,11 @@ describe('fault injection', () => {
       [{ kind: 'status', http: 418 }, (r) => r.http === 418],
       [{ kind: 'status', http: 302 }, (r) => r.http === 302],
     ];
-    for (const [spec, check] of cases) {
-      await s.admin('POST', 'fault', { path: 'api/match/tiplimit', ...spec });
+    for (const [fault, check] of cases) {
+      await s.admin('POST', 'fault', { path: 'api/match/tiplimit', ...fault });
       const hit = await s.call('GET', 'api/match/tiplimit', { headers: {} });
-      assert.ok(check(hit), `${JSON.stringify(spec)} gave ${hit.http} ${hit.text.slice(0, 80)}`);
-      assert.ok(normal(await s.get('api/match/tiplimit')), `${JSON.stringify(spec)} outlived its count`);
+      assert.ok(check(hit), `${JSON.stringify(fault)} gave ${hit.http} ${hit.text.slice(0, 80)}`);
+      assert.ok(normal(await s.get('api/match/tiplimit')), `${JSON.stringify(fault)} outlived its count`);
     }
   });
 

@@ -38,7 +38,9 @@ describe('server process', () => {
 
   it('refuses addresses other than loopback and unknown options', () => {
     for (const args of [['--host', '0.0.0.0'], ['--bogus'], ['--port', 'x']]) {
-      const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'server.js'), ...args, '--data', tempDir()], { encoding: 'utf8' });
+      const dir = tempDir();
+      const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'server.js'), ...args, '--data', dir], { encoding: 'utf8' });
+      fs.rmSync(dir, { recursive: true, force: true });
       assert.equal(r.status, 2, args.join(' '));
       assert.equal(r.stdout, '');
     }
@@ -82,6 +84,7 @@ describe('server process', () => {
       assert.deepEqual(fs.readdirSync(dir).filter((n) => n.endsWith('.tmp')), []);
     } finally {
       await b.stop();
+      fs.rmSync(dir, { recursive: true, force: true });
     }
   });
 

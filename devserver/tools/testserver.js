@@ -14,7 +14,11 @@ function tempDir() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'matchday-devserver-'));
 }
 
-async function startServer({ dataDir = tempDir(), args = [] } = {}) {
+// A data directory made here is removed again by stop(); one passed in is
+// left to the caller.
+async function startServer({ dataDir, args = [] } = {}) {
+  const ownDir = !dataDir;
+  if (ownDir) dataDir = tempDir();
   const proc = spawn(process.execPath, [SERVER, '--port', '0', '--chat-port', '0', '--data', dataDir, ...args], {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
@@ -39,7 +43,9 @@ async function startServer({ dataDir = tempDir(), args = [] } = {}) {
 
     async stop(signal = 'SIGTERM') {
       if (proc.exitCode === null && proc.signalCode === null) proc.kill(signal);
-      return exited;
+      const result = await exited;
+      if (ownDir) fs.rmSync(dataDir, { recursive: true, force: true });
+      return result;
     },
 
     // REST call; form: object sent URL-encoded, multipart: object sent as

@@ -29,8 +29,8 @@ bool hasColor(Widget::Kind k) {
 }  // namespace
 
 Driver::Driver(Interface& ui, std::function<void(int, std::function<void()>)> wait, std::function<void()> quit,
-               std::function<QStringList()> urls)
-    : ui_(ui), wait_(std::move(wait)), quit_(std::move(quit)), urls_(std::move(urls)) {}
+               std::function<QStringList()> urls, std::function<bool(const QString&)> screenshot)
+    : ui_(ui), wait_(std::move(wait)), quit_(std::move(quit)), urls_(std::move(urls)), screenshot_(std::move(screenshot)) {}
 
 Json Driver::dump(const Widget* w) {
     Json node{{"name", w->name().toStdString()}, {"kind", w->kindName().toStdString()}, {"visible", w->visible()}};
@@ -135,6 +135,13 @@ Json Driver::execute(const Json& cmd) {
             s["opened"] = opened;
         }
         return s;
+    }
+    if (cmd.contains("screenshot")) {
+        const QString path = pathOf(cmd, "screenshot");
+        if (path.isEmpty()) throw DriverError("screenshot needs a file path");
+        if (!screenshot_) throw DriverError("no window to take a screenshot of");
+        if (!screenshot_(path)) throw DriverError("could not save a screenshot to " + path.toStdString());
+        return Json{{"ok", true}};
     }
     if (cmd.contains("quit")) {
         quit_();

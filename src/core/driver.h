@@ -11,9 +11,10 @@ namespace md {
 class Driver {
 public:
     using Reply = std::function<void(const Json& answer)>;
-    // `wait(ms, then)` lets the event loop run; `quit()` ends the app; `urls()` lists opened URLs.
+    // `wait(ms, then)` lets the event loop run; `quit()` ends the app; `urls()` lists opened URLs;
+    // `screenshot(path)` saves a picture of the window (false when there is none or saving failed).
     Driver(Interface& ui, std::function<void(int ms, std::function<void()> then)> wait, std::function<void()> quit,
-           std::function<QStringList()> urls = {});
+           std::function<QStringList()> urls = {}, std::function<bool(const QString& path)> screenshot = {});
 
     // Handles one command line; `reply` is called exactly once, perhaps later (for "run").
     void handle(const std::string& line, const Reply& reply);
@@ -26,6 +27,7 @@ private:
     std::function<void(int, std::function<void()>)> wait_;
     std::function<void()> quit_;
     std::function<QStringList()> urls_;
+    std::function<bool(const QString&)> screenshot_;
 };
 
 }  // namespace md

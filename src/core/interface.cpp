@@ -172,7 +172,8 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     app.PanelLichSu = app.adopt<md::PanelLichSu>(app, top(root, "PanelLichSu"));
     app.PanelLive = app.adopt<md::PanelLive>(app, top(root, "PanelLive"));
 
-    top(root, "PrivacyPolicy")->hide();
+    // Every panel starts hidden; the start-up shows what it needs.
+    for (Widget* panel : root->children()) panel->hide();
     return ui;
 }
 

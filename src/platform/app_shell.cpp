@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -125,7 +126,13 @@ int runMatchday(int argc, char** argv) {
     if (args.isSet(driveOpt)) {
         driver = std::make_unique<Driver>(
             ui, [](int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); },
-            [] { QTimer::singleShot(0, [] { QCoreApplication::quit(); }); }, [&device] { return device.opened(); });
+            [] { QTimer::singleShot(0, [] { QCoreApplication::quit(); }); }, [&device] { return device.opened(); },
+            [&engine](const QString& path) {
+                auto* window = engine && !engine->rootObjects().isEmpty()
+                                   ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
+                                   : nullptr;
+                return window && window->grabWindow().save(path);
+            });
         loop = std::make_unique<DriverLoop>(*driver);
         input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); },
                                              [] { QCoreApplication::quit(); });

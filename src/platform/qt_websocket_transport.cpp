@@ -10,15 +10,15 @@ namespace md {
 
 QtWebSocketTransport::QtWebSocketTransport() = default;
 
-QtWebSocketTransport::~QtWebSocketTransport() { drop(); }
+QtWebSocketTransport::~QtWebSocketTransport() { drop(true); }
 
-void QtWebSocketTransport::drop() {
+void QtWebSocketTransport::drop(bool graceful) {
     if (!socket_) return;
     QWebSocket* socket = socket_;
     socket_.clear();
     // Nothing of this socket may reach us again.
     QObject::disconnect(socket, nullptr, nullptr, nullptr);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
+    if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
         // Let queued frames (a parting DISCONNECT packet) and the close frame go out; the socket
         // disposes of itself when the peer answers, or after a grace period.
         QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
@@ -32,7 +32,7 @@ void QtWebSocketTransport::drop() {
 }
 
 void QtWebSocketTransport::open(const QUrl& url) {
-    drop();
+    drop(true);
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest);
     socket_ = socket;
     // Each callback is copied before it runs: the callee may destroy this transport.
@@ -48,14 +48,19 @@ void QtWebSocketTransport::open(const QUrl& url) {
     QObject::connect(socket, &QWebSocket::disconnected, socket, [this, socket] {
         const int code = static_cast<int>(socket->closeCode());
         const QString reason = socket->closeReason();
-        drop();
+        drop(false);
         if (auto cb = callbacks_.closed) cb(code, reason);
     });
     // Qt 6.4 names the failure signal error(); it is overloaded with the error() getter.
     QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
-                     [this, socket](QAbstractSocket::SocketError) {
+                     [this, socket](QAbstractSocket::SocketError error) {
                          const QString message = socket->errorString();
-                         drop();
+                         drop(false);
+                         if (error == QAbstractSocket::RemoteHostClosedError) {
+                             // The peer went away without a close frame: a close, not a fault.
+                             if (auto cb = callbacks_.closed) cb(QWebSocketProtocol::CloseCodeAbnormalDisconnection, message);
+                             return;
+                         }
                          if (auto cb = callbacks_.error) cb(message);
                      });
     // Certificate problems are failures. Not calling ignoreSslErrors() makes Qt abort the
@@ -63,7 +68,7 @@ void QtWebSocketTransport::open(const QUrl& url) {
     QObject::connect(socket, &QWebSocket::sslErrors, socket, [this](const QList<QSslError>& errors) {
         QStringList texts;
         for (const QSslError& e : errors) texts << e.errorString();
-        drop();
+        drop(false);
         if (auto cb = callbacks_.error) cb(QStringLiteral("TLS: ") + texts.join(QStringLiteral("; ")));
     });
     socket->open(url);
@@ -73,6 +78,6 @@ void QtWebSocketTransport::sendText(const QString& text) {
     if (socket_) socket_->sendTextMessage(text);
 }
 
-void QtWebSocketTransport::close() { drop(); }
+void QtWebSocketTransport::close() { drop(true); }
 
 }  // namespace md

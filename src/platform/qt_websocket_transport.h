@@ -24,7 +24,9 @@ public:
     void close() override;
 
 private:
-    void drop();  // disconnects and disposes of the current socket without a further callback
+    // Disconnects and disposes of the current socket without a further callback. Graceful lets
+    // queued frames and a close frame go out first.
+    void drop(bool graceful);
 
     Callbacks callbacks_;
     QPointer<QWebSocket> socket_;

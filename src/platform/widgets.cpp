@@ -141,6 +141,12 @@ void Widget::setPos(const QVector3D& p) {
     Q_EMIT posChanged();
 }
 
+void Widget::setSize(const QSizeF& s) {
+    if (size_ == s) return;
+    size_ = s;
+    Q_EMIT sizeChanged();
+}
+
 void Widget::click() {
     if (!enabled_) return;
     // A copy: an action may replace the list it is running from.

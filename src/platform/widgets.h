@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 #include <QVector3D>
 #include <functional>
@@ -26,6 +27,7 @@ class Widget : public QObject {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
     Q_PROPERTY(QVector3D pos READ pos WRITE setPos NOTIFY posChanged)
+    Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(bool on READ isOn NOTIFY onChanged)
     Q_PROPERTY(double scroll READ scroll WRITE setScroll NOTIFY scrollChanged)
     Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutRevisionChanged)
@@ -79,6 +81,9 @@ public:
     QVector3D pos() const { return pos_; }
     void setPos(const QVector3D& p);
     void setPos(float x, float y, float z) { setPos(QVector3D(x, y, z)); }
+    // Sprites and textures: an invalid size (the default) means the natural pixel size of the image.
+    QSizeF size() const { return size_; }
+    void setSize(const QSizeF& s);
 
     // Buttons and toggles: the click actions are a list that callers replace or extend.
     using Action = std::function<void()>;
@@ -124,6 +129,7 @@ public:
     void colorChanged();
     void spriteChanged();
     void posChanged();
+    void sizeChanged();
     void onChanged();
     void scrollChanged();
     void layoutRevisionChanged();
@@ -142,6 +148,7 @@ private:
     QColor color_ = QColor(255, 255, 255, 255);
     QString sprite_;
     QVector3D pos_;
+    QSizeF size_;
     bool on_ = false;
     bool switchOnTap_ = true;
     double scroll_ = 1.0;

@@ -9,7 +9,8 @@ namespace md {
 
 // The content of an unlocked tip.
 struct TipDetail {
-    int32_t Id = 0;
+    // 64-bit like the list rows' ids: a tip the home list can show must open.
+    int64_t Id = 0;
     std::string HomeTeam;
     std::string GuestTeam;
     int32_t Price = 0;

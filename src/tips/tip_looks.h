@@ -15,12 +15,18 @@ inline const QColor kPricedColor{122, 3, 3, 255};
 
 // Free when the tip costs nothing; unlocked for a logged-in user who bought it or whose account opens
 // every tip; priced otherwise.
+// The look of a tip that is paid for, whatever its fee flag says (super tips have no free look).
 template <class Tip>
-TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType) {
-    if (tip.IsFee == 0) return TipLook::Free;
+TipLook choosePaidLook(const Tip& tip, bool loggedIn, int customerType) {
     const bool bought = tip.CustomerMatcheId && *tip.CustomerMatcheId > 0;
     if (loggedIn && (bought || customerType > 0)) return TipLook::Unlocked;
     return TipLook::Priced;
+}
+
+template <class Tip>
+TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType) {
+    if (tip.IsFee == 0) return TipLook::Free;
+    return choosePaidLook(tip, loggedIn, customerType);
 }
 
 // Applies a look to a row's price label, captions and button background; a missing caption is skipped.

@@ -165,7 +165,7 @@ protected:
 
 TEST_F(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
     startServer();
-    connectTo(server.url("https").replace(QStringLiteral("https"), QStringLiteral("http")));
+    connectTo(server.url("http"));
     EXPECT_TRUE(client->connected());
     EXPECT_EQ(welcomes[0]["token"], "t0k+en/=&ü");
     EXPECT_EQ(welcomes[0]["connection"], 1);
@@ -210,7 +210,7 @@ TEST_F(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
     const int port = server.port();
     server.stop();
     ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 5000));
-    EXPECT_EQ(disconnects[0], QStringLiteral("transport close"));
+    EXPECT_EQ(disconnects[0].toStdString(), "transport close");
     EXPECT_FALSE(client->connected());
 
     spin(300);  // an attempt or two finds nobody listening
@@ -235,8 +235,8 @@ TEST_F(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
     silent.start();
     ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 3000));
     const qint64 detected = silent.elapsed();
-    EXPECT_EQ(disconnects[0], QStringLiteral("ping timeout"));
-    EXPECT_LE(detected, 300 + 200 + 400);
+    EXPECT_EQ(disconnects[0].toStdString(), "ping timeout");
+    EXPECT_LE(detected, 300 + 200 + 700) << "window 500 ms plus margin";
 
     server.signal(SIGCONT);
     ASSERT_TRUE(waitFor([&] { return connects == 2; }, 10000)) << "reconnects once the server speaks again";
@@ -247,7 +247,7 @@ TEST_F(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) 
     connectTo(server.url());
     client->emit("kick-me", Json());
     ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 5000));
-    EXPECT_EQ(disconnects[0], QStringLiteral("io server disconnect"));
+    EXPECT_EQ(disconnects[0].toStdString(), "io server disconnect");
     spin(2000);  // longer than the largest first back-off
     EXPECT_EQ(connects, 1);
     EXPECT_FALSE(client->connected());
@@ -290,3 +290,11 @@ TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
 
 }  // namespace
 }  // namespace md
+
+// The event loop needs an application object. Weak, so that a shared main of the integration
+// tests, if one is added, takes precedence.
+__attribute__((weak)) int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,6 +1,6 @@
 // Socket.IO client protocol logic, driven through a scripted WebSocket and manual time.
-#include "fake_socket_transport.h"
-#include "fake_timers.h"
+#include "fakes/fake_socket_transport.h"
+#include "fakes/fake_timers.h"
 #include "platform/socketio_client.h"
 
 #include <gtest/gtest.h>

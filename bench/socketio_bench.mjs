@@ -1,0 +1,112 @@
+// Socket.IO throughput and round-trip benchmark: server side, and the reference JS client.
+//
+//   node socketio_bench.mjs serve                         -> prints "PORT <n>", serves until killed
+//   node socketio_bench.mjs client <url> <events> <acks>  -> measures socket.io-client, prints
+//                                                            "RESULT {...}"
+// socket.io and socket.io-client are loaded from MATCHDAY_NODE_MODULES.
+//
+// Server events:
+//   "bench-stream" '{"count":N}' -> N x "server-sent-update-livescore" with a JSON text argument
+//                                   holding a live entry (ids 1..N), then "bench-stream-end"
+//   "bench-ack" (x) + ack        -> ack(x)
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const modules = process.env.MATCHDAY_NODE_MODULES;
+if (!modules) {
+  console.error('MATCHDAY_NODE_MODULES is not set');
+  process.exit(2);
+}
+const require = createRequire(import.meta.url);
+
+export function entry(id) {
+  return JSON.stringify({
+    id, home_team: 'Hà Nội FC', guest_team: 'Hoàng Anh Gia Lai', start_time: '2024-03-01 19:00:00',
+    action_time: '2024-03-01 19:45:00', end_time: '2024-03-01 21:45:00', score: id % 4, status: 1,
+    content: 'Chấp 0.5/1 @ 1.95', team_prediction: 'Hà Nội FC', name: 'V.League 1',
+  });
+}
+
+function serve() {
+  const { Server } = require(path.join(modules, 'socket.io'));
+  const http = createServer();
+  const io = new Server(http, { transports: ['websocket'], maxHttpBufferSize: 1e8 });
+  io.on('connection', (socket) => {
+    socket.on('bench-stream', (text) => {
+      const { count } = JSON.parse(text);
+      // Packets are encoded ahead of the burst and written at the Engine.IO level, so that the
+      // server outpaces any client and the figures are the client's.
+      const packets = new Array(count);
+      for (let i = 0; i < count; i++) {
+        packets[i] = `2${JSON.stringify(['server-sent-update-livescore', entry(i + 1)])}`;
+      }
+      for (const p of packets) socket.conn.write(p);
+      socket.emit('bench-stream-end', JSON.stringify({ count }));
+    });
+    socket.on('bench-ack', (value, ack) => ack(value));
+  });
+  http.listen(0, '127.0.0.1', () => process.stdout.write(`PORT ${http.address().port}\n`));
+  for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => process.exit(0));
+}
+
+function percentile(sorted, p) {
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+async function client(url, events, acks) {
+  const { io } = require(path.join(modules, 'socket.io-client'));
+  const socket = io(url, { transports: ['websocket'], reconnection: false });
+  await new Promise((resolve, reject) => {
+    socket.once('connect', resolve);
+    socket.once('connect_error', reject);
+  });
+
+  const stream = (count) => new Promise((resolve) => {
+    let received = 0;
+    let idSum = 0;
+    let first = 0n;
+    const onEntry = (text) => {
+      const record = JSON.parse(text);
+      if (received === 0) first = process.hrtime.bigint();
+      idSum += record.id;
+      if (++received === count) {
+        const last = process.hrtime.bigint();
+        socket.off('server-sent-update-livescore', onEntry);
+        resolve({ received, idSum, seconds: Number(last - first) / 1e9 });
+      }
+    };
+    socket.on('server-sent-update-livescore', onEntry);
+    socket.emit('bench-stream', JSON.stringify({ count }));
+  });
+
+  await stream(Math.min(events, 5000));  // warm-up
+  const s = await stream(events);
+
+  const rtts = [];
+  for (let i = 0; i < acks; i++) {
+    const start = process.hrtime.bigint();
+    await new Promise((resolve) => socket.emit('bench-ack', `{"n":${i}}`, resolve));
+    rtts.push(Number(process.hrtime.bigint() - start) / 1e3);
+  }
+  rtts.sort((a, b) => a - b);
+  socket.close();
+  const expectedSum = (events * (events + 1)) / 2;
+  process.stdout.write(`RESULT ${JSON.stringify({
+    events: s.received, ok: s.idSum === expectedSum, perSecond: s.received / s.seconds,
+    ackP50us: percentile(rtts, 0.5), ackP99us: percentile(rtts, 0.99),
+  })}\n`);
+}
+
+const [mode, ...rest] = process.argv.slice(2);
+if (mode === 'serve') {
+  serve();
+} else if (mode === 'client') {
+  client(rest[0], Number(rest[1]), Number(rest[2])).catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+} else {
+  console.error('usage: socketio_bench.mjs serve | client <url> <events> <acks>');
+  process.exit(2);
+}

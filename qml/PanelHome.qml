@@ -1,0 +1,65 @@
+import QtQuick
+import "controls"
+
+// Home: the upcoming tips list.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelHome")
+    property var grid: bridge.find("PanelHome/GridTip")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.bgTop }
+            GradientStop { position: 0.45; color: theme.bg }
+        }
+    }
+
+    BrandHeader {
+        id: header
+        subtitle: (texts.revision, texts.text("HomeTitle"))
+    }
+
+    ListView {
+        id: list
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight
+        clip: true
+        model: screen.grid ? screen.grid.rows : null
+        reuseItems: true
+        spacing: 12
+        topMargin: 8
+        bottomMargin: 16
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: TipRow {
+            width: ListView.view.width
+        }
+    }
+
+    Column {
+        visible: list.count === 0
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56; height: 56
+            stroke: 1.4
+            name: "ball"
+            color: theme.textMuted
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: (texts.revision, texts.text("HomeEmpty"))
+            color: theme.textSecondary
+        }
+    }
+}

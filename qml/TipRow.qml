@@ -1,0 +1,190 @@
+import QtQuick
+import "controls"
+
+// One tip of a list: league, kick-off time, the two teams and the action button.
+Item {
+    id: rowItem
+    required property var row
+    property var button: row ? row.w("BtnMuaTip") : null
+    property var background: row ? row.w("BgBtnNap") : null
+    property var freeLabel: row ? row.w("FreeLabel") : null
+    property var seeLabel: row ? row.w("SeeLabel") : null
+    property var priceLabel: row ? row.w("lblTien") : null
+
+    Theme { id: theme }
+    height: 128
+
+    Card {
+        anchors.fill: parent
+        anchors.leftMargin: theme.pad
+        anchors.rightMargin: theme.pad
+
+        // League and time
+        Rectangle {
+            id: leagueDot
+            width: 6; height: 6; radius: 3
+            color: theme.accent
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: league.verticalCenter
+        }
+        AppText {
+            id: league
+            anchors.left: leagueDot.right
+            anchors.leftMargin: 8
+            anchors.right: timeBox.left
+            anchors.rightMargin: 10
+            y: 12
+            height: 20
+            text: rowItem.row ? rowItem.row.w("lblTenGiai").text : ""
+            color: theme.accent
+            font.pixelSize: theme.sizeSmall
+            font.weight: Font.DemiBold
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.4
+        }
+        Row {
+            id: timeBox
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: league.verticalCenter
+            spacing: 5
+            Icon {
+                width: 14; height: 14
+                stroke: 2
+                name: "clock"
+                color: theme.textSecondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                text: rowItem.row ? rowItem.row.w("lblTime").text : ""
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Rectangle {
+            id: rule
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            y: 40
+            height: 1
+            color: theme.divider
+        }
+
+        // Teams
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.right: action.left
+            anchors.rightMargin: 12
+            anchors.top: rule.bottom
+            anchors.topMargin: 11
+            spacing: 8
+            Repeater {
+                model: ["lblTeam1", "lblTeam2"]
+                Row {
+                    required property string modelData
+                    required property int index
+                    width: parent.width
+                    spacing: 10
+                    Icon {
+                        width: 20; height: 20
+                        name: "shield"
+                        color: index === 0 ? "#4F8EF7" : "#F2994A"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AppText {
+                        width: parent.width - 30
+                        text: rowItem.row ? rowItem.row.w(modelData).text : ""
+                        font.pixelSize: theme.sizeBody
+                        font.weight: Font.DemiBold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+
+        // Action button
+        Rectangle {
+            id: action
+            visible: rowItem.button ? rowItem.button.visible : false
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.top: rule.bottom
+            anchors.topMargin: 18
+            width: 96
+            height: 42
+            radius: 21
+            color: rowItem.background ? rowItem.background.color : theme.accent
+            scale: tapArea.pressed ? 0.95 : 1
+            Behavior on scale { NumberAnimation { duration: 90 } }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#30FFFFFF" }
+                    GradientStop { position: 1; color: "#00FFFFFF" }
+                }
+            }
+            AppText {
+                anchors.centerIn: parent
+                width: parent.width - 12
+                horizontalAlignment: Text.AlignHCenter
+                visible: rowItem.freeLabel ? rowItem.freeLabel.visible : false
+                text: (texts.revision, texts.text("Free"))
+                font.pixelSize: theme.sizeSmall
+                font.weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                color: "white"
+            }
+            AppText {
+                anchors.centerIn: parent
+                width: parent.width - 12
+                horizontalAlignment: Text.AlignHCenter
+                visible: rowItem.seeLabel ? rowItem.seeLabel.visible : false
+                text: (texts.revision, texts.text("See"))
+                font.pixelSize: theme.sizeSmall
+                font.weight: Font.Bold
+                color: "white"
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 5
+                visible: rowItem.priceLabel ? rowItem.priceLabel.visible : false
+                Icon {
+                    width: 16; height: 16
+                    name: "coin"
+                    color: theme.gold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    AppText {
+                        text: rowItem.priceLabel ? rowItem.priceLabel.text : ""
+                        font.pixelSize: theme.sizeBody
+                        font.weight: Font.Bold
+                        color: "white"
+                        height: 18
+                    }
+                    AppText {
+                        text: (texts.revision, texts.text("CoinUnit"))
+                        font.pixelSize: 10
+                        color: "#E6FFFFFF"
+                        height: 12
+                    }
+                }
+            }
+            MouseArea {
+                id: tapArea
+                anchors.fill: parent
+                anchors.margins: -6
+                onClicked: if (rowItem.button) rowItem.button.tap()
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+
+// A filled, rounded button bound to a button widget: shown and enabled per the widget, taps forwarded.
+Item {
+    id: button
+    property var widget: null
+    property string caption: ""
+    property string iconName: ""
+    property color fill: theme.accent
+    property color captionColor: theme.textOnLight
+    property color borderColor: "transparent"
+    property int radius: height / 2
+    property int pixelSize: theme.sizeBody
+    readonly property bool pressed: area.pressed
+    signal tapped()
+
+    Theme { id: theme }
+    implicitHeight: 50
+    implicitWidth: row.implicitWidth + 40
+    visible: widget ? widget.visible : true
+    opacity: widget && !widget.enabled ? 0.45 : 1
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: button.radius
+        color: button.fill
+        border.color: button.borderColor
+        border.width: button.borderColor.a > 0 ? 1 : 0
+        scale: area.pressed ? 0.97 : 1
+        Behavior on scale { NumberAnimation { duration: 90 } }
+
+        Rectangle {  // press highlight
+            anchors.fill: parent
+            radius: parent.radius
+            color: "#FFFFFF"
+            opacity: area.pressed ? 0.12 : 0
+        }
+
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 10
+            Icon {
+                visible: button.iconName !== ""
+                name: button.iconName
+                color: button.captionColor
+                width: 20; height: 20
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                text: button.caption
+                color: button.captionColor
+                font.pixelSize: button.pixelSize
+                font.weight: Font.DemiBold
+                width: Math.min(implicitWidth, button.width - 32 - (button.iconName !== "" ? 30 : 0))
+                horizontalAlignment: Text.AlignHCenter
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: !button.widget || button.widget.enabled
+        onClicked: {
+            if (button.widget) button.widget.tap();
+            button.tapped();
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+
+// A rounded dark card with a soft drop shadow.
+Item {
+    id: card
+    default property alias content: body.data
+    property color fill: theme.card
+    property color borderColor: theme.cardBorder
+    property int radius: theme.radius
+    property bool shadow: true
+
+    Theme { id: theme }
+
+    Rectangle {  // shadow: two soft offset layers
+        visible: card.shadow
+        anchors.fill: parent
+        anchors.topMargin: 4; anchors.bottomMargin: -6
+        anchors.leftMargin: 2; anchors.rightMargin: 2
+        radius: card.radius + 2
+        color: "#000000"
+        opacity: 0.28
+    }
+    Rectangle {
+        visible: card.shadow
+        anchors.fill: parent
+        anchors.topMargin: 2; anchors.bottomMargin: -3
+        radius: card.radius + 1
+        color: "#000000"
+        opacity: 0.22
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        color: card.fill
+        border.color: card.borderColor
+        border.width: 1
+    }
+    Item {
+        id: body
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+
+// A check box bound to a toggle widget: shows `on`, a tap is forwarded to the widget.
+Item {
+    id: check
+    property var widget: null
+    property string caption: ""
+    property color captionColor: theme.textSecondary
+    default property alias trailing: extra.data
+
+    Theme { id: theme }
+    implicitHeight: 36
+    implicitWidth: box.width + 10 + label.implicitWidth + extra.childrenRect.width
+    visible: widget ? widget.visible : true
+
+    Rectangle {
+        id: box
+        width: 22; height: 22
+        radius: 6
+        anchors.verticalCenter: parent.verticalCenter
+        color: check.widget && check.widget.on ? theme.accent : "transparent"
+        border.width: 2
+        border.color: check.widget && check.widget.on ? theme.accent : theme.fieldBorder
+        Behavior on color { ColorAnimation { duration: 120 } }
+        Icon {
+            anchors.centerIn: parent
+            width: 16; height: 16
+            stroke: 2.6
+            name: "check"
+            color: theme.textOnLight
+            visible: check.widget ? check.widget.on : false
+        }
+    }
+    AppText {
+        id: label
+        anchors.left: box.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: check.caption
+        color: check.captionColor
+        font.pixelSize: theme.sizeSmall
+    }
+    MouseArea {
+        anchors.left: parent.left
+        anchors.right: label.right
+        height: parent.height
+        onClicked: if (check.widget) check.widget.tap()
+    }
+    Row {
+        id: extra
+        anchors.left: label.right
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

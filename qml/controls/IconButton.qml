@@ -1,0 +1,37 @@
+import QtQuick
+
+// A round icon button (close, back) bound to a button widget or to an action.
+Item {
+    id: iconButton
+    property var widget: null
+    property string iconName: "close"
+    property color iconColor: theme.textPrimary
+    property color fill: theme.surfaceHigh
+    signal tapped()
+
+    Theme { id: theme }
+    width: 40; height: 40
+    visible: widget ? widget.visible : true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: iconButton.fill
+        opacity: area.pressed ? 0.6 : 1
+    }
+    Icon {
+        anchors.centerIn: parent
+        width: 20; height: 20
+        name: iconButton.iconName
+        color: iconButton.iconColor
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        anchors.margins: -6
+        onClicked: {
+            if (iconButton.widget) iconButton.widget.tap();
+            iconButton.tapped();
+        }
+    }
+}

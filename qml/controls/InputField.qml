@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+
+// A labelled text field bound two-way to an input widget.
+Column {
+    id: field
+    property var widget: null
+    property string label: ""
+    property string iconName: ""
+    property bool password: false
+    property alias input: edit
+
+    Theme { id: theme }
+    spacing: 6
+    visible: widget ? widget.visible : true
+
+    AppText {
+        text: field.label
+        color: theme.textSecondary
+        font.pixelSize: theme.sizeSmall
+        font.weight: Font.Medium
+        width: parent.width
+        visible: text !== ""
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 48
+        radius: theme.radiusSmall
+        color: theme.field
+        border.width: edit.activeFocus ? 2 : 1
+        border.color: edit.activeFocus ? theme.accent : theme.fieldBorder
+
+        Icon {
+            id: lead
+            visible: field.iconName !== ""
+            name: field.iconName
+            color: edit.activeFocus ? theme.accent : theme.textMuted
+            width: 18; height: 18
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        TextField {
+            id: edit
+            anchors.left: lead.visible ? lead.right : parent.left
+            anchors.leftMargin: lead.visible ? 4 : 6
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            background: null
+            color: theme.textPrimary
+            placeholderTextColor: theme.textMuted
+            selectionColor: theme.accentDark
+            selectedTextColor: "white"
+            font.family: theme.font
+            font.pixelSize: theme.sizeBody
+            echoMode: field.password ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "\u2022"
+            enabled: field.widget ? field.widget.enabled : true
+            text: field.widget ? field.widget.text : ""
+            placeholderText: field.widget ? field.widget.placeholder : ""
+            onTextEdited: if (field.widget) field.widget.type(text)
+            inputMethodHints: field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase
+            selectByMouse: true
+        }
+    }
+}

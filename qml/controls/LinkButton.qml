@@ -1,0 +1,34 @@
+import QtQuick
+
+// A text-only button bound to a button widget.
+Item {
+    id: link
+    property var widget: null
+    property string caption: ""
+    property color captionColor: theme.accent
+    property int pixelSize: theme.sizeSmall
+    property bool bold: true
+
+    Theme { id: theme }
+    implicitWidth: label.implicitWidth + 8
+    implicitHeight: Math.max(label.implicitHeight + 12, 32)
+    visible: widget ? widget.visible : true
+
+    AppText {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, link.width)
+        horizontalAlignment: Text.AlignHCenter
+        text: link.caption
+        color: link.captionColor
+        font.pixelSize: link.pixelSize
+        font.weight: link.bold ? Font.DemiBold : Font.Normal
+        font.underline: area.pressed
+        opacity: area.pressed ? 0.7 : 1
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: if (link.widget) link.widget.tap()
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+
+// One tab of the bottom bar, bound to a tab widget and the marker sprite that highlights it.
+Item {
+    id: tab
+    property var widget: null
+    property var marker: null
+    property string caption: ""
+    property string iconName: "home"
+    readonly property bool selected: (widget && widget.kind === "toggle" && widget.on) || (marker !== null && marker.visible)
+
+    Theme { id: theme }
+    visible: widget ? widget.visible : true
+
+    Rectangle {  // marker: a short bar above the icon
+        visible: tab.marker !== null && tab.marker.visible
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 28; height: 3
+        radius: 1.5
+        color: theme.accent
+    }
+    Rectangle {  // selected pill behind the icon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 9
+        width: 48; height: 28
+        radius: 14
+        color: theme.accentSoft
+        opacity: tab.selected ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+    Icon {
+        id: glyph
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: 22; height: 22
+        name: tab.iconName
+        color: tab.selected ? theme.accent : theme.textMuted
+    }
+    AppText {
+        anchors.top: glyph.bottom
+        anchors.topMargin: 6
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 1
+        anchors.rightMargin: 1
+        horizontalAlignment: Text.AlignHCenter
+        text: tab.caption
+        font.pixelSize: theme.sizeTiny
+        font.weight: tab.selected ? Font.DemiBold : Font.Normal
+        color: tab.selected ? theme.textPrimary : theme.textMuted
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (tab.widget) tab.widget.tap()
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+
+// The app's colours, sizes and type scale, shared by every screen and control.
+QtObject {
+    readonly property string font: "Noto Sans"
+
+    readonly property color bg: "#0A1220"
+    readonly property color bgTop: "#12203A"
+    readonly property color surface: "#142238"
+    readonly property color surfaceHigh: "#1B2D48"
+    readonly property color card: "#16263F"
+    readonly property color cardBorder: "#22385A"
+    readonly property color field: "#0F1B2E"
+    readonly property color fieldBorder: "#2A4166"
+    readonly property color accent: "#22C55E"
+    readonly property color accentDark: "#15803D"
+    readonly property color accentSoft: "#1A3A2E"
+    readonly property color gold: "#F5B83D"
+    readonly property color danger: "#EF4444"
+    readonly property color facebook: "#1877F2"
+    readonly property color textPrimary: "#F4F7FB"
+    readonly property color textSecondary: "#9DB0CC"
+    readonly property color textMuted: "#6B7F9E"
+    readonly property color textOnLight: "#0B1422"
+    readonly property color divider: "#22344F"
+    readonly property color mask: "#B3050A12"
+
+    readonly property int radius: 14
+    readonly property int radiusSmall: 10
+    readonly property int pad: 16
+    readonly property int barHeight: 66
+    readonly property int headerHeight: 64
+
+    readonly property int sizeTitle: 22
+    readonly property int sizeHeading: 18
+    readonly property int sizeBody: 15
+    readonly property int sizeSmall: 13
+    readonly property int sizeTiny: 11
+}

@@ -1,0 +1,273 @@
+#pragma once
+// Fakes of the platform facilities, and a fixture that builds the real interface on them.
+//
+//   TestApp t;
+//   t.http.answer("api/match/tiplimit", 200, R"({"status_code":"00","data":[]})");
+//   t.start();                      // creation and the start-up decision
+//   EXPECT_TRUE(t.find("PanelHome")->visible());
+#include "account/panel_login.h"
+#include "account/panel_option.h"
+#include "account/panel_qua_tang.h"
+#include "account/panel_setting.h"
+#include "core/interface.h"
+#include "core/panel_popup.h"
+#include "tips/item_tip.h"
+#include "tips/panel_home.h"
+#include "tips/panel_main.h"
+#include "fakes/fake_timers.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/social.h"
+#include "platform/text_table.h"
+
+#include <QHash>
+#include <QStringList>
+#include <deque>
+#include <map>
+#include <string>
+
+namespace md {
+
+// Records every request; answers from a script keyed by path (longest matching prefix of the path
+// after the base address), at once or when flush() is called.
+class FakeHttp : public IHttpClient {
+public:
+    struct Sent {
+        HttpRequest request;
+        HttpCallback done;
+        QString header(const QString& name) const {
+            for (const auto& [n, v] : request.headers)
+                if (n == name) return v;
+            return {};
+        }
+        bool hasHeader(const QString& name) const {
+            for (const auto& h : request.headers)
+                if (h.first == name) return true;
+            return false;
+        }
+        QString field(const QString& name) const {
+            for (const auto& [n, v] : request.fields)
+                if (n == name) return v;
+            return {};
+        }
+    };
+
+    QString base = QStringLiteral("https://api.test/");
+    bool immediate = true;  // answer during send(); otherwise keep requests until flush()
+
+    void send(const HttpRequest& request, HttpCallback done) override {
+        sent.push_back({request, done});
+        if (immediate) answerLast();
+    }
+
+    // Scripts the answers of a path; each call queues one more answer, the last one repeats.
+    void answer(const QString& path, int status, const std::string& body) {
+        HttpResult r;
+        r.state = RequestState::Finished;
+        r.response = HttpResponse{status, body};
+        script_[path].push_back(r);
+    }
+    void fail(const QString& path, RequestState state, const QString& message = {}) {
+        HttpResult r;
+        r.state = state;
+        r.errorMessage = message;
+        script_[path].push_back(r);
+    }
+    void ok(const QString& path, const std::string& dataJson, const std::string& code = "00") {
+        answer(path, 200, R"({"status_code":")" + code + R"(","data":)" + dataJson + "}");
+    }
+
+    // Answers every request still waiting, in the order they were sent.
+    void flush() {
+        while (pendingIndex_ < sent.size()) answerAt(pendingIndex_++);
+    }
+
+    int count(const QString& pathPrefix) const {
+        int n = 0;
+        for (const auto& s : sent)
+            if (pathOf(s.request.url).startsWith(pathPrefix)) ++n;
+        return n;
+    }
+    const Sent* last(const QString& pathPrefix) const {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+            if (pathOf(it->request.url).startsWith(pathPrefix)) return &*it;
+        return nullptr;
+    }
+    QString pathOf(const QString& url) const { return url.startsWith(base) ? url.mid(base.size()) : url; }
+
+    std::vector<Sent> sent;
+
+private:
+    void answerLast() {
+        pendingIndex_ = sent.size();
+        answerAt(sent.size() - 1);
+    }
+    void answerAt(size_t i) {
+        const QString path = pathOf(sent[i].request.url);
+        QString best;
+        for (const auto& [key, queue] : script_)
+            if (path.startsWith(key) && key.size() > best.size()) best = key;
+        HttpResult r;
+        if (best.isNull() && !script_.count(QString())) {
+            r.state = RequestState::Error;
+            r.errorMessage = QStringLiteral("no scripted answer for ") + path;
+        } else {
+            auto& queue = script_[best];
+            r = queue.front();
+            if (queue.size() > 1) queue.pop_front();
+        }
+        auto done = sent[i].done;
+        done(r);
+    }
+    std::map<QString, std::deque<HttpResult>> script_;
+    size_t pendingIndex_ = 0;
+};
+
+class FakeLog : public ILog {
+public:
+    void debug(const QString& line) override { debugLines << line; }
+    void http(const QString& division, const QString& text) override { httpLines << division + QStringLiteral(": ") + text; }
+    bool anyContains(const QString& needle) const {
+        for (const QString& l : debugLines + httpLines)
+            if (l.contains(needle)) return true;
+        return false;
+    }
+    QStringList debugLines;
+    QStringList httpLines;
+};
+
+class FakePrefs : public IPreferences {
+public:
+    int getInt(const QString& key, int fallback = 0) const override {
+        auto it = values.constFind(key);
+        if (it == values.constEnd()) return fallback;
+        bool ok = false;
+        const int v = it->toInt(&ok);
+        return ok ? v : fallback;
+    }
+    void setInt(const QString& key, int value) override { values[key] = QString::number(value); }
+    QString getString(const QString& key) const override { return values.value(key); }
+    void setString(const QString& key, const QString& value) override { values[key] = value; }
+    bool has(const QString& key) const override { return values.contains(key); }
+    QHash<QString, QString> values;
+};
+
+class FakeSecure : public ISecureStore {
+public:
+    QString read(const QString& key) const override { return values.value(key); }
+    void write(const QString& key, const QString& value) override {
+        if (isAvailable) values[key] = value;
+    }
+    bool available() const override { return isAvailable; }
+    QHash<QString, QString> values;
+    bool isAvailable = true;
+};
+
+class FakeDevice : public IDevice {
+public:
+    QString uniqueId() const override { return id; }
+    bool integrityFlagged() const override { return flagged; }
+    void openUrl(const QString& url) override { opened << url; }
+    void quit() override { ++quits; }
+    void setTimeScale(double scale) override { timeScale = scale; }
+    QString id = QStringLiteral("device-1");
+    bool flagged = false;
+    QStringList opened;
+    int quits = 0;
+    double timeScale = 1;
+};
+
+class FakeSocial : public ISocialLogin {
+public:
+    bool isInitialized() const override { return initialized; }
+    void init(std::function<void()> done) override {
+        ++initCalls;
+        initialized = true;
+        if (done) done();
+    }
+    void activateApp() override { ++activations; }
+    bool isLoggedIn() const override { return loggedIn; }
+    void logInWithReadPermissions(const QStringList& permissions, std::function<void(const SocialLoginResult&)> done) override {
+        askedPermissions = permissions;
+        pendingLogin = std::move(done);
+    }
+    // Completes a pending log-in as the SDK would.
+    void completeLogin(const QString& withToken, const QString& error = {}) {
+        loggedIn = !withToken.isEmpty();
+        token = withToken;
+        auto done = std::move(pendingLogin);
+        pendingLogin = nullptr;
+        if (done) done(SocialLoginResult{loggedIn, error});
+    }
+    QString accessToken() const override { return token; }
+    void logOut() override {
+        loggedIn = false;
+        token.clear();
+        ++logOuts;
+    }
+    void logAppEvent(const QString& name) override {
+        if (throwOnEvent) throw std::runtime_error("analytics down");
+        events << name;
+    }
+    bool initialized = true;
+    bool loggedIn = false;
+    QString token;
+    QStringList askedPermissions;
+    std::function<void(const SocialLoginResult&)> pendingLogin;
+    QStringList events;
+    int initCalls = 0, activations = 0, logOuts = 0;
+    bool throwOnEvent = false;
+};
+
+// The real interface and controllers on fakes; time starts at 2024-03-01 12:00 UTC.
+struct TestApp {
+    FakeHttp http;
+    FakeLog log;
+    FakePrefs prefs;
+    FakeSecure secure;
+    TextTable texts;
+    FakeTimers time{QDateTime(QDate(2024, 3, 1), QTime(12, 0), QTimeZone::utc())};
+    FakeDevice device;
+    FakeSocial social;
+    Platform platform{http, log, prefs, secure, texts, time, time, device, social, nullptr, nullptr};
+    Interface ui;
+
+    TestApp() { ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/")); }
+    PanelManager& app() { return *ui.app; }
+    void start() { ui.app->Start(); }
+    Widget* find(const QString& path) const {
+        Widget* w = ui.find(path);
+        if (!w) throw std::logic_error("no widget " + path.toStdString());
+        return w;
+    }
+    QString popupText() const { return find(QStringLiteral("PanelPopup/lblThongBao"))->text(); }
+    bool popupShown() const { return find(QStringLiteral("PanelPopup"))->visible(); }
+    bool loginNoticeShown() const { return find(QStringLiteral("PanelThongBaoLogin"))->visible(); }
+    QString loginNoticeText() const { return find(QStringLiteral("PanelThongBaoLogin/lblThongBao"))->text(); }
+    bool loading() const { return find(QStringLiteral("PanelLoading"))->visible(); }
+    QString T(const char* key) const { return texts.text(QString::fromLatin1(key)); }
+    // Logs a user in as the log-in answer would, without a request.
+    void logIn(int32_t id = 42, const std::string& token = "tok-42", int customerType = 0, int64_t coin = 1000) {
+        md::UserInfo u;
+        u.Id = id;
+        u.Token = token;
+        u.Username = "demo";
+        u.CustomerType = customerType;
+        u.Coin = coin;
+        app().UserInfo = u;
+        app().IsLogin = true;
+    }
+};
+
+// A home tip object as JSON text.
+inline std::string tipJson(int64_t id, int isFee, int64_t price, const std::string& customerMatche = "null",
+                           const std::string& endTime = "2024-03-01 19:45:00") {
+    return R"({"id":)" + std::to_string(id) + R"(,"home_team":"Home )" + std::to_string(id) +
+           R"(","guest_team":"Guest","price":)" + std::to_string(price) + R"(,"end_time":")" + endTime +
+           R"(","currency":1,"match_type":1,"name":"League","customer_matche_id":)" + customerMatche +
+           R"(,"is_fee":)" + std::to_string(isFee) + "}";
+}
+
+}  // namespace md

@@ -1,0 +1,71 @@
+#include "core/driver.h"
+#include "fakes/fake_platform.h"
+
+#include <gtest/gtest.h>
+
+using namespace md;
+
+namespace {
+struct DriverFixture : ::testing::Test {
+    TestApp t;
+    int quits = 0;
+    Driver driver{t.ui, [](int, std::function<void()> then) { then(); }, [this] { ++quits; }};
+    Json send(const std::string& line) {
+        Json out;
+        driver.handle(line, [&](const Json& a) { out = a; });
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(DriverFixture, TapsARowsButtonThroughItsBackground) {
+    t.http.ok("api/match/tiplimit", "[" + tipJson(1, 1, 5000) + "]");
+    t.http.ok("api/app/getversion", R"({"version":""})");
+    t.start();
+    EXPECT_EQ(send(R"({"tap":"PanelHome/GridTip/0/BgBtnNap"})")["ok"], true);
+    EXPECT_TRUE(t.loginNoticeShown()) << "the row's action ran";
+}
+
+TEST_F(DriverFixture, TypesCallsAndDumps) {
+    t.app().ClickLoginTogg();
+    EXPECT_EQ(send(R"({"type":"PanelLogin/LoginTenDangNhap","text":"Thảo"})")["ok"], true);
+    EXPECT_EQ(t.find("PanelLogin/LoginTenDangNhap")->text(), QStringLiteral("Thảo"));
+    t.http.immediate = false;
+    EXPECT_EQ(send(R"({"call":"PanelLogin.ClickDangNhap"})")["ok"], true);
+    EXPECT_EQ(t.http.count("api/user/postlogin"), 1);
+
+    const Json dump = send(R"({"dump":"PanelHome/GridTip"})");
+    ASSERT_EQ(dump["ok"], true);
+    EXPECT_EQ(dump["tree"]["name"], "GridTip");
+    t.app().PanelHome->Init(std::vector<TipHome>{TipHome{}});
+    const Json row = send(R"({"dump":"PanelHome/GridTip/0"})")["tree"];
+    const Json bg = row["children"][4]["children"][0];
+    EXPECT_EQ(bg["name"], "BgBtnNap");
+    EXPECT_EQ(bg["color"], "#009700FF");
+    EXPECT_EQ(bg["pos"].size(), 3u);
+}
+
+TEST_F(DriverFixture, AnswersErrorsInsteadOfFailing) {
+    for (const char* bad : {"not json", "[1]", R"({"tap":"Nowhere/Here"})", R"({"call":"Panel.Nope"})",
+                            R"({"key":"menu"})", R"({"type":"PanelHome","text":"x"})", R"({"frobnicate":1})",
+                            R"({"run":"soon"})"}) {
+        const Json a = send(bad);
+        EXPECT_EQ(a["ok"], false) << bad;
+        EXPECT_TRUE(a["error"].is_string()) << bad;
+    }
+}
+
+TEST_F(DriverFixture, TapOnAHiddenButtonIsRefused) {
+    t.app().HideAllPanel();
+    EXPECT_EQ(send(R"({"tap":"PanelMain/BtnHome"})")["ok"], false);
+}
+
+TEST_F(DriverFixture, BackKeyRunAndQuit) {
+    t.http.immediate = false;
+    t.app().ClickLoginTogg();
+    EXPECT_EQ(send(R"({"key":"back"})")["ok"], true);
+    EXPECT_EQ(t.http.count("api/match/tiplimit"), 1);
+    EXPECT_EQ(send(R"({"run":10})")["ok"], true);
+    EXPECT_EQ(send(R"({"quit":true})")["ok"], true);
+    EXPECT_EQ(quits, 1);
+}

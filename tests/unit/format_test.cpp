@@ -1,0 +1,73 @@
+#include "platform/color.h"
+#include "platform/format.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace md;
+
+struct CoinCase {
+    int64_t amount;
+    const char* text;
+};
+
+class CoinFormat : public ::testing::TestWithParam<CoinCase> {};
+
+TEST_P(CoinFormat, GroupsDigitsInThrees) { EXPECT_EQ(formatCoins(GetParam().amount), QString::fromLatin1(GetParam().text)); }
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CoinFormat,
+                         ::testing::Values(CoinCase{0, ""}, CoinCase{7, "7"}, CoinCase{999, "999"}, CoinCase{1000, "1,000"},
+                                           CoinCase{15000, "15,000"}, CoinCase{1234567, "1,234,567"},
+                                           CoinCase{-500, "-500"}, CoinCase{-1234567, "-1,234,567"},
+                                           CoinCase{std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}));
+
+TEST(CoinFormat, ZeroShowsZeroWhereAskedFor) {
+    EXPECT_EQ(formatCoinsOrZero(0), QStringLiteral("0"));
+    EXPECT_EQ(formatCoinsOrZero(1500), QStringLiteral("1,500"));
+}
+
+struct TimeCase {
+    const char* name;
+    const char* server;
+    int offsetHours;
+    const char* shown;
+};
+
+class ServerTime : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(ServerTime, IsShownInTheDevicesZone) {
+    const auto& c = GetParam();
+    EXPECT_EQ(formatServerTime(c.server, QTimeZone(c.offsetHours * 3600)), QString::fromLatin1(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ServerTime,
+                         ::testing::Values(TimeCase{"SameZone", "2024-03-01 19:45:00", 7, "19:45 01/03"},
+                                           TimeCase{"UtcPlusOne", "2024-03-01 19:45:00", 1, "13:45 01/03"},
+                                           TimeCase{"Utc", "2024-03-01 19:45:00", 0, "12:45 01/03"},
+                                           TimeCase{"DayBefore", "2024-03-02 02:30:00", 0, "19:30 01/03"},
+                                           TimeCase{"YearEnd", "2024-12-31 21:00:00", 1, "15:00 31/12"},
+                                           TimeCase{"Empty", "", 0, ""},
+                                           TimeCase{"Garbage", "tomorrow evening", 0, ""}),
+                         [](const auto& info) { return info.param.name; });
+
+struct ColorCase {
+    const char* text;
+    bool parses;
+    QColor color;
+};
+
+class HtmlColor : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(HtmlColor, ReadsRgbRgbaAndNames) {
+    const auto c = parseHtmlColor(QString::fromLatin1(GetParam().text));
+    ASSERT_EQ(c.has_value(), GetParam().parses);
+    if (c) EXPECT_EQ(*c, GetParam().color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HtmlColor,
+                         ::testing::Values(ColorCase{"#FF8800", true, QColor(255, 136, 0)},
+                                           ColorCase{"#FF880080", true, QColor(255, 136, 0, 128)},  // alpha last
+                                           ColorCase{"red", true, QColor(255, 0, 0)},
+                                           ColorCase{"#F80", true, QColor(255, 136, 0)},
+                                           ColorCase{"#GG0000", false, {}}, ColorCase{"", false, {}},
+                                           ColorCase{"notacolour", false, {}}, ColorCase{"#12345", false, {}}));

@@ -1,0 +1,72 @@
+#include "account/user_info.h"
+#include "platform/record.h"
+#include "tips/tip_home.h"
+
+#include <gtest/gtest.h>
+
+using namespace md;
+
+TEST(RecordDecoding, KeysMatchWithoutLetterCaseAndUnknownKeysAreIgnored) {
+    const auto u = decodeRecord<UserInfo>(Json::parse(
+        R"({"ID": 7, "UserName": "anh", "COIN": 5, "extra": {"deep": [1,2]}, "Customer_Color": "#FF8800"})"));
+    EXPECT_EQ(u.Id, 7);
+    EXPECT_EQ(u.Username, "anh");
+    EXPECT_EQ(u.Coin, 5);
+    EXPECT_EQ(u.Customer_Color, "#FF8800");
+}
+
+TEST(RecordDecoding, NullKeepsTheDefaultAndSixtyFourBitValuesStayExact) {
+    const auto u = decodeRecord<UserInfo>(
+        Json::parse(R"({"coin": 9007199254740993, "time_expire_vip": null, "token": null, "gender": 2})"));
+    EXPECT_EQ(u.Coin, 9007199254740993LL);  // beyond a double's exact range
+    EXPECT_TRUE(u.TimeExpireVip.empty());
+    EXPECT_TRUE(u.Token.empty());
+    EXPECT_EQ(u.Gender, 2);
+}
+
+TEST(RecordDecoding, OptionalIntegersDistinguishAbsentFromZero) {
+    const auto tips = decodeList<TipHome>(Json::parse(
+        R"([{"id":1,"customer_matche_id":null},{"id":2,"customer_matche_id":0},{"id":3,"customer_matche_id":"5"},{"id":4}])"));
+    ASSERT_EQ(tips.size(), 4u);
+    EXPECT_FALSE(tips[0].CustomerMatcheId.has_value());
+    EXPECT_EQ(tips[1].CustomerMatcheId, 0);
+    EXPECT_EQ(tips[2].CustomerMatcheId, 5);
+    EXPECT_FALSE(tips[3].CustomerMatcheId.has_value());
+}
+
+struct BadValue {
+    const char* name;
+    const char* json;
+};
+
+class RecordDecodingRefuses : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(RecordDecodingRefuses, WithADecodeError) {
+    EXPECT_THROW(decodeList<TipHome>(Json::parse(GetParam().json)), DecodeError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RecordDecodingRefuses,
+                         ::testing::Values(BadValue{"NotAList", R"({"id":1})"},
+                                           BadValue{"ElementNotAnObject", R"([1])"},
+                                           BadValue{"IntegerFromWords", R"([{"id":"abc"}])"},
+                                           BadValue{"ThirtyTwoBitOverflow", R"([{"is_fee":4294967296}])"},
+                                           BadValue{"FractionForAnInteger", R"([{"price":1.5}])"},
+                                           BadValue{"ObjectForAText", R"([{"name":{"en":"x"}}])"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RecordDecoding, ParseObjectRefusesAnythingButAnObject) {
+    EXPECT_THROW(parseObject("<html>"), DecodeError);
+    EXPECT_THROW(parseObject("[1,2]"), DecodeError);
+    EXPECT_NO_THROW(parseObject(R"({"status_code":"00"})"));
+}
+
+TEST(AccountRecord, DisplayNameFollowsTheAccountType) {
+    UserInfo u;
+    u.FirstName = "Anh";
+    u.LastName = "Binh";
+    u.Username = "anhb";
+    u.AccountType = 1;
+    EXPECT_EQ(u.displayName(), QStringLiteral("Anh Binh"));
+    u.AccountType = 0;
+    EXPECT_EQ(u.displayName(), QStringLiteral("anhb"));
+}

@@ -1,0 +1,132 @@
+// How every REST answer ends: the outcome table of a request, the standard headers, the form encoding.
+#include "fakes/fake_platform.h"
+
+#include <gtest/gtest.h>
+
+using namespace md;
+
+namespace {
+
+struct OutcomeCase {
+    const char* name;
+    RequestState state;
+    int status;
+    const char* body;
+    const char* popupKey;  // "" when no notice is expected
+    bool logsDebug;
+    bool showsLogin;
+};
+
+class HomeAnswerOutcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+}  // namespace
+
+TEST_P(HomeAnswerOutcome, EndsAsTheConventionsSay) {
+    const auto& c = GetParam();
+    TestApp t;
+    if (c.state == RequestState::Finished) t.http.answer("api/match/tiplimit", c.status, c.body);
+    else t.http.fail("api/match/tiplimit", c.state, QStringLiteral("Connection refused"));
+    t.http.ok("api/app/getversion", R"({"version":"","link_download":""})");
+    t.start();
+
+    EXPECT_FALSE(t.loading()) << "the overlay always ends hidden";
+    if (*c.popupKey) {
+        EXPECT_TRUE(t.popupShown());
+        EXPECT_EQ(t.popupText(), t.T(c.popupKey));
+    } else {
+        EXPECT_FALSE(t.popupShown());
+    }
+    EXPECT_EQ(t.find("PanelLogin")->visible(), c.showsLogin);
+    EXPECT_EQ(!t.log.debugLines.isEmpty(), c.logsDebug);
+    EXPECT_FALSE(t.find("PanelHome")->visible()) << "a failed home refresh shows no home screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HomeAnswerOutcome,
+    ::testing::Values(
+        OutcomeCase{"ServerError", RequestState::Finished, 500, "", "ServerFull", false, false},
+        OutcomeCase{"NoContent", RequestState::Finished, 204, "", "", false, false},
+        OutcomeCase{"NotModified", RequestState::Finished, 304, "", "", false, false},
+        OutcomeCase{"Unauthorized", RequestState::Finished, 401, "", "", false, true},
+        OutcomeCase{"NotJson", RequestState::Finished, 200, "<html>oops</html>", "", true, false},
+        OutcomeCase{"DataNotAList", RequestState::Finished, 200, R"({"status_code":"00","data":{"id":1}})", "", true, false},
+        OutcomeCase{"NoStatusCode", RequestState::Finished, 200, R"({"data":[]})", "ServerFull", false, false},
+        OutcomeCase{"Refused", RequestState::Finished, 200, R"({"status_code":"21"})", "BanUser", false, false},
+        OutcomeCase{"TransportError", RequestState::Error, 0, "", "Disconnect", false, false},
+        OutcomeCase{"Aborted", RequestState::Aborted, 0, "", "Disconnect", false, false},
+        OutcomeCase{"ConnectTimeout", RequestState::ConnectionTimedOut, 0, "", "Disconnect", false, false},
+        OutcomeCase{"ProcessingTimeout", RequestState::TimedOut, 0, "", "Disconnect", false, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RequestConventions, EarlierStatesNeverReachTheHandler) {
+    TestApp t;
+    t.http.fail("api/match/tiplimit", RequestState::Processing);
+    t.start();
+    EXPECT_TRUE(t.loading()) << "nothing happened, the overlay is still up";
+    EXPECT_FALSE(t.popupShown());
+}
+
+TEST(RequestConventions, AuthorizationOnlyWhileAnAccountIsHeldAndLocalizationOnlyInEnglish) {
+    TestApp t;
+    t.http.ok("api/match/tiplimit", "[]");
+    t.http.ok("api/app/getversion", R"({"version":""})");
+    t.start();
+    const auto* first = t.http.last("api/match/tiplimit");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->hasHeader("Authorization"));
+    EXPECT_EQ(first->header("X-localization"), QStringLiteral("en"));
+
+    t.logIn(42, "secret-token");
+    t.app().PanelSetting->TiengViet();
+    t.app().HomePanelClick();
+    const auto* second = t.http.last("api/match/tiplimit");
+    EXPECT_EQ(second->header("Authorization"), QStringLiteral("Bearer secret-token"));
+    EXPECT_FALSE(second->hasHeader("X-localization"));
+    ASSERT_EQ(second->request.headers.size(), 1u);
+
+    t.app().PanelSetting->TiengAnh();
+    t.app().HomePanelClick();
+    const auto* third = t.http.last("api/match/tiplimit");
+    ASSERT_EQ(third->request.headers.size(), 2u);
+    EXPECT_EQ(third->request.headers[0].first, QStringLiteral("Authorization")) << "Authorization comes first";
+    EXPECT_EQ(third->request.headers[1].first, QStringLiteral("X-localization"));
+}
+
+TEST(RequestConventions, SuccessfulAnswersAreLoggedUnlessTheyCarryAnAccount) {
+    TestApp t;
+    t.http.ok("api/match/tiplimit", "[]");
+    t.http.ok("api/app/getversion", R"({"version":""})");
+    t.start();
+    ASSERT_FALSE(t.log.httpLines.isEmpty());
+    EXPECT_TRUE(t.log.httpLines.first().startsWith(
+        QStringLiteral("HubConnection: Negotiation Request Finished Successfully! Response: ")));
+
+    t.log.httpLines.clear();
+    t.http.ok("api/user/postlogin", R"({"id":1,"token":"tok-secret","username":"u"})");
+    t.app().PanelLogin->LoginTenDangNhap->setText(QStringLiteral("u"));
+    t.app().PanelLogin->LoginMatKhau->setText(QStringLiteral("pw-secret"));
+    t.app().PanelLogin->ClickDangNhap();
+    EXPECT_FALSE(t.log.anyContains(QStringLiteral("tok-secret")));
+    EXPECT_FALSE(t.log.anyContains(QStringLiteral("pw-secret")));
+}
+
+TEST(RequestConventions, MultipartOnlyAboveTwoHundredFiftySixCharacters) {
+    EXPECT_FALSE(needsMultipart({{QStringLiteral("content"), QString(256, QLatin1Char('a'))}}));
+    EXPECT_TRUE(needsMultipart({{QStringLiteral("email"), QStringLiteral("a@b.c")},
+                                {QStringLiteral("content"), QString(257, QLatin1Char('a'))}}));
+}
+
+TEST(RequestConventions, TransportFailureLinesNameTheState) {
+    Answer a;
+    a.kind = AnswerKind::Failed;
+    EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request Finished with Error! No Exception"));
+    a.error = QStringLiteral("refused");
+    a.trace = QStringLiteral("at connect");
+    EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request Finished with Error! refused\nat connect"));
+    a.kind = AnswerKind::Aborted;
+    EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request Aborted!"));
+    a.kind = AnswerKind::ConnectionTimedOut;
+    EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request - Connection Timed Out!"));
+    a.kind = AnswerKind::TimedOut;
+    EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request - Processing the request Timed Out!"));
+}

@@ -35,13 +35,25 @@ function serve() {
   io.on('connection', (socket) => {
     socket.on('bench-stream', (text) => {
       const { count } = JSON.parse(text);
-      // Packets are encoded ahead of the burst and written at the Engine.IO level, so that the
-      // server outpaces any client and the figures are the client's.
-      const packets = new Array(count);
+      // The whole burst is encoded ahead as WebSocket frames and written to the TCP socket in
+      // one go, so that the server outpaces any client and the figures are the client's.
+      const frames = [];
       for (let i = 0; i < count; i++) {
-        packets[i] = `2${JSON.stringify(['server-sent-update-livescore', entry(i + 1)])}`;
+        const payload = Buffer.from(`42${JSON.stringify(['server-sent-update-livescore', entry(i + 1)])}`);
+        let header;
+        if (payload.length < 126) {
+          header = Buffer.from([0x81, payload.length]);
+        } else if (payload.length < 65536) {
+          header = Buffer.from([0x81, 126, payload.length >> 8, payload.length & 0xff]);
+        } else {
+          header = Buffer.alloc(10);
+          header[0] = 0x81;
+          header[1] = 127;
+          header.writeBigUInt64BE(BigInt(payload.length), 2);
+        }
+        frames.push(header, payload);
       }
-      for (const p of packets) socket.conn.write(p);
+      socket.conn.transport.socket._socket.write(Buffer.concat(frames));
       socket.emit('bench-stream-end', JSON.stringify({ count }));
     });
     socket.on('bench-ack', (value, ack) => ack(value));

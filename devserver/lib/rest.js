@@ -176,7 +176,13 @@ function buildRoutes(app) {
 
   function tipLimit(ctx) {
     const list = be.tips.filter((x) => x.kind === 'home').sort(byKickOff);
-    return { data: list.map((x) => be.homeTip(x, ctx.account, ctx.lang)) };
+    const rows = list.map((x) => be.homeTip(x, ctx.account, ctx.lang));
+    // Benchmarks ask for a longer list: copies of the seeded tips under ids of their own.
+    const wanted = Math.min(Number(be.settings.home_tip_count) || 0, 5000);
+    for (let i = 0; rows.length > 0 && rows.length < wanted; i++) {
+      rows.push({ ...rows[i % list.length], id: 9000000 + i, customer_matche_id: null });
+    }
+    return { data: rows };
   }
 
   function tipToday(ctx) {

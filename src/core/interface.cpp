@@ -13,12 +13,15 @@
 #include "support/panel_faq.h"
 #include "support/panel_feedback.h"
 #include "support/panel_ho_tro.h"
+#include "tips/bang_dau_item.h"
 #include "tips/item_tip.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
 #include "tips/panel_super_tip.h"
 #include "tips/panel_tip.h"
 #include "tips/panel_today.h"
+#include "tips/super_tip.h"
+#include "tips/today_tip_item.h"
 
 namespace md {
 
@@ -46,11 +49,20 @@ void buildScreens(Widget* root) {
     Widget* home = add(K::Panel, "PanelHome", root);
     add(K::Grid, "GridTip", add(K::ScrollView, "ScrollviewTip", home));
 
+    // Today's tips: the two ordering toggles over a scrolled table of group headers.
     Widget* today = add(K::Panel, "PanelToday", root);
-    add(K::Grid, "GridToday", add(K::ScrollView, "ScrollviewToday", today));
+    addAll(K::Toggle, {"GiaiDauToggle", "ThoiGianToggle"}, today);
+    add(K::Grid, "tableToday", add(K::ScrollView, "Scroll", today));
 
+    // Super tips: rows placed under GridTip by position; the list caption and the way home show with
+    // a list, the empty-list notice without one (its label's empty text shows the screen's caption).
     Widget* superTip = add(K::Panel, "PanelSuperTip", root);
-    add(K::Grid, "GridSuperTip", add(K::ScrollView, "ScrollviewSuperTip", superTip));
+    add(K::Label, "lblnoidung", superTip);
+    add(K::Panel, "GridTip", add(K::ScrollView, "ScrollTip", superTip));
+    add(K::Panel, "goMain", superTip);
+    Widget* empty = add(K::Panel, "lblThongBaoEmpty", superTip);
+    add(K::Label, "lblText", empty);
+    empty->hide();
 
     add(K::Panel, "PanelChat", root);
     add(K::Panel, "PanelLive", root);
@@ -65,6 +77,8 @@ void buildScreens(Widget* root) {
     add(K::Toggle, "TogglePolicy", dk);
     addAll(K::Button, {"BtnPolicy", "BtnGuiDangKy", "BtnQuayLai"}, dk);
 
+    // The bar: home, today and super tips are one toggle group; markers Vang0..Vang5 by tab id
+    // (0 home, 1 today, 2 super tips, 3 chat, 5 live; 4 has no tab and stays hidden).
     Widget* bar = add(K::Panel, "PanelMain", root);
     add(K::Button, "BtnLogin", bar);
     addAll(K::Toggle, {"BtnHome", "BtnToday", "BtnTips"}, bar);
@@ -160,10 +174,16 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     app.PanelLogin = app.adopt<md::PanelLogin>(app, top(root, "PanelLogin"));
     app.PanelSetting = app.adopt<md::PanelSetting>(app, top(root, "PanelSetting"));
     app.PanelToday = app.adopt<md::PanelToday>(app, top(root, "PanelToday"));
+    app.PanelToday->preBangDau = &BangDauItem::BuildRow;
+    app.PanelToday->todayItemTip = &TodayTipItem::BuildRow;
+    app.PanelToday->ColorChan = QColor(255, 255, 255, 255);
+    app.PanelToday->ColorLe = QColor(234, 239, 244, 255);
+    app.PanelToday->HeaderTweenMs = 200;
     app.PanelHome = app.adopt<md::PanelHome>(app, top(root, "PanelHome"));
     app.PanelProfile = app.adopt<md::PanelProfile>(app, top(root, "PanelProfile"));
     app.PanelTip = app.adopt<md::PanelTip>(app, top(root, "PanelTip"));
     app.PanelSuperTip = app.adopt<md::PanelSuperTip>(app, top(root, "PanelSuperTip"));
+    app.PanelSuperTip->SuperTipTemplate = &SuperTip::BuildRow;
     app.PanelFeedback = app.adopt<md::PanelFeedback>(app, top(root, "PanelFeedback"));
     app.PanelFAQ = app.adopt<md::PanelFAQ>(app, top(root, "PanelFAQ"));
     app.PanelChat = app.adopt<md::PanelChat>(app, top(root, "PanelChat"));

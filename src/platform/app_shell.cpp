@@ -5,17 +5,21 @@
 #include "platform/desktop_social.h"
 #include "platform/keychain_store.h"
 #include "platform/qt_http.h"
+#include "platform/qt_image_loader.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
 #include "platform/stdin_lines.h"
 #include "platform/text_table.h"
 #include "platform/ui_bridge.h"
+#include "tips/panel_home.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickImageProvider>
+#include <QQuickWindow>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
@@ -78,7 +82,9 @@ int runMatchday(int argc, char** argv) {
     QCommandLineOption driveOpt(QStringLiteral("drive"), QStringLiteral("Read UI test commands on standard input."));
     QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Echo the debug log on standard error."));
     QCommandLineOption noWindowOpt(QStringLiteral("no-window"), QStringLiteral("Run the controllers without the Qt Quick window."));
-    args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt});
+    QCommandLineOption exitWhenHomeOpt(QStringLiteral("exit-when-home"),
+                                       QStringLiteral("Quit once the home list is on screen (start-up benchmark)."));
+    args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt, exitWhenHomeOpt});
     args.process(qapp);
 
     QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
@@ -93,6 +99,7 @@ int runMatchday(int argc, char** argv) {
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
     QtSocketFactory sockets;
+    QtImageLoader images(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"));
 
     // Command line first, then the settings file, then the addresses built into the app.
     auto setting = [&](const QCommandLineOption& opt, const QString& key, const char* builtIn) {
@@ -103,7 +110,7 @@ int runMatchday(int argc, char** argv) {
     const QString url = setting(urlOpt, QStringLiteral("server/url"), MATCHDAY_DEFAULT_URL);
     const QString urlChat = setting(chatOpt, QStringLiteral("server/chat_url"), MATCHDAY_DEFAULT_CHAT_URL);
 
-    Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, nullptr};
+    Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images};
     Interface ui = buildInterface(platform, url, urlChat);
 
     UiBridge bridge(ui, texts);
@@ -112,11 +119,26 @@ int runMatchday(int argc, char** argv) {
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
         engine->rootContext()->setContextProperty(QStringLiteral("texts"), &texts);
+        engine->addImageProvider(QStringLiteral("remote"), images.imageProvider());  // "image://remote/..." icons
         engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
         if (engine->rootObjects().isEmpty()) {
             std::fprintf(stderr, "matchday: the interface failed to load\n");
             return 1;
         }
+    }
+    if (args.isSet(exitWhenHomeOpt)) {
+        // The first frame drawn after the home screen appeared ends the run.
+        auto* window = engine ? qobject_cast<QQuickWindow*>(engine->rootObjects().value(0)) : nullptr;
+        ui.app->PanelHome->panel()->onVisibility([window](bool shown) {
+            if (!shown) return;
+            if (!window) {
+                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                return;
+            }
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { QCoreApplication::quit(); },
+                             Qt::QueuedConnection);
+            window->update();
+        });
     }
     ui.app->Start();
 

@@ -25,10 +25,6 @@ std::string dumpCompact(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Parses without throwing; a discarded value means the text is not JSON.
-Json parseJson(std::string_view text) {
-    return Json::parse(text.begin(), text.end(), nullptr, false);
-}
 
 QString excerpt(std::string_view text) {
     constexpr size_t kMax = 160;
@@ -45,6 +41,314 @@ QString percentEncoded(const QString& text) {
 std::function<double()> defaultRandom() {
     auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+}  // namespace
+
+// --- JSON reading -----------------------------------------------------------------------------
+
+namespace {
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool document(Json& out) {
+        skipSpace();
+        if (!value(out, 0)) return false;
+        skipSpace();
+        return p_ == end_;
+    }
+
+private:
+    static constexpr int kMaxDepth = 256;
+
+    void skipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    bool literal(std::string_view word) {
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
+        return true;
+    }
+
+    bool value(Json& out, int depth) {
+        if (p_ == end_) return false;
+        switch (*p_) {
+        case '{': return object(out, depth + 1);
+        case '[': return array(out, depth + 1);
+        case '"': {
+            out = Json::string_t();
+            return string(out.get_ref<Json::string_t&>());
+        }
+        case 't':
+            out = true;
+            return literal("true");
+        case 'f':
+            out = false;
+            return literal("false");
+        case 'n':
+            out = nullptr;
+            return literal("null");
+        default: return number(out);
+        }
+    }
+
+    bool array(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;  // [
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        skipSpace();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+            return true;
+        }
+        while (true) {
+            skipSpace();
+            items.emplace_back();
+            if (!value(items.back(), depth)) return false;
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ == ']') {
+                ++p_;
+                return true;
+            }
+            return false;
+        }
+    }
+
+    bool object(Json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++p_;  // {
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        skipSpace();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+            return true;
+        }
+        std::string key;
+        while (true) {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return false;
+            key.clear();
+            if (!string(key)) return false;
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            skipSpace();
+            // A repeated key keeps its first place and takes the last value, as Json::parse does.
+            if (!value(members[key], depth)) return false;
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ == '}') {
+                ++p_;
+                return true;
+            }
+            return false;
+        }
+    }
+
+    static int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    bool hex4(uint32_t& code) {
+        if (end_ - p_ < 4) return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = hex(p_[i]);
+            if (h < 0) return false;
+            code = code << 4 | static_cast<uint32_t>(h);
+        }
+        p_ += 4;
+        return true;
+    }
+
+    static void appendUtf8(std::string& s, uint32_t cp) {
+        if (cp < 0x80) {
+            s += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            s += static_cast<char>(0xC0 | cp >> 6);
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += static_cast<char>(0xE0 | cp >> 12);
+            s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | cp >> 18);
+            s += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+            s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // Length of the valid UTF-8 sequence at p (lead byte >= 0x80), or 0.
+    size_t utf8Sequence(const char* p) const {
+        const auto b = [p](int i) { return static_cast<unsigned char>(p[i]); };
+        const auto cont = [&b](int i) { return (b(i) & 0xC0) == 0x80; };
+        const ptrdiff_t left = end_ - p;
+        const unsigned char c = b(0);
+        if (c >= 0xC2 && c <= 0xDF) return left >= 2 && cont(1) ? 2 : 0;
+        if (c >= 0xE0 && c <= 0xEF) {
+            if (left < 3 || !cont(1) || !cont(2)) return 0;
+            if (c == 0xE0 && b(1) < 0xA0) return 0;   // overlong
+            if (c == 0xED && b(1) > 0x9F) return 0;   // surrogate
+            return 3;
+        }
+        if (c >= 0xF0 && c <= 0xF4) {
+            if (left < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
+            if (c == 0xF0 && b(1) < 0x90) return 0;   // overlong
+            if (c == 0xF4 && b(1) > 0x8F) return 0;   // beyond U+10FFFF
+            return 4;
+        }
+        return 0;
+    }
+
+    bool string(std::string& out) {
+        ++p_;  // opening quote
+        while (true) {
+            const char* run = p_;
+            while (p_ != end_) {
+                const auto c = static_cast<unsigned char>(*p_);
+                if (c == '"' || c == '\\' || c < 0x20) break;
+                if (c < 0x80) {
+                    ++p_;
+                    continue;
+                }
+                const size_t n = utf8Sequence(p_);
+                if (n == 0) return false;
+                p_ += n;
+            }
+            out.append(run, static_cast<size_t>(p_ - run));
+            if (p_ == end_) return false;
+            const char c = *p_++;
+            if (c == '"') return true;
+            if (c != '\\') return false;  // control character
+            if (p_ == end_) return false;
+            switch (*p_++) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                uint32_t cp = 0;
+                if (!hex4(cp)) return false;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    uint32_t low = 0;
+                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                    p_ += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    return false;  // lone low surrogate
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+    }
+
+    bool number(Json& out) {
+        const char* start = p_;
+        const char* q = p_;
+        const auto digit = [this](const char* at) { return at != end_ && *at >= '0' && *at <= '9'; };
+        if (q != end_ && *q == '-') ++q;
+        if (!digit(q)) return false;
+        if (*q == '0') {
+            ++q;
+        } else {
+            while (digit(q)) ++q;
+        }
+        bool integral = true;
+        if (q != end_ && *q == '.') {
+            integral = false;
+            ++q;
+            if (!digit(q)) return false;
+            while (digit(q)) ++q;
+        }
+        if (q != end_ && (*q == 'e' || *q == 'E')) {
+            integral = false;
+            ++q;
+            if (q != end_ && (*q == '+' || *q == '-')) ++q;
+            if (!digit(q)) return false;
+            while (digit(q)) ++q;
+        }
+        p_ = q;
+        if (integral) {
+            if (*start == '-') {
+                int64_t v = 0;
+                const auto r = std::from_chars(start, q, v);
+                if (r.ec == std::errc() && r.ptr == q) {
+                    out = v;
+                    return true;
+                }
+            } else {
+                uint64_t v = 0;
+                const auto r = std::from_chars(start, q, v);
+                if (r.ec == std::errc() && r.ptr == q) {
+                    if (v <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+                        out = static_cast<int64_t>(v);
+                    } else {
+                        out = v;
+                    }
+                    return true;
+                }
+            }
+            // Out of the 64-bit range: a floating-point value, as Json::parse gives.
+        }
+        double d = 0;
+        const auto r = std::from_chars(start, q, d);
+        if (r.ptr != q) return false;
+        if (r.ec == std::errc::result_out_of_range) {
+            // Too small rounds to zero; too large is refused, as Json::parse refuses infinity.
+            const std::string_view digits(start, static_cast<size_t>(q - start));
+            const size_t e = digits.find_first_of("eE");
+            if (e == std::string_view::npos || e + 1 >= digits.size() || digits[e + 1] != '-') return false;
+            d = *start == '-' ? -0.0 : 0.0;
+        } else if (r.ec != std::errc()) {
+            return false;
+        }
+        out = d;
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+}  // namespace
+
+bool parseJsonText(std::string_view text, Json& out) {
+    return JsonReader(text).document(out);
+}
+
+namespace {
+
+// A discarded value means the text is not JSON.
+Json parseJson(std::string_view text) {
+    Json value;
+    if (!parseJsonText(text, value)) return Json(Json::value_t::discarded);
+    return value;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// The bottom navigation bar: tabs, highlight markers and the tab actions.
+// The bottom navigation bar: tabs, highlight markers and the tab actions, including the fetches of
+// the today and super-tip screens.
+#include "core/api.h"
 #include "core/screen.h"
 
 #include <vector>
@@ -15,13 +17,25 @@ public:
     Widget* BtnToday;
     Widget* BtnTips;
     Widget* BtnLive;
+    Widget* BtnChat;
     Widget* BtnOption;
     std::vector<Widget*> Vang;
 
     void ConfgBotom(int id);
+    void OnTodayClick();   // today's tips by league
+    void OnTodayClick2();  // today's tips by kick-off time
+    void OnSuperTipClick();
+    void ClickLive();
     void ClickOption();
+    void OnClickChat();
+
+    void OnTodayRequestFinished(const Answer& answer);
+    void OnSuperTipRequestFinished(const Answer& answer);
 
 private:
+    void FetchToday(int ordering);
+    // The chat tab until the chat room brings its own open operation.
+    void OpenChat();
     ToggleGroup tabs_;
 };
 

@@ -1,11 +1,34 @@
 #pragma once
+// The super tips: titled, iconed tips, some pinned by the server.
 #include "core/screen.h"
+#include "tips/data_super_tip.h"
+
+#include <optional>
+#include <vector>
 
 namespace md {
 
+class SuperTip;
+
 class PanelSuperTip : public Screen {
 public:
-    using Screen::Screen;
+    PanelSuperTip(PanelManager& app, Widget* panel);
+
+    RowTemplate SuperTipTemplate;
+    Widget* ScrollTip;
+    Widget* GridTip;          // rows are placed under it by position, not by a layout
+    Widget* lblnoidung;
+    Widget* goMain;
+    Widget* lblThongBaoEmpty; // the empty-list notice
+    Widget* lblThongBaoEmptyText;
+
+    void Reset();
+    void InitTip(const std::optional<std::vector<DataSuperTip>>& list);
+    // Replaces the empty-list notice's text; an empty text leaves the screen's own caption.
+    void SetEmptyNotice(const QString& text);
+    md::SuperTip* row(int i) const;
+
+    static QVector3D rowPosition(int index) { return QVector3D(366.0f, -50.0f - 120.0f * float(index), 0.0f); }
 };
 
 }  // namespace md

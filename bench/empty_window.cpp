@@ -1,0 +1,15 @@
+// The baseline for start-up figures: an empty Qt Quick window of the same size, built the same way,
+// that quits once its first frame is on screen.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 400; height: 760; visible: true; color: \"#0F1720\" }");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QGuiApplication::quit, Qt::QueuedConnection);
+    return app.exec();
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what the project needs on Debian 12 (as root), when it is missing, then configures and builds.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MATCHDAY_BUILD:-$root/build}"
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qtkeychain-qt6-dev qt6-qpa-plugins libgl-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
+  qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtqml
+  nlohmann-json3-dev libgtest-dev libgmock-dev
+  nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# node and npm may come from outside Debian's packages; what counts is that they run.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  filtered=()
+  for p in "${missing[@]}"; do [[ "$p" == nodejs || "$p" == npm ]] || filtered+=("$p"); done
+  missing=("${filtered[@]+"${filtered[@]}"}")
+fi
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if [[ ! -d "$root/devserver/node_modules/socket.io" || "$root/devserver/package-lock.json" -nt "$root/devserver/node_modules/.package-lock.json" ]]; then
+  echo "setup: installing the demo backend's npm modules"
+  (cd "$root/devserver" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+cmake -S "$root" -B "$build" -G Ninja ${MATCHDAY_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build"

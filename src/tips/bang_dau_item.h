@@ -1,0 +1,57 @@
+#pragma once
+// A group header of today's tips: the league name, an arrow and the grid of the group's rows,
+// which a tap folds away or brings back.
+#include "platform/clock.h"
+#include "platform/widgets.h"
+#include "tips/today_tip.h"
+
+#include <vector>
+
+namespace md {
+
+class PanelManager;
+class TodayTipItem;
+
+class BangDauItem {
+public:
+    // `table`: the table of headers, laid out again once a fold or unfold has finished; `tweenMs`:
+    // how long the header's fold animation runs; `colorChan`/`colorLe`: the rows' backgrounds.
+    BangDauItem(PanelManager& app, Widget* header, Widget* table, int tweenMs, QColor colorChan, QColor colorLe);
+    ~BangDauItem();
+    BangDauItem(const BangDauItem&) = delete;
+    BangDauItem& operator=(const BangDauItem&) = delete;
+
+    Widget* BtnGroup;     // the tappable header
+    Widget* lbltengiai;
+    Widget* gridToday;
+    Widget* spriteMuiten;
+
+    static inline const QString kArrowDown = QStringLiteral("muitenxuong");   // expanded
+    static inline const QString kArrowLeft = QStringLiteral("muitentrai");    // collapsed
+    static constexpr int kRelayoutDelayMs = 10;
+
+    void Init(const std::vector<TodayTip>& list, const RowTemplate& rowTemplate, Widget* scroll);
+    void OnClick();
+    void OnfinishTween();
+
+    bool expanded() const { return expanded_; }
+    bool tweenRunning() const { return tweenTimer_ != 0; }
+    TodayTipItem* row(int i) const;
+
+    static Widget* BuildRow(Widget* parent);
+
+private:
+    // Forwards unfolds the group's rows, backwards folds them; the end is reported to OnfinishTween.
+    void PlayTween(bool forward);
+
+    PanelManager& app_;
+    Widget* header_;
+    Widget* table_;
+    int tweenMs_;
+    QColor colorChan_;
+    QColor colorLe_;
+    bool expanded_ = false;
+    TimerId tweenTimer_ = 0;
+};
+
+}  // namespace md

@@ -1,0 +1,133 @@
+#include "tips/super_tip.h"
+
+#include "core/panel_manager.h"
+#include "platform/format.h"
+#include "tips/tip_looks.h"
+
+#include <QPointer>
+#include <stdexcept>
+
+namespace md {
+
+namespace {
+Widget* need(Widget* row, const char* name) {
+    Widget* w = row->w(QString::fromLatin1(name));
+    if (!w) throw std::logic_error(std::string("super-tip row lacks ") + name);
+    return w;
+}
+}  // namespace
+
+Widget* SuperTip::BuildRow(Widget* parent) {
+    using K = Widget::Kind;
+    auto* row = new Widget(K::Panel, QStringLiteral("SuperTip"));
+    auto* builtIn = new Widget(K::Sprite, QStringLiteral("icon"), row);
+    builtIn->setSprite(QStringLiteral("icon_supertip"));
+    auto* normal = new Widget(K::Panel, QStringLiteral("obThuong"), row);
+    auto* texture = new Widget(K::Texture, QStringLiteral("IconTexture"), normal);
+    texture->setSize(QSizeF(100, 100));
+    new Widget(K::Label, QStringLiteral("lblLoaiTip"), normal);
+    auto* pinned = new Widget(K::Panel, QStringLiteral("obSuperTip"), row);
+    auto* pinTexture = new Widget(K::Texture, QStringLiteral("PinIconTexture"), pinned);
+    pinTexture->setSize(QSizeF(100, 100));
+    new Widget(K::Label, QStringLiteral("lblPin"), pinned);
+    auto* button = new Widget(K::Button, QStringLiteral("BtnBuy"), row);
+    new Widget(K::Sprite, QStringLiteral("BgBtnNap"), button);
+    new Widget(K::Label, QStringLiteral("lblTien"), button);
+    new Widget(K::Label, QStringLiteral("SeeLabel"), button);
+    parent->append(row);
+    return row;
+}
+
+SuperTip::SuperTip(PanelManager& app, Widget* row)
+    : icon(need(row, "icon")),
+      IconTexture(need(row, "IconTexture")),
+      PinIconTexture(need(row, "PinIconTexture")),
+      lblLoaiTip(need(row, "lblLoaiTip")),
+      lblPin(need(row, "lblPin")),
+      lblTien(need(row, "lblTien")),
+      SeeLabel(need(row, "SeeLabel")),
+      BgBtnNap(need(row, "BgBtnNap")),
+      BtnBuy(need(row, "BtnBuy")),
+      obThuong(need(row, "obThuong")),
+      obSuperTip(need(row, "obSuperTip")),
+      app_(app),
+      row_(row),
+      unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, row,
+              // A super-tip row has no free caption.
+              [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, nullptr, BgBtnNap); }) {
+    BtnBuy->setAction([this] { ClickBuy(); });
+}
+
+void SuperTip::Init(const DataSuperTip& record, Widget* scroll) {
+    data = record;
+    SetIcon(QString::fromStdString(record.Icon));
+    lblTien->setText(formatCoins(record.Price));
+    const QString title = QString::fromStdString(record.Title);
+    lblLoaiTip->setText(title);
+    lblPin->setText(title);
+    icon->setSize(QSizeF());  // its own pixel size
+    const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
+    applyLook(choosePaidLook(record, app_.IsLogin, customerType), lblTien, SeeLabel, nullptr, BgBtnNap);
+    const bool pinned = record.Is_pin == 1;
+    obThuong->setVisible(!pinned);
+    obSuperTip->setVisible(pinned);
+    row_->setDragTarget(scroll);
+}
+
+void SuperTip::ShowBuiltInIcon() {
+    IconTexture->hide();
+    icon->show();
+}
+
+void SuperTip::SetIcon(const QString& path) {
+    if (path.isEmpty()) {
+        ShowBuiltInIcon();
+        return;
+    }
+    const QString address = app_.url + path;
+    IImageLoader* images = app_.platform().images;
+    if (!address.contains(QLatin1String("http")) || !images) {
+        ShowBuiltInIcon();
+        return;
+    }
+    iconAddress_ = address;
+    // The row may be gone when the image comes; then the completion finds no row and does nothing.
+    QPointer<Widget> row(row_);
+    iconLoad = images->load(address, kImageCacheLife, [row](QImage image) {
+        if (!row) return;
+        if (auto* self = row->controller<SuperTip>()) self->onAnhLoaded(image);
+    });
+}
+
+void SuperTip::onAnhLoaded(const QImage& image) {
+    try {
+        if (isFailureImage(image) || image.isNull()) {
+            ShowBuiltInIcon();
+            return;
+        }
+        IImageLoader* images = app_.platform().images;
+        const QString source = images ? images->source(iconAddress_) : QString();
+        IconTexture->setSprite(source);
+        if (image.width() < kNativeSizeBelow && image.height() < kNativeSizeBelow) IconTexture->setSize(image.size());
+        PinIconTexture->setSprite(source);
+        icon->hide();
+    } catch (const std::exception&) {
+        // The row keeps what it showed.
+    }
+}
+
+UnlockTip SuperTip::unlockTip() const {
+    return UnlockTip{data->Id, data->Price, data->IsFee, QString::fromStdString(data->Title)};
+}
+
+void SuperTip::ClickBuy() {
+    if (!data) return;
+    unlock_.View(unlockTip());
+}
+
+void SuperTip::ClickBuyTip() {
+    if (!data) return;
+    unlock_.Pay(unlockTip());
+}
+
+}  // namespace md

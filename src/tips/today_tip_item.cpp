@@ -1,0 +1,94 @@
+#include "tips/today_tip_item.h"
+
+#include "core/panel_manager.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "tips/tip_looks.h"
+
+#include <stdexcept>
+
+namespace md {
+
+namespace {
+Widget* need(Widget* row, const char* name) {
+    Widget* w = row->w(QString::fromLatin1(name));
+    if (!w) throw std::logic_error(std::string("today row lacks ") + name);
+    return w;
+}
+}  // namespace
+
+Widget* TodayTipItem::BuildRow(Widget* parent) {
+    using K = Widget::Kind;
+    // The row itself is a sprite (tinted by Init); built whole before it joins its group.
+    auto* row = new Widget(K::Sprite, QStringLiteral("TodayTipItem"));
+    new Widget(K::Sprite, QStringLiteral("sprBg"), row);
+    for (const char* name : {"lblHome", "lblGuess", "lblRateHome", "lblChap", "lblRateGuess", "lblTime", "lblDay"})
+        new Widget(K::Label, QString::fromLatin1(name), row);
+    auto* button = new Widget(K::Button, QStringLiteral("BtnMuaTip"), row);
+    new Widget(K::Sprite, QStringLiteral("BgBtnNap"), button);
+    new Widget(K::Label, QStringLiteral("lblTien"), button);
+    new Widget(K::Label, QStringLiteral("FreeLabel"), button);
+    new Widget(K::Label, QStringLiteral("SeeLabel"), button);
+    parent->append(row);
+    return row;
+}
+
+TodayTipItem::TodayTipItem(PanelManager& app, Widget* row, QColor colorChan, QColor colorLe)
+    : lblHome(need(row, "lblHome")),
+      lblGuess(need(row, "lblGuess")),
+      lblRateHome(need(row, "lblRateHome")),
+      lblChap(need(row, "lblChap")),
+      lblRateGuess(need(row, "lblRateGuess")),
+      lblTime(need(row, "lblTime")),
+      lblDay(need(row, "lblDay")),
+      lblTien(need(row, "lblTien")),
+      BtnMuaTip(need(row, "BtnMuaTip")),
+      FreeLabel(need(row, "FreeLabel")),
+      SeeLabel(need(row, "SeeLabel")),
+      BgBtnNap(need(row, "BgBtnNap")),
+      sprBg(need(row, "sprBg")),
+      ColorChan(colorChan),
+      ColorLe(colorLe),
+      app_(app),
+      row_(row),
+      unlock_(app, UnlockKind{QStringLiteral("VIEW_TIP_TODAY"), QStringLiteral("BUY_TIP_TODAY")}, row,
+              [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {
+    BtnMuaTip->setAction([this] { ClickXemTip(); });
+}
+
+void TodayTipItem::SetBackground(int position) { sprBg->setColor(position % 2 != 0 ? ColorLe : ColorChan); }
+
+void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
+    SetBackground(position);
+    lblTien->setText(formatCoins(tip.Price));
+    TodayTip = tip;
+    const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
+    applyLook(chooseLook(tip, app_.IsLogin, customerType), lblTien, SeeLabel, FreeLabel, BgBtnNap);
+    lblHome->setText(QString::fromStdString(tip.HomeTeam));
+    lblGuess->setText(QString::fromStdString(tip.GuestTeam));
+    lblRateHome->setText(QString::fromStdString(tip.PrizeHome));
+    lblRateGuess->setText(QString::fromStdString(tip.PrizeAway));
+    lblChap->setText(QString::fromStdString(tip.Handicap));
+    const QTimeZone zone = app_.platform().clock.zone();
+    lblTime->setText(formatServerTime(tip.EndTime, zone, QStringLiteral("HH:mm")));
+    lblDay->setText(formatServerTime(tip.EndTime, zone, QStringLiteral("dd/MM")));
+    row_->setColor(kRowTint);
+    row_->setDragTarget(scroll);
+}
+
+UnlockTip TodayTipItem::unlockTip() const {
+    // The fee flag is 64-bit here; only whether it is 0 matters.
+    return UnlockTip{TodayTip->Id, TodayTip->Price, TodayTip->IsFee != 0 ? 1 : 0, QString()};
+}
+
+void TodayTipItem::ClickXemTip() {
+    if (!TodayTip) return;
+    unlock_.View(unlockTip());
+}
+
+void TodayTipItem::ClickBuyTip() {
+    if (!TodayTip) return;
+    unlock_.Pay(unlockTip());
+}
+
+}  // namespace md

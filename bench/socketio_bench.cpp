@@ -8,6 +8,7 @@
 // (b) emit-with-acknowledgement round trips, one at a time: p50 and p99.
 // MATCHDAY_NODE_MODULES names the node_modules directory (default: devserver/node_modules).
 #include "platform/qt_socket_factory.h"
+#include "platform/socketio_client.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,13 +65,15 @@ Figures measureOurs(const QString& url, int events, int acks) {
     client->onConnect([&] { connected = true; });
 
     int received = 0;
+    struct rusage ru0, ru1;
     int64_t idSum = 0;
     Clock::time_point first, last;
     client->on("server-sent-update-livescore", [&](const md::Json& args) {
-        const md::Json record = md::Json::parse(args.at(0).get<std::string>());
-        if (received == 0) first = Clock::now();
+        md::Json record;
+        if (!md::parseJsonText(args.at(0).get_ref<const std::string&>(), record)) return;
+        if (received == 0) { first = Clock::now(); getrusage(RUSAGE_SELF, &ru0); }
         idSum += record.at("id").get<int64_t>();
-        if (++received == events) last = Clock::now();
+        if (++received == events) { last = Clock::now(); getrusage(RUSAGE_SELF, &ru1); }
     });
     client->open();
     Figures f;
@@ -93,6 +97,10 @@ Figures measureOurs(const QString& url, int events, int acks) {
         return f;
     }
     f.perSecond = events / std::chrono::duration<double>(last - first).count();
+    {
+        auto sec=[](timeval a, timeval b){ return (b.tv_sec-a.tv_sec) + (b.tv_usec-a.tv_usec)/1e6; };
+        std::fprintf(stderr, "DEBUG cpu user %.3f sys %.3f wall %.3f\n", sec(ru0.ru_utime, ru1.ru_utime), sec(ru0.ru_stime, ru1.ru_stime), std::chrono::duration<double>(last - first).count());
+    }
     f.ok = idSum == static_cast<int64_t>(events) * (events + 1) / 2;
 
     std::vector<double> rtts;

@@ -12,6 +12,9 @@ Window {
 
     Theme { id: theme }
 
+    // Keys go to the stage again once the field that had them is hidden.
+    onActiveFocusItemChanged: if (activeFocusItem === null || activeFocusItem === contentItem) stage.forceActiveFocus()
+
     Item {
         id: stage
         anchors.fill: parent
@@ -48,5 +51,7 @@ Window {
         Notice { anchors.fill: parent; panel: bridge.find("PanelThongBaoLogin"); iconName: "info" }
         Notice { anchors.fill: parent; panel: bridge.find("PanelPopup"); plain: true; iconName: "info" }
         Loading { anchors.fill: parent }
+        // The desktop social log-in asks for a token above everything else.
+        SocialPrompt { anchors.fill: parent }
     }
 }

@@ -105,7 +105,7 @@ Item {
                         width: parent.width
                         spacing: 10
                         Rectangle {  // balance
-                            width: (parent.width - 10) / 2
+                            width: vipBox.visible ? (parent.width - 10) / 2 : parent.width
                             height: 58
                             radius: 12
                             color: theme.field
@@ -128,7 +128,11 @@ Item {
                                 }
                             }
                         }
-                        Rectangle {  // VIP
+                        Rectangle {  // VIP: shown with its badge or its dash
+                            id: vipBox
+                            property var badge: screen.w("sprVip")
+                            property var dash: screen.w("lblGach")
+                            visible: (badge ? badge.visible : false) || (dash ? dash.visible : false)
                             width: (parent.width - 10) / 2
                             height: 58
                             radius: 12
@@ -142,8 +146,7 @@ Item {
                                 Row {
                                     spacing: 4
                                     Rectangle {
-                                        property var badge: screen.w("sprVip")
-                                        visible: badge ? badge.visible : false
+                                        visible: vipBox.badge ? vipBox.badge.visible : false
                                         width: vipCaption.implicitWidth + 12; height: 16; radius: 8
                                         color: "#7C3AED"
                                         AppText {
@@ -169,8 +172,7 @@ Item {
                                     minimumPixelSize: 9
                                 }
                                 AppText {
-                                    property var dash: screen.w("lblGach")
-                                    visible: dash ? dash.visible : false
+                                    visible: vipBox.dash ? vipBox.dash.visible : false
                                     text: "—"
                                     color: theme.textMuted
                                 }
@@ -196,11 +198,20 @@ Item {
                         color: theme.textSecondary
                         font.pixelSize: theme.sizeSmall + 1
                     }
+                    AppButton {
+                        property var button: screen.w("BtnLoginGuest")
+                        visible: button ? button.visible : false
+                        widget: button
+                        width: parent.width
+                        height: 44
+                        iconName: "user"
+                        caption: screen.t("LoginHome")
+                    }
                 }
             }
         }
 
-        // Entries (static for now)
+        // Entries: each bound to its button widget (drawn as a plain entry until that widget exists)
         Flickable {
             anchors.top: head.bottom
             anchors.bottom: foot.top
@@ -214,43 +225,25 @@ Item {
                 topPadding: 6
                 Repeater {
                     model: [
-                        { icon: "user", caption: "Profile" },
-                        { icon: "history", caption: "History" },
-                        { icon: "settings", caption: "Settings" },
-                        { icon: "help", caption: "FAQ" },
-                        { icon: "thumb", caption: "Feedback" },
-                        { icon: "mail", caption: "Support" },
-                        { icon: "shield", caption: "PolicyTitle" }
+                        { button: "BtnProfile", icon: "user", caption: "Profile" },
+                        { button: "BtnLichSu", icon: "history", caption: "History" },
+                        { button: "BtnSetting", icon: "settings", caption: "Settings" },
+                        { button: "BtnFAQ", icon: "help", caption: "FAQ" },
+                        { button: "BtnFeedback", icon: "thumb", caption: "Feedback" },
+                        { section: "ContactUs" },
+                        { button: "BtnFanpage", icon: "globe", caption: "FanPage" },
+                        { button: "BtnHotline", icon: "phone", caption: "Hotline" },
+                        { button: "BtnZalo", icon: "chat", caption: "ChatZalo" },
+                        { button: "BtnMessenger", icon: "chat", caption: "ChatMessenger" },
+                        { button: "BtnEmail", icon: "mail", caption: "SendEmail" }
                     ]
-                    Item {
+                    MenuEntry {
                         required property var modelData
                         width: entries.width
-                        height: 50
-                        Icon {
-                            id: entryIcon
-                            x: 22
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20; height: 20
-                            name: modelData.icon
-                            color: theme.textSecondary
-                        }
-                        AppText {
-                            anchors.left: entryIcon.right
-                            anchors.leftMargin: 16
-                            anchors.right: chevron.left
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: screen.t(modelData.caption)
-                        }
-                        Icon {
-                            id: chevron
-                            anchors.right: parent.right
-                            anchors.rightMargin: 18
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14; height: 14
-                            name: "chevron"
-                            color: theme.textMuted
-                        }
+                        widget: modelData.button ? screen.w(modelData.button) : null
+                        section: modelData.section ? screen.t(modelData.section) : ""
+                        caption: modelData.caption ? screen.t(modelData.caption) : ""
+                        iconName: modelData.icon || ""
                     }
                 }
             }
@@ -275,17 +268,13 @@ Item {
                 borderColor: "#7F1D1D"
                 captionColor: "#FCA5A5"
             }
-            Row {
+            AppText {
                 property var email: screen.w("lblEmail")
                 visible: email ? email.visible : false
-                spacing: 8
-                Icon { width: 15; height: 15; name: "mail"; color: theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
-                AppText {
-                    width: foot.width - 24
-                    text: parent.email ? parent.email.text : ""
-                    color: theme.textMuted
-                    font.pixelSize: theme.sizeSmall
-                }
+                width: parent.width
+                text: email ? email.text : ""
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
             }
             AppText {
                 text: screen.t("Version")

@@ -18,24 +18,27 @@ Item {
         id: card
         anchors.centerIn: parent
         width: parent.width - 40
-        height: 388
+        height: 396
         radius: 24
         fill: theme.surfaceHigh
         scale: screen.visible ? 1 : 0.9
         Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
 
-        Rectangle {  // a warm glow behind the gift
-            anchors.left: parent.left; anchors.right: parent.right
-            height: 150; radius: 24
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#40F5B83D" }
-                GradientStop { position: 1; color: "#00F5B83D" }
+        Rectangle {  // a warm halo behind the gift
+            anchors.horizontalCenter: giftDisc.horizontalCenter
+            anchors.verticalCenter: giftDisc.verticalCenter
+            width: 116; height: 116; radius: 58
+            color: "#14F5B83D"
+            Rectangle {
+                anchors.centerIn: parent
+                width: 100; height: 100; radius: 50
+                color: "#1CF5B83D"
             }
         }
         Rectangle {
             id: giftDisc
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 26
+            y: 34
             width: 84; height: 84; radius: 42
             gradient: Gradient {
                 GradientStop { position: 0; color: "#FFD166" }
@@ -82,8 +85,8 @@ Item {
 
             Repeater {
                 model: [
-                    { block: "TienBlock", label: "lblTien", icon: "coin", tint: theme.gold, caption: "Balance" },
-                    { block: "VipBlock", label: "lblVip", icon: "crown", tint: "#C084FC", caption: "VipDays" }
+                    { block: "TienBlock", label: "lblTien", icon: "coin", tint: theme.gold },
+                    { block: "VipBlock", label: "lblVip", icon: "crown", tint: "#C084FC" }
                 ]
                 Rectangle {
                     required property var modelData

@@ -115,7 +115,7 @@ Item {
             anchors.rightMargin: 14
             anchors.top: rule.bottom
             anchors.topMargin: 18
-            width: 96
+            width: 104
             height: 42
             radius: 21
             color: rowItem.background ? rowItem.background.color : theme.accent

@@ -113,21 +113,33 @@ Canvas {
             c.beginPath(); c.moveTo(12, 7.5); c.bezierCurveTo(15, 2, 19.5, 4.5, 16, 7.5); c.stroke();
         },
         "ball": function (c) {
-            c.beginPath(); c.arc(12, 12, 9.5, 0, 2 * Math.PI); c.stroke();
+            // a ball: centre pentagon, seams to five rim patches
+            var R = 9.5, p = 3.4, q = 7.2;
+            c.beginPath(); c.arc(12, 12, R, 0, 2 * Math.PI); c.stroke();
+            c.save();
+            c.beginPath(); c.arc(12, 12, R, 0, 2 * Math.PI); c.clip();
             c.beginPath();
             for (var i = 0; i < 5; ++i) {
                 var a = -Math.PI / 2 + i * 2 * Math.PI / 5;
-                var x = 12 + 3.6 * Math.cos(a), y = 12 + 3.6 * Math.sin(a);
-                if (i === 0) c.moveTo(x, y); else c.lineTo(x, y);
+                if (i === 0) c.moveTo(12 + p * Math.cos(a), 12 + p * Math.sin(a));
+                else c.lineTo(12 + p * Math.cos(a), 12 + p * Math.sin(a));
             }
             c.closePath(); c.fill();
             for (var j = 0; j < 5; ++j) {
                 var b = -Math.PI / 2 + j * 2 * Math.PI / 5;
                 c.beginPath();
-                c.moveTo(12 + 3.6 * Math.cos(b), 12 + 3.6 * Math.sin(b));
-                c.lineTo(12 + 9.5 * Math.cos(b), 12 + 9.5 * Math.sin(b));
+                c.moveTo(12 + p * Math.cos(b), 12 + p * Math.sin(b));
+                c.lineTo(12 + q * Math.cos(b), 12 + q * Math.sin(b));
                 c.stroke();
+                // rim patch
+                c.beginPath();
+                c.moveTo(12 + q * Math.cos(b - 0.32), 12 + q * Math.sin(b - 0.32));
+                c.lineTo(12 + q * Math.cos(b + 0.32), 12 + q * Math.sin(b + 0.32));
+                c.lineTo(12 + 11 * Math.cos(b + 0.42), 12 + 11 * Math.sin(b + 0.42));
+                c.lineTo(12 + 11 * Math.cos(b - 0.42), 12 + 11 * Math.sin(b - 0.42));
+                c.closePath(); c.fill();
             }
+            c.restore();
         },
         "shield": function (c) {
             c.beginPath(); c.moveTo(12, 3); c.lineTo(19.5, 6); c.lineTo(19, 12.5);

@@ -65,5 +65,11 @@ Column {
             inputMethodHints: field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase
             selectByMouse: true
         }
+        // The view follows the widget's focus flag.
+        Connections {
+            target: field.widget
+            ignoreUnknownSignals: true
+            function onFocusedChanged() { if (field.widget.focused) edit.forceActiveFocus(); }
+        }
     }
 }

@@ -1,11 +1,61 @@
 #include "account/panel_option.h"
 
+#include "account/panel_login.h"
+#include "account/panel_profile.h"
+#include "account/panel_setting.h"
 #include "core/panel_manager.h"
+#include "core/panel_popup.h"
+#include "history/panel_lich_su.h"
 #include "platform/clock.h"
 #include "platform/color.h"
+#include "platform/device.h"
 #include "platform/format.h"
+#include "platform/preferences.h"
+#include "platform/social.h"
+#include "support/panel_faq.h"
+#include "support/panel_feedback.h"
+
+#include <QUrl>
 
 namespace md {
+
+namespace {
+
+// Demo contact values; a deployment sets its own under the "contact/…" preference keys.
+const char* const kDefaultHotline = "1900.6868 99";
+const char* const kDefaultZalo = "0912345678";
+const char* const kDefaultZaloLink = "https://zalo.me/";
+const char* const kDefaultMessengerThread = "100000000000001";
+const char* const kDefaultFanpage = "https://www.facebook.com/matchday.example";
+
+QString setting(IPreferences& prefs, const char* key, const char* fallback) {
+    const QString v = prefs.getString(QString::fromLatin1(key)).trimmed();
+    return v.isEmpty() ? QString::fromUtf8(fallback) : v;
+}
+
+// One path segment or query value: every character outside the unreserved set is escaped.
+QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+}  // namespace
+
+Widget* PanelOption::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* option = new Widget(K::Panel, QStringLiteral("PanelOption"), root);
+    new Widget(K::Sprite, QStringLiteral("MaskObject"), option);
+    auto* logged = new Widget(K::Panel, QStringLiteral("LoggedInBlock"), option);
+    new Widget(K::Texture, QStringLiteral("txtAvatar"), logged);
+    for (const char* n : {"lblTenRutGon", "lblTen", "lblUID", "lblTienGold", "lblSoNgayVip", "lblSoNgaySub"})
+        new Widget(K::Label, QString::fromLatin1(n), logged);
+    for (const char* n : {"sprVip", "sprSub", "lblGach"}) new Widget(K::Sprite, QString::fromLatin1(n), logged);
+    auto* guest = new Widget(K::Panel, QStringLiteral("GuestBlock"), option);
+    new Widget(K::Button, QStringLiteral("BtnLoginGuest"), guest);
+    for (const char* n : {"BtnProfile", "BtnLichSu", "BtnSetting", "BtnFAQ", "BtnFeedback", "BtnFanpage", "BtnHotline",
+                          "BtnZalo", "BtnMessenger", "BtnEmail"})
+        new Widget(K::Button, QString::fromLatin1(n), option);
+    new Widget(K::Button, QStringLiteral("BtnLogOut"), option);
+    new Widget(K::Label, QStringLiteral("lblEmail"), option);
+    return option;
+}
 
 PanelOption::PanelOption(PanelManager& app, Widget* panel)
     : Screen(app, panel),
@@ -26,6 +76,52 @@ PanelOption::PanelOption(PanelManager& app, Widget* panel)
       lblEmail(child(QStringLiteral("lblEmail"))) {
     lblSoNgaySub->hide();
     sprSub->hide();
+
+    auto& prefs = app.platform().prefs;
+    Hotline = setting(prefs, "contact/hotline", kDefaultHotline);
+    ZaloNumber = setting(prefs, "contact/zalo", kDefaultZalo);
+    ZaloLink = setting(prefs, "contact/zaloLink", kDefaultZaloLink);
+    MessengerThread = setting(prefs, "contact/messengerThread", kDefaultMessengerThread);
+    FanpageUrl = setting(prefs, "contact/fanpage", kDefaultFanpage);
+
+    MaskObject->setAction([this] { CloseMenu(); });
+    BtnLogOut->setAction([this] { OnClickLogOut(); });
+    const std::pair<const char*, void (PanelOption::*)()> buttons[] = {
+        {"BtnProfile", &PanelOption::ClickProfile},   {"BtnLichSu", &PanelOption::ClickLichSu},
+        {"BtnSetting", &PanelOption::ClickSetting},   {"BtnFAQ", &PanelOption::ClickFAQ},
+        {"BtnFeedback", &PanelOption::ClickFeedback}, {"BtnFanpage", &PanelOption::ClickFanpage},
+        {"BtnHotline", &PanelOption::GoiHotline},     {"BtnZalo", &PanelOption::OpenZalo},
+        {"BtnMessenger", &PanelOption::OpenMessenger}, {"BtnEmail", &PanelOption::OpenEmail},
+    };
+    for (const auto& [name, op] : buttons)
+        if (Widget* b = panel->w(QString::fromLatin1(name))) b->setAction([this, op = op] { (this->*op)(); });
+    if (Widget* guestLogin = panel->w(QStringLiteral("BtnLoginGuest")))
+        guestLogin->setAction([&app] { app.ClickLoginTogg(); });
+
+    panel_->onVisibility([this](bool visible) {
+        if (visible) OnShown();
+    });
+
+    auto& ops = app.operations();
+    for (const auto& [name, op] : std::initializer_list<std::pair<const char*, void (PanelOption::*)()>>{
+             {"ClickSetting", &PanelOption::ClickSetting},
+             {"ClickProfile", &PanelOption::ClickProfile},
+             {"ClickFanpage", &PanelOption::ClickFanpage},
+             {"ClickFeedback", &PanelOption::ClickFeedback},
+             {"ClickFAQ", &PanelOption::ClickFAQ},
+             {"ClickLichSu", &PanelOption::ClickLichSu},
+             {"OnClickLogOut", &PanelOption::OnClickLogOut},
+             {"GoiHotline", &PanelOption::GoiHotline},
+             {"OpenMessenger", &PanelOption::OpenMessenger},
+             {"OpenZalo", &PanelOption::OpenZalo},
+             {"OpenEmail", &PanelOption::OpenEmail},
+             {"CloseMenu", &PanelOption::CloseMenu},
+         })
+        ops.add(QStringLiteral("PanelOption.") + QString::fromLatin1(name), [this, op = op] { (this->*op)(); });
+    ops.add(QStringLiteral("PanelOption.OnEnableClick"), [this](const Json& args) {
+        OnEnableClick(args.is_array() && !args.empty() && args[0].is_boolean() && args[0].get<bool>());
+        return Json();
+    });
 }
 
 void PanelOption::CapNhapThongTin(const QString& ten, int32_t id, int64_t tien, const QString& timeExpireVip,
@@ -56,6 +152,126 @@ void PanelOption::OnEnableClick(bool loggedIn) {
     BtnLogOut->setVisible(loggedIn);
     LoggedInBlock->setVisible(loggedIn);
     GuestBlock->setVisible(!loggedIn);
+}
+
+// Every opening asks for the current support address.
+void PanelOption::OnShown() {
+    app_.PanelLoading->show();
+    app_.FetchEmail();
+    app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
+}
+
+void PanelOption::CloseMenu() { Hide(); }
+
+void PanelOption::ClickSetting() {
+    CloseMenu();
+    app_.PanelSetting->Show();
+}
+
+void PanelOption::ClickProfile() {
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    CloseMenu();
+    app_.PanelLoading->show();
+    // The answer carries the account record: never logged.
+    app_.api().send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(),
+                    [this](const Answer& a) { OnRequesProfileFinished(a); });
+    app_.LogEvent(QStringLiteral("OPEN_PROFILE"));
+}
+
+void PanelOption::OnRequesProfileFinished(const Answer& a) {
+    if (!a.ok()) {
+        app_.ApplyFailure(a);
+        return;
+    }
+    app_.Guard([&] {
+        const md::UserInfo user = decodeRecord<md::UserInfo>(a.data());
+        app_.PanelProfile->Init(user);
+        app_.PanelLoading->hide();
+        app_.PanelProfile->Show();
+    });
+}
+
+void PanelOption::ClickFanpage() { app_.platform().device.openUrl(FanpageUrl); }
+
+void PanelOption::ClickFeedback() {
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    CloseMenu();
+    app_.PanelFeedback->Show();
+}
+
+void PanelOption::ClickFAQ() {
+    CloseMenu();
+    // The FAQ panel sends its fetch (no token) and reads the answer itself.
+    app_.PanelFAQ->Open();
+}
+
+void PanelOption::ClickLichSu() {
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    CloseMenu();
+    app_.LogEvent(QStringLiteral("OPEN_LICH_SU"));
+    // The server's default page size; the coin tab itself asks for 7 per page.
+    app_.PanelLichSu->Fetch(Endpoint::get(QStringLiteral("api/user/gethistory")), true);
+}
+
+void PanelOption::OnClickLogOut() {
+    if (!app_.IsLogin) {
+        app_.PanelThongBaoLogin->show();
+        return;
+    }
+    CloseMenu();
+    app_.PanelLoading->show();
+    app_.api().send(Endpoint::get(QStringLiteral("api/user/getlogout")),
+                    [this](const Answer& a) { OnRequesLogoutFinished(a); });
+}
+
+void PanelOption::OnRequesLogoutFinished(const Answer& a) {
+    if (!a.ok()) {
+        app_.ApplyFailure(a);
+        return;
+    }
+    auto& social = app_.platform().social;
+    if (social.isLoggedIn()) social.logOut();
+    app_.UserInfo.reset();
+    app_.IsLogin = false;
+    app_.platform().prefs.setInt(QStringLiteral("IsLogin"), 0);
+    app_.PanelLogin->isDangNhapTk = false;
+    CloseMenu();
+    app_.ClickLoginTogg();
+    app_.PanelLoading->hide();
+}
+
+QString PanelOption::hotlineUrl() const {
+    QString number = Hotline;
+    number.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    // A leading "+" and the dial characters stay readable; anything else is escaped.
+    return QStringLiteral("tel://") + QString::fromLatin1(QUrl::toPercentEncoding(number, "+*#"));
+}
+
+QString PanelOption::zaloUrl() const { return ZaloLink + encoded(ZaloNumber); }
+
+QString PanelOption::messengerUrl() const {
+    const QString stored = app_.platform().prefs.getString(QStringLiteral("UserFanpageFb")).trimmed();
+    return QStringLiteral("fb-messenger://user-thread/") + encoded(stored.isEmpty() ? MessengerThread : stored);
+}
+
+void PanelOption::GoiHotline() { app_.platform().device.openUrl(hotlineUrl()); }
+
+void PanelOption::OpenMessenger() { app_.platform().device.openUrl(messengerUrl()); }
+
+void PanelOption::OpenZalo() { app_.platform().device.openUrl(zaloUrl()); }
+
+void PanelOption::OpenEmail() {
+    app_.platform().log.debug(QStringLiteral("open Email"));
+    if (!app_.Urlemail.isEmpty()) app_.platform().device.openUrl(app_.Urlemail);
 }
 
 }  // namespace md

@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/record.h"
 
+#include <QUrl>
 #include <algorithm>
 
 namespace md {
@@ -26,9 +27,12 @@ HttpRequest Api::build(const Endpoint& endpoint) const {
     const RequestContext ctx = context_();
     HttpRequest r;
     r.method = endpoint.method;
-    r.url = ctx.baseUrl + endpoint.path;
+    const bool absolute = !endpoint.absoluteUrl.isEmpty();
+    r.url = absolute ? endpoint.absoluteUrl : ctx.baseUrl + endpoint.path;
     r.fields = endpoint.fields;
-    if (endpoint.authorize && !ctx.token.isEmpty())
+    // The token only ever goes to our own server, whatever address an answer handed us.
+    const bool ownServer = !absolute || sameServer(endpoint.absoluteUrl, ctx.baseUrl);
+    if (endpoint.authorize && ownServer && !ctx.token.isEmpty())
         r.headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + ctx.token);
     if (!ctx.vietnamese) r.headers.emplace_back(QStringLiteral("X-localization"), QStringLiteral("en"));
     return r;
@@ -93,6 +97,19 @@ Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {
     const auto& ok = endpoint.successCodes;
     a.kind = a.hasCode && std::find(ok.begin(), ok.end(), a.code) != ok.end() ? AnswerKind::Ok : AnswerKind::StatusCode;
     return a;
+}
+
+bool sameServer(const QString& a, const QString& b) {
+    const QUrl ua(a, QUrl::StrictMode);
+    const QUrl ub(b, QUrl::StrictMode);
+    if (!ua.isValid() || !ub.isValid() || ua.isRelative() || ub.isRelative() || ua.host().isEmpty()) return false;
+    auto defaultPort = [](const QUrl& u) {
+        const QString scheme = u.scheme().toLower();
+        return scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    };
+    return ua.scheme().compare(ub.scheme(), Qt::CaseInsensitive) == 0 &&
+           ua.host().compare(ub.host(), Qt::CaseInsensitive) == 0 && ua.port(defaultPort(ua)) == ub.port(defaultPort(ub)) &&
+           ua.userInfo().isEmpty();
 }
 
 QString failureLogLine(const Answer& answer) {

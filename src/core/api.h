@@ -50,8 +50,14 @@ struct Endpoint {
     bool authorize = true;                       // false: never an Authorization header
     bool logAnswer = true;                       // false for answers that carry an account record
     std::vector<std::string> successCodes{"00"};
+    QString absoluteUrl;                         // when set, the full address, sent as given (server page links)
 
     static Endpoint get(QString path) { return Endpoint{HttpMethod::Get, std::move(path), {}}; }
+    static Endpoint getUrl(QString url) {
+        Endpoint e{HttpMethod::Get, {}, {}};
+        e.absoluteUrl = std::move(url);
+        return e;
+    }
     Endpoint& noAuth() { authorize = false; return *this; }
     Endpoint& noLog() { logAnswer = false; return *this; }
     Endpoint& alsoSuccess(std::string code) { successCodes.push_back(std::move(code)); return *this; }
@@ -78,6 +84,9 @@ private:
     ILog& log_;
     std::function<RequestContext()> context_;
 };
+
+// Whether two addresses name the same server: scheme, host and port (default ports filled in).
+bool sameServer(const QString& a, const QString& b);
 
 // The debug-log line some answers write for a transport failure; empty for other answers.
 QString failureLogLine(const Answer& answer);

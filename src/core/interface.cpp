@@ -87,31 +87,17 @@ void buildScreens(Widget* root) {
 }
 
 void buildOverlays(Widget* root) {
-    Widget* option = add(K::Panel, "PanelOption", root);
-    add(K::Sprite, "MaskObject", option);
-    Widget* logged = add(K::Panel, "LoggedInBlock", option);
-    add(K::Texture, "txtAvatar", logged);
-    addAll(K::Label, {"lblTenRutGon", "lblTen", "lblUID", "lblTienGold", "lblSoNgayVip", "lblSoNgaySub"}, logged);
-    addAll(K::Sprite, {"sprVip", "sprSub", "lblGach"}, logged);
-    add(K::Panel, "GuestBlock", option);
-    add(K::Button, "BtnLogOut", option);
-    add(K::Label, "lblEmail", option);
+    PanelOption::BuildPanel(root);
 
     Widget* setting = add(K::Panel, "PanelSetting", root);
     addAll(K::Toggle, {"EToggle", "VToggle"}, setting);
     add(K::Button, "BtnBack", setting);
 
-    add(K::Panel, "PanelProfile", root);
-    Widget* history = add(K::Panel, "PanelLichSu", root);
-    addAll(K::Label, {"lblTen", "lblUID", "lblGold"}, history);
-    add(K::Texture, "textureAvatar", history);
-    add(K::Label, "lblVip", add(K::Panel, "goVip", history));
-    addAll(K::Sprite, {"gach1", "spriteVip"}, history);
-    add(K::Panel, "PanelFAQ", root);
-    add(K::Panel, "PanelFeedback", root);
-    Widget* support = add(K::Panel, "PanelHoTro", root);
-    add(K::Label, "lblEmail", support);
-    add(K::Button, "BtnClose", support);
+    PanelProfile::BuildPanel(root);
+    PanelLichSu::BuildPanel(root);
+    PanelFAQ::BuildPanel(root);
+    PanelFeedback::BuildPanel(root);
+    PanelHoTro::BuildPanel(root);
 
     Widget* tip = add(K::Panel, "PanelTip", root);
     addAll(K::Label, {"lblTop", "lblTenGiai", "lblTime", "lblTeamHome", "lblTeamGuess", "lblPredict", "lblCorrectScore",
@@ -190,6 +176,10 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     app.PanelHoTro = app.adopt<md::PanelHoTro>(app, top(root, "PanelHoTro"));
     app.PanelQuaTang = app.adopt<md::PanelQuaTang>(app, top(root, "PanelQuaTang"));
     app.PanelLichSu = app.adopt<md::PanelLichSu>(app, top(root, "PanelLichSu"));
+    app.PanelLichSu->PreXuItem = &LichSuItemXu::BuildRow;
+    app.PanelLichSu->PreIAPItem = &LichSuItemIAP::BuildRow;
+    app.PanelLichSu->ColorAm = QColor(0xE5, 0x48, 0x4D, 255);
+    app.PanelLichSu->ColorDuong = QColor(0x2F, 0xB3, 0x6B, 255);
     app.PanelLive = app.adopt<md::PanelLive>(app, top(root, "PanelLive"));
 
     // Every panel starts hidden; the start-up shows what it needs.

@@ -3,8 +3,29 @@
 #include "core/panel_manager.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/image_loader.h"
+
+#include <QPointer>
 
 namespace md {
+
+Widget* PanelLichSu::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto add = [](K kind, const char* name, Widget* parent) { return new Widget(kind, QString::fromLatin1(name), parent); };
+    auto* p = add(K::Panel, "PanelLichSu", root);
+    for (const char* n : {"lblTen", "lblUID", "lblGold"}) add(K::Label, n, p);
+    add(K::Texture, "textureAvatar", p);
+    add(K::Label, "lblVip", add(K::Panel, "goVip", p));
+    add(K::Sprite, "gach1", p);
+    add(K::Sprite, "spriteVip", p);
+    add(K::Toggle, "XuToggle", p);
+    add(K::Toggle, "IAPToggle", p);
+    add(K::Grid, "GridXu", add(K::ScrollView, "ScrollXu", add(K::Panel, "ContentXu", p)));
+    add(K::Grid, "GridIAP", add(K::ScrollView, "ScrollIAP", add(K::Panel, "ContentAIP", p)));
+    add(K::Label, "LblSoTrang", p);
+    for (const char* n : {"BtnFirst", "BtnBack", "BtnNext", "BtnLast", "BtnClose"}) add(K::Button, n, p);
+    return p;
+}
 
 PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
     : Screen(app, panel),
@@ -14,7 +35,180 @@ PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
       textureAvatar(child(QStringLiteral("textureAvatar"))),
       goVip(child(QStringLiteral("goVip"))),
       gach1(child(QStringLiteral("gach1"))),
-      spriteVip(child(QStringLiteral("spriteVip"))) {}
+      spriteVip(child(QStringLiteral("spriteVip"))),
+      XuToggle(child(QStringLiteral("XuToggle"))),
+      IAPToggle(child(QStringLiteral("IAPToggle"))),
+      ContentXu(child(QStringLiteral("ContentXu"))),
+      ContentAIP(child(QStringLiteral("ContentAIP"))),
+      GridXu(child(QStringLiteral("GridXu"))),
+      GridIAP(child(QStringLiteral("GridIAP"))),
+      LblSoTrang(child(QStringLiteral("LblSoTrang"))) {
+    // Taps on a tab fetch its first page; selecting a tab from code sends nothing.
+    for (Widget* tab : {XuToggle, IAPToggle}) {
+        tab->setGroup(&tabs_);
+        tab->setSwitchOnTap(false);
+    }
+    XuToggle->setAction([this] { ClickXemXu(); });
+    IAPToggle->setAction([this] { ClickXemIAP(); });
+    child(QStringLiteral("BtnFirst"))->setAction([this] { ClickFirst(); });
+    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
+    child(QStringLiteral("BtnNext"))->setAction([this] { ClickNext(); });
+    child(QStringLiteral("BtnLast"))->setAction([this] { Clicklast(); });
+    child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
+    ContentAIP->hide();
+
+    auto& ops = app.operations();
+    for (const auto& [name, op] : std::initializer_list<std::pair<const char*, void (PanelLichSu::*)()>>{
+             {"ClickXemXu", &PanelLichSu::ClickXemXu},
+             {"ClickXemIAP", &PanelLichSu::ClickXemIAP},
+             {"ClickFirst", &PanelLichSu::ClickFirst},
+             {"ClickBack", &PanelLichSu::ClickBack},
+             {"ClickNext", &PanelLichSu::ClickNext},
+             {"Clicklast", &PanelLichSu::Clicklast},
+             {"Close", &PanelLichSu::Close},
+             {"CapNhapThongTinLs", &PanelLichSu::CapNhapThongTinLs},
+         })
+        ops.add(QStringLiteral("PanelLichSu.") + QString::fromLatin1(name), [this, op = op] { (this->*op)(); });
+    ops.add(QStringLiteral("PanelLichSu.ShowDetail"), [this](const Json& args) {
+        const int i = args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : -1;
+        LichSuItemXu* row = xuRow(i);
+        if (!row) throw std::invalid_argument("no coin row " + std::to_string(i));
+        row->ShowDetail();
+        return Json();
+    });
+}
+
+void PanelLichSu::Fetch(const Endpoint& endpoint, bool xu) {
+    IsXu = xu;
+    app_.PanelLoading->show();
+    // The answer is read as the tab it was asked for, even if another tab was tapped meanwhile.
+    app_.api().send(endpoint, [this, xu](const Answer& a) { OnRequesLichSuFinished(a, xu); });
+}
+
+void PanelLichSu::ClickXemXu() {
+    Fetch(Endpoint::get(QStringLiteral("api/user/gethistory?perpage=7")), true);
+    app_.LogEvent(QStringLiteral("XEM_LICH_SU_XU"));
+}
+
+void PanelLichSu::ClickXemIAP() {
+    Fetch(Endpoint::get(QStringLiteral("api/user/gethistoryiap")), false);
+    app_.LogEvent(QStringLiteral("XEM_LICH_SU_NAP_IAP"));
+}
+
+void PanelLichSu::ClickFirst() { followLink(&Pagination::First); }
+void PanelLichSu::ClickBack() { followLink(&Pagination::Prev); }
+void PanelLichSu::ClickNext() { followLink(&Pagination::Next); }
+void PanelLichSu::Clicklast() { followLink(&Pagination::Last); }
+
+void PanelLichSu::followLink(const std::optional<std::string> Pagination::*link) {
+    if (!page) return;
+    const auto& address = (*page).*link;
+    if (!address || address->empty()) return;
+    const QString url = QString::fromStdString(*address);
+    // A page link is sent with the user's token, so it must lead back to our own server.
+    if (!sameServer(url, app_.url)) {
+        app_.platform().log.debug(QStringLiteral("History page link refused, not on the app's server: ") + url);
+        return;
+    }
+    Fetch(Endpoint::getUrl(url), IsXu);
+}
+
+namespace {
+int32_t currentPage(const Json& envelope) {
+    auto meta = envelope.find("meta");
+    if (meta == envelope.end() || !meta->is_object()) throw DecodeError("history answer without meta");
+    auto cp = meta->find("current_page");
+    if (cp == meta->end() || cp->is_null()) throw DecodeError("history answer without current_page");
+    int32_t v = 0;
+    assignValue("current_page", v, *cp);
+    return v;
+}
+
+Pagination linksOf(const Json& envelope) {
+    auto links = envelope.find("links");
+    if (links == envelope.end() || links->is_null()) return {};
+    return decodeRecord<Pagination>(*links);
+}
+}  // namespace
+
+void PanelLichSu::OnRequesLichSuFinished(const Answer& a, bool xu) {
+    if (!a.ok()) {
+        app_.ApplyFailure(a);
+        return;
+    }
+    app_.Guard([&] {
+        // Everything is read before anything changes, so an unreadable answer leaves the panel as it was.
+        const int32_t pageNumber = currentPage(a.envelope);
+        Pagination links = linksOf(a.envelope);
+        const Json& data = a.data();
+        std::vector<LichSuXu> coins;
+        std::vector<LichsuIAPItem> payments;
+        if (!data.is_null()) {
+            if (xu) coins = decodeList<LichSuXu>(data);
+            else payments = decodeList<LichsuIAPItem>(data);
+        }
+        current = pageNumber;
+        page = std::move(links);
+        if (xu) InitXu(coins);
+        else InitIAP(payments);
+        if (!shown()) {
+            CapNhapThongTinLs();
+            app_.CapNhapTien();
+            Show();
+        }
+        app_.PanelLoading->hide();
+    });
+}
+
+void PanelLichSu::InitXu(const std::vector<LichSuXu>& list) {
+    if (!PreXuItem) throw std::logic_error("the coin history has no row template");
+    GridXu->destroyChildren();
+    XuToggle->setOn(true, false);
+    IAPToggle->setOn(false, false);
+    if (!list.empty()) {
+        for (const LichSuXu& record : list) {
+            Widget* row = PreXuItem(GridXu);
+            auto item = std::make_shared<LichSuItemXu>(app_, row, ColorAm, ColorDuong);
+            item->Init(record);
+            row->setController(item);
+            row->setDragTarget(GridXu->parentWidget());
+        }
+        GridXu->relayout();
+        LblSoTrang->setText(QString::number(current));
+    }
+    ContentXu->show();
+    ContentAIP->hide();
+}
+
+void PanelLichSu::InitIAP(const std::vector<LichsuIAPItem>& list) {
+    if (!PreIAPItem) throw std::logic_error("the payment history has no row template");
+    GridIAP->destroyChildren();
+    IAPToggle->setOn(true, false);
+    XuToggle->setOn(false, false);
+    if (!list.empty()) {
+        for (const LichsuIAPItem& record : list) {
+            Widget* row = PreIAPItem(GridIAP);
+            auto item = std::make_shared<LichSuItemIAP>(app_, row);
+            item->Init(record);
+            row->setController(item);
+            row->setDragTarget(GridIAP->parentWidget());
+        }
+        GridIAP->relayout();
+        LblSoTrang->setText(QString::number(current));
+    }
+    ContentAIP->show();
+    ContentXu->hide();
+}
+
+LichSuItemXu* PanelLichSu::xuRow(int i) const {
+    Widget* r = GridXu->childAt(i);
+    return r ? r->controller<LichSuItemXu>() : nullptr;
+}
+
+LichSuItemIAP* PanelLichSu::iapRow(int i) const {
+    Widget* r = GridIAP->childAt(i);
+    return r ? r->controller<LichSuItemIAP>() : nullptr;
+}
 
 void PanelLichSu::CapNhapThongTinLs() {
     if (!app_.UserInfo) return;
@@ -22,12 +216,26 @@ void PanelLichSu::CapNhapThongTinLs() {
     lblTen->setText(u.displayName());
     lblUID->setText(QString::number(u.Id));
     lblGold->setText(formatCoins(u.Coin));
-    if (!u.Avatar.empty() && QString::fromStdString(u.Avatar).contains(QStringLiteral("http")))
-        textureAvatar->setSprite(QString::fromStdString(u.Avatar));
+
+    const QString avatar = QString::fromStdString(u.Avatar);
+    IImageLoader* images = app_.platform().images;
+    if (!avatar.isEmpty() && avatar.contains(QLatin1String("http")) && images) {
+        avatarUrl_ = avatar;
+        QPointer<Widget> texture(textureAvatar);
+        images->load(avatar, kImageCacheLife, [this, texture, avatar, images](QImage image) {
+            // A later refresh may have asked for another picture; only the newest one is shown.
+            if (!texture || avatar != avatarUrl_ || isFailureImage(image) || image.isNull()) return;
+            texture->setSprite(images->source(avatar));
+        });
+    }
+
     auto& clock = app_.platform().clock;
-    const auto expiry = readServerTime(u.TimeExpireVip);
+    const auto expiry = u.TimeExpireVip.empty() ? std::nullopt : readServerTime(u.TimeExpireVip);
     const bool vip = expiry && *expiry > clock.now();
-    if (vip) goVip->w(QStringLiteral("lblVip"))->setText(expiry->toTimeZone(clock.zone()).toString(QStringLiteral("HH:mm dd/MM/yyyy")));
+    if (vip) {
+        if (Widget* label = goVip->w(QStringLiteral("lblVip")))
+            label->setText(expiry->toTimeZone(clock.zone()).toString(QStringLiteral("HH:mm dd/MM/yyyy")));
+    }
     for (Widget* w : {gach1, goVip, spriteVip}) w->setVisible(vip);
 }
 

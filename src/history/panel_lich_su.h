@@ -1,6 +1,13 @@
 #pragma once
 // Coin and payment history, with the account header above the lists.
+#include "core/api.h"
 #include "core/screen.h"
+#include "history/lich_su_items.h"
+#include "history/lich_su_records.h"
+
+#include <QColor>
+#include <optional>
+#include <vector>
 
 namespace md {
 
@@ -8,6 +15,9 @@ class PanelLichSu : public Screen {
 public:
     PanelLichSu(PanelManager& app, Widget* panel);
 
+    static Widget* BuildPanel(Widget* root);
+
+    // Header
     Widget* lblTen;
     Widget* lblUID;
     Widget* lblGold;
@@ -15,9 +25,46 @@ public:
     Widget* goVip;
     Widget* gach1;
     Widget* spriteVip;
+    // Tabs, contents and lists
+    Widget* XuToggle;
+    Widget* IAPToggle;
+    Widget* ContentXu;
+    Widget* ContentAIP;
+    Widget* GridXu;
+    Widget* GridIAP;
+    Widget* LblSoTrang;
+    RowTemplate PreXuItem;
+    RowTemplate PreIAPItem;
+    QColor ColorAm;
+    QColor ColorDuong;
 
-    void CapNhapThongTinLs();
+    // Kept between answers, one set for both tabs.
+    std::optional<Pagination> page;
+    int32_t current = 0;
+    bool IsXu = true;
+
+    void ClickXemXu();
+    void ClickXemIAP();
+    void ClickFirst();
+    void ClickBack();
+    void ClickNext();
+    void Clicklast();
     void Close() { Hide(); }
+    void CapNhapThongTinLs();
+
+    // Sends a history request whose answer is read as coin history (`xu`) or as payments.
+    void Fetch(const Endpoint& endpoint, bool xu);
+    void OnRequesLichSuFinished(const Answer& answer, bool xu);
+    void InitXu(const std::vector<LichSuXu>& list);
+    void InitIAP(const std::vector<LichsuIAPItem>& list);
+
+    LichSuItemXu* xuRow(int i) const;
+    LichSuItemIAP* iapRow(int i) const;
+
+private:
+    void followLink(const std::optional<std::string> Pagination::*link);
+    ToggleGroup tabs_;
+    QString avatarUrl_;
 };
 
 }  // namespace md

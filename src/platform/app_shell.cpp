@@ -114,6 +114,8 @@ int runMatchday(int argc, char** argv) {
     Interface ui = buildInterface(platform, url, urlChat);
 
     UiBridge bridge(ui, texts);
+    if (!args.isSet(noWindowOpt))
+        social.setPrompt([&bridge](std::function<void(const QString&)> answer) { bridge.openSocialPrompt(std::move(answer)); });
     std::unique_ptr<QQmlApplicationEngine> engine;
     if (!args.isSet(noWindowOpt)) {
         engine = std::make_unique<QQmlApplicationEngine>();

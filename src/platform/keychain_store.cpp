@@ -50,7 +50,9 @@ void KeychainStore::write(const QString& key, const QString& value) {
     job->setInsecureFallback(false);
     job->setKey(key);
     job->setTextData(value);
+    ++pending_;
     QObject::connect(job, &QKeychain::Job::finished, [this, key](QKeychain::Job* j) {
+        --pending_;
         if (j->error() == QKeychain::NoError) return;
         // Not stored: forget it here as well, so nothing claims to be remembered.
         values_.remove(key);

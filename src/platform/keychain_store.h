@@ -17,6 +17,7 @@ public:
     QString read(const QString& key) const override;
     void write(const QString& key, const QString& value) override;
     bool available() const override { return available_; }
+    int pendingWrites() const { return pending_; }
 
 private:
     void unavailable(const QString& why);
@@ -25,6 +26,7 @@ private:
     QHash<QString, QString> values_;
     bool available_ = true;
     bool reported_ = false;
+    int pending_ = 0;
 };
 
 }  // namespace md

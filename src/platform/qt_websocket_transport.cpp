@@ -1,83 +1,264 @@
 #include "platform/qt_websocket_transport.h"
 
 #include <QAbstractSocket>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSslError>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 
+#include <mutex>
+#include <vector>
+
 namespace md {
 
-QtWebSocketTransport::QtWebSocketTransport() = default;
+namespace {
 
-QtWebSocketTransport::~QtWebSocketTransport() { drop(true); }
+struct Event {
+    enum class Type { Opened, Text, Binary, Closed, Error };
+    Type type = Type::Opened;
+    uint64_t link = 0;
+    QString text;  // Text: the frame; Closed: the reason; Error: the message
+    QByteArray binary;
+    int code = 0;                   // Closed
+};
 
-void QtWebSocketTransport::drop(bool graceful) {
-    if (!socket_) return;
-    QWebSocket* socket = socket_;
-    socket_.clear();
-    // Nothing of this socket may reach us again.
-    QObject::disconnect(socket, nullptr, nullptr, nullptr);
-    if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
-        // Let queued frames (a parting DISCONNECT packet) and the close frame go out; the socket
-        // disposes of itself when the peer answers, or after a grace period.
-        QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(3000, socket, &QObject::deleteLater);
-        socket->close(QWebSocketProtocol::CloseCodeNormal);
-        return;
-    }
-    socket->abort();
-    // We may be inside one of the socket's own signals: let the event loop delete it.
-    socket->deleteLater();
+Event makeEvent(Event::Type type, uint64_t link, QString text = {}) {
+    Event ev;
+    ev.type = type;
+    ev.link = link;
+    ev.text = std::move(text);
+    return ev;
 }
 
+}  // namespace
+
+struct QtWebSocketTransport::Shared {
+    // Filled by the network thread, emptied by the main thread.
+    std::mutex mutex;
+    std::vector<Event> queue;
+    bool wakePending = false;
+
+    // Main thread only.
+    Callbacks callbacks;
+    uint64_t link = 0;  // the current link; events of earlier ones are stale
+    bool alive = true;
+};
+
+namespace {
+
+using Shared = QtWebSocketTransport::Shared;
+
+// Main thread: delivers what the network thread queued.
+void deliver(const std::shared_ptr<Shared>& shared) {
+    std::vector<Event> batch;
+    {
+        std::lock_guard lock(shared->mutex);
+        batch.swap(shared->queue);
+        shared->wakePending = false;
+    }
+    for (Event& ev : batch) {
+        // A callback may close, reopen or destroy the transport: check before each event.
+        if (!shared->alive) return;
+        if (ev.link != shared->link) continue;
+        const auto& cb = shared->callbacks;
+        switch (ev.type) {
+        case Event::Type::Opened:
+            if (auto f = cb.opened) f();
+            break;
+        case Event::Type::Text:
+            if (auto f = cb.text) f(ev.text);
+            break;
+        case Event::Type::Binary:
+            if (auto f = cb.binary) f(ev.binary);
+            break;
+        case Event::Type::Closed:
+            if (auto f = cb.closed) f(ev.code, ev.text);
+            break;
+        case Event::Type::Error:
+            if (auto f = cb.error) f(ev.text);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+// Everything in here runs on the network thread.
+class QtWebSocketTransport::Network final : public QObject {
+public:
+    explicit Network(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    void open(const QUrl& url, uint64_t link) {
+        drop(true);
+        link_ = link;
+        auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+        socket_ = socket;
+        connect(socket, &QWebSocket::connected, this, [this, link] { post(makeEvent(Event::Type::Opened, link)); });
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, link](const QString& text) { post(makeEvent(Event::Type::Text, link, text)); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, link](const QByteArray& data) {
+            Event ev = makeEvent(Event::Type::Binary, link);
+            ev.binary = data;
+            post(std::move(ev));
+        });
+        connect(socket, &QWebSocket::disconnected, this, [this, link, socket] {
+            Event ev = makeEvent(Event::Type::Closed, link, socket->closeReason());
+            ev.code = static_cast<int>(socket->closeCode());
+            drop(false);
+            post(std::move(ev));
+        });
+        // Qt 6.4 names the failure signal error(); it is overloaded with the error() getter.
+        connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+                [this, link, socket](QAbstractSocket::SocketError error) {
+                    Event ev = makeEvent(Event::Type::Error, link, socket->errorString());
+                    if (error == QAbstractSocket::RemoteHostClosedError) {
+                        // The peer went away without a close frame: a close, not a fault.
+                        ev.type = Event::Type::Closed;
+                        ev.code = QWebSocketProtocol::CloseCodeAbnormalDisconnection;
+                    }
+                    drop(false);
+                    post(std::move(ev));
+                });
+        // Certificate problems are failures. Not calling ignoreSslErrors() makes Qt abort the
+        // handshake; we report it first so that the reason is not lost in a generic error.
+        connect(socket, &QWebSocket::sslErrors, this, [this, link](const QList<QSslError>& errors) {
+            QStringList texts;
+            for (const QSslError& e : errors) texts << e.errorString();
+            drop(false);
+            post(makeEvent(Event::Type::Error, link, QStringLiteral("TLS: ") + texts.join(QStringLiteral("; "))));
+        });
+        socket->open(url);
+    }
+
+    void send(const QString& text, uint64_t link) {
+        if (socket_ && link == link_) socket_->sendTextMessage(text);
+    }
+
+    void close(uint64_t link) {
+        if (link >= link_) drop(true);
+    }
+
+    // Before the thread ends: let a parting packet and the close frame out as far as possible.
+    void shutdown() {
+        if (socket_) {
+            QWebSocket* socket = socket_;
+            socket_.clear();
+            disconnect(socket, nullptr, this, nullptr);
+            if (socket->state() == QAbstractSocket::ConnectedState) {
+                socket->close(QWebSocketProtocol::CloseCodeNormal);
+                socket->flush();
+            } else {
+                socket->abort();
+            }
+            delete socket;
+        }
+    }
+
+private:
+    // Disposes of the current socket without a further event. Graceful lets queued frames and a
+    // close frame go out first.
+    void drop(bool graceful) {
+        if (!socket_) return;
+        QWebSocket* socket = socket_;
+        socket_.clear();
+        disconnect(socket, nullptr, this, nullptr);
+        if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
+            connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(3000, socket, &QObject::deleteLater);
+            socket->close(QWebSocketProtocol::CloseCodeNormal);
+            return;
+        }
+        socket->abort();
+        socket->deleteLater();  // we may be inside one of its signals
+    }
+
+    // Events are gathered while the socket works through what one read brought in, and handed
+    // over together: one wake-up of the main thread per batch, not per frame.
+    void post(Event ev) {
+        pending_.push_back(std::move(ev));
+        if (flushScheduled_) return;
+        flushScheduled_ = true;
+        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+    }
+
+    void flush() {
+        flushScheduled_ = false;
+        if (pending_.empty()) return;
+        bool wake = false;
+        {
+            std::lock_guard lock(shared_->mutex);
+            if (shared_->queue.empty()) {
+                shared_->queue.swap(pending_);
+            } else {
+                for (Event& ev : pending_) shared_->queue.push_back(std::move(ev));
+                pending_.clear();
+            }
+            wake = !shared_->wakePending;
+            shared_->wakePending = true;
+        }
+        QCoreApplication* app = QCoreApplication::instance();
+        if (wake && app) {
+            QMetaObject::invokeMethod(
+                app, [weak = std::weak_ptr<Shared>(shared_)] {
+                    if (auto shared = weak.lock()) deliver(shared);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    std::shared_ptr<Shared> shared_;
+    QPointer<QWebSocket> socket_;
+    uint64_t link_ = 0;
+    std::vector<Event> pending_;
+    bool flushScheduled_ = false;
+};
+
+QtWebSocketTransport::QtWebSocketTransport() : shared_(std::make_shared<Shared>()) {
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("socket.io network"));
+    network_ = new Network(shared_);
+    network_->moveToThread(thread_);
+    QObject::connect(thread_, &QThread::finished, network_, &QObject::deleteLater);
+    thread_->start();
+}
+
+QtWebSocketTransport::~QtWebSocketTransport() {
+    shared_->alive = false;
+    ++shared_->link;
+    Network* network = network_;
+    QMetaObject::invokeMethod(
+        network_,
+        [network] {
+            network->shutdown();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    thread_->wait();
+    delete thread_;
+}
+
+void QtWebSocketTransport::setCallbacks(Callbacks callbacks) { shared_->callbacks = std::move(callbacks); }
+
 void QtWebSocketTransport::open(const QUrl& url) {
-    drop(true);
-    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest);
-    socket_ = socket;
-    // Each callback is copied before it runs: the callee may destroy this transport.
-    QObject::connect(socket, &QWebSocket::connected, socket, [this] {
-        if (auto cb = callbacks_.opened) cb();
-    });
-    QObject::connect(socket, &QWebSocket::textMessageReceived, socket, [this](const QString& text) {
-        if (auto cb = callbacks_.text) cb(text);
-    });
-    QObject::connect(socket, &QWebSocket::binaryMessageReceived, socket, [this](const QByteArray& data) {
-        if (auto cb = callbacks_.binary) cb(data);
-    });
-    QObject::connect(socket, &QWebSocket::disconnected, socket, [this, socket] {
-        const int code = static_cast<int>(socket->closeCode());
-        const QString reason = socket->closeReason();
-        drop(false);
-        if (auto cb = callbacks_.closed) cb(code, reason);
-    });
-    // Qt 6.4 names the failure signal error(); it is overloaded with the error() getter.
-    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
-                     [this, socket](QAbstractSocket::SocketError error) {
-                         const QString message = socket->errorString();
-                         drop(false);
-                         if (error == QAbstractSocket::RemoteHostClosedError) {
-                             // The peer went away without a close frame: a close, not a fault.
-                             if (auto cb = callbacks_.closed) cb(QWebSocketProtocol::CloseCodeAbnormalDisconnection, message);
-                             return;
-                         }
-                         if (auto cb = callbacks_.error) cb(message);
-                     });
-    // Certificate problems are failures. Not calling ignoreSslErrors() makes Qt abort the
-    // handshake; we report it first so that the reason is not lost in a generic error.
-    QObject::connect(socket, &QWebSocket::sslErrors, socket, [this](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& e : errors) texts << e.errorString();
-        drop(false);
-        if (auto cb = callbacks_.error) cb(QStringLiteral("TLS: ") + texts.join(QStringLiteral("; ")));
-    });
-    socket->open(url);
+    const uint64_t link = ++shared_->link;
+    Network* network = network_;
+    QMetaObject::invokeMethod(
+        network_, [network, url, link] { network->open(url, link); }, Qt::QueuedConnection);
 }
 
 void QtWebSocketTransport::sendText(const QString& text) {
-    if (socket_) socket_->sendTextMessage(text);
+    Network* network = network_;
+    QMetaObject::invokeMethod(
+        network_, [network, text, link = shared_->link] { network->send(text, link); }, Qt::QueuedConnection);
 }
 
-void QtWebSocketTransport::close() { drop(true); }
+void QtWebSocketTransport::close() {
+    const uint64_t link = ++shared_->link;
+    Network* network = network_;
+    QMetaObject::invokeMethod(network_, [network, link] { network->close(link); }, Qt::QueuedConnection);
+}
 
 }  // namespace md

@@ -1,13 +1,17 @@
 #pragma once
-// IWebSocketTransport over QWebSocket. Lives on the thread that creates it (the main thread);
-// every callback arrives there. wss:// addresses verify the server's certificate with the
-// system's trust store; any TLS error is reported through the error callback and the socket is
-// dropped, never ignored.
+// IWebSocketTransport over QWebSocket. The socket lives on a network thread of its own: reading,
+// TLS, WebSocket framing and UTF-8 decoding run there, while every callback is delivered on the
+// main thread (the thread that created the transport), in order, batched per wake-up. After
+// close() or destruction no callback of an earlier link is delivered.
+//
+// wss:// addresses verify the server's certificate with the system's trust store; any TLS error
+// is reported through the error callback and the link is dropped, never ignored.
 #include "platform/socketio_client.h"
 
-#include <QPointer>
+#include <memory>
 
-class QWebSocket;
+class QThread;
+class QObject;
 
 namespace md {
 
@@ -18,18 +22,18 @@ public:
     QtWebSocketTransport(const QtWebSocketTransport&) = delete;
     QtWebSocketTransport& operator=(const QtWebSocketTransport&) = delete;
 
-    void setCallbacks(Callbacks callbacks) override { callbacks_ = std::move(callbacks); }
+    void setCallbacks(Callbacks callbacks) override;
     void open(const QUrl& url) override;
     void sendText(const QString& text) override;
     void close() override;
 
-private:
-    // Disconnects and disposes of the current socket without a further callback. Graceful lets
-    // queued frames and a close frame go out first.
-    void drop(bool graceful);
+    struct Shared;   // the hand-over between the two threads
+    class Network;   // the network thread's side
 
-    Callbacks callbacks_;
-    QPointer<QWebSocket> socket_;
+private:
+    std::shared_ptr<Shared> shared_;
+    QThread* thread_ = nullptr;
+    Network* network_ = nullptr;  // lives on thread_
 };
 
 }  // namespace md

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -51,7 +52,8 @@ namespace {
 
 class JsonReader {
 public:
-    explicit JsonReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    explicit JsonReader(std::string_view text)
+        : p_(text.data()), end_(text.data() + text.size()), items_(itemStack()), members_(memberStack()) {}
 
     bool document(Json& out) {
         skipSpace();
@@ -95,67 +97,99 @@ private:
         }
     }
 
+    // Elements and members are gathered on stacks shared by every nesting level, so that each
+    // container is allocated once at its final size.
     bool array(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;  // [
-        out = Json::array();
-        auto& items = out.get_ref<Json::array_t&>();
         skipSpace();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
+            out = Json::array();
             return true;
         }
+        const size_t base = items_.size();
+        const auto done = [&](bool ok) {
+            if (ok) {
+                Json::array_t result;
+                result.reserve(items_.size() - base);
+                for (size_t i = base; i < items_.size(); ++i) result.push_back(std::move(items_[i]));
+                out = std::move(result);
+            }
+            items_.resize(base);
+            return ok;
+        };
         while (true) {
             skipSpace();
-            items.emplace_back();
-            if (!value(items.back(), depth)) return false;
+            Json item;  // a nested container uses the stack above base meanwhile
+            if (!value(item, depth)) return done(false);
+            items_.push_back(std::move(item));
             skipSpace();
-            if (p_ == end_) return false;
+            if (p_ == end_) return done(false);
             if (*p_ == ',') {
                 ++p_;
                 continue;
             }
             if (*p_ == ']') {
                 ++p_;
-                return true;
+                return done(true);
             }
-            return false;
+            return done(false);
         }
     }
 
     bool object(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;  // {
-        out = Json::object();
-        auto& members = out.get_ref<Json::object_t&>();
         skipSpace();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
+            out = Json::object();
             return true;
         }
-        std::string key;
+        const size_t base = members_.size();
+        const auto done = [&](bool ok) {
+            if (ok) {
+                Json::object_t result;
+                result.reserve(members_.size() - base);
+                for (size_t i = base; i < members_.size(); ++i) {
+                    auto& [key, value] = members_[i];
+                    // A repeated key keeps its first place and takes the last value, as Json::parse does.
+                    auto same = std::find_if(result.begin(), result.end(), [&key](const auto& m) { return m.first == key; });
+                    if (same != result.end()) {
+                        same->second = std::move(value);
+                    } else {
+                        result.emplace_back(std::move(key), std::move(value));
+                    }
+                }
+                out = std::move(result);
+            }
+            members_.resize(base);
+            return ok;
+        };
         while (true) {
             skipSpace();
-            if (p_ == end_ || *p_ != '"') return false;
-            key.clear();
-            if (!string(key)) return false;
+            if (p_ == end_ || *p_ != '"') return done(false);
+            std::string key;
+            if (!string(key)) return done(false);
             skipSpace();
-            if (p_ == end_ || *p_ != ':') return false;
+            if (p_ == end_ || *p_ != ':') return done(false);
             ++p_;
             skipSpace();
-            // A repeated key keeps its first place and takes the last value, as Json::parse does.
-            if (!value(members[key], depth)) return false;
+            Json item;
+            if (!value(item, depth)) return done(false);
+            members_.emplace_back(std::move(key), std::move(item));
             skipSpace();
-            if (p_ == end_) return false;
+            if (p_ == end_) return done(false);
             if (*p_ == ',') {
                 ++p_;
                 continue;
             }
             if (*p_ == '}') {
                 ++p_;
-                return true;
+                return done(true);
             }
-            return false;
+            return done(false);
         }
     }
 
@@ -178,22 +212,23 @@ private:
         return true;
     }
 
-    static void appendUtf8(std::string& s, uint32_t cp) {
+    static char* appendUtf8(char* w, uint32_t cp) {
         if (cp < 0x80) {
-            s += static_cast<char>(cp);
+            *w++ = static_cast<char>(cp);
         } else if (cp < 0x800) {
-            s += static_cast<char>(0xC0 | cp >> 6);
-            s += static_cast<char>(0x80 | (cp & 0x3F));
+            *w++ = static_cast<char>(0xC0 | cp >> 6);
+            *w++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            s += static_cast<char>(0xE0 | cp >> 12);
-            s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
+            *w++ = static_cast<char>(0xE0 | cp >> 12);
+            *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            *w++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            s += static_cast<char>(0xF0 | cp >> 18);
-            s += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-            s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
+            *w++ = static_cast<char>(0xF0 | cp >> 18);
+            *w++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+            *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            *w++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
+        return w;
     }
 
     // Length of the valid UTF-8 sequence at p (lead byte >= 0x80), or 0.
@@ -218,54 +253,93 @@ private:
         return 0;
     }
 
+    // Eight bytes at a time: true when none is a quote, a backslash, a control character or
+    // part of a multi-byte sequence.
+    static bool plainAscii(const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        const auto zeroByte = [](uint64_t v) { return (v - ones) & ~v & highs; };
+        const uint64_t special = zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\')) |
+                                 ((w - ones * 0x20) & ~w & highs) | (w & highs);
+        return special == 0;
+    }
+
+    // Bytes that end a plain run inside a string.
+    static constexpr std::array<bool, 256> kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x20; ++c) t[c] = true;
+        for (int c = 0x80; c < 0x100; ++c) t[c] = true;
+        t['"'] = t['\\'] = true;
+        return t;
+    }();
+    static bool special(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
+
     bool string(std::string& out) {
         ++p_;  // opening quote
+        // First pass: find the closing quote; the text cannot grow when unescaped.
+        const char* q = p_;
         while (true) {
-            const char* run = p_;
-            while (p_ != end_) {
-                const auto c = static_cast<unsigned char>(*p_);
-                if (c == '"' || c == '\\' || c < 0x20) break;
-                if (c < 0x80) {
-                    ++p_;
-                    continue;
-                }
-                const size_t n = utf8Sequence(p_);
-                if (n == 0) return false;
-                p_ += n;
+            while (end_ - q >= 8 && plainAscii(q)) q += 8;
+            while (q != end_ && !special(*q)) ++q;
+            if (q == end_) return false;
+            if (*q == '"') break;
+            q += *q == '\\' ? 2 : 1;  // escapes, control and multi-byte characters: second pass
+            if (q > end_) return false;
+        }
+        const size_t base = out.size();
+        out.resize(base + static_cast<size_t>(q - p_));
+        char* w = out.data() + base;
+        while (true) {
+            while (q - p_ >= 8 && plainAscii(p_)) {
+                std::memcpy(w, p_, 8);
+                w += 8;
+                p_ += 8;
             }
-            out.append(run, static_cast<size_t>(p_ - run));
-            if (p_ == end_) return false;
-            const char c = *p_++;
-            if (c == '"') return true;
-            if (c != '\\') return false;  // control character
-            if (p_ == end_) return false;
+            while (p_ != q && !special(*p_)) *w++ = *p_++;
+            if (p_ == q) break;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c >= 0x80) {
+                const size_t n = utf8Sequence(p_);
+                if (n == 0 || p_ + n > q) return false;
+                std::memcpy(w, p_, n);
+                w += n;
+                p_ += n;
+                continue;
+            }
+            if (c < 0x20) return false;  // control character
+            ++p_;  // backslash; the first pass saw that something follows
             switch (*p_++) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"': *w++ = '"'; break;
+            case '\\': *w++ = '\\'; break;
+            case '/': *w++ = '/'; break;
+            case 'b': *w++ = '\b'; break;
+            case 'f': *w++ = '\f'; break;
+            case 'n': *w++ = '\n'; break;
+            case 'r': *w++ = '\r'; break;
+            case 't': *w++ = '\t'; break;
             case 'u': {
                 uint32_t cp = 0;
-                if (!hex4(cp)) return false;
+                if (q - p_ < 4 || !hex4(cp)) return false;
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
                     uint32_t low = 0;
-                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                    if (q - p_ < 6 || p_[0] != '\\' || p_[1] != 'u') return false;
                     p_ += 2;
                     if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     return false;  // lone low surrogate
                 }
-                appendUtf8(out, cp);
+                // \uXXXX is six bytes of input for at most three of output; a pair is twelve for four.
+                w = appendUtf8(w, cp);
                 break;
             }
             default: return false;
             }
         }
+        ++p_;  // closing quote
+        out.resize(static_cast<size_t>(w - out.data()));
+        return true;
     }
 
     bool number(Json& out) {
@@ -332,8 +406,20 @@ private:
         return true;
     }
 
+    // Kept per thread so that their capacity is reused from one document to the next.
+    static std::vector<Json>& itemStack() {
+        static thread_local std::vector<Json> stack;
+        return stack;
+    }
+    static std::vector<std::pair<std::string, Json>>& memberStack() {
+        static thread_local std::vector<std::pair<std::string, Json>> stack;
+        return stack;
+    }
+
     const char* p_;
     const char* end_;
+    std::vector<Json>& items_;
+    std::vector<std::pair<std::string, Json>>& members_;
 };
 
 }  // namespace
@@ -352,6 +438,131 @@ Json parseJson(std::string_view text) {
 }
 
 }  // namespace
+
+// --- frame decoding ---------------------------------------------------------------------------
+
+// A text frame taken apart. Decoding needs no state of the client; what the packet means for the
+// connection is decided afterwards, in handle(). (Decoding stays on the main thread on purpose:
+// a decoded packet is a few dozen small allocations, and freeing them on another thread than the
+// one that made them costs more than the decoding itself.)
+struct SocketIoClient::Incoming {
+    enum class Kind { Drop, Open, Close, Ping, Noop, Connect, Disconnect, Event, Ack, ConnectError };
+    Kind kind = Kind::Drop;
+    bool message = false;  // an Engine.IO message, i.e. a Socket.IO packet
+    QString problem;       // Drop: why, for the log
+    Json data;             // Open, Connect, ConnectError: payload; Event, Ack: the arguments
+    std::string name;      // Event
+    bool hasId = false;
+    uint64_t id = 0;
+};
+
+namespace {
+
+using Incoming = SocketIoClient::Incoming;
+
+Incoming dropped(QString problem, std::string_view text, bool message = false) {
+    Incoming in;
+    in.problem = std::move(problem);
+    if (!text.empty()) in.problem += QStringLiteral(": ") + excerpt(text);
+    in.message = message;
+    return in;
+}
+
+Incoming decodeSocketPacket(std::string_view packet) {
+    if (packet.empty()) return dropped(QStringLiteral("socket: empty message dropped"), {}, true);
+    const char type = packet[0];
+    if (type < '0' || type > '6') return dropped(QStringLiteral("socket: unknown packet type dropped"), packet, true);
+    if (type == '5' || type == '6') return dropped(QStringLiteral("socket: binary packet dropped"), packet, true);
+    size_t i = 1;
+    if (i < packet.size() && packet[i] == '/') {
+        const size_t comma = packet.find(',', i);
+        const std::string_view nsp = packet.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
+        if (nsp != "/") return dropped(QStringLiteral("socket: packet for another namespace dropped"), nsp, true);
+        i = comma == std::string_view::npos ? packet.size() : comma + 1;
+    }
+    Incoming in;
+    in.message = true;
+    size_t digits = i;
+    while (digits < packet.size() && packet[digits] >= '0' && packet[digits] <= '9') ++digits;
+    if (digits > i) {
+        const auto [end, ec] = std::from_chars(packet.data() + i, packet.data() + digits, in.id);
+        if (ec != std::errc() || end != packet.data() + digits) {
+            return dropped(QStringLiteral("socket: packet id out of range, dropped"), packet, true);
+        }
+        in.hasId = true;
+        i = digits;
+    }
+    const std::string_view data = packet.substr(i);
+    switch (type) {
+    case '0':
+        in.kind = Incoming::Kind::Connect;
+        in.data = parseJson(data);
+        return in;
+    case '1':
+        if (!data.empty()) return dropped(QStringLiteral("socket: disconnect packet with payload dropped"), packet, true);
+        in.kind = Incoming::Kind::Disconnect;
+        return in;
+    case '2': {
+        Json args = parseJson(data);
+        if (!args.is_array() || args.empty() || !args.front().is_string()) {
+            return dropped(QStringLiteral("socket: malformed event dropped"), data, true);
+        }
+        in.name = std::move(args.front().get_ref<std::string&>());
+        if (isReserved(in.name)) {
+            return dropped(QStringLiteral("socket: reserved event name from the server dropped"), in.name, true);
+        }
+        args.erase(args.begin());
+        in.kind = Incoming::Kind::Event;
+        in.data = std::move(args);
+        return in;
+    }
+    case '3':
+        if (!in.hasId) return dropped(QStringLiteral("socket: acknowledgement without id dropped"), {}, true);
+        in.data = parseJson(data);
+        if (!in.data.is_array()) return dropped(QStringLiteral("socket: malformed acknowledgement dropped"), data, true);
+        in.kind = Incoming::Kind::Ack;
+        return in;
+    default:  // '4'
+        in.kind = Incoming::Kind::ConnectError;
+        in.data = parseJson(data);
+        return in;
+    }
+}
+
+}  // namespace
+
+SocketIoClient::Incoming SocketIoClient::decode(const QString& frame) {
+    if (frame.isEmpty()) return dropped(QStringLiteral("socket: empty frame dropped"), {});
+    const std::string bytes = frame.toStdString();
+    const std::string_view rest = std::string_view(bytes).substr(1);
+    Incoming in;
+    switch (bytes[0]) {
+    case '0':
+        in.kind = Incoming::Kind::Open;
+        in.data = parseJson(rest);
+        break;
+    case '1':
+        in.kind = Incoming::Kind::Close;
+        break;
+    case '2':
+        if (!rest.empty()) {
+            in = dropped(QStringLiteral("socket: ping with payload dropped"), bytes);
+        } else {
+            in.kind = Incoming::Kind::Ping;
+        }
+        break;
+    case '4':
+        in = decodeSocketPacket(rest);
+        break;
+    case '6':
+        in.kind = Incoming::Kind::Noop;
+        break;
+    default:
+        in = dropped(QStringLiteral("socket: unsupported packet dropped"), bytes);
+        break;
+    }
+    return in;
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -552,9 +763,9 @@ void SocketIoClient::onTransportText(const QString& text) {
     draining_ = true;
     auto alive = alive_;
     while (!inbox_.empty()) {
-        const QString frame = std::move(inbox_.front());
+        Incoming in = decode(inbox_.front());
         inbox_.pop_front();
-        handleFrame(frame);
+        handle(in);
         if (!*alive) return;  // destroyed by a handler
     }
     draining_ = false;
@@ -573,31 +784,30 @@ void SocketIoClient::onTransportError(const QString& message) {
     linkFailed(QStringLiteral("transport error"), message);
 }
 
-// --- Engine.IO --------------------------------------------------------------------------------
+// --- incoming packets -------------------------------------------------------------------------
 
-void SocketIoClient::handleFrame(const QString& frame) {
-    if (frame.isEmpty()) {
-        log(QStringLiteral("socket: empty frame dropped"));
+void SocketIoClient::handle(Incoming& in) {
+    using Kind = Incoming::Kind;
+    if (in.kind == Kind::Drop) {
+        log(in.problem);
         return;
     }
-    const std::string bytes = frame.toStdString();
-    const std::string_view data = std::string_view(bytes).substr(1);
-    switch (bytes[0]) {
-    case '0':
+    if (in.message && state_ == State::Opening) {
+        log(QStringLiteral("socket: message before the open packet dropped"));
+        return;
+    }
+    switch (in.kind) {
+    case Kind::Open:
         if (state_ != State::Opening) {
-            log(QStringLiteral("socket: unexpected open packet dropped: ") + excerpt(bytes));
+            log(QStringLiteral("socket: unexpected open packet dropped"));
             return;
         }
-        handleEngineOpen(data);
+        handleEngineOpen(in.data);
         return;
-    case '1':
+    case Kind::Close:
         linkFailed(QStringLiteral("transport close"), QStringLiteral("closed by the server"));
         return;
-    case '2':
-        if (!data.empty()) {
-            log(QStringLiteral("socket: ping with payload dropped: ") + excerpt(bytes));
-            return;
-        }
+    case Kind::Ping:
         if (state_ == State::Opening) {
             log(QStringLiteral("socket: ping before the open packet dropped"));
             return;
@@ -605,27 +815,30 @@ void SocketIoClient::handleFrame(const QString& frame) {
         transport_->sendText(QStringLiteral("3"));
         armHeartbeat();  // only a ping proves the link lives
         return;
-    case '4':
-        if (state_ == State::Opening) {
-            log(QStringLiteral("socket: message before the open packet dropped: ") + excerpt(bytes));
-            return;
-        }
-        if (data.empty()) {
-            log(QStringLiteral("socket: empty message dropped"));
-            return;
-        }
-        handleSocketPacket(data);
+    case Kind::Noop:
         return;
-    case '6':
-        return;  // noop
-    default:
-        log(QStringLiteral("socket: unsupported packet dropped: ") + excerpt(bytes));
+    case Kind::Connect:
+        handleConnect(in.data);
+        return;
+    case Kind::Disconnect:
+        // A deliberate kick by the server: no automatic reconnection (see the header).
+        linkFailed(QStringLiteral("io server disconnect"), {}, false);
+        return;
+    case Kind::Event:
+        handleEvent(in);
+        return;
+    case Kind::Ack:
+        handleAck(in);
+        return;
+    case Kind::ConnectError:
+        handleConnectError(in.data);
+        return;
+    case Kind::Drop:
         return;
     }
 }
 
-void SocketIoClient::handleEngineOpen(std::string_view data) {
-    const Json open = parseJson(data);
+void SocketIoClient::handleEngineOpen(const Json& open) {
     const auto positive = [&open](const char* key) {
         const auto it = open.find(key);
         return it != open.end() && it->is_number_integer() && it->get<int64_t>() > 0 &&
@@ -633,7 +846,7 @@ void SocketIoClient::handleEngineOpen(std::string_view data) {
     };
     if (!open.is_object() || !open.contains("sid") || !open["sid"].is_string() || !positive("pingInterval") ||
         !positive("pingTimeout")) {
-        linkFailed(QStringLiteral("invalid handshake"), excerpt(data));
+        linkFailed(QStringLiteral("invalid handshake"), open.is_discarded() ? QStringLiteral("not JSON") : excerpt(dumpCompact(open)));
         return;
     }
     engineSid_ = open["sid"].get<std::string>();
@@ -676,74 +889,13 @@ bool SocketIoClient::fitsPayload(const std::string& packet) {
     return false;
 }
 
-// --- Socket.IO --------------------------------------------------------------------------------
-
-void SocketIoClient::handleSocketPacket(std::string_view packet) {
-    const char type = packet[0];
-    if (type < '0' || type > '6') {
-        log(QStringLiteral("socket: unknown packet type dropped: ") + excerpt(packet));
-        return;
-    }
-    if (type == '5' || type == '6') {
-        log(QStringLiteral("socket: binary packet dropped: ") + excerpt(packet));
-        return;
-    }
-    size_t i = 1;
-    if (i < packet.size() && packet[i] == '/') {
-        const size_t comma = packet.find(',', i);
-        const std::string_view nsp = packet.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
-        if (nsp != "/") {
-            log(QStringLiteral("socket: packet for namespace %1 dropped").arg(excerpt(nsp)));
-            return;
-        }
-        i = comma == std::string_view::npos ? packet.size() : comma + 1;
-    }
-    bool hasId = false;
-    uint64_t id = 0;
-    size_t digits = i;
-    while (digits < packet.size() && packet[digits] >= '0' && packet[digits] <= '9') ++digits;
-    if (digits > i) {
-        const auto [end, ec] = std::from_chars(packet.data() + i, packet.data() + digits, id);
-        if (ec != std::errc() || end != packet.data() + digits) {
-            log(QStringLiteral("socket: packet id out of range, dropped: ") + excerpt(packet));
-            return;
-        }
-        hasId = true;
-        i = digits;
-    }
-    const std::string_view data = packet.substr(i);
-    switch (type) {
-    case '0':
-        handleConnect(data);
-        return;
-    case '1':
-        if (!data.empty()) {
-            log(QStringLiteral("socket: disconnect packet with payload dropped: ") + excerpt(packet));
-            return;
-        }
-        // A deliberate kick by the server: no automatic reconnection (see the header).
-        linkFailed(QStringLiteral("io server disconnect"), {}, false);
-        return;
-    case '2':
-        handleEvent(data, hasId, id);
-        return;
-    case '3':
-        handleAck(data, hasId, id);
-        return;
-    case '4':
-        handleConnectError(data);
-        return;
-    }
-}
-
-void SocketIoClient::handleConnect(std::string_view data) {
+void SocketIoClient::handleConnect(const Json& payload) {
     if (state_ != State::Handshaking) {
         log(QStringLiteral("socket: unexpected connect packet dropped"));
         return;
     }
-    const Json payload = parseJson(data);
     if (!payload.is_object() || !payload.contains("sid") || !payload["sid"].is_string()) {
-        log(QStringLiteral("socket: malformed connect packet dropped: ") + excerpt(data));
+        log(QStringLiteral("socket: malformed connect packet dropped"));
         return;
     }
     socketSid_ = payload["sid"].get<std::string>();
@@ -769,81 +921,59 @@ void SocketIoClient::flushBuffer() {
     }
 }
 
-void SocketIoClient::handleEvent(std::string_view data, bool hasId, uint64_t id) {
+void SocketIoClient::handleEvent(const Incoming& in) {
     if (state_ != State::Connected) {
         log(QStringLiteral("socket: event before the namespace connect dropped"));
         return;
     }
-    Json args = parseJson(data);
-    if (!args.is_array() || args.empty() || !args.front().is_string()) {
-        log(QStringLiteral("socket: malformed event dropped: ") + excerpt(data));
-        return;
-    }
-    const std::string name = args.front().get<std::string>();
-    if (isReserved(name)) {
-        log(QStringLiteral("socket: reserved event name from the server dropped: ") + QString::fromStdString(name));
-        return;
-    }
-    args.erase(args.begin());
-
     HandlerList handlers;
-    if (const auto it = eventHandlers_.find(name); it != eventHandlers_.end()) handlers = it->second;
+    if (const auto it = eventHandlers_.find(in.name); it != eventHandlers_.end()) handlers = it->second;
     auto alive = alive_;
     const uint64_t generation = linkGeneration_;
     if (handlers) {
         for (const auto& handler : *handlers) {
             try {
-                handler(args);
+                handler(in.data);
             } catch (const std::exception& e) {
-                if (*alive) log(QStringLiteral("socket: handler of %1 failed: %2").arg(QString::fromStdString(name), e.what()));
+                if (*alive) log(QStringLiteral("socket: handler of %1 failed: %2").arg(QString::fromStdString(in.name), e.what()));
             }
             if (!*alive || state_ == State::Closed) return;
         }
     }
     // The server asked for an acknowledgement; handlers cannot give one, so it carries no data.
-    if (hasId && linkGeneration_ == generation && state_ == State::Connected) {
-        sendPacket("3" + std::to_string(id) + "[]");
+    if (in.hasId && linkGeneration_ == generation && state_ == State::Connected) {
+        sendPacket("3" + std::to_string(in.id) + "[]");
     }
 }
 
-void SocketIoClient::handleAck(std::string_view data, bool hasId, uint64_t id) {
-    if (!hasId) {
-        log(QStringLiteral("socket: acknowledgement without id dropped"));
-        return;
-    }
-    Json args = parseJson(data);
-    if (!args.is_array()) {
-        log(QStringLiteral("socket: malformed acknowledgement dropped: ") + excerpt(data));
-        return;
-    }
-    const auto it = acksInFlight_.find(id);
+void SocketIoClient::handleAck(const Incoming& in) {
+    const auto it = acksInFlight_.find(in.id);
     if (it == acksInFlight_.end()) {
-        log(QStringLiteral("socket: acknowledgement %1 matches no emit, dropped").arg(id));
+        log(QStringLiteral("socket: acknowledgement %1 matches no emit, dropped").arg(in.id));
         return;
     }
     AckHandler ack = std::move(it->second);
     acksInFlight_.erase(it);
     auto alive = alive_;
     try {
-        ack(args);
+        ack(in.data);
     } catch (const std::exception& e) {
         if (*alive) log(QStringLiteral("socket: acknowledgement handler failed: %1").arg(e.what()));
     }
 }
 
-void SocketIoClient::handleConnectError(std::string_view data) {
+void SocketIoClient::handleConnectError(const Json& payload) {
     if (state_ != State::Handshaking) {
-        log(QStringLiteral("socket: unexpected connect error dropped: ") + excerpt(data));
+        log(QStringLiteral("socket: unexpected connect error dropped"));
         return;
     }
-    const Json payload = parseJson(data);
     QString message;
     if (payload.is_object() && payload.contains("message") && payload["message"].is_string()) {
         message = QString::fromStdString(payload["message"].get<std::string>());
     } else if (payload.is_string()) {
         message = QString::fromStdString(payload.get<std::string>());
     } else {
-        log(QStringLiteral("socket: malformed connect error dropped: ") + excerpt(data));
+        log(QStringLiteral("socket: malformed connect error dropped"));
         return;
     }
     linkFailed(QStringLiteral("connect error"), message);

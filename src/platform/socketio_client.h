@@ -117,6 +117,10 @@ public:
 
     static constexpr size_t kMaxBufferedPackets = 1000;
 
+    struct Incoming;  // a text frame taken apart
+    // Pure: needs no state of the client.
+    static Incoming decode(const QString& frame);
+
 private:
     enum class State {
         Idle,            // never opened, or stopped after a server kick / without reconnection
@@ -134,13 +138,12 @@ private:
     void onTransportClosed(int code, const QString& reason);
     void onTransportError(const QString& message);
 
-    void handleFrame(const QString& frame);
-    void handleEngineOpen(std::string_view data);
-    void handleSocketPacket(std::string_view packet);
-    void handleConnect(std::string_view data);
-    void handleEvent(std::string_view data, bool hasId, uint64_t id);
-    void handleAck(std::string_view data, bool hasId, uint64_t id);
-    void handleConnectError(std::string_view data);
+    void handle(Incoming& in);
+    void handleEngineOpen(const Json& open);
+    void handleConnect(const Json& payload);
+    void handleEvent(const Incoming& in);
+    void handleAck(const Incoming& in);
+    void handleConnectError(const Json& payload);
 
     // The link (or the attempt) is over: tear it down and reconnect if allowed.
     // reason goes to disconnect handlers when the namespace was connected; otherwise the error

@@ -11,4 +11,17 @@ QString UiBridge::policyText() const {
     return QString::fromUtf8(f.readAll());
 }
 
+void UiBridge::openSocialPrompt(std::function<void(const QString&)> answer) {
+    if (socialAnswer_) socialAnswer_({});  // a newer request replaces one still open
+    socialAnswer_ = std::move(answer);
+    Q_EMIT socialPromptChanged();
+}
+
+void UiBridge::answerSocialPrompt(const QString& token) {
+    auto answer = std::move(socialAnswer_);
+    socialAnswer_ = nullptr;
+    Q_EMIT socialPromptChanged();
+    if (answer) answer(token);
+}
+
 }  // namespace md

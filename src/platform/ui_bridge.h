@@ -4,12 +4,14 @@
 #include "platform/text_table.h"
 
 #include <QObject>
+#include <functional>
 
 namespace md {
 
 class UiBridge : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* root READ root CONSTANT)
+    Q_PROPERTY(bool socialPromptOpen READ socialPromptOpen NOTIFY socialPromptChanged)
 public:
     UiBridge(Interface& ui, TextTable& texts) : ui_(ui), texts_(texts) {}
     QObject* root() const { return ui_.root.get(); }
@@ -18,9 +20,18 @@ public:
     Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }
     Q_INVOKABLE QString policyText() const;
 
+    // The desktop social log-in asks for an access token through this prompt; an empty answer cancels.
+    void openSocialPrompt(std::function<void(const QString&)> answer);
+    bool socialPromptOpen() const { return bool(socialAnswer_); }
+    Q_INVOKABLE void answerSocialPrompt(const QString& token);
+
+Q_SIGNALS:
+    void socialPromptChanged();
+
 private:
     Interface& ui_;
     TextTable& texts_;
+    std::function<void(const QString&)> socialAnswer_;
 };
 
 }  // namespace md

@@ -1,10 +1,13 @@
 #include "platform/widgets.h"
 
+#include <QJSEngine>
 #include <algorithm>
 
 namespace md {
 
 Widget::Widget(Kind kind, QString name, Widget* parent) : kind_(kind), name_(std::move(name)) {
+    // The tree owns its widgets: QML gets them from w() and find() but must never collect them.
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     if (parent) parent->append(this);
     if (kind_ == Kind::Label || kind_ == Kind::Input) color_ = QColor(0, 0, 0, 255);
 }

@@ -33,6 +33,8 @@ class Widget : public QObject {
     Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutRevisionChanged)
     Q_PROPERTY(QObject* rows READ rowModel CONSTANT)
     Q_PROPERTY(int count READ childCount NOTIFY childrenChanged)
+    Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY focusedChanged)
+    Q_PROPERTY(int alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged)
 
 public:
     enum class Kind { Panel, Label, Button, Toggle, Sprite, Input, ScrollView, Grid, Texture };
@@ -105,6 +107,21 @@ public:
 
     // Text inputs
     Q_INVOKABLE void type(const QString& t);  // sets the text as typing would
+    // Whether the input holds the keyboard focus (the view follows it).
+    bool focused() const { return focused_; }
+    void setFocused(bool f) {
+        if (focused_ == f) return;
+        focused_ = f;
+        Q_EMIT focusedChanged();
+    }
+
+    // Labels: horizontal alignment of the text as Qt::AlignmentFlag bits; 0 leaves it to the view.
+    int alignment() const { return alignment_; }
+    void setAlignment(int a) {
+        if (alignment_ == a) return;
+        alignment_ = a;
+        Q_EMIT alignmentChanged();
+    }
 
     // Scroll views: 0..1, 1 is the top.
     double scroll() const { return scroll_; }
@@ -134,6 +151,8 @@ public:
     void scrollChanged();
     void layoutRevisionChanged();
     void childrenChanged();
+    void focusedChanged();
+    void alignmentChanged();
 
 private:
     friend class RowModel;
@@ -151,6 +170,8 @@ private:
     QSizeF size_;
     bool on_ = false;
     bool switchOnTap_ = true;
+    bool focused_ = false;
+    int alignment_ = 0;
     double scroll_ = 1.0;
     int layoutRevision_ = 0;
     ToggleGroup* group_ = nullptr;

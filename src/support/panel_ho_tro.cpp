@@ -1,20 +1,168 @@
 #include "support/panel_ho_tro.h"
 
 #include "core/panel_manager.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 
 namespace md {
 
-PanelHoTro::PanelHoTro(PanelManager& app, Widget* panel) : Screen(app, panel), lblEmail(child(QStringLiteral("lblEmail"))) {
-    defaultEmail_ = app.platform().prefs.getString(QStringLiteral("support/email"));
-    if (defaultEmail_.isEmpty()) defaultEmail_ = QStringLiteral("support@matchday.example");
-    Urlemail = defaultEmail_;
+namespace {
+
+const Json& member(const Json& object, std::string_view key, std::string_view where) {
+    if (!object.is_object()) throw DecodeError(std::string(where) + " is not an object");
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (detail::keyEquals(key, it.key())) return it.value();
+    throw DecodeError(std::string(where) + " lacks " + std::string(key));
+}
+
+struct Channel {
+    bool on = false;
+    QString value;
+};
+
+// One of the three contact objects: its on/off status and its value, both required.
+Channel channel(const Json& data, std::string_view object, std::string_view valueKey) {
+    const Json& o = member(data, object, "contact list");
+    Channel c;
+    assignValue("status", c.on, member(o, "status", object));
+    std::string value;
+    assignValue(valueKey, value, member(o, valueKey, object));
+    c.value = QString::fromStdString(value);
+    return c;
+}
+
+}  // namespace
+
+void PanelHoTro::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* panel = new Widget(K::Panel, QStringLiteral("PanelHoTro"), root);
+    auto* bg = new Widget(K::Sprite, QStringLiteral("BgSprite"), panel);
+    bg->setSize(QSizeF(kBackgroundWidth, kHeightThree));
+    auto* grid = new Widget(K::Grid, QStringLiteral("Grid"), panel);
+    for (const char* name : {"btnSdt", "btnZalo", "btnMessenger"}) new Widget(K::Button, QString::fromLatin1(name), grid);
+    new Widget(K::Label, QStringLiteral("lblEmail"), panel);
+    new Widget(K::Button, QStringLiteral("BtnEmail"), panel);
+    new Widget(K::Button, QStringLiteral("BtnClose"), panel);
+}
+
+PanelHoTro::PanelHoTro(PanelManager& app, Widget* panel)
+    : Screen(app, panel),
+      btnSdt(child(QStringLiteral("btnSdt"))),
+      btnZalo(child(QStringLiteral("btnZalo"))),
+      btnMessenger(child(QStringLiteral("btnMessenger"))),
+      Grid(child(QStringLiteral("Grid"))),
+      BgSprite(child(QStringLiteral("BgSprite"))),
+      lblEmail(child(QStringLiteral("lblEmail"))),
+      settings_(ContactSettings::read(app.platform().prefs)) {
+    Urlemail = settings_.email;
+    lblEmail->setText(Urlemail);
+    btnSdt->setAction([this] { GoiHotline(); });
+    btnZalo->setAction([this] { OpenZalo(); });
+    btnMessenger->setAction([this] { OpenMessenger(); });
+    child(QStringLiteral("BtnEmail"))->setAction([this] { OpenEmail(); });
     child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
+
+    auto& ops = app.operations();
+    ops.add(QStringLiteral("PanelHoTro.OpenPanelHoTro"), [this] { OpenPanelHoTro(); });
+    ops.add(QStringLiteral("PanelHoTro.OpenPanelEmail"), [this] { OpenPanelEmail(); });
+    ops.add(QStringLiteral("PanelHoTro.OpenEmail"), [this] { OpenEmail(); });
+    ops.add(QStringLiteral("PanelHoTro.GoiHotline"), [this] { GoiHotline(); });
+    ops.add(QStringLiteral("PanelHoTro.OpenZalo"), [this] { OpenZalo(); });
+    ops.add(QStringLiteral("PanelHoTro.OpenMessenger"), [this] { OpenMessenger(); });
+    ops.add(QStringLiteral("PanelHoTro.Close"), [this] { Close(); });
+    ops.add(QStringLiteral("PanelHoTro.ShowEmail"), [this](const Json& args) {
+        ShowEmail(args.empty() ? QString() : QString::fromStdString(args.at(0).get<std::string>()));
+        return Json();
+    });
+    ops.add(QStringLiteral("PanelHoTro.Init"), [this](const Json& args) {
+        const auto text = [&](size_t i) { return QString::fromStdString(args.at(i).get<std::string>()); };
+        Init(args.at(0).get<bool>(), text(1), args.at(2).get<bool>(), text(3), args.at(4).get<bool>(), text(5));
+        return Json();
+    });
+}
+
+void PanelHoTro::OpenPanelHoTro() {
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    app_.PanelLoading->show();
+    app_.api().send(Endpoint::get(QStringLiteral("api/contact/getcontact")).alsoSuccess("10"),
+                    [this](const Answer& a) { OnRequesHoTroFinished(a); });
+    app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
+}
+
+void PanelHoTro::OpenPanelEmail() {
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    app_.PanelLoading->show();
+    app_.FetchEmail();
+    app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
+}
+
+void PanelHoTro::OnRequesHoTroFinished(const Answer& a) {
+    if (!a.ok()) {
+        app_.ApplyFailure(a, {Logout::KeepStoredFlag});
+        return;
+    }
+    app_.Guard([&] {
+        const Json& data = a.data();
+        // All six values are read before anything changes, so an incomplete list leaves the panel alone.
+        const Channel phone = channel(data, "phone", "phone_number");
+        const Channel zalo = channel(data, "zalo", "zalo");
+        const Channel messenger = channel(data, "messenger", "messenger_page");
+        Init(phone.on, phone.value, zalo.on, zalo.value, messenger.on, messenger.value);
+        Show();
+        app_.PanelLoading->hide();
+    });
 }
 
 void PanelHoTro::ShowEmail(const QString& email) {
-    Urlemail = email.isEmpty() ? defaultEmail_ : email;
+    Urlemail = email.isEmpty() ? settings_.email : email;
     lblEmail->setText(Urlemail);
+}
+
+void PanelHoTro::Init(bool ktsdt, const QString& sdt, bool ktzalo, const QString& zalo, bool ktfb, const QString& idfb) {
+    _sdt = sdt;
+    _zalo = zalo;
+    _fbid = idfb;
+    btnSdt->setVisible(ktsdt);
+    btnZalo->setVisible(ktzalo);
+    btnMessenger->setVisible(ktfb);
+    Grid->relayout();
+    int shown = 0;
+    for (const Widget* c : Grid->children())
+        if (c->visible()) ++shown;
+    if (shown == 0) {
+        Hide();
+        return;
+    }
+    const double height = shown == 1 ? kHeightOne : shown == 2 ? kHeightTwo : kHeightThree;
+    BgSprite->setSize(QSizeF(BgSprite->size().width(), height));
+}
+
+void PanelHoTro::open(const QString& link, const char* what) {
+    if (link.isEmpty()) {
+        app_.platform().log.debug(QStringLiteral("no %1 to open").arg(QString::fromLatin1(what)));
+        return;
+    }
+    app_.platform().device.openUrl(link);
+}
+
+void PanelHoTro::OpenEmail() {
+    app_.platform().log.debug(QStringLiteral("open Email"));
+    if (Urlemail.isEmpty()) return;
+    open(mailLink(Urlemail), "mail address");
+}
+
+void PanelHoTro::GoiHotline() { open(telLink(_sdt), "hotline number"); }
+
+void PanelHoTro::OpenZalo() { open(zaloLink(settings_.zaloPrefix, _zalo), "Zalo number"); }
+
+void PanelHoTro::OpenMessenger() {
+    open(messengerLink(_fbid.isEmpty() ? settings_.messengerThread : _fbid), "Messenger thread");
 }
 
 }  // namespace md

@@ -1,21 +1,52 @@
 #pragma once
-// Support contacts: hotline, Zalo, Messenger and e-mail.
+// Support contacts: hotline, Zalo and Messenger as the server offers them, and the support e-mail.
 #include "core/screen.h"
+#include "support/contact_links.h"
 
 namespace md {
+
+struct Answer;
 
 class PanelHoTro : public Screen {
 public:
     PanelHoTro(PanelManager& app, Widget* panel);
 
+    Widget* btnSdt;
+    Widget* btnZalo;
+    Widget* btnMessenger;
+    Widget* Grid;
+    Widget* BgSprite;
     Widget* lblEmail;
+
+    QString _sdt;
+    QString _zalo;
+    QString _fbid;
     QString Urlemail;
 
+    // The two ways in: the support button fetches the contact list, the e-mail button the support address.
+    void OpenPanelHoTro();
+    void OpenPanelEmail();
+    void OnRequesHoTroFinished(const Answer& answer);
+
     void ShowEmail(const QString& email);
+    void Init(bool ktsdt, const QString& sdt, bool ktzalo, const QString& zalo, bool ktfb, const QString& idfb);
+    void OpenEmail();
+    void GoiHotline();
+    void OpenZalo();
+    void OpenMessenger();
     void Close() { Hide(); }
 
+    const ContactSettings& settings() const { return settings_; }
+
+    // Background heights by the number of contact buttons shown (one, two, three).
+    static constexpr double kHeightOne = 274, kHeightTwo = 366, kHeightThree = 503;
+    static constexpr double kBackgroundWidth = 640;
+
+    static void BuildPanel(Widget* root);
+
 private:
-    QString defaultEmail_;
+    void open(const QString& link, const char* what);
+    ContactSettings settings_;
 };
 
 }  // namespace md

@@ -143,6 +143,7 @@ void PanelMain::OnSuperTipRequestFinished(const Answer& a) {
     }
     app_.Guard([&] {
         // Decoded before the list is cleared, so an unreadable answer leaves the screen as it was.
+        app_.PanelSuperTip->Reset();
         std::optional<std::vector<DataSuperTip>> list;
         const Json& data = a.data();
         const bool noText = data.is_null() || (data.is_string() && data.get_ref<const std::string&>().empty());

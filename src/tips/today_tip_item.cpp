@@ -78,7 +78,7 @@ void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
 
 UnlockTip TodayTipItem::unlockTip() const {
     // The fee flag is 64-bit here; only whether it is 0 matters.
-    return UnlockTip{TodayTip->Id, TodayTip->Price, TodayTip->IsFee != 0 ? 1 : 0, QString()};
+    return UnlockTip{TodayTip->Id, TodayTip->Price, int32_t(TodayTip->IsFee), QString()};
 }
 
 void TodayTipItem::ClickXemTip() {

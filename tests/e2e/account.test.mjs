@@ -71,3 +71,26 @@ test('a wrong password shows the server\'s message and logs nobody in', async (t
   assert.ok(requests.length >= 1, 'the log-in reached the backend');
   for (const r of requests) assert.ok(!r.authorization, `log-in sent with Authorization: ${JSON.stringify(r)}`);
 });
+
+test('without a keystore service the app works, remembers no password and says so once', async (t) => {
+  const backend = await startBackend(t);
+  const home = mkdtempSync(join(tmpdir(), 'matchday-home-'));
+  const env = { DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent/matchday-bus' };
+  const first = await startApp(t, { ...backend, home, env });
+  await idle(first);
+  await first.send({ tap: 'PanelMain/BtnLogin' });
+  await first.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'demo' });
+  await first.send({ type: 'PanelLogin/LoginMatKhau', text: 'demo1234' });
+  await first.send({ tap: 'PanelLogin/BtnDangNhap' });
+  await first.until(async () => (await first.send({ state: true })).IsLogin, 15000, 'the log-in');
+  await first.quit();
+  const lines = first.debugLog().split('\n').filter((l) => l.includes('Secure credential store unavailable'));
+  assert.equal(lines.length, 1, first.debugLog());
+
+  const second = await startApp(t, { ...backend, home, env });
+  await idle(second);
+  assert.equal((await second.send({ state: true })).IsLogin, false, 'no password was remembered');
+  assert.equal(await second.text('PanelLogin/LoginMatKhau'), '');
+  await second.quit();
+  for (const f of filesBelow(home)) assert.ok(!readFileSync(f, 'latin1').includes('demo1234'), `password in ${f}`);
+});

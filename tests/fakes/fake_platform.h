@@ -14,6 +14,7 @@
 #include "tips/item_tip.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
+#include "fakes/fake_sockets.h"
 #include "fakes/fake_timers.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -25,8 +26,12 @@
 #include <QHash>
 #include <QStringList>
 #include <deque>
+#include <ostream>
 #include <map>
 #include <string>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace md {
 
@@ -231,11 +236,12 @@ struct TestApp {
     FakeTimers time{QDateTime(QDate(2024, 3, 1), QTime(12, 0), QTimeZone::utc())};
     FakeDevice device;
     FakeSocial social;
-    Platform platform{http, log, prefs, secure, texts, time, time, device, social, nullptr, nullptr};
+    FakeSocketFactory sockets;
+    Platform platform{http, log, prefs, secure, texts, time, time, device, social, &sockets, nullptr};
     Interface ui;
 
     TestApp() { ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/")); }
-    PanelManager& app() { return *ui.app; }
+    PanelManager& app() const { return *ui.app; }
     void start() { ui.app->Start(); }
     Widget* find(const QString& path) const {
         Widget* w = ui.find(path);

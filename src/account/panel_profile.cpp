@@ -1,0 +1,300 @@
+#include "account/panel_profile.h"
+
+#include "account/panel_option.h"
+#include "core/panel_manager.h"
+#include "history/panel_lich_su.h"
+#include "platform/clock.h"
+#include "platform/color.h"
+#include "platform/format.h"
+
+namespace md {
+
+namespace {
+
+// The server writes birth dates as "yyyy-MM-dd", sometimes with a time; what the form sends back
+// ("dd/MM/yyyy") is read as well.
+std::optional<QDate> readBirthDate(const QString& text) {
+    const QString t = text.trimmed();
+    for (const QString& p : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                             QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("dd/MM/yyyy")}) {
+        const QDateTime dt = QDateTime::fromString(t, p);
+        if (dt.isValid()) return dt.date();
+        const QDate d = QDate::fromString(t, p);
+        if (d.isValid()) return d;
+    }
+    const QDateTime iso = QDateTime::fromString(t, Qt::ISODate);
+    if (iso.isValid()) return iso.date();
+    return std::nullopt;
+}
+
+Widget* labelOf(Widget* block, const char* name) {
+    Widget* l = block->w(QString::fromLatin1(name));
+    if (!l) throw std::logic_error(std::string("profile block lacks ") + name);
+    return l;
+}
+
+}  // namespace
+
+Widget* PanelProfile::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* p = new Widget(K::Panel, QStringLiteral("PanelProfile"), root);
+    auto add = [](K kind, const char* name, Widget* parent) { return new Widget(kind, QString::fromLatin1(name), parent); };
+    add(K::Texture, "txtAvatar", p);
+    for (const char* n : {"lblTenRutGon", "lblUsername", "lblId"}) add(K::Label, n, p);
+    // Status row: balance, VIP expiry and the never-shown subscription block.
+    add(K::Label, "lblTien", add(K::Panel, "goTien", p));
+    add(K::Sprite, "gach1", p);
+    add(K::Label, "lblVip", add(K::Panel, "goVip", p));
+    add(K::Sprite, "spriteVip", p);
+    add(K::Sprite, "gach2", p);
+    add(K::Label, "lblSub", add(K::Panel, "goSub", p));
+    add(K::Sprite, "spriteSub", p);
+    add(K::Label, "lblGold", p);
+    // One row per editable field: the label, its input and the two per-field buttons.
+    const char* rows[][4] = {{"Datebirth", "InputNgaySinh", "BtnNgaySinh", "BtnChangeNgaySinh"},
+                             {"Gender", "InputGioiTinh", "BtnGioiTinh", "BtnChangeGioiTinh"},
+                             {"lblSdt", "InputSdt", "BtnSdt", "BtnChangeSdt"},
+                             {"lblEmail", "InputEmail", "BtnEmail", "BtnChangeEmail"}};
+    for (const auto& r : rows) {
+        add(K::Label, r[0], p);
+        add(K::Input, r[1], p);
+        add(K::Button, r[2], p);
+        add(K::Button, r[3], p);
+    }
+    add(K::Toggle, "Male", p);
+    add(K::Toggle, "Female", p);
+    for (const char* n : {"BtnEdit", "BtnSave", "BtnBack"}) add(K::Button, n, p);
+    return p;
+}
+
+PanelProfile::PanelProfile(PanelManager& app, Widget* panel)
+    : Screen(app, panel),
+      lblUsername(child(QStringLiteral("lblUsername"))),
+      lblId(child(QStringLiteral("lblId"))),
+      lblGold(child(QStringLiteral("lblGold"))),
+      Datebirth(child(QStringLiteral("Datebirth"))),
+      Gender(child(QStringLiteral("Gender"))),
+      lblSdt(child(QStringLiteral("lblSdt"))),
+      lblEmail(child(QStringLiteral("lblEmail"))),
+      lblTenRutGon(child(QStringLiteral("lblTenRutGon"))),
+      txtAvatar(child(QStringLiteral("txtAvatar"))),
+      goTien(child(QStringLiteral("goTien"))),
+      goVip(child(QStringLiteral("goVip"))),
+      gach1(child(QStringLiteral("gach1"))),
+      goSub(child(QStringLiteral("goSub"))),
+      gach2(child(QStringLiteral("gach2"))),
+      spriteSub(child(QStringLiteral("spriteSub"))),
+      spriteVip(child(QStringLiteral("spriteVip"))),
+      InputNgaySinh(child(QStringLiteral("InputNgaySinh"))),
+      InputGioiTinh(child(QStringLiteral("InputGioiTinh"))),
+      InputSdt(child(QStringLiteral("InputSdt"))),
+      InputEmail(child(QStringLiteral("InputEmail"))),
+      BtnNgaySinh(child(QStringLiteral("BtnNgaySinh"))),
+      BtnGioiTinh(child(QStringLiteral("BtnGioiTinh"))),
+      BtnSdt(child(QStringLiteral("BtnSdt"))),
+      BtnEmail(child(QStringLiteral("BtnEmail"))),
+      BtnChangeNgaySinh(child(QStringLiteral("BtnChangeNgaySinh"))),
+      BtnChangeGioiTinh(child(QStringLiteral("BtnChangeGioiTinh"))),
+      BtnChangeSdt(child(QStringLiteral("BtnChangeSdt"))),
+      BtnChangeEmail(child(QStringLiteral("BtnChangeEmail"))),
+      Male(child(QStringLiteral("Male"))),
+      Female(child(QStringLiteral("Female"))) {
+    // Each input shows and edits the text of its label; the save reads the labels.
+    for (const auto& pair : {std::pair{InputNgaySinh, Datebirth}, std::pair{InputSdt, lblSdt},
+                             std::pair{InputEmail, lblEmail}, std::pair{InputGioiTinh, Gender}}) {
+        Widget* input = pair.first;
+        Widget* label = pair.second;
+        // The gender input only shows the label: the gender sent comes from the toggles.
+        if (input != InputGioiTinh)
+            QObject::connect(input, &Widget::textChanged, label, [input, label] { label->setText(input->text()); });
+        QObject::connect(label, &Widget::textChanged, input, [input, label] { input->setText(label->text()); });
+    }
+    Male->setGroup(&genders_);
+    Female->setGroup(&genders_);
+    Male->onToggle([this](bool on) {
+        if (on) Gender->setText(QStringLiteral("Male"));
+    });
+    Female->onToggle([this](bool on) {
+        if (on) Gender->setText(QStringLiteral("Female"));
+    });
+
+    BtnNgaySinh->setAction([this] { ClickEditNgaySinh(); });
+    BtnGioiTinh->setAction([this] { ClickEditGioiTinh(); });
+    BtnSdt->setAction([this] { ClickEditSdt(); });
+    BtnEmail->setAction([this] { ClickEditEmail(); });
+    BtnChangeNgaySinh->setAction([this] { ClickEditNgaySinh(); });
+    BtnChangeGioiTinh->setAction([this] { ClickEditGioiTinh(); });
+    BtnChangeSdt->setAction([this] { ClickEditSdt(); });
+    BtnChangeEmail->setAction([this] { ClickEditEmail(); });
+    if (Widget* b = panel->w(QStringLiteral("BtnEdit"))) b->setAction([this] { Edit(); });
+    if (Widget* b = panel->w(QStringLiteral("BtnSave"))) b->setAction([this] { UpdateThongTin(); });
+    if (Widget* b = panel->w(QStringLiteral("BtnBack"))) b->setAction([this] { ClickBack(); });
+
+    for (Widget* w : {goSub, gach2, spriteSub}) w->hide();
+    Reset(false);
+
+    auto& ops = app.operations();
+    for (const auto& [name, op] : std::initializer_list<std::pair<const char*, void (PanelProfile::*)()>>{
+             {"Edit", &PanelProfile::Edit},
+             {"ClickEditNgaySinh", &PanelProfile::ClickEditNgaySinh},
+             {"ClickEditGioiTinh", &PanelProfile::ClickEditGioiTinh},
+             {"ClickEditSdt", &PanelProfile::ClickEditSdt},
+             {"ClickEditEmail", &PanelProfile::ClickEditEmail},
+             {"UpdateThongTin", &PanelProfile::UpdateThongTin},
+             {"ClickBack", &PanelProfile::ClickBack},
+         })
+        ops.add(QStringLiteral("PanelProfile.") + QString::fromLatin1(name), [this, op = op] { (this->*op)(); });
+    ops.add(QStringLiteral("PanelProfile.Reset"), [this](const Json& args) {
+        Reset(args.is_array() && !args.empty() && args[0].is_boolean() && args[0].get<bool>());
+        return Json();
+    });
+}
+
+Widget* PanelProfile::lblTien() const { return labelOf(goTien, "lblTien"); }
+Widget* PanelProfile::lblVip() const { return labelOf(goVip, "lblVip"); }
+
+void PanelProfile::Init(const md::UserInfo& user) {
+    // The held record follows the server's balance and VIP period; nothing else of it changes.
+    if (app_.UserInfo) {
+        app_.UserInfo->Coin = user.Coin;
+        app_.UserInfo->TimeExpireVip = user.TimeExpireVip;
+    }
+    Reset(false);
+    pos1 = QVector3D(12, -121, 0);
+    pos2 = {QVector3D(-20, -121, 0), QVector3D(0, -121, 0), QVector3D(63, -121, 0)};
+
+    lblUsername->setText(user.displayName());
+    const QString initials = QString::fromStdString(user.AccountType == 1 ? user.FirstName + user.LastName : user.Username).trimmed();
+    lblTenRutGon->setText(initials.isEmpty() ? QString() : initials.left(1).toUpper());
+    if (auto c = parseHtmlColor(QString::fromStdString(user.Customer_Color))) txtAvatar->setColor(*c);
+
+    lblId->setText(QString::number(user.Id));
+    lblGold->setText(formatCoinsOrZero(user.Coin));
+
+    if (user.DateOfBirth.empty()) {
+        Datebirth->setText(QString());
+    } else {
+        const QString raw = QString::fromStdString(user.DateOfBirth);
+        const auto date = readBirthDate(raw);
+        // A date the app cannot read is shown, and sent back, as the server wrote it.
+        Datebirth->setText(date ? date->toString(QStringLiteral("dd/MM/yyyy")) : raw);
+    }
+
+    if (user.Gender == 1) {
+        Male->setOn(true);
+        Gender->setText(QStringLiteral("Male"));
+    } else if (user.Gender == 2) {
+        Female->setOn(true);
+        Gender->setText(QStringLiteral("Female"));
+    } else {
+        Male->setOn(false);
+        Female->setOn(false);
+        Gender->setText(QString());
+    }
+
+    lblSdt->setText(QString::fromStdString(user.PhoneNumber));
+    lblEmail->setText(QString::fromStdString(user.Email));
+
+    Widget* tien = lblTien();
+    tien->setAlignment(Qt::AlignRight);
+    auto& clock = app_.platform().clock;
+    const auto expiry = user.TimeExpireVip.empty() ? std::nullopt : readServerTime(user.TimeExpireVip);
+    if (expiry && *expiry > clock.now()) {
+        lblVip()->setText(expiry->toTimeZone(clock.zone()).toString(QStringLiteral("HH:mm dd/MM/yyyy")));
+        goTien->setPos(pos2[0]);
+        gach1->setPos(pos2[1]);
+        goVip->setPos(pos2[2]);
+        for (Widget* w : {gach1, goVip, spriteVip}) w->show();
+    } else {
+        tien->setAlignment(Qt::AlignHCenter);
+        goTien->setPos(pos1);
+        for (Widget* w : {gach1, goVip, spriteVip}) w->hide();
+    }
+    goTien->show();
+    for (Widget* w : {gach2, goSub, spriteSub}) w->hide();
+
+    if (app_.UserInfo) {
+        const auto& u = *app_.UserInfo;
+        app_.PanelOption->CapNhapThongTin(u.displayName(), u.Id, u.Coin, QString::fromStdString(u.TimeExpireVip),
+                                          QString::fromStdString(u.Customer_Color));
+    }
+    app_.PanelLichSu->CapNhapThongTinLs();
+}
+
+void PanelProfile::Reset(bool edit) {
+    for (Widget* w : {InputNgaySinh, InputGioiTinh, InputSdt, InputEmail, Male, Female}) w->setEnabled(edit);
+    for (Widget* w : {BtnNgaySinh, BtnGioiTinh, BtnSdt, BtnEmail}) w->setVisible(!edit);
+    for (Widget* w : {BtnChangeNgaySinh, BtnChangeGioiTinh, BtnChangeSdt, BtnChangeEmail}) w->setVisible(edit);
+    if (!edit) focusOnly(nullptr);
+}
+
+void PanelProfile::Edit() {
+    Reset(true);
+    focusOnly(InputNgaySinh);
+}
+
+void PanelProfile::focusOnly(Widget* input) {
+    for (Widget* w : {InputNgaySinh, InputGioiTinh, InputSdt, InputEmail}) w->setFocused(w == input);
+}
+
+void PanelProfile::editOne(Widget* input, Widget* btn, Widget* btnChange) {
+    input->setEnabled(true);
+    focusOnly(input);
+    btn->show();
+    btnChange->hide();
+}
+
+void PanelProfile::ClickEditNgaySinh() { editOne(InputNgaySinh, BtnNgaySinh, BtnChangeNgaySinh); }
+
+void PanelProfile::ClickEditGioiTinh() {
+    editOne(InputGioiTinh, BtnGioiTinh, BtnChangeGioiTinh);
+    // The gender is chosen with the toggles; they belong to this field.
+    Male->setEnabled(true);
+    Female->setEnabled(true);
+}
+
+void PanelProfile::ClickEditSdt() { editOne(InputSdt, BtnSdt, BtnChangeSdt); }
+
+void PanelProfile::ClickEditEmail() { editOne(InputEmail, BtnEmail, BtnChangeEmail); }
+
+NameValues PanelProfile::updateFields() const {
+    const QString gender = Male->isOn() ? QStringLiteral("1") : Female->isOn() ? QStringLiteral("2") : QStringLiteral("0");
+    return {{QStringLiteral("email"), lblEmail->text()},
+            {QStringLiteral("gender"), gender},
+            {QStringLiteral("phone_number"), lblSdt->text()},
+            {QStringLiteral("date_of_birth"), Datebirth->text()}};
+}
+
+void PanelProfile::UpdateThongTin() {
+    // Without an account there is nobody to update: the address would name no account.
+    if (!app_.UserInfo) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    Endpoint e{HttpMethod::Put, QStringLiteral("api/user/") + QString::number(app_.UserInfo->Id), updateFields()};
+    e.noLog();
+    app_.PanelLoading->show();
+    app_.api().send(e, [this](const Answer& a) { OnUpdateFinished(a); });
+    app_.LogEvent(QStringLiteral("Update_User_Info"));
+}
+
+void PanelProfile::OnUpdateFinished(const Answer& a) {
+    // Every outcome but success leaves what the user entered on screen.
+    if (!a.ok()) {
+        app_.ApplyFailure(a);
+        return;
+    }
+    app_.Guard([&] {
+        const md::UserInfo user = decodeRecord<md::UserInfo>(a.data());
+        Init(user);
+        app_.PanelLoading->hide();
+        Show();
+    });
+}
+
+void PanelProfile::ClickBack() {
+    app_.HomePanelClick();
+    Hide();
+}
+
+}  // namespace md

@@ -1,0 +1,74 @@
+#include "history/lich_su_items.h"
+
+#include "core/panel_manager.h"
+#include "core/panel_popup.h"
+#include "platform/format.h"
+
+namespace md {
+
+namespace {
+Widget* need(Widget* row, const char* name) {
+    Widget* w = row->w(QString::fromLatin1(name));
+    if (!w) throw std::logic_error(std::string("history row lacks ") + name);
+    return w;
+}
+
+QString dayOf(const QDateTime& t) { return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+}  // namespace
+
+Widget* LichSuItemXu::BuildRow(Widget* parent) {
+    using K = Widget::Kind;
+    // The whole row is the button that shows the movement's reason.
+    auto* row = new Widget(K::Button, QStringLiteral("LichSuItemXu"));
+    for (const char* n : {"LblTime", "LblXu", "LblLydo", "LblSoDu"}) new Widget(K::Label, QString::fromLatin1(n), row);
+    parent->append(row);
+    return row;
+}
+
+LichSuItemXu::LichSuItemXu(PanelManager& app, Widget* row, QColor colorAm, QColor colorDuong)
+    : LblTime(need(row, "LblTime")),
+      LblXu(need(row, "LblXu")),
+      LblLydo(need(row, "LblLydo")),
+      LblSoDu(need(row, "LblSoDu")),
+      ColorAm(colorAm),
+      ColorDuong(colorDuong),
+      app_(app) {
+    row->setAction([this] { ShowDetail(); });
+}
+
+void LichSuItemXu::Init(const LichSuXu& record) {
+    item = record;
+    LblTime->setText(dayOf(record.CreatedAt));
+    if (record.Coin > 0) {
+        LblXu->setText(QStringLiteral("+") + formatCoins(record.Coin));
+        LblXu->setColor(ColorDuong);
+    } else {
+        LblXu->setText(formatCoins(record.Coin));
+        LblXu->setColor(ColorAm);
+    }
+    LblSoDu->setText(formatCoins(record.LastCoin));
+}
+
+void LichSuItemXu::ShowDetail() {
+    if (!item) return;
+    app_.PanelPopup->SetupPopup(QString::fromStdString(item->Description));
+}
+
+Widget* LichSuItemIAP::BuildRow(Widget* parent) {
+    using K = Widget::Kind;
+    auto* row = new Widget(K::Panel, QStringLiteral("LichSuItemIAP"));
+    for (const char* n : {"LblTime", "Lblxu", "LblLydo"}) new Widget(K::Label, QString::fromLatin1(n), row);
+    parent->append(row);
+    return row;
+}
+
+LichSuItemIAP::LichSuItemIAP(PanelManager&, Widget* row)
+    : LblTime(need(row, "LblTime")), Lblxu(need(row, "Lblxu")), LblLydo(need(row, "LblLydo")) {}
+
+void LichSuItemIAP::Init(const LichsuIAPItem& record) {
+    LblTime->setText(dayOf(record.CreatedAt));
+    LblLydo->setText(QString::fromStdString(record.Description));
+    Lblxu->setText(QString::fromStdString(record.Price + record.Currency));
+}
+
+}  // namespace md

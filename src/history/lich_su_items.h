@@ -1,0 +1,48 @@
+#pragma once
+// The rows of the history lists: a coin movement and an app-store payment.
+#include "history/lich_su_records.h"
+
+#include <QColor>
+#include <optional>
+
+namespace md {
+
+class PanelManager;
+class Widget;
+
+class LichSuItemXu {
+public:
+    LichSuItemXu(PanelManager& app, Widget* row, QColor colorAm, QColor colorDuong);
+
+    Widget* LblTime;
+    Widget* LblXu;
+    Widget* LblLydo;
+    Widget* LblSoDu;
+    QColor ColorAm;      // amounts of zero or less
+    QColor ColorDuong;   // credits
+    std::optional<LichSuXu> item;
+
+    void Init(const LichSuXu& record);
+    // A tap on the row: the movement's reason in the notice dialog.
+    void ShowDetail();
+
+    static Widget* BuildRow(Widget* parent);
+
+private:
+    PanelManager& app_;
+};
+
+class LichSuItemIAP {
+public:
+    LichSuItemIAP(PanelManager& app, Widget* row);
+
+    Widget* LblTime;
+    Widget* Lblxu;
+    Widget* LblLydo;
+
+    void Init(const LichsuIAPItem& record);
+
+    static Widget* BuildRow(Widget* parent);
+};
+
+}  // namespace md

@@ -1,0 +1,80 @@
+#include "realtime/socket_screen.h"
+
+#include "core/panel_manager.h"
+#include "platform/clock.h"
+
+namespace md {
+
+SocketScreen::SocketScreen(PanelManager& app, Widget* panel, Events events) : app_(app), events_(std::move(events)) {
+    panel->onVisibility([this](bool visible) {
+        if (!visible) Close();
+    });
+}
+
+SocketScreen::~SocketScreen() {
+    *alive_ = false;
+    if (manager_) manager_->close();
+}
+
+void SocketScreen::Open(const std::function<void()>& show, const std::function<void()>& prepare,
+                        const std::function<void(ISocketClient&)>& subscribe) {
+    app_.LogEvent(events_.analytics);
+    if (!app_.IsLogin) {
+        app_.ShowLoginPrompt();
+        return;
+    }
+    app_.PanelLoading->show();
+    show();  // hiding every panel first closes this screen's previous connection
+    if (prepare) prepare();
+    ISocketFactory* factory = app_.platform().sockets;
+    if (!factory) {
+        app_.platform().log.debug(QStringLiteral("No socket client on this platform"));
+        return;
+    }
+    SocketOptions options;
+    options.url = app_.urlChat;
+    options.query = {{QStringLiteral("token"), app_.UserInfo ? QString::fromStdString(app_.UserInfo->Token) : QString()}};
+    manager_ = factory->create(options);
+    manager_->on(events_.permission, [this](const Json& args) { OnPermission(args, clearList_); });
+    subscribe(*manager_);
+    manager_->open();
+}
+
+void SocketScreen::Close() {
+    if (!manager_) return;
+    manager_->close();
+    // Destroyed after the current event, since Close may run inside one of the connection's handlers.
+    std::shared_ptr<ISocketClient> retired(manager_.release());
+    app_.platform().timers.start(0, [retired] {});
+}
+
+void SocketScreen::OnPermission(const Json& args, const std::function<void()>& clearList) {
+    if (!args.is_array() || args.empty()) return;
+    const Json& allowed = args[0];
+    if (!allowed.is_boolean()) {
+        app_.platform().log.debug(QStringLiteral("Permission answer that is not a boolean: ") +
+                                  QString::fromStdString(allowed.dump()));
+        return;
+    }
+    if (!allowed.get<bool>()) {
+        if (clearList) clearList();
+        Close();
+        app_.PanelLoading->hide();
+        app_.PanelThongBaoLogin->hide();
+        app_.Notice(QStringLiteral("MuaVip"));
+        return;
+    }
+    if (!manager_ || !app_.UserInfo) return;
+    manager_->emit(events_.listRequest, Json::array({listRequestText(app_.UserInfo->Id)}));
+}
+
+std::optional<std::string> SocketScreen::textArgument(const Json& args) {
+    if (!args.is_array() || args.empty() || !args[0].is_string()) return std::nullopt;
+    return args[0].get<std::string>();
+}
+
+std::string SocketScreen::listRequestText(int32_t customerId) {
+    return Json{{"customer_id", customerId}}.dump();
+}
+
+}  // namespace md

@@ -1,0 +1,55 @@
+#pragma once
+// The connection conventions shared by the real-time screens: how a screen opens its own Socket.IO
+// connection, waits for the server's permission, asks for its list, and closes the connection when it
+// is hidden. A closed connection is never opened again; the next open makes a new one.
+#include "platform/json.h"
+#include "platform/socketio.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace md {
+
+class PanelManager;
+class Widget;
+
+class SocketScreen {
+public:
+    struct Events {
+        QString analytics;        // sent on every open, logged in or not
+        std::string permission;   // server to client, a boolean
+        std::string listRequest;  // client to server, {"customer_id":ID} as a JSON text
+    };
+
+    SocketScreen(PanelManager& app, Widget* panel, Events events);
+    ~SocketScreen();
+
+    // The opening steps. `show` changes to the screen, `prepare` is the screen's own step before the
+    // connection exists, `subscribe` registers the screen's handlers (after the permission handler,
+    // which is always first) before the connection opens.
+    void Open(const std::function<void()>& show, const std::function<void()>& prepare,
+              const std::function<void(ISocketClient&)>& subscribe);
+    // Closes the connection, if any; safe from inside one of its own handlers.
+    void Close();
+    // The permission handshake; `clearList` empties the screen's list on a refusal.
+    void OnPermission(const Json& args, const std::function<void()>& clearList);
+
+    ISocketClient* manager() const { return manager_.get(); }
+    void setOnRefused(std::function<void()> clearList) { clearList_ = std::move(clearList); }
+
+    // The first argument of an event read as text; nullopt when there is none or it is not a text.
+    static std::optional<std::string> textArgument(const Json& args);
+    // The list request text for an account: {"customer_id":42}.
+    static std::string listRequestText(int32_t customerId);
+
+private:
+    PanelManager& app_;
+    Events events_;
+    std::unique_ptr<ISocketClient> manager_;
+    std::function<void()> clearList_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace md

@@ -1,0 +1,100 @@
+#include "support/panel_faq.h"
+
+#include "core/panel_manager.h"
+#include "support/faq_item.h"
+#include "support/panel_ho_tro.h"
+
+namespace md {
+
+void PanelFAQ::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* panel = new Widget(K::Panel, QStringLiteral("PanelFAQ"), root);
+    auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
+    new Widget(K::Grid, QStringLiteral("Table"), scroll);
+    new Widget(K::Button, QStringLiteral("BtnBack"), panel);
+    // The way on to a person when the answers do not help.
+    new Widget(K::Button, QStringLiteral("BtnHoTro"), panel);
+    new Widget(K::Button, QStringLiteral("BtnEmail"), panel);
+}
+
+PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel)
+    : Screen(app, panel),
+      FAQItem(&md::FAQItem::BuildRow),
+      Scroll(child(QStringLiteral("Scroll"))),
+      Table(child(QStringLiteral("Table"))) {
+    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
+    child(QStringLiteral("BtnHoTro"))->setAction([&app] { app.PanelHoTro->OpenPanelHoTro(); });
+    child(QStringLiteral("BtnEmail"))->setAction([&app] { app.PanelHoTro->OpenPanelEmail(); });
+
+    auto& ops = app.operations();
+    ops.add(QStringLiteral("PanelFAQ.Open"), [this] { Open(); });
+    ops.add(QStringLiteral("PanelFAQ.ClickBack"), [this] { ClickBack(); });
+    ops.add(QStringLiteral("PanelFAQ.Init"), [this](const Json& args) {
+        Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<FAQ>(args.at(0))));
+        return Json();
+    });
+}
+
+PanelFAQ::~PanelFAQ() {
+    if (checkTimer_) app_.platform().timers.cancel(checkTimer_);
+}
+
+void PanelFAQ::Open() {
+    // Shown before sending: an answer may arrive at once and must find the overlay up to hide it.
+    app_.PanelLoading->show();
+    app_.api().send(Endpoint::get(QStringLiteral("api/qa/getlistquestionanswer")).noAuth(),
+                    [this](const Answer& a) { OnRequesFAQFinished(a); });
+}
+
+void PanelFAQ::OnRequesFAQFinished(const Answer& a) {
+    if (!a.ok()) {
+        app_.ApplyFailure(a, {Logout::StoreZero});
+        return;
+    }
+    app_.Guard([&] {
+        const Json& data = a.data();
+        // Decoded whole before the old rows go, so a list that cannot be read leaves the panel as it was.
+        Init(data.is_null() ? std::nullopt : std::optional(decodeList<FAQ>(data)));
+        Show();
+        app_.PanelLoading->hide();
+    });
+}
+
+void PanelFAQ::Init(const std::optional<std::vector<FAQ>>& list) {
+    Table->destroyChildren();
+    Scroll->setScroll(1.0);
+    if (!list || list->empty()) return;
+    int stt = 0;
+    for (const FAQ& q : *list) {
+        Widget* r = FAQItem(Table);
+        auto item = std::make_shared<md::FAQItem>(r);
+        r->setController(item);
+        item->Init(++stt, QString::fromStdString(q.Question), QString::fromStdString(q.Answer), Scroll);
+    }
+    check = true;
+    LayoutWhenChecked();
+}
+
+// The rows know their sizes only once they are shown, so the layout waits for the next turn.
+void PanelFAQ::LayoutWhenChecked() {
+    if (checkTimer_) return;
+    checkTimer_ = app_.platform().timers.start(0, [this] {
+        checkTimer_ = 0;
+        if (!check) return;
+        Table->setEnabled(true);
+        Table->relayout();
+        check = false;
+    });
+}
+
+void PanelFAQ::ClickBack() {
+    app_.HomePanelClick();
+    Hide();
+}
+
+md::FAQItem* PanelFAQ::row(int i) const {
+    Widget* r = Table->childAt(i);
+    return r ? r->controller<md::FAQItem>() : nullptr;
+}
+
+}  // namespace md

@@ -1,0 +1,72 @@
+#include "support/panel_feedback.h"
+
+#include "core/panel_manager.h"
+#include "core/panel_popup.h"
+
+namespace md {
+
+const QString PanelFeedback::kEmailPlaceholder = QStringLiteral("Tài khoản email của bạn");
+const QString PanelFeedback::kFeedbackPlaceholder = QStringLiteral("Nội dung");
+const QString PanelFeedback::kEmptyNotice = QStringLiteral("Email hoặc nội dung không được để trống");
+
+void PanelFeedback::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* panel = new Widget(K::Panel, QStringLiteral("PanelFeedback"), root);
+    new Widget(K::Input, QStringLiteral("InputEmail"), panel);
+    new Widget(K::Input, QStringLiteral("InputFeedback"), panel);
+    new Widget(K::Button, QStringLiteral("BtnSend"), panel);
+    new Widget(K::Button, QStringLiteral("BtnBack"), panel);
+}
+
+PanelFeedback::PanelFeedback(PanelManager& app, Widget* panel)
+    : Screen(app, panel), InputEmail(child(QStringLiteral("InputEmail"))), InputFeedback(child(QStringLiteral("InputFeedback"))) {
+    child(QStringLiteral("BtnSend"))->setAction([this] { SendFeedback(); });
+    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
+    // Only the placeholders are set again; what the user typed stays for the whole run.
+    panel_->onVisibility([this](bool visible) {
+        if (!visible) return;
+        InputEmail->setPlaceholder(kEmailPlaceholder);
+        InputFeedback->setPlaceholder(kFeedbackPlaceholder);
+    });
+
+    auto& ops = app.operations();
+    ops.add(QStringLiteral("PanelFeedback.Show"), [this] { Show(); });
+    ops.add(QStringLiteral("PanelFeedback.SendFeedback"), [this] { SendFeedback(); });
+    ops.add(QStringLiteral("PanelFeedback.ClickBack"), [this] { ClickBack(); });
+}
+
+void PanelFeedback::SendFeedback() {
+    const QString email = InputEmail->text();
+    const QString contents = InputFeedback->text();
+    if (email.isEmpty() || contents.isEmpty()) {
+        app_.PanelPopup->SetupPopup(kEmptyNotice);
+        return;
+    }
+    app_.PanelLoading->show();
+    app_.api().send(Endpoint{HttpMethod::Post, QStringLiteral("api/user/feedback/postfeedback"),
+                             {{QStringLiteral("email"), email}, {QStringLiteral("contents"), contents}}},
+                    [this](const Answer& a) { OnSendFeedbackFinished(a); });
+    app_.LogEvent(QStringLiteral("SendFeedback"));
+}
+
+void PanelFeedback::OnSendFeedbackFinished(const Answer& a) {
+    if (!a.ok()) {
+        app_.ApplyFailure(a, {Logout::StoreZero, true});
+        return;
+    }
+    app_.Guard([&] {
+        const Json& data = a.data();
+        if (data.is_null()) throw DecodeError("feedback answer without its text");
+        std::string text;
+        assignValue("data", text, data);
+        app_.PanelPopup->SetupPopup(QString::fromStdString(text));
+        app_.PanelLoading->hide();
+    });
+}
+
+void PanelFeedback::ClickBack() {
+    app_.HomePanelClick();
+    Hide();
+}
+
+}  // namespace md

@@ -4,7 +4,9 @@
 //   socketio_bench [events] [acks]      (defaults 100000 and 2000)
 //
 // (a) events per second received, decoded (a JSON text argument holding a live entry) and
-//     handed to a main-thread handler, from the first event of a burst to the last;
+//     handed to a main-thread handler, from the first event of a burst to the last. Both
+//     handlers decode the entry and read its id: ours with md::parseJsonText (and, for
+//     comparison, once more with Json::parse), the JS one with JSON.parse;
 // (b) emit-with-acknowledgement round trips, one at a time: p50 and p99.
 // MATCHDAY_NODE_MODULES names the node_modules directory (default: devserver/node_modules).
 #include "platform/qt_socket_factory.h"
@@ -23,7 +25,9 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
-#include <sys/resource.h>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -37,10 +41,18 @@ QString sourceDir() {
 #endif
 }
 
+// Runs the event loop (sleeping when idle, as the app does) until cond holds or ms pass.
 bool waitFor(const std::function<bool()>& cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (cond()) return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (cond()) loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
     return cond();
 }
 
@@ -51,6 +63,7 @@ double percentile(std::vector<double> v, double p) {
 
 struct Figures {
     double perSecond = 0;
+    double perSecondDomParse = 0;  // the handler decodes with Json::parse instead
     double p50us = 0;
     double p99us = 0;
     bool ok = false;
@@ -65,15 +78,20 @@ Figures measureOurs(const QString& url, int events, int acks) {
     client->onConnect([&] { connected = true; });
 
     int received = 0;
-    struct rusage ru0, ru1;
     int64_t idSum = 0;
+    bool domParse = false;
     Clock::time_point first, last;
     client->on("server-sent-update-livescore", [&](const md::Json& args) {
+        const std::string& text = args.at(0).get_ref<const std::string&>();
         md::Json record;
-        if (!md::parseJsonText(args.at(0).get_ref<const std::string&>(), record)) return;
-        if (received == 0) { first = Clock::now(); getrusage(RUSAGE_SELF, &ru0); }
+        if (domParse) {
+            record = md::Json::parse(text, nullptr, false);
+        } else if (!md::parseJsonText(text, record)) {
+            return;
+        }
+        if (received == 0) first = Clock::now();
         idSum += record.at("id").get<int64_t>();
-        if (++received == events) { last = Clock::now(); getrusage(RUSAGE_SELF, &ru1); }
+        if (++received == events) last = Clock::now();
     });
     client->open();
     Figures f;
@@ -97,11 +115,10 @@ Figures measureOurs(const QString& url, int events, int acks) {
         return f;
     }
     f.perSecond = events / std::chrono::duration<double>(last - first).count();
-    {
-        auto sec=[](timeval a, timeval b){ return (b.tv_sec-a.tv_sec) + (b.tv_usec-a.tv_usec)/1e6; };
-        std::fprintf(stderr, "DEBUG cpu user %.3f sys %.3f wall %.3f\n", sec(ru0.ru_utime, ru1.ru_utime), sec(ru0.ru_stime, ru1.ru_stime), std::chrono::duration<double>(last - first).count());
-    }
     f.ok = idSum == static_cast<int64_t>(events) * (events + 1) / 2;
+    domParse = true;
+    if (burst(events)) f.perSecondDomParse = events / std::chrono::duration<double>(last - first).count();
+    f.ok = f.ok && idSum == static_cast<int64_t>(events) * (events + 1) / 2;
 
     std::vector<double> rtts;
     rtts.reserve(static_cast<size_t>(acks));
@@ -127,6 +144,7 @@ Figures measureOurs(const QString& url, int events, int acks) {
 Figures measureReference(const QString& node, const QString& script, const QString& url, int events, int acks) {
     QProcess js;
     js.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    js.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     js.start(node, {script, QStringLiteral("client"), url, QString::number(events), QString::number(acks)});
     Figures f;
     if (!js.waitForFinished(300000)) {
@@ -169,6 +187,7 @@ int main(int argc, char** argv) {
 
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     server.start(node, {script, QStringLiteral("serve")});
     QByteArray line;
     QElapsedTimer t;
@@ -196,6 +215,8 @@ int main(int argc, char** argv) {
     std::printf("ours  events/s: %.0f%s\n", ours.perSecond, ours.ok ? "" : " (INCOMPLETE)");
     std::printf("js    events/s: %.0f%s\n", ref.perSecond, ref.ok ? "" : " (INCOMPLETE)");
     std::printf("events/s ratio ours/js: %.2f\n", ref.perSecond > 0 ? ours.perSecond / ref.perSecond : 0.0);
+    std::printf("ours  events/s with Json::parse in the handler: %.0f (ratio %.2f)\n", ours.perSecondDomParse,
+                ref.perSecond > 0 ? ours.perSecondDomParse / ref.perSecond : 0.0);
     std::printf("ours  ack round trip p50: %.1f us, p99: %.1f us\n", ours.p50us, ours.p99us);
     std::printf("js    ack round trip p50: %.1f us, p99: %.1f us\n", ref.p50us, ref.p99us);
     return ours.ok && ref.ok ? 0 : 1;

@@ -18,11 +18,13 @@ rest="$(node -e 'console.log(JSON.parse(process.argv[1]).rest)' "$(head -n1 "$ou
 curl -s -XPOST "${rest}__admin/state" -d '{"settings":{"home_tip_count":100}}' >/dev/null || true
 
 measure() {  # prints "wall_ms peak_kb"
-  local start end kb
+  local start end stats
+  stats="$(mktemp)"
   start=$(date +%s%N)
-  kb=$( { /usr/bin/time -f '%M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n1 )
+  /usr/bin/time -o "$stats" -f '%M' "$@" >/dev/null 2>&1 || true
   end=$(date +%s%N)
-  echo "$(( (end - start) / 1000000 )) $kb"
+  echo "$(( (end - start) / 1000000 )) $(tail -n1 "$stats")"
+  rm -f "$stats"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 

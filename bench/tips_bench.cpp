@@ -63,6 +63,14 @@ int main(int argc, char** argv) {
         t.time.advance(0);  // the table's layout on the next turn
     });
     const int groups = t.app().PanelToday->tableToday->childCount();
+    // The same work in its two halves: reading the body, and building the screen from the groups.
+    const std::string body = todayAnswer(50, 20);
+    TodayGroups decoded;
+    const double todayDecode = medianMs([&] { decoded = decodeTodayGroups(parseObject(body).at("data")); });
+    const double todayBuild = medianMs([&] {
+        t.app().PanelToday->Init(decoded);
+        t.time.advance(0);
+    });
 
     std::vector<TipHome> home(1000);
     for (size_t i = 0; i < home.size(); ++i) {
@@ -80,6 +88,7 @@ int main(int argc, char** argv) {
     const int rows = t.app().PanelHome->GridTip->childCount();
 
     std::printf("today_50x20_ms=%.2f (groups=%d, target %.0f ms)\n", today, groups, kTargetMs);
+    std::printf("  today_decode_ms=%.2f today_build_ms=%.2f (body %zu bytes)\n", todayDecode, todayBuild, body.size());
     std::printf("home_1000_ms=%.2f (rows=%d, target %.0f ms)\n", homeMs, rows, kTargetMs);
     std::printf("runs=%d (median)\n", kRuns);
     return groups == 50 && rows == 1000 ? 0 : 1;

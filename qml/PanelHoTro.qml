@@ -1,103 +1,100 @@
 import QtQuick
 import "controls"
 
-// Support: the contact e-mail address.
+// Support contacts: the channels the server offers, and the support e-mail address.
 Item {
     id: screen
     property var panel: bridge.find("PanelHoTro")
+    property var grid: bridge.find("PanelHoTro/Grid")
+    property var background: panel ? panel.w("BgSprite") : null
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
+    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    function t(key) { return texts.revision, texts.text(key); }
 
-    Mask {}
+    Mask { onTapped: { var b = screen.w("BtnClose"); if (b) b.tap(); } }
 
+    // The controller fits the background to the number of channels; the card follows its height,
+    // scaled from the background's design width to the card's width.
     Card {
+        id: card
         anchors.centerIn: parent
-        width: parent.width - 56
-        height: column.implicitHeight + 48
+        width: parent.width - 48
+        height: Math.max(column.implicitHeight + 44,
+                         screen.background && screen.background.size.width > 0
+                             ? screen.background.size.height * width / screen.background.size.width : 0)
         radius: 20
         fill: theme.surfaceHigh
+        Behavior on height { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
+
         Column {
             id: column
-            x: 24; y: 26
-            width: parent.width - 48
-            spacing: 16
+            x: 22; y: 24
+            width: parent.width - 44
+            spacing: 12
+
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 52; height: 52; radius: 26
                 color: theme.accentSoft
-                Icon { anchors.centerIn: parent; width: 28; height: 28; name: "mail"; color: theme.accent }
+                Icon { anchors.centerIn: parent; width: 28; height: 28; name: "help"; color: theme.accent }
             }
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: (texts.revision, texts.text("Support"))
+                text: screen.t("Support")
                 font.pixelSize: theme.sizeHeading
                 font.weight: Font.Bold
             }
-            Row {  // hotline, Zalo, Messenger
-                id: channels
+            AppText {
                 width: parent.width
-                spacing: 10
-                Repeater {
-                    model: [
-                        { button: "btnSdt", icon: "phone", caption: "Hotline" },
-                        { button: "btnZalo", icon: "chat", caption: "ChatZalo" },
-                        { button: "btnMessenger", icon: "chat", caption: "ChatMessenger" }
-                    ]
-                    Rectangle {
-                        required property var modelData
-                        property var button: screen.panel ? screen.panel.w(modelData.button) : null
-                        visible: button ? button.visible : false
-                        width: (channels.width - 2 * channels.spacing) / 3
-                        height: 78
-                        radius: 14
-                        color: channelArea.pressed ? theme.surface : theme.field
-                        border.color: theme.cardBorder
-                        Column {
-                            anchors.centerIn: parent
-                            width: parent.width - 10
-                            spacing: 6
-                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 24; height: 24; name: modelData.icon; color: theme.accent }
-                            AppText {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                maximumLineCount: 2
-                                text: (texts.revision, texts.text(modelData.caption))
-                                font.pixelSize: theme.sizeTiny
-                                color: theme.textSecondary
-                            }
-                        }
-                        MouseArea { id: channelArea; anchors.fill: parent; onClicked: if (parent.button) parent.button.tap() }
-                    }
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                text: screen.t("SupportIntro")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+                bottomPadding: 4
+            }
+            Repeater {
+                model: [
+                    { button: "btnSdt", icon: "phone", caption: "Hotline" },
+                    { button: "btnZalo", icon: "chat", caption: "ChatZalo" },
+                    { button: "btnMessenger", icon: "facebook", caption: "ChatMessenger" }
+                ]
+                AppButton {
+                    required property var modelData
+                    width: column.width
+                    height: 46
+                    widget: screen.w(modelData.button)
+                    caption: screen.t(modelData.caption)
+                    iconName: modelData.icon
+                    fill: theme.card
+                    captionColor: theme.textPrimary
+                    borderColor: theme.cardBorder
                 }
             }
-            Rectangle {  // the e-mail address, a tap writes to it
-                property var button: screen.panel ? screen.panel.w("BtnEmail") : null
+            Rectangle { width: parent.width; height: 1; color: theme.divider }
+            AppText {
                 width: parent.width
-                height: 48
-                radius: 12
-                color: mailArea.pressed ? theme.surface : theme.field
-                border.color: theme.cardBorder
-                Icon { id: mailIcon; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; name: "mail"; color: theme.textSecondary }
-                AppText {
-                    anchors.left: mailIcon.right
-                    anchors.leftMargin: 10
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: screen.panel ? screen.panel.w("lblEmail").text : ""
-                    color: theme.accent
-                    font.weight: Font.DemiBold
-                }
-                MouseArea { id: mailArea; anchors.fill: parent; onClicked: if (parent.button) parent.button.tap() }
+                horizontalAlignment: Text.AlignHCenter
+                text: screen.t("SupportEmail")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+            }
+            LinkButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                widget: screen.w("BtnEmail")
+                caption: screen.w("lblEmail") ? screen.w("lblEmail").text : ""
+                pixelSize: theme.sizeBody
             }
             AppButton {
                 width: parent.width
-                height: 48
-                widget: screen.panel ? screen.panel.w("BtnClose") : null
-                caption: (texts.revision, texts.text("Close"))
+                height: 46
+                widget: screen.w("BtnClose")
+                caption: screen.t("Close")
             }
         }
     }

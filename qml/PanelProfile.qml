@@ -1,9 +1,402 @@
 import QtQuick
+import QtQuick.Controls
+import "controls"
 
-// Still a placeholder: the screen's title until its content arrives.
-Placeholder {
-    panel: bridge.find("PanelProfile")
-    titleKey: "Profile"
-    iconName: "user"
-    overBar: false
+// The profile: account header, balance and VIP status row, and the four editable fields.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelProfile")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    function label(name) { var x = screen.w(name); return x ? x.text : ""; }
+    function t(key) { return texts.revision, texts.text(key); }
+    // Any field taking input means the form is being edited.
+    readonly property bool editing: {
+        var names = ["InputNgaySinh", "InputGioiTinh", "InputSdt", "InputEmail"];
+        for (var i = 0; i < names.length; i++) {
+            var x = screen.w(names[i]);
+            if (x && x.enabled) return true;
+        }
+        return false;
+    }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent }
+
+    ScreenHeader {
+        id: header
+        title: screen.t("Profile")
+        leadingIcon: "back"
+        leadingWidget: screen.w("BtnBack")
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        contentHeight: body.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: body
+            x: theme.pad
+            y: 18
+            width: parent.width - 2 * theme.pad
+            spacing: 16
+
+            // Avatar, name and id
+            Row {
+                width: parent.width
+                spacing: 14
+                Rectangle {
+                    id: disc
+                    property var texture: screen.w("txtAvatar")
+                    width: 64; height: 64; radius: 32
+                    color: texture ? texture.color : theme.accent
+                    border.color: "#40FFFFFF"
+                    border.width: 2
+                    AppText {
+                        anchors.centerIn: parent
+                        text: screen.label("lblTenRutGon")
+                        font.pixelSize: 28
+                        font.weight: Font.Bold
+                        color: "white"
+                        style: Text.Raised
+                        styleColor: "#40000000"
+                    }
+                }
+                Column {
+                    width: parent.width - disc.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    AppText {
+                        width: parent.width
+                        text: screen.label("lblUsername")
+                        font.pixelSize: theme.sizeHeading
+                        font.weight: Font.Bold
+                    }
+                    Row {
+                        spacing: 4
+                        AppText { text: screen.t("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
+                        AppText { text: screen.label("lblId"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
+                    }
+                }
+            }
+
+            // Status row: each block sits where the panel places it (x offset from the centre).
+            Card {
+                id: status
+                width: parent.width
+                height: 64
+                readonly property real unit: 1.8
+                readonly property real cx: width / 2
+
+                Item {
+                    id: tien
+                    property var block: screen.w("goTien")
+                    property var value: screen.w("lblGold")
+                    readonly property bool right: value ? value.alignment === Qt.AlignRight : false
+                    visible: block ? block.visible : false
+                    width: tienRow.implicitWidth
+                    height: parent.height
+                    x: (block ? status.cx + block.pos.x * status.unit : status.cx) - (right ? width : width / 2)
+                    Row {
+                        id: tienRow
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        Icon { width: 18; height: 18; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                        AppText {
+                            text: tien.value ? tien.value.text : ""
+                            color: theme.gold
+                            font.pixelSize: theme.sizeBody + 1
+                            font.weight: Font.Bold
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+                Rectangle {
+                    property var sep: screen.w("gach1")
+                    visible: sep ? sep.visible : false
+                    width: 1; height: 30
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: status.cx + (sep ? sep.pos.x * status.unit : 0)
+                    color: theme.divider
+                }
+                Column {
+                    id: vip
+                    property var block: screen.w("goVip")
+                    property var badge: screen.w("spriteVip")
+                    visible: block ? block.visible : false
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: (block ? status.cx + block.pos.x * status.unit : status.cx) - width / 2
+                    spacing: 2
+                    Row {
+                        spacing: 4
+                        Rectangle {
+                            visible: vip.badge ? vip.badge.visible : false
+                            width: vipCaption.implicitWidth + 12; height: 16; radius: 8
+                            color: "#7C3AED"
+                            AppText {
+                                id: vipCaption
+                                anchors.centerIn: parent
+                                text: "VIP"
+                                font.pixelSize: 10
+                                font.weight: Font.Bold
+                                color: "white"
+                            }
+                        }
+                        AppText { text: screen.t("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                    }
+                    AppText {
+                        property var value: vip.block ? vip.block.w("lblVip") : null
+                        text: value ? value.text : ""
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.DemiBold
+                        color: "#C4B5FD"
+                    }
+                }
+            }
+
+            // Editable fields
+            Card {
+                width: parent.width
+                height: fields.implicitHeight + 24
+                Column {
+                    id: fields
+                    x: 14; y: 12
+                    width: parent.width - 28
+                    spacing: 14
+
+                    // Birth date: typed, or picked from the calendar.
+                    Item {
+                        width: parent.width
+                        height: birth.implicitHeight
+                        InputField {
+                            id: birth
+                            width: parent.width - 52
+                            widget: screen.w("InputNgaySinh")
+                            label: screen.t("DateOfBirth")
+                            iconName: "calendar"
+                            input.placeholderText: "dd/MM/yyyy"
+                        }
+                        FieldButton {
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            view: screen.w("BtnNgaySinh")
+                            change: screen.w("BtnChangeNgaySinh")
+                            onPick: if (screen.editing && birth.widget && birth.widget.enabled) picker.openFor(birth.widget)
+                        }
+                    }
+
+                    // Gender: the two toggles; the label shows the choice.
+                    Item {
+                        width: parent.width
+                        height: genderColumn.implicitHeight
+                        Column {
+                            id: genderColumn
+                            width: parent.width - 52
+                            spacing: 6
+                            AppText {
+                                text: screen.t("Gender")
+                                color: theme.textSecondary
+                                font.pixelSize: theme.sizeSmall
+                                font.weight: Font.Medium
+                            }
+                            Row {
+                                spacing: 10
+                                Repeater {
+                                    model: [{ toggle: "Male", caption: "GenderMale" }, { toggle: "Female", caption: "GenderFemale" }]
+                                    Rectangle {
+                                        required property var modelData
+                                        property var toggle: screen.w(modelData.toggle)
+                                        readonly property bool on: toggle ? toggle.on : false
+                                        width: 104; height: 40; radius: 20
+                                        color: on ? theme.accentSoft : theme.field
+                                        border.color: on ? theme.accent : theme.fieldBorder
+                                        opacity: toggle && !toggle.enabled && !on ? 0.55 : 1
+                                        AppText {
+                                            anchors.centerIn: parent
+                                            text: screen.t(modelData.caption)
+                                            color: parent.on ? theme.accent : theme.textSecondary
+                                            font.weight: parent.on ? Font.DemiBold : Font.Normal
+                                        }
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            enabled: parent.toggle ? parent.toggle.enabled : false
+                                            onClicked: parent.toggle.tap()
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        FieldButton {
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            view: screen.w("BtnGioiTinh")
+                            change: screen.w("BtnChangeGioiTinh")
+                        }
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: phone.implicitHeight
+                        InputField {
+                            id: phone
+                            width: parent.width - 52
+                            widget: screen.w("InputSdt")
+                            label: screen.t("Phone")
+                            iconName: "phone"
+                            input.inputMethodHints: Qt.ImhDialableCharactersOnly
+                        }
+                        FieldButton {
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            view: screen.w("BtnSdt")
+                            change: screen.w("BtnChangeSdt")
+                        }
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: mail.implicitHeight
+                        InputField {
+                            id: mail
+                            width: parent.width - 52
+                            widget: screen.w("InputEmail")
+                            label: screen.t("Email")
+                            iconName: "mail"
+                            input.inputMethodHints: Qt.ImhEmailCharactersOnly
+                        }
+                        FieldButton {
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            view: screen.w("BtnEmail")
+                            change: screen.w("BtnChangeEmail")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Edit in view mode, save while editing.
+    Item {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 82
+        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        AppButton {
+            x: theme.pad
+            width: parent.width - 2 * theme.pad
+            height: 50
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !screen.editing
+            widget: screen.w("BtnEdit")
+            caption: screen.t("Edit")
+            iconName: "settings"
+            fill: theme.surfaceHigh
+            captionColor: theme.textPrimary
+            borderColor: theme.cardBorder
+        }
+        AppButton {
+            x: theme.pad
+            width: parent.width - 2 * theme.pad
+            height: 50
+            anchors.verticalCenter: parent.verticalCenter
+            visible: screen.editing
+            widget: screen.w("BtnSave")
+            caption: screen.t("Save")
+            iconName: "check"
+        }
+    }
+
+    // The per-field button: a pencil in view mode, a check while the field is open.
+    component FieldButton: Item {
+        id: fb
+        property var view: null
+        property var change: null
+        signal pick()
+        width: 40; height: 48
+        readonly property var shown: view && view.visible ? view : (change && change.visible ? change : null)
+        visible: shown !== null
+        Rectangle {
+            anchors.centerIn: parent
+            width: 40; height: 40; radius: 20
+            color: fb.shown === fb.change ? theme.accentSoft : theme.surfaceHigh
+            opacity: fbArea.pressed ? 0.6 : 1
+        }
+        Icon {
+            anchors.centerIn: parent
+            width: 18; height: 18
+            name: fb.shown === fb.change ? "check" : "settings"
+            color: fb.shown === fb.change ? theme.accent : theme.textSecondary
+        }
+        MouseArea {
+            id: fbArea
+            anchors.fill: parent
+            anchors.margins: -4
+            onClicked: {
+                if (fb.shown) fb.shown.tap();
+                fb.pick();
+            }
+        }
+    }
+
+    // A small day / month / year picker writing "dd/MM/yyyy" into the birth-date input.
+    Popup {
+        id: picker
+        property var target: null
+        function pad(n) { return (n < 10 ? "0" : "") + n; }
+        function openFor(input) {
+            target = input;
+            var parts = (input.text || "").split("/");
+            var now = new Date();
+            var d = parts.length === 3 ? parseInt(parts[0], 10) : 1;
+            var m = parts.length === 3 ? parseInt(parts[1], 10) : 1;
+            var y = parts.length === 3 ? parseInt(parts[2], 10) : now.getFullYear() - 25;
+            day.currentIndex = isNaN(d) ? 0 : Math.max(0, Math.min(30, d - 1));
+            month.currentIndex = isNaN(m) ? 0 : Math.max(0, Math.min(11, m - 1));
+            year.currentIndex = isNaN(y) ? 75 : Math.max(0, Math.min(year.count - 1, y - 1920));
+            open();
+        }
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 300; height: 280
+        modal: true
+        padding: 16
+        background: Rectangle { radius: theme.radius; color: theme.surface; border.color: theme.cardBorder }
+        contentItem: Column {
+            spacing: 12
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                Tumbler { id: day; model: 31; width: 70; height: 170; delegate: picker.wheelLabel }
+                Tumbler { id: month; model: 12; width: 70; height: 170; delegate: picker.wheelLabel }
+                Tumbler { id: year; model: new Date().getFullYear() - 1920 + 1; width: 100; height: 170
+                          property int base: 1920; delegate: picker.wheelLabel }
+            }
+            AppButton {
+                width: parent.width
+                height: 44
+                caption: screen.t("OK")
+                onTapped: {
+                    var text = picker.pad(day.currentIndex + 1) + "/" + picker.pad(month.currentIndex + 1) + "/" + (1920 + year.currentIndex);
+                    if (picker.target) picker.target.type(text);
+                    picker.close();
+                }
+            }
+        }
+        property Component wheelLabel: AppText {
+            required property int index
+            required property var modelData
+            text: Tumbler.tumbler === year ? String(1920 + index) : picker.pad(index + 1)
+            horizontalAlignment: Text.AlignHCenter
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+            color: theme.textPrimary
+        }
+    }
 }

@@ -83,26 +83,38 @@ Item {
             anchors.top: rule.bottom
             anchors.topMargin: 11
             spacing: 8
-            Repeater {
-                model: ["lblTeam1", "lblTeam2"]
-                Row {
-                    required property string modelData
-                    required property int index
-                    width: parent.width
-                    spacing: 10
-                    Icon {
-                        width: 20; height: 20
-                        name: "shield"
-                        color: index === 0 ? "#4F8EF7" : "#F2994A"
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    AppText {
-                        width: parent.width - 30
-                        text: rowItem.row ? rowItem.row.w(modelData).text : ""
-                        font.pixelSize: theme.sizeBody
-                        font.weight: Font.DemiBold
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
+            Row {
+                width: parent.width
+                spacing: 10
+                Icon {
+                    width: 20; height: 20
+                    name: "shield"
+                    color: "#4F8EF7"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppText {
+                    width: parent.width - 30
+                    text: rowItem.row ? rowItem.row.w("lblTeam1").text : ""
+                    font.pixelSize: theme.sizeBody
+                    font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 10
+                Icon {
+                    width: 20; height: 20
+                    name: "shield"
+                    color: "#F2994A"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppText {
+                    width: parent.width - 30
+                    text: rowItem.row ? rowItem.row.w("lblTeam2").text : ""
+                    font.pixelSize: theme.sizeBody
+                    font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }
@@ -130,26 +142,18 @@ Item {
                     GradientStop { position: 1; color: "#00FFFFFF" }
                 }
             }
+            // "Free" or "See": one caption, only "Free" shrinks to fit.
             AppText {
+                readonly property bool free: rowItem.freeLabel ? rowItem.freeLabel.visible : false
                 anchors.centerIn: parent
                 width: parent.width - 12
                 horizontalAlignment: Text.AlignHCenter
-                visible: rowItem.freeLabel ? rowItem.freeLabel.visible : false
-                text: (texts.revision, texts.text("Free"))
+                visible: free || (rowItem.seeLabel ? rowItem.seeLabel.visible : false)
+                text: free ? (texts.revision, texts.text("Free")) : (texts.revision, texts.text("See"))
                 font.pixelSize: theme.sizeSmall
                 font.weight: Font.Bold
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: free ? Text.HorizontalFit : Text.FixedSize
                 minimumPixelSize: 10
-                color: "white"
-            }
-            AppText {
-                anchors.centerIn: parent
-                width: parent.width - 12
-                horizontalAlignment: Text.AlignHCenter
-                visible: rowItem.seeLabel ? rowItem.seeLabel.visible : false
-                text: (texts.revision, texts.text("See"))
-                font.pixelSize: theme.sizeSmall
-                font.weight: Font.Bold
                 color: "white"
             }
             Row {

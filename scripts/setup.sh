@@ -35,4 +35,9 @@ if [[ ! -d "$root/devserver/node_modules/socket.io" || "$root/devserver/package-
 fi
 
 cmake -S "$root" -B "$build" -G Ninja ${MATCHDAY_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build"
+# A compiler job of this code base takes up to about 2 GiB: never start more than memory allows.
+mem_jobs=$(( $(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo) / 2 ))
+jobs=$(nproc)
+(( mem_jobs < jobs )) && jobs=$mem_jobs
+(( jobs < 1 )) && jobs=1
+cmake --build "$build" -j "${MATCHDAY_BUILD_JOBS:-$jobs}"

@@ -1,12 +1,12 @@
 import QtQuick
 
-// Every caption and server text: plain text only, the app's font and colours.
+// Every caption and server text: plain text only, the app's font and colours. The defaults are
+// Theme.qml's font, sizeBody and textPrimary, written out so that each text does not create a Theme.
 Text {
-    Theme { id: theme }
     textFormat: Text.PlainText
-    font.family: theme.font
-    font.pixelSize: theme.sizeBody
-    color: theme.textPrimary
+    font.family: "Noto Sans"
+    font.pixelSize: 15
+    color: "#F4F7FB"
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

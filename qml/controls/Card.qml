@@ -4,12 +4,11 @@ import QtQuick
 Item {
     id: card
     default property alias content: body.data
-    property color fill: theme.card
-    property color borderColor: theme.cardBorder
-    property int radius: theme.radius
+    // Theme.qml's card, cardBorder and radius, written out so that each card does not create a Theme.
+    property color fill: "#16263F"
+    property color borderColor: "#22385A"
+    property int radius: 14
     property bool shadow: true
-
-    Theme { id: theme }
 
     Rectangle {  // shadow: two soft offset layers
         visible: card.shadow

@@ -13,6 +13,7 @@
 #include "platform/preferences.h"
 #include "platform/social.h"
 #include "support/panel_faq.h"
+#include "support/contact_links.h"
 #include "support/panel_feedback.h"
 
 #include <QUrl>
@@ -21,20 +22,16 @@ namespace md {
 
 namespace {
 
-// Demo contact values; a deployment sets its own under the "contact/…" preference keys.
+// Demo contact values; a deployment sets its own under the "contact/…" preference keys. The Zalo link
+// prefix and the Messenger thread are the ones the support panel uses.
 const char* const kDefaultHotline = "1900.6868 99";
 const char* const kDefaultZalo = "0912345678";
-const char* const kDefaultZaloLink = "https://zalo.me/";
-const char* const kDefaultMessengerThread = "100000000000001";
 const char* const kDefaultFanpage = "https://www.facebook.com/matchday.example";
 
 QString setting(IPreferences& prefs, const char* key, const char* fallback) {
     const QString v = prefs.getString(QString::fromLatin1(key)).trimmed();
     return v.isEmpty() ? QString::fromUtf8(fallback) : v;
 }
-
-// One path segment or query value: every character outside the unreserved set is escaped.
-QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 }  // namespace
 
@@ -80,8 +77,9 @@ PanelOption::PanelOption(PanelManager& app, Widget* panel)
     auto& prefs = app.platform().prefs;
     Hotline = setting(prefs, "contact/hotline", kDefaultHotline);
     ZaloNumber = setting(prefs, "contact/zalo", kDefaultZalo);
-    ZaloLink = setting(prefs, "contact/zaloLink", kDefaultZaloLink);
-    MessengerThread = setting(prefs, "contact/messengerThread", kDefaultMessengerThread);
+    const ContactSettings shared = ContactSettings::read(prefs);
+    ZaloLink = shared.zaloPrefix;
+    MessengerThread = shared.messengerThread;
     FanpageUrl = setting(prefs, "contact/fanpage", kDefaultFanpage);
 
     MaskObject->setAction([this] { CloseMenu(); });
@@ -157,7 +155,7 @@ void PanelOption::OnEnableClick(bool loggedIn) {
 // Every opening asks for the current support address.
 void PanelOption::OnShown() {
     app_.PanelLoading->show();
-    app_.FetchEmail();
+    app_.FetchEmail(false);
     app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
 }
 
@@ -249,29 +247,35 @@ void PanelOption::OnRequesLogoutFinished(const Answer& a) {
     app_.PanelLoading->hide();
 }
 
-QString PanelOption::hotlineUrl() const {
-    QString number = Hotline;
-    number.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-    // A leading "+" and the dial characters stay readable; anything else is escaped.
-    return QStringLiteral("tel://") + QString::fromLatin1(QUrl::toPercentEncoding(number, "+*#"));
-}
+// Links are built by the shared contact rules: only what can be dialled or named goes into them.
+QString PanelOption::hotlineUrl() const { return telLink(Hotline); }
 
-QString PanelOption::zaloUrl() const { return ZaloLink + encoded(ZaloNumber); }
+QString PanelOption::zaloUrl() const { return zaloLink(ZaloLink, ZaloNumber); }
 
 QString PanelOption::messengerUrl() const {
     const QString stored = app_.platform().prefs.getString(QStringLiteral("UserFanpageFb")).trimmed();
-    return QStringLiteral("fb-messenger://user-thread/") + encoded(stored.isEmpty() ? MessengerThread : stored);
+    return messengerLink(stored.isEmpty() ? MessengerThread : stored);
 }
 
-void PanelOption::GoiHotline() { app_.platform().device.openUrl(hotlineUrl()); }
+void PanelOption::open(const QString& link, const char* what) {
+    if (link.isEmpty()) {
+        app_.platform().log.debug(QStringLiteral("no %1 to open").arg(QString::fromLatin1(what)));
+        return;
+    }
+    app_.platform().device.openUrl(link);
+}
 
-void PanelOption::OpenMessenger() { app_.platform().device.openUrl(messengerUrl()); }
+void PanelOption::GoiHotline() { open(hotlineUrl(), "hotline number"); }
 
-void PanelOption::OpenZalo() { app_.platform().device.openUrl(zaloUrl()); }
+void PanelOption::OpenMessenger() { open(messengerUrl(), "Messenger thread"); }
+
+void PanelOption::OpenZalo() { open(zaloUrl(), "Zalo number"); }
 
 void PanelOption::OpenEmail() {
     app_.platform().log.debug(QStringLiteral("open Email"));
-    if (!app_.Urlemail.isEmpty()) app_.platform().device.openUrl(app_.Urlemail);
+    if (app_.Urlemail.isEmpty()) return;
+    // A server text is opened only as a mail or web link, never as a file or another app's scheme.
+    open(mailLink(app_.Urlemail), "mail address");
 }
 
 }  // namespace md

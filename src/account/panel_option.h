@@ -64,6 +64,7 @@ public:
 
 private:
     void OnShown();
+    void open(const QString& link, const char* what);
 };
 
 }  // namespace md

@@ -41,15 +41,14 @@ Widget* PanelProfile::BuildPanel(Widget* root) {
     auto add = [](K kind, const char* name, Widget* parent) { return new Widget(kind, QString::fromLatin1(name), parent); };
     add(K::Texture, "txtAvatar", p);
     for (const char* n : {"lblTenRutGon", "lblUsername", "lblId"}) add(K::Label, n, p);
-    // Status row: balance, VIP expiry and the never-shown subscription block.
-    add(K::Label, "lblTien", add(K::Panel, "goTien", p));
+    // Status row: balance (the label of its block), VIP expiry and the never-shown subscription block.
+    add(K::Label, "lblGold", add(K::Panel, "goTien", p));
     add(K::Sprite, "gach1", p);
     add(K::Label, "lblVip", add(K::Panel, "goVip", p));
     add(K::Sprite, "spriteVip", p);
     add(K::Sprite, "gach2", p);
     add(K::Label, "lblSub", add(K::Panel, "goSub", p));
     add(K::Sprite, "spriteSub", p);
-    add(K::Label, "lblGold", p);
     // One row per editable field: the label, its input and the two per-field buttons.
     const char* rows[][4] = {{"Datebirth", "InputNgaySinh", "BtnNgaySinh", "BtnChangeNgaySinh"},
                              {"Gender", "InputGioiTinh", "BtnGioiTinh", "BtnChangeGioiTinh"},
@@ -150,7 +149,6 @@ PanelProfile::PanelProfile(PanelManager& app, Widget* panel)
     });
 }
 
-Widget* PanelProfile::lblTien() const { return labelOf(goTien, "lblTien"); }
 Widget* PanelProfile::lblVip() const { return labelOf(goVip, "lblVip"); }
 
 void PanelProfile::Init(const md::UserInfo& user) {
@@ -195,7 +193,7 @@ void PanelProfile::Init(const md::UserInfo& user) {
     lblSdt->setText(QString::fromStdString(user.PhoneNumber));
     lblEmail->setText(QString::fromStdString(user.Email));
 
-    Widget* tien = lblTien();
+    Widget* tien = lblGold;  // the label of the balance block
     tien->setAlignment(Qt::AlignRight);
     auto& clock = app_.platform().clock;
     const auto expiry = user.TimeExpireVip.empty() ? std::nullopt : readServerTime(user.TimeExpireVip);

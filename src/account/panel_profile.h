@@ -18,7 +18,7 @@ public:
 
     Widget* lblUsername;
     Widget* lblId;
-    Widget* lblGold;
+    Widget* lblGold;   // the label of goTien
     Widget* Datebirth;
     Widget* Gender;
     Widget* lblSdt;
@@ -69,7 +69,6 @@ public:
 private:
     void editOne(Widget* input, Widget* btn, Widget* btnChange);
     void focusOnly(Widget* input);
-    Widget* lblTien() const;
     Widget* lblVip() const;
     ToggleGroup genders_;
 };

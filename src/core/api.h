@@ -52,9 +52,13 @@ struct Endpoint {
     std::vector<std::string> successCodes{"00"};
     QString absoluteUrl;                         // when set, the full address, sent as given (server page links)
 
-    static Endpoint get(QString path) { return Endpoint{HttpMethod::Get, std::move(path), {}}; }
+    static Endpoint get(QString path) {
+        Endpoint e;
+        e.path = std::move(path);
+        return e;
+    }
     static Endpoint getUrl(QString url) {
-        Endpoint e{HttpMethod::Get, {}, {}};
+        Endpoint e;
         e.absoluteUrl = std::move(url);
         return e;
     }

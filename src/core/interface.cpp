@@ -64,8 +64,8 @@ void buildScreens(Widget* root) {
     add(K::Label, "lblText", empty);
     empty->hide();
 
-    add(K::Panel, "PanelChat", root);
-    add(K::Panel, "PanelLive", root);
+    PanelChat::BuildPanel(root);
+    PanelLive::BuildPanel(root);
 
     Widget* login = add(K::Panel, "PanelLogin", root);
     Widget* dn = add(K::Panel, "DangNhapObject", login);

@@ -317,10 +317,11 @@ void PanelManager::GetEmail(const Answer& a) {
     });
 }
 
-// The support e-mail fetch, shared by the account menu and the support panel; it carries no token.
-void PanelManager::FetchEmail() {
-    api_.send(Endpoint::get(QStringLiteral("api/app/getmmailcontact")).noAuth().alsoSuccess("10"),
-              [this](const Answer& a) { GetEmail(a); });
+void PanelManager::FetchEmail(bool withToken) {
+    Endpoint e = Endpoint::get(QStringLiteral("api/app/getmmailcontact"));
+    e.alsoSuccess("10");
+    if (!withToken) e.noAuth();
+    api_.send(e, [this](const Answer& a) { GetEmail(a); });
 }
 
 void PanelManager::OnReturnKey() {

@@ -109,7 +109,8 @@ public:
     void CapNhapTien();
     void RefreshToken();
     void GetEmail(const Answer& answer);
-    void FetchEmail();
+    // The support e-mail fetch; the account menu's carries no token, the support panel's does.
+    void FetchEmail(bool withToken);
     void OnBackKey();
     // The Return key; screens that watch it register here.
     void OnReturnKey();

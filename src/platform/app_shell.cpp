@@ -24,6 +24,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <QElapsedTimer>
+static QElapsedTimer g_t; static bool g_tr = qEnvironmentVariableIsSet("MD_TRACE");
+#define TR(x) do { if (g_tr) std::fprintf(stderr, "TRACE %6.1f %s\n", g_t.nsecsElapsed()/1e6, x); } while (0)
 #include <deque>
 
 namespace md {
@@ -69,7 +72,9 @@ private:
 }  // namespace
 
 int runMatchday(int argc, char** argv) {
+    g_t.start();
     QGuiApplication qapp(argc, argv);
+    TR("qapp");
     QCoreApplication::setOrganizationName(QStringLiteral("Matchday"));
     QCoreApplication::setApplicationName(QStringLiteral("matchday"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MATCHDAY_VERSION));
@@ -95,7 +100,9 @@ int runMatchday(int argc, char** argv) {
     TextTable texts;
     QtHttpClient http;
     KeychainStore secure(QStringLiteral("matchday"), log);
+    TR("pre-keystore");
     secure.load({QStringLiteral("Password")});
+    TR("keystore");
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
     QtSocketFactory sockets;
@@ -113,6 +120,7 @@ int runMatchday(int argc, char** argv) {
     Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images};
     Interface ui = buildInterface(platform, url, urlChat);
 
+    TR("interface");
     UiBridge bridge(ui, texts);
     if (!args.isSet(noWindowOpt))
         social.setPrompt([&bridge](std::function<void(const QString&)> answer) { bridge.openSocialPrompt(std::move(answer)); });
@@ -122,7 +130,9 @@ int runMatchday(int argc, char** argv) {
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
         engine->rootContext()->setContextProperty(QStringLiteral("texts"), &texts);
         engine->addImageProvider(QStringLiteral("remote"), images.imageProvider());  // "image://remote/..." icons
+        TR("pre-load");
         engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+        TR("loaded");
         if (engine->rootObjects().isEmpty()) {
             std::fprintf(stderr, "matchday: the interface failed to load\n");
             return 1;
@@ -133,16 +143,19 @@ int runMatchday(int argc, char** argv) {
         auto* window = engine ? qobject_cast<QQuickWindow*>(engine->rootObjects().value(0)) : nullptr;
         ui.app->PanelHome->panel()->onVisibility([window](bool shown) {
             if (!shown) return;
+            TR("home shown");
             if (!window) {
                 QTimer::singleShot(0, [] { QCoreApplication::quit(); });
                 return;
             }
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { QCoreApplication::quit(); },
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { TR("frame"); QCoreApplication::quit(); },
                              Qt::QueuedConnection);
             window->update();
         });
     }
     ui.app->Start();
+    TR("started");
+    if (engine) QObject::connect(qobject_cast<QQuickWindow*>(engine->rootObjects().value(0)), &QQuickWindow::frameSwapped, [] { TR("any frame"); });
 
     std::unique_ptr<Driver> driver;
     std::unique_ptr<DriverLoop> loop;

@@ -2,23 +2,66 @@
 
 namespace md {
 
+namespace {
+
+// Reads `n` digits at `at`; -1 when any is not a digit.
+int digits(const QString& s, int at, int n) {
+    if (at + n > s.size()) return -1;
+    int v = 0;
+    for (int i = at; i < at + n; ++i) {
+        const QChar c = s[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
 std::optional<QDateTime> readServerTime(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    // The server writes local UTC+7 times; read the local part and attach the offset.
-    const QString local = QString::fromStdString(text).trimmed();
-    static const QString localPatterns[] = {
-        QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm"),
-        QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy/MM/dd HH:mm:ss"),
-        QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-dd"),
-    };
-    for (const QString& p : localPatterns) {
-        QDateTime dt = QDateTime::fromString(local, p);
-        if (dt.isValid()) {
-            dt.setTimeZone(QTimeZone(7 * 3600));
-            return dt;
+    // The server writes local UTC+7 times: "yyyy-MM-dd HH:mm:ss", also "yyyy-MM-dd HH:mm",
+    // "yyyy-MM-ddTHH:mm:ss", "yyyy/MM/dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd".
+    // Read by hand and placed straight into UTC+7: going through the device's local time would ask
+    // the system for its zone on every row.
+    const QString s = QString::fromStdString(text).trimmed();
+    if (s.size() < 10) return std::nullopt;
+    const QChar dateSep = s[4];
+    if ((dateSep != QLatin1Char('-') && dateSep != QLatin1Char('/')) || s[7] != dateSep) return std::nullopt;
+    const QDate date(digits(s, 0, 4), digits(s, 5, 2), digits(s, 8, 2));
+    if (digits(s, 0, 4) < 0 || digits(s, 5, 2) < 0 || digits(s, 8, 2) < 0 || !date.isValid()) return std::nullopt;
+    QTime time(0, 0);
+    if (s.size() == 10) {
+        if (dateSep != QLatin1Char('-')) return std::nullopt;
+    } else {
+        const QChar timeSep = s[10];
+        const bool space = timeSep == QLatin1Char(' ');
+        if (!space && !(timeSep == QLatin1Char('T') && dateSep == QLatin1Char('-'))) return std::nullopt;
+        const int rest = int(s.size()) - 11;  // characters after the separator
+        if (rest < 5 || s[13] != QLatin1Char(':')) return std::nullopt;
+        const int h = digits(s, 11, 2), m = digits(s, 14, 2);
+        int sec = 0, ms = 0;
+        if (rest == 5) {
+            // "HH:mm" only after a space and a dash-separated date.
+            if (!space || dateSep != QLatin1Char('-')) return std::nullopt;
+        } else {
+            if (rest < 8 || s[16] != QLatin1Char(':')) return std::nullopt;
+            sec = digits(s, 17, 2);
+            if (rest > 8) {
+                // ".zzz" only after a space and a dash-separated date.
+                const int fraction = rest - 9;
+                if (!space || dateSep != QLatin1Char('-') || s[19] != QLatin1Char('.') || fraction < 1 || fraction > 3)
+                    return std::nullopt;
+                ms = digits(s, 20, fraction);
+                if (ms < 0) return std::nullopt;
+                for (int i = fraction; i < 3; ++i) ms *= 10;
+            }
         }
+        if (h < 0 || m < 0 || sec < 0) return std::nullopt;
+        time = QTime(h, m, sec, ms);
+        if (!time.isValid()) return std::nullopt;
     }
-    return std::nullopt;
+    return QDateTime(date, time, QTimeZone(7 * 3600));
 }
 
 QString formatServerTime(const std::string& text, const QTimeZone& zone, const QString& pattern) {

@@ -380,11 +380,7 @@ private:
                 uint64_t v = 0;
                 const auto r = std::from_chars(start, q, v);
                 if (r.ec == std::errc() && r.ptr == q) {
-                    if (v <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-                        out = static_cast<int64_t>(v);
-                    } else {
-                        out = v;
-                    }
+                    out = v;  // non-negative integers are unsigned, as Json::parse makes them
                     return true;
                 }
             }

@@ -9,9 +9,9 @@
 // Behaviour worth knowing when using it:
 //   - The server's pings are the only proof that the link lives. If none arrives within
 //     pingInterval + pingTimeout the transport is closed and reconnection starts. Incoming events
-//     and our own emits do not postpone that deadline. The deadline is also checked against the
-//     monotonic clock whenever a frame arrives or an emit is sent, so a link whose timer was held
-//     back (device asleep) is noticed at the first sign of life instead of being trusted.
+//     and our own emits do not postpone that deadline. An emit also checks the deadline against
+//     the monotonic clock, so a link whose timer was held back (device asleep) is declared dead
+//     there and the packet waits for the next connection instead of vanishing into it.
 //   - Emits made while the namespace is not connected are buffered (bounded) and sent in order
 //     right after the next namespace connect, before the connect handlers run. Acks of packets
 //     that were already on a link that got lost are dropped with a log line: no answer can come.

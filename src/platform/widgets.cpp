@@ -53,10 +53,9 @@ Widget* Widget::w(const QString& name) const {
 }
 
 void Widget::append(Widget* child) {
-    if (child->parent_) {
-        auto& sib = child->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), child), sib.end());
-    }
+    // A child moving from another parent leaves it the way detach() does, so a view of that
+    // parent's rows hears of it.
+    if (child->parent_) child->parent_->detach(child);
     child->parent_ = this;
     const int row = int(children_.size());
     if (rowModel_) rowModel_->beginInsertRows({}, row, row);
@@ -74,6 +73,42 @@ Widget* Widget::detachFirst() {
     if (rowModel_) rowModel_->endRemoveRows();
     Q_EMIT childrenChanged();
     return first;
+}
+
+Widget* Widget::detach(Widget* child) {
+    const int row = indexOf(child);
+    if (row < 0) return nullptr;
+    if (rowModel_) rowModel_->beginRemoveRows({}, row, row);
+    children_.erase(children_.begin() + row);
+    child->parent_ = nullptr;
+    if (rowModel_) rowModel_->endRemoveRows();
+    Q_EMIT childrenChanged();
+    return child;
+}
+
+std::vector<Widget*> Widget::detachAll() {
+    std::vector<Widget*> old;
+    if (children_.empty()) return old;
+    if (rowModel_) rowModel_->beginResetModel();
+    old.swap(children_);
+    for (Widget* c : old) c->parent_ = nullptr;
+    if (rowModel_) rowModel_->endResetModel();
+    Q_EMIT childrenChanged();
+    return old;
+}
+
+void Widget::appendAll(const std::vector<Widget*>& rows) {
+    if (rows.empty()) return;
+    for (Widget* child : rows)
+        if (child->parent_) child->parent_->detach(child);
+    const int first = int(children_.size());
+    if (rowModel_) rowModel_->beginInsertRows({}, first, first + int(rows.size()) - 1);
+    for (Widget* child : rows) {
+        child->parent_ = this;
+        children_.push_back(child);
+    }
+    if (rowModel_) rowModel_->endInsertRows();
+    Q_EMIT childrenChanged();
 }
 
 void Widget::destroyChildren() {

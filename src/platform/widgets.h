@@ -57,6 +57,9 @@ public:
     Widget* find(const QString& name) const { return w(name); }
     void append(Widget* child);          // takes ownership, child becomes the last child
     Widget* detachFirst();               // the caller owns the result
+    Widget* detach(Widget* child);       // removes one child wherever it stands; the caller owns it (nullptr if not a child)
+    std::vector<Widget*> detachAll();    // removes every child in one change; the caller owns them
+    void appendAll(const std::vector<Widget*>& rows);  // append() for many, announced to a view as one insertion
     void destroyChildren();              // detach and destroy every child
     RowModel* rowModel();                // the children as a list model (grids)
 

@@ -1,11 +1,87 @@
 #pragma once
+// The public chat room: the recent messages, writing, liking and unliking, messages the server
+// deletes, and the warning text running across the top as a ticker. Messages travel over the
+// screen's own socket connection; rows are recycled through the pool.
 #include "core/screen.h"
+#include "platform/clock.h"
+#include "realtime/item_chat.h"
+
+#include <QFont>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace md {
 
+struct Answer;
+class ChatItem;
+class ISocketClient;
+class PoolManager;
+class SocketScreen;
+
 class PanelChat : public Screen {
 public:
-    using Screen::Screen;
+    PanelChat(PanelManager& app, Widget* panel);
+    ~PanelChat() override;
+
+    Widget* Scroll;
+    Widget* Table;
+    RowTemplate PreChatItem;
+    Widget* verticalScrollBar;  // 0 at the oldest message, 1 at the newest
+    Widget* input;
+    Widget* btnSend;
+    Widget* bottom;
+    Widget* lblNoiDung;
+    Widget* lblNoiDungTo;       // where the ticker's position animation ends
+
+    // Operations
+    void ClickChattIO();
+    void ClickSendChat();
+    void OnLikeMessage(int32_t id, int islike);
+    void Init(const std::optional<std::vector<ItemChat>>& list);
+
+    // Socket handlers
+    void OnOpenMessage(const Json& args);
+    void OnReviceMessage(const Json& args);
+    void Onauthenticate(const Json& args);
+    void OnError(const QString& error);
+    void OnDeleteMessage(const Json& args);
+    void OnBlockUser(const Json& args);
+    void OnLikeMessage(const Json& args);  // the like event
+
+    void OnWarningFinished(const Answer& answer);
+
+    ISocketClient* manager() const;
+    PoolManager& pool() const { return *pool_; }
+    // The row controller of the i-th row of Table; nullptr past the end.
+    ChatItem* row(int i) const;
+    int rowCount() const;
+
+    // Followed by the list when the scroll position was above this when a message arrived.
+    static constexpr double kFollow = 0.95;
+    static constexpr int kWaitMs = 200;
+    static constexpr float kTickerY = 71;
+    // The ticker's font in the screen definition; its width decides the ticker's run.
+    static QFont tickerFont();
+    static double textWidth(const QString& text);
+
+    static void BuildPanel(Widget* root);
+
+private:
+    void OnBecameVisible();
+    void OnHidden();
+    void ReturnRows();
+    void Subscribe(ISocketClient& socket);
+    void RequestWarning();
+    void StartTicker(const QString& text);
+    ChatItem* AddRow(const ItemChat& message);
+    void WaitAndPrint();
+    void CancelWait();
+
+    PoolManager* pool_ = nullptr;
+    std::unique_ptr<SocketScreen> socket_;
+    std::vector<TimerId> waits_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace md

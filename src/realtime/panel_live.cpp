@@ -1,20 +1,342 @@
 #include "realtime/panel_live.h"
 
 #include "core/panel_manager.h"
+#include "realtime/live_item.h"
+
+#include <algorithm>
 
 namespace md {
 
-PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel) {
-    app.operations().add(QStringLiteral("PanelLive.ClickLive"), [this] { ClickLive(); });
+namespace {
+
+const std::string kList = "server-sent-livescore-list";
+const std::string kPermission = "server-sent-livescore-permission";
+const std::string kInsert = "server-sent-insert-livescore";
+const std::string kDelete = "server-sent-delete-livescore";
+const std::string kUpdate = "server-sent-update-livescore";
+const std::string kListRequest = "client-sent-livescore-list";
+
+std::optional<Json> tryParse(const std::string& text) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+// A JSON text, or a JSON string holding one (the feed's texts are sometimes encoded twice).
+std::optional<Json> parseMaybeEncoded(const std::string& text) {
+    std::optional<Json> j = tryParse(text);
+    if (j && j->is_string()) return tryParse(j->get_ref<const std::string&>());
+    return j;
+}
+
+// The event's one text argument; a missing argument or a structured value cannot be read.
+std::string textOf(const Json& args) {
+    if (!args.is_array() || args.empty()) throw DecodeError("no argument");
+    if (!args[0].is_string()) throw DecodeError(std::string("the argument is not a text but ") + args[0].type_name());
+    return args[0].get<std::string>();
+}
+
+// One entry from an insert or update text; nullopt for a JSON null.
+std::optional<ItemLive> readEntry(const Json& args) {
+    const std::string text = textOf(args);
+    std::optional<Json> j = parseMaybeEncoded(text);
+    if (!j) throw DecodeError("unreadable JSON: " + text.substr(0, 200));
+    if (j->is_null()) return std::nullopt;
+    return decodeRecord<ItemLive>(*j);
+}
+
+// An entry id: a JSON number or a text of decimal digits, within 32 bits.
+int32_t readId(const Json& args) {
+    if (!args.is_array() || args.empty()) throw DecodeError("no argument");
+    const Json& v = args[0];
+    if (!v.is_number_integer() && !v.is_string() && !(v.is_number_float() && v.get<double>() == double(int64_t(v.get<double>()))))
+        throw DecodeError(std::string("an id that is not a number: ") + v.dump());
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        const bool digitsOnly = !s.empty() && std::all_of(s.begin() + (s[0] == '-' ? 1 : 0), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                                s != "-";
+        if (!digitsOnly) throw DecodeError("an id that is not a number: " + v.dump());
+    }
+    int32_t id = 0;
+    assignValue("id", id, v);
+    return id;
+}
+
+}  // namespace
+
+void PanelLive::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* panel = new Widget(K::Panel, QStringLiteral("PanelLive"), root);
+    auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
+    new Widget(K::Grid, QStringLiteral("Table"), scroll);
+    new Widget(K::Panel, QStringLiteral("verticalScrollBar"), panel);
+}
+
+PanelLive::PanelLive(PanelManager& app, Widget* panel)
+    : Screen(app, panel),
+      LiveRowTemplate(&LiveItem::BuildRow),
+      Table(child(QStringLiteral("Table"))),
+      Scroll(child(QStringLiteral("Scroll"))),
+      verticalScrollBar(child(QStringLiteral("verticalScrollBar"))) {
+    // Registered before the connection's own listener, so the connection still exists here.
+    panel->onVisibility([this](bool visible) {
+        if (visible) return;
+        if (manager()) app_.platform().log.debug(QStringLiteral("Close connection"));
+        // A list shown after the user has left would bring the screen back over the next one.
+        cancelDelayedStep();
+    });
+    socket_ = std::make_unique<SocketScreen>(
+        app, panel, SocketScreen::Events{QStringLiteral("OpenLive"), kPermission, kListRequest});
+    socket_->setPermissionInOwnOrder(true);
+    socket_->setOnRefused([this] {
+        // A list still waiting for its delayed step would show the table the refusal keeps hidden.
+        cancelDelayedStep();
+        clearRows();
+    });
+    SetScrollPosition(0);
+
+    auto& ops = app.operations();
+    ops.add(QStringLiteral("PanelLive.ClickLive"), [this] { ClickLive(); });
+    ops.add(QStringLiteral("PanelLive.CapNhatMoiNhat"), [this] { CapNhatMoiNhat(); });
+    ops.add(QStringLiteral("PanelLive.Init"), [this](const Json& args) {
+        Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(args.at(0))));
+        return Json();
+    });
+    ops.add(QStringLiteral("PanelLive.State"), [this](const Json&) {
+        return Json{{"rows", rowCount()}, {"shown", shownCount_}, {"scroll", ScrollPosition()},
+                    {"connected", manager() != nullptr}};
+    });
+}
+
+PanelLive::~PanelLive() { cancelDelayedStep(); }
+
+void PanelLive::cancelDelayedStep() {
+    if (!delayTimer_) return;
+    app_.platform().timers.cancel(delayTimer_);
+    delayTimer_ = 0;
 }
 
 void PanelLive::ClickLive() {
-    app_.LogEvent(QStringLiteral("OpenLive"));
-    if (!app_.IsLogin) {
-        app_.ShowLoginPrompt();
+    socket_->Open([this] { app_.ShowPanelLive(); },
+                  [this] { Table->hide(); },
+                  [this](ISocketClient& c) {
+                      c.on(kList, [this](const Json& args) { OnOpenMessage(args); });
+                      socket_->subscribePermission(c);
+                      c.onConnect([this] { app_.platform().log.debug(QStringLiteral("Connect")); });
+                      c.on(kInsert, [this](const Json& args) { AddLiveScore(args); });
+                      c.on(kDelete, [this](const Json& args) { OnDeleteMessage(args); });
+                      c.on(kUpdate, [this](const Json& args) { OnUpdateLiveScore(args); });
+                  });
+}
+
+Json PanelLive::readListText(const std::string& text) {
+    // Sent as JSON (also a JSON string holding it): read as it is, so escaped quotes, backslashes
+    // and line breaks inside texts keep their meaning.
+    if (std::optional<Json> j = parseMaybeEncoded(text)) return *j;
+    // A JSON text whose quotes arrive escaped without the enclosing quotes: undo the escapes as a
+    // JSON string would.
+    if (std::optional<Json> inner = tryParse('"' + text + '"'); inner && inner->is_string())
+        if (std::optional<Json> j = tryParse(inner->get_ref<const std::string&>())) return *j;
+    // Last resort: without any backslash.
+    std::string stripped;
+    stripped.reserve(text.size());
+    for (char c : text)
+        if (c != '\\') stripped += c;
+    if (std::optional<Json> j = tryParse(stripped)) return *j;
+    throw DecodeError("unreadable JSON: " + text.substr(0, 200));
+}
+
+void PanelLive::OnOpenMessage(const Json& args) {
+    std::optional<std::vector<ItemLive>> list;
+    try {
+        const Json j = readListText(textOf(args));
+        if (!j.is_null()) list = decodeList<ItemLive>(j);
+    } catch (const std::exception& e) {
+        dropEvent(kList.c_str(), QString::fromUtf8(e.what()));
         return;
     }
-    app_.ShowPanelLive();
+    Init(list);
+}
+
+LiveItem* PanelLive::addRow(const ItemLive& entry, Widget* parent) {
+    Widget* r = LiveRowTemplate(parent);
+    auto item = std::make_shared<LiveItem>(r, app_.platform().clock);
+    item->colChan = ColorChan;
+    item->colLe = ColorLe;
+    item->colDangDa = ColorDangDa;
+    r->setController(item);
+    item->Init(entry, Scroll);
+    index(item.get());
+    if (item->shown()) ++shownCount_;
+    return item.get();
+}
+
+void PanelLive::index(LiveItem* item) { byId_[item->Item.id].push_back(item); }
+
+void PanelLive::unindex(LiveItem* item) {
+    auto it = byId_.find(item->Item.id);
+    if (it == byId_.end()) return;
+    auto& rows = it->second;
+    rows.erase(std::remove(rows.begin(), rows.end(), item), rows.end());
+    if (rows.empty()) byId_.erase(it);
+}
+
+void PanelLive::clearRows() {
+    byId_.clear();
+    shownCount_ = 0;
+    Table->destroyChildren();
+}
+
+void PanelLive::Init(const std::optional<std::vector<ItemLive>>& list) {
+    clearRows();
+    if (list && !list->empty()) {
+        // Built below a detached holder and handed over in one change, so a view of the table
+        // hears of the whole list at once rather than row by row.
+        Widget holder(Widget::Kind::Grid, QString());
+        byId_.reserve(list->size());
+        for (const ItemLive& entry : *list) addRow(entry, &holder);
+        Table->appendAll(holder.detachAll());
+    }
+    markNewest();
+    cancelDelayedStep();
+    delayTimer_ = app_.platform().timers.start(DelayMs, [this] {
+        delayTimer_ = 0;
+        WaitAndPrint();
+    });
+}
+
+void PanelLive::WaitAndPrint() {
+    Table->show();
+    Table->relayout();
+    SetScrollPosition(shownCount_ > 4 ? 1.0 : 0.0);
+    Show();
+    app_.PanelLoading->hide();
+}
+
+void PanelLive::markNewest() {
+    // One walk from the newest row back: the newest shown row gets the marker and colDangDa, the
+    // shown rows before it alternate colChan, colLe, ... Hidden rows keep their colour.
+    int back = 0;
+    const auto& rows = Table->children();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        LiveItem* item = (*it)->controller<LiveItem>();
+        if (!item->shown()) {
+            item->spriteMoiNhat->hide();
+            continue;
+        }
+        if (back == 0) {
+            item->sprBg->setColor(item->colDangDa);
+            item->spriteMoiNhat->show();
+        } else {
+            item->sprBg->setColor(back % 2 == 1 ? item->colChan : item->colLe);
+            item->spriteMoiNhat->hide();
+        }
+        ++back;
+    }
+}
+
+LiveItem* PanelLive::newestShown() const {
+    const auto& rows = Table->children();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        LiveItem* item = (*it)->controller<LiveItem>();
+        if (item->shown()) return item;
+    }
+    return nullptr;
+}
+
+void PanelLive::scrollByShownRows() {
+    if (shownCount_ > 0) SetScrollPosition(shownCount_ < 5 ? 0.0 : 1.0);
+}
+
+void PanelLive::CapNhatMoiNhat() {
+    markNewest();
+    scrollByShownRows();
+}
+
+void PanelLive::afterChange(bool shownRowsChanged) {
+    if (shownRowsChanged) {
+        CapNhatMoiNhat();
+    } else {
+        // The same rows are shown in the same order, so every colour still holds; only the marker
+        // that a row's own display step took away has to come back on the newest row.
+        if (LiveItem* newest = newestShown()) newest->spriteMoiNhat->show();
+        scrollByShownRows();
+    }
+    Table->relayout();
+}
+
+void PanelLive::AddLiveScore(const Json& args) {
+    if (args.is_array() && !args.empty()) {
+        std::optional<ItemLive> entry;
+        try {
+            entry = readEntry(args);
+        } catch (const std::exception& e) {
+            dropEvent(kInsert.c_str(), QString::fromUtf8(e.what()));
+            return;
+        }
+        if (entry) {
+            const LiveItem* item = addRow(*entry, Table);
+            afterChange(item->shown());
+        }
+    }
+    SetScrollPosition(1.0);
+}
+
+void PanelLive::OnUpdateLiveScore(const Json& args) {
+    std::optional<ItemLive> entry;
+    try {
+        entry = readEntry(args);
+    } catch (const std::exception& e) {
+        dropEvent(kUpdate.c_str(), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!entry) return;
+    auto it = byId_.find(entry->id);
+    if (it == byId_.end()) return;
+    for (LiveItem* item : it->second) {
+        const bool wasShown = item->shown();
+        item->Init(*entry, Scroll);
+        shownCount_ += int(item->shown()) - int(wasShown);
+        afterChange(item->shown() != wasShown);
+    }
+}
+
+void PanelLive::OnDeleteMessage(const Json& args) {
+    int32_t id = 0;
+    try {
+        id = readId(args);
+    } catch (const std::exception& e) {
+        dropEvent(kDelete.c_str(), QString::fromUtf8(e.what()));
+        return;
+    }
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return;
+    LiveItem* first = it->second.front();
+    const bool wasShown = first->shown();
+    Widget* r = first->row();
+    if (wasShown) --shownCount_;
+    unindex(first);
+    delete Table->detach(r);
+    afterChange(wasShown);
+}
+
+void PanelLive::SetScrollPosition(double position) {
+    position = std::clamp(position, 0.0, 1.0);
+    verticalScrollBar->setScroll(position);
+    Scroll->setScroll(1.0 - position);
+}
+
+double PanelLive::ScrollPosition() const { return verticalScrollBar->scroll(); }
+
+int PanelLive::rowCount() const { return Table->childCount(); }
+
+LiveItem* PanelLive::row(int i) const {
+    Widget* r = Table->childAt(i);
+    return r ? r->controller<LiveItem>() : nullptr;
+}
+
+void PanelLive::dropEvent(const char* event, const QString& why) {
+    app_.platform().log.debug(QStringLiteral("Dropped ") + QString::fromLatin1(event) + QStringLiteral(": ") + why);
 }
 
 }  // namespace md

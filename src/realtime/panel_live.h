@@ -1,16 +1,86 @@
 #pragma once
-// The live score feed screen.
+// The live score feed: the server's live entries over the screen's own socket connection, kept
+// current by the inserts, updates and deletions the server pushes.
 #include "core/screen.h"
+#include "platform/clock.h"
+#include "platform/json.h"
+#include "realtime/item_live.h"
+#include "realtime/socket_screen.h"
+
+#include <QColor>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace md {
+
+class ISocketClient;
+class LiveItem;
 
 class PanelLive : public Screen {
 public:
     PanelLive(PanelManager& app, Widget* panel);
+    ~PanelLive() override;
 
-    // The live tab: asks for a log-in when needed, else shows the live screen. It opens no socket
-    // connection yet, so the screen shows no feed.
+    RowTemplate LiveRowTemplate;  // one row per entry
+    Widget* Table;                // the rows in creation order; hidden rows take no room
+    Widget* Scroll;               // scrolls Table (widget convention: 1 is the top)
+    Widget* verticalScrollBar;    // the list's position: 0 at its start, 1 at its end (the newest rows)
+    QColor ColorChan = QColor(0x1B, 0x2D, 0x48, 255);
+    QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
+    QColor ColorDangDa = QColor(0x1A, 0x3A, 0x2E, 255);
+    int DelayMs = 200;            // from a list to the table being shown
+
+    ISocketClient* manager() const { return socket_->manager(); }
+
+    // The live tab: opens the screen and its connection.
     void ClickLive();
+    // Rebuilds the list: every old row goes, one row per entry; shown 0.2 seconds later.
+    void Init(const std::optional<std::vector<ItemLive>>& list);
+    // The delayed step after a list: shows the table and the screen, hides the overlay.
+    void WaitAndPrint();
+    // Marks the newest shown row and colours the shown rows; also sets the scroll position.
+    void CapNhatMoiNhat();
+
+    // Socket handlers; each receives the event's argument list.
+    void OnOpenMessage(const Json& args);
+    void AddLiveScore(const Json& args);
+    void OnUpdateLiveScore(const Json& args);
+    void OnDeleteMessage(const Json& args);
+
+    // The list position (0 start, 1 end); kept in step on verticalScrollBar and Scroll.
+    void SetScrollPosition(double position);
+    double ScrollPosition() const;
+
+    int rowCount() const;
+    LiveItem* row(int i) const;
+    int shownCount() const { return shownCount_; }
+
+    // The list event's text as JSON: read as it is when it is JSON, else with its escapes undone.
+    static Json readListText(const std::string& text);
+
+    static void BuildPanel(Widget* root);
+
+private:
+    LiveItem* addRow(const ItemLive& entry, Widget* parent);
+    void clearRows();
+    void index(LiveItem* item);
+    void unindex(LiveItem* item);
+    // After an insert, update or delete: the full marking when the set of shown rows changed,
+    // otherwise only the newest row's marker (the colours still hold); then the layout.
+    void afterChange(bool shownRowsChanged);
+    void markNewest();
+    LiveItem* newestShown() const;
+    void cancelDelayedStep();
+    // The scroll rule after a change: the end of the list once more than four rows are shown.
+    void scrollByShownRows();
+    void dropEvent(const char* event, const QString& why);
+
+    std::unique_ptr<SocketScreen> socket_;
+    std::unordered_map<int32_t, std::vector<LiveItem*>> byId_;  // rows of each id, in table order
+    int shownCount_ = 0;
+    TimerId delayTimer_ = 0;
 };
 
 }  // namespace md

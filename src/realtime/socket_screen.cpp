@@ -31,13 +31,18 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
         app_.platform().log.debug(QStringLiteral("No socket client on this platform"));
         return;
     }
+    Close();  // normally done by the screen change already; a connection is never left behind
     SocketOptions options;
     options.url = app_.urlChat;
     options.query = {{QStringLiteral("token"), app_.UserInfo ? QString::fromStdString(app_.UserInfo->Token) : QString()}};
     manager_ = factory->create(options);
-    manager_->on(events_.permission, [this](const Json& args) { OnPermission(args, clearList_); });
+    if (!permissionInOwnOrder_) subscribePermission(*manager_);
     subscribe(*manager_);
     manager_->open();
+}
+
+void SocketScreen::subscribePermission(ISocketClient& client) {
+    client.on(events_.permission, [this](const Json& args) { OnPermission(args, clearList_); });
 }
 
 void SocketScreen::Close() {

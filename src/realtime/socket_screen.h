@@ -28,9 +28,12 @@ public:
 
     // The opening steps. `show` changes to the screen, `prepare` is the screen's own step before the
     // connection exists, `subscribe` registers the screen's handlers (after the permission handler,
-    // which is always first) before the connection opens.
+    // unless the screen places that itself) before the connection opens.
     void Open(const std::function<void()>& show, const std::function<void()>& prepare,
               const std::function<void(ISocketClient&)>& subscribe);
+    // Registers the permission handler (OnPermission with the refusal's list clearing) on a connection;
+    // for screens that place it themselves (setPermissionInOwnOrder).
+    void subscribePermission(ISocketClient& client);
     // Closes the connection, if any; safe from inside one of its own handlers.
     void Close();
     // The permission handshake; `clearList` empties the screen's list on a refusal.
@@ -38,6 +41,9 @@ public:
 
     ISocketClient* manager() const { return manager_.get(); }
     void setOnRefused(std::function<void()> clearList) { clearList_ = std::move(clearList); }
+    // A screen whose subscriptions place the permission handler elsewhere than first registers it
+    // itself in `subscribe` (calling OnPermission); Open then leaves it out.
+    void setPermissionInOwnOrder(bool own) { permissionInOwnOrder_ = own; }
 
     // The first argument of an event read as text; nullopt when there is none or it is not a text.
     static std::optional<std::string> textArgument(const Json& args);
@@ -49,6 +55,7 @@ private:
     Events events_;
     std::unique_ptr<ISocketClient> manager_;
     std::function<void()> clearList_;
+    bool permissionInOwnOrder_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

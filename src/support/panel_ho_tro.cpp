@@ -98,7 +98,7 @@ void PanelHoTro::OpenPanelEmail() {
         return;
     }
     app_.PanelLoading->show();
-    app_.FetchEmail();
+    app_.FetchEmail(true);
     app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
 }
 

@@ -40,7 +40,7 @@ public:
 
     // Background heights by the number of contact buttons shown (one, two, three).
     static constexpr double kHeightOne = 274, kHeightTwo = 366, kHeightThree = 503;
-    static constexpr double kBackgroundWidth = 640;
+    static constexpr double kBackgroundWidth = 360;  // design width the heights belong to
 
     static void BuildPanel(Widget* root);
 

@@ -33,6 +33,7 @@ BangDauItem::BangDauItem(PanelManager& app, Widget* header, Widget* table, int t
       gridToday(need(header, "gridToday")),
       spriteMuiten(need(header, "spriteMuiten")),
       app_(app),
+      timers_(app.platform().timers),
       header_(header),
       table_(table),
       tweenMs_(tweenMs),
@@ -42,7 +43,7 @@ BangDauItem::BangDauItem(PanelManager& app, Widget* header, Widget* table, int t
 }
 
 BangDauItem::~BangDauItem() {
-    if (tweenTimer_) app_.platform().timers.cancel(tweenTimer_);
+    if (tweenTimer_) timers_.cancel(tweenTimer_);
 }
 
 void BangDauItem::Init(const std::vector<TodayTip>& list, const RowTemplate& rowTemplate, Widget* scroll) {
@@ -70,8 +71,8 @@ void BangDauItem::OnClick() {
 void BangDauItem::PlayTween(bool forward) {
     gridToday->setVisible(forward);
     // A tap during a running animation turns it round; it ends once, at the end of the new run.
-    if (tweenTimer_) app_.platform().timers.cancel(tweenTimer_);
-    tweenTimer_ = app_.platform().timers.start(tweenMs_, [this] {
+    if (tweenTimer_) timers_.cancel(tweenTimer_);
+    tweenTimer_ = timers_.start(tweenMs_, [this] {
         tweenTimer_ = 0;
         OnfinishTween();
     });
@@ -80,7 +81,7 @@ void BangDauItem::PlayTween(bool forward) {
 void BangDauItem::OnfinishTween() {
     // The table outlives every header, so the wait needs nothing of this one.
     Widget* table = table_;
-    app_.platform().timers.start(kRelayoutDelayMs, [table] {
+    timers_.start(kRelayoutDelayMs, [table] {
         table->setEnabled(true);
         table->relayout();
     });

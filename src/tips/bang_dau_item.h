@@ -45,6 +45,9 @@ private:
     void PlayTween(bool forward);
 
     PanelManager& app_;
+    // The headers may outlive the app controller at shutdown (the widget tree goes last), so the
+    // timers are held directly.
+    ITimers& timers_;
     Widget* header_;
     Widget* table_;
     int tweenMs_;

@@ -3,6 +3,7 @@
 #include "account/panel_option.h"
 #include "core/panel_manager.h"
 #include "realtime/panel_live.h"
+#include "realtime/panel_chat.h"
 #include "tips/data_super_tip.h"
 #include "tips/panel_super_tip.h"
 #include "tips/panel_today.h"
@@ -110,14 +111,7 @@ void PanelMain::OnClickChat() {
     app_.ChatPanel();
 }
 
-void PanelMain::OpenChat() {
-    app_.LogEvent(QStringLiteral("OpenChat"));
-    if (!app_.IsLogin) {
-        app_.ShowLoginPrompt();
-        return;
-    }
-    OnClickChat();
-}
+void PanelMain::OpenChat() { app_.PanelChat->ClickChattIO(); }
 
 void PanelMain::OnTodayRequestFinished(const Answer& a) {
     if (!a.ok()) {
@@ -143,7 +137,6 @@ void PanelMain::OnSuperTipRequestFinished(const Answer& a) {
     }
     app_.Guard([&] {
         // Decoded before the list is cleared, so an unreadable answer leaves the screen as it was.
-        app_.PanelSuperTip->Reset();
         std::optional<std::vector<DataSuperTip>> list;
         const Json& data = a.data();
         const bool noText = data.is_null() || (data.is_string() && data.get_ref<const std::string&>().empty());

@@ -34,7 +34,7 @@ public:
 
 private:
     void FetchToday(int ordering);
-    // The chat tab until the chat room brings its own open operation.
+    // The chat tab: the chat room's open operation.
     void OpenChat();
     ToggleGroup tabs_;
 };

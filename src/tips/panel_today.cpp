@@ -38,11 +38,10 @@ void PanelToday::Init(const std::optional<TodayGroups>& groups) {
     ThoiGianToggle->setOn(Id != 1, false);
     Check = true;
     LayoutWhenChecked();
-    int n = 0;
     for (Widget* h : tableToday->children()) {
         auto* group = h->controller<BangDauItem>();
         for (int i = 0; i < group->gridToday->childCount(); ++i)
-            if (auto* row = group->row(i)) row->SetBackground(n++);
+            if (auto* row = group->row(i)) row->SetBackground(i);
     }
 }
 

@@ -69,16 +69,22 @@ void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
     lblRateHome->setText(QString::fromStdString(tip.PrizeHome));
     lblRateGuess->setText(QString::fromStdString(tip.PrizeAway));
     lblChap->setText(QString::fromStdString(tip.Handicap));
-    const QTimeZone zone = app_.platform().clock.zone();
-    lblTime->setText(formatServerTime(tip.EndTime, zone, QStringLiteral("HH:mm")));
-    lblDay->setText(formatServerTime(tip.EndTime, zone, QStringLiteral("dd/MM")));
+    // Read once, shown twice.
+    if (const auto kickOff = readServerTime(tip.EndTime)) {
+        const QDateTime local = kickOff->toTimeZone(app_.platform().clock.zone());
+        lblTime->setText(local.toString(QStringLiteral("HH:mm")));
+        lblDay->setText(local.toString(QStringLiteral("dd/MM")));
+    } else {
+        lblTime->setText(QString());
+        lblDay->setText(QString());
+    }
     row_->setColor(kRowTint);
     row_->setDragTarget(scroll);
 }
 
 UnlockTip TodayTipItem::unlockTip() const {
     // The fee flag is 64-bit here; only whether it is 0 matters.
-    return UnlockTip{TodayTip->Id, TodayTip->Price, int32_t(TodayTip->IsFee), QString()};
+    return UnlockTip{TodayTip->Id, TodayTip->Price, TodayTip->IsFee != 0 ? 1 : 0, QString()};
 }
 
 void TodayTipItem::ClickXemTip() {

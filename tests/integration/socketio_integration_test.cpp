@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <optional>
 
 namespace md {
@@ -71,6 +72,8 @@ public:
         env.insert(QStringLiteral("MATCHDAY_NODE_MODULES"), nodeModules());
         process_->setProcessEnvironment(env);
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Even if this test process dies, the server goes with it.
+        process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         QStringList args{sourceDir() + QStringLiteral("/tests/integration/socketio_server.mjs"), QStringLiteral("--port"),
                          QString::number(port)};
         process_->start(node, args + extra);
@@ -164,8 +167,8 @@ protected:
 };
 
 TEST_F(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
-    startServer();
-    connectTo(server.url("http"));
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url("http")));
     EXPECT_TRUE(client->connected());
     EXPECT_EQ(welcomes[0]["token"], "t0k+en/=&ü");
     EXPECT_EQ(welcomes[0]["connection"], 1);
@@ -173,8 +176,8 @@ TEST_F(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
 }
 
 TEST_F(SocketIoIntegrationTest, EventsTravelBothWaysWithAJsonTextArgument) {
-    startServer();
-    connectTo(server.url("ws"));
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url("ws")));
     std::vector<Json> replies;
     client->on("echo-reply", [&](const Json& a) { replies.push_back(Json::parse(a.at(0).get<std::string>())); });
     client->emit("echo", Json(R"({"customer_id":42})"));
@@ -186,8 +189,8 @@ TEST_F(SocketIoIntegrationTest, EventsTravelBothWaysWithAJsonTextArgument) {
 }
 
 TEST_F(SocketIoIntegrationTest, AcknowledgementsWorkInBothDirections) {
-    startServer();
-    connectTo(server.url());
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     std::vector<Json> ours;
     client->emit("ask", Json("first"), [&](const Json& a) { ours.push_back(a); });
     client->emit("ask", Json("second"), [&](const Json& a) { ours.push_back(a); });
@@ -205,8 +208,8 @@ TEST_F(SocketIoIntegrationTest, AcknowledgementsWorkInBothDirections) {
 }
 
 TEST_F(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
-    startServer();
-    connectTo(server.url());
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     const int port = server.port();
     server.stop();
     ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 5000));
@@ -223,9 +226,9 @@ TEST_F(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
 }
 
 TEST_F(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
-    startServer({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"),
-                 QStringLiteral("200")});
-    connectTo(server.url());
+    ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"),
+                 QStringLiteral("200")}));
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     spin(700);  // a few heartbeats go by
     ASSERT_TRUE(client->connected());
     ASSERT_TRUE(disconnects.empty());
@@ -243,8 +246,8 @@ TEST_F(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
 }
 
 TEST_F(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) {
-    startServer();
-    connectTo(server.url());
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     client->emit("kick-me", Json());
     ASSERT_TRUE(waitFor([&] { return !disconnects.empty(); }, 5000));
     EXPECT_EQ(disconnects[0].toStdString(), "io server disconnect");
@@ -254,8 +257,8 @@ TEST_F(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) 
 }
 
 TEST_F(SocketIoIntegrationTest, CloseIsFinalAgainstARealServer) {
-    startServer();
-    connectTo(server.url());
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     client->close();
     EXPECT_FALSE(client->connected());
     spin(1500);
@@ -264,6 +267,33 @@ TEST_F(SocketIoIntegrationTest, CloseIsFinalAgainstARealServer) {
     EXPECT_EQ(connects, 1);
     EXPECT_TRUE(disconnects.empty());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SocketIoIntegrationTest, HandlerMayDestroyTheClientMidBatch) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
+    int replies = 0;
+    client->on("echo-reply", [&](const Json&) {
+        ++replies;
+        client.reset();  // more replies are queued behind this one
+    });
+    for (int i = 0; i < 50; ++i) client->emit("echo", Json(std::to_string(i)));
+    ASSERT_TRUE(waitFor([&] { return client == nullptr; }, 5000));
+    spin(300);
+    EXPECT_EQ(replies, 1);
+}
+
+TEST_F(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    makeClient(server.url());
+    client->open();
+    client.reset();  // the WebSocket request is under way on the network thread
+    makeClient(QStringLiteral("http://127.0.0.1:1/socket.io/"));  // nobody listens there
+    client->open();
+    ASSERT_TRUE(waitFor([&] { return !errors.empty(); }, 5000));
+    client.reset();  // a reconnection is pending
+    spin(300);
+    EXPECT_EQ(connects, 0);
 }
 
 TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
@@ -278,7 +308,7 @@ TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
                         QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
                         QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
     ASSERT_TRUE(gen.waitForFinished(30000) && gen.exitCode() == 0) << gen.readAllStandardError().toStdString();
-    startServer({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key});
+    ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key}));
 
     makeClient(server.url("https"));
     client->open();

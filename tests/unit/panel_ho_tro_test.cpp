@@ -44,7 +44,7 @@ TEST_P(PanelHoTroChannels, ShowOnlyTheOfferedButtonsAndFitTheBackground) {
     TestApp t;
     PanelHoTro& p = *t.app().PanelHoTro;
     p.Show();
-    p.BgSprite->setSize(QSizeF(640, 111));
+    p.BgSprite->setSize(QSizeF(360, 111));
     const int layoutBefore = p.Grid->layoutRevision();
     p.Init(c.phone, QStringLiteral("1900"), c.zalo, QStringLiteral("0912"), c.messenger, QStringLiteral("fb"));
     EXPECT_EQ(p.btnSdt->visible(), c.phone);
@@ -52,7 +52,7 @@ TEST_P(PanelHoTroChannels, ShowOnlyTheOfferedButtonsAndFitTheBackground) {
     EXPECT_EQ(p.btnMessenger->visible(), c.messenger);
     EXPECT_GT(p.Grid->layoutRevision(), layoutBefore);
     EXPECT_EQ(p.panel()->visible(), c.height != 0);
-    EXPECT_EQ(p.BgSprite->size(), QSizeF(640, c.height != 0 ? c.height : 111)) << "no button leaves the background alone";
+    EXPECT_EQ(p.BgSprite->size(), QSizeF(360, c.height != 0 ? c.height : 111)) << "no button leaves the background alone";
     EXPECT_EQ(p._sdt, QStringLiteral("1900"));
     EXPECT_EQ(p._zalo, QStringLiteral("0912"));
     EXPECT_EQ(p._fbid, QStringLiteral("fb"));
@@ -150,6 +150,8 @@ TEST_F(PanelHoTroScreen, TheEmailButtonEndsWithThePanelShowingTheAddress) {
     panel().OpenPanelEmail();
     EXPECT_TRUE(panel().shown());
     EXPECT_EQ(panel().lblEmail->text(), QStringLiteral("help@matchday.example")) << "an empty answer keeps the address";
+    EXPECT_EQ(t.http.last(kEmail)->header(QStringLiteral("Authorization")), QStringLiteral("Bearer tok-42"))
+        << "unlike the account menu's, this e-mail fetch carries the token";
 }
 
 TEST_F(PanelHoTroScreen, StartsWithTheDefaultAddressAndFallsBackToItForAnEmptyOne) {

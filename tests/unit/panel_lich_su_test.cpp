@@ -27,16 +27,22 @@ std::string page(const std::string& data, const std::string& currentPage = "1", 
 }
 
 // A logged-in user; the menu's history entry has been answered with the first coin page.
-struct History : ::testing::Test {
+struct PanelLichSuView : ::testing::Test {
     TestApp t;
     PanelLichSu& h() { return *t.app().PanelLichSu; }
     void SetUp() override {
         t.prefs.setInt("IsLogin", 1);
         t.prefs.setInt("LoginFacebook", 1);
         t.logIn();
-        t.http.ok("api/user/profile", R"({"id":42,"coin":1000})");
     }
+    // The balance refresh that the first page asks for.
+    void profileAnswer(int64_t coin) {
+        t.http.ok("api/user/profile", R"({"id":42,"coin":)" + std::to_string(coin) + "}");
+        profileScripted = true;
+    }
+    bool profileScripted = false;
     void openFromMenu(const std::string& body) {
+        if (!profileScripted) profileAnswer(1000);
         t.http.answer("api/user/gethistory", 200, body);
         t.app().PanelOption->ClickLichSu();
     }
@@ -58,9 +64,9 @@ struct CoinRowCase {
     const char* balance;
 };
 
-class CoinRow : public History, public ::testing::WithParamInterface<CoinRowCase> {};
+class PanelLichSuCoinRow : public PanelLichSuView, public ::testing::WithParamInterface<CoinRowCase> {};
 
-TEST_P(CoinRow, ShowsTheAmountInItsColourAndTheBalance) {
+TEST_P(PanelLichSuCoinRow, ShowsTheAmountInItsColourAndTheBalance) {
     const auto& c = GetParam();
     openFromMenu(page("[" + coinJson(1, c.coin, c.last) + "]"));
     LichSuItemXu* row = h().xuRow(0);
@@ -71,14 +77,15 @@ TEST_P(CoinRow, ShowsTheAmountInItsColourAndTheBalance) {
     EXPECT_EQ(row->LblTime->text(), QStringLiteral("20/05/2018"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, CoinRow,
+INSTANTIATE_TEST_SUITE_P(
+    PanelLichSu, PanelLichSuCoinRow,
                          ::testing::Values(CoinRowCase{"Credit", 1500, 51500, "+1,500", true, "51,500"},
                                            CoinRowCase{"Debit", -200, 300, "-200", false, "300"},
                                            CoinRowCase{"Zero", 0, 0, "", false, ""},
                                            CoinRowCase{"OneCoin", 1, 1, "+1", true, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(History, TheColoursDifferSoTheTableCanTellThemApart) { EXPECT_NE(h().ColorAm, h().ColorDuong); }
+TEST_F(PanelLichSuView, TheColoursDifferSoTheTableCanTellThemApart) { EXPECT_NE(h().ColorAm, h().ColorDuong); }
 
 struct DayCase {
     const char* name;
@@ -87,9 +94,9 @@ struct DayCase {
     const char* day;
 };
 
-class CoinRowDay : public History, public ::testing::WithParamInterface<DayCase> {};
+class PanelLichSuCoinRowDay : public PanelLichSuView, public ::testing::WithParamInterface<DayCase> {};
 
-TEST_P(CoinRowDay, ShowsTheDayTheServerWrote) {
+TEST_P(PanelLichSuCoinRowDay, ShowsTheDayTheServerWrote) {
     const auto& c = GetParam();
     t.time.setZone(QTimeZone(c.zoneHours * 3600));
     openFromMenu(page("[" + coinJson(1, 5, 5, c.created) + "]"));
@@ -97,21 +104,22 @@ TEST_P(CoinRowDay, ShowsTheDayTheServerWrote) {
     EXPECT_EQ(h().xuRow(0)->LblTime->text(), QString::fromLatin1(c.day));
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, CoinRowDay,
+INSTANTIATE_TEST_SUITE_P(
+    PanelLichSu, PanelLichSuCoinRowDay,
                          ::testing::Values(DayCase{"LateEveningNoOffset", "2018-05-20 23:30:00", -5, "20/05/2018"},
                                            DayCase{"LateEveningNoOffsetEast", "2018-05-20 23:30:00", 9, "20/05/2018"},
                                            DayCase{"OwnOffsetWest", "2018-05-20T23:30:00-05:00", 7, "20/05/2018"},
                                            DayCase{"OwnOffsetEast", "2018-05-21T00:30:00+07:00", 0, "21/05/2018"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(History, ATapOnACoinRowShowsItsReason) {
+TEST_F(PanelLichSuView, ATapOnACoinRowShowsItsReason) {
     firstPage();
     t.find("PanelLichSu/GridXu/1")->tap();
     EXPECT_TRUE(t.popupShown());
     EXPECT_EQ(t.popupText(), QStringLiteral("Bought a tip"));
 }
 
-TEST_F(History, PaymentRowsJoinPriceAndCurrency) {
+TEST_F(PanelLichSuView, PaymentRowsJoinPriceAndCurrency) {
     firstPage();
     t.http.answer("api/user/gethistoryiap", 200,
                   page(R"([{"id":3,"price":"2.99","currency":"USD","description":"Coin pack","created_at":"2018-05-20 23:30:00",)"
@@ -127,7 +135,7 @@ TEST_F(History, PaymentRowsJoinPriceAndCurrency) {
 
 // --- Opening, header, tabs ----------------------------------------------------------------------
 
-TEST_F(History, TheFirstAnswerFillsTheHeaderAsksForTheBalanceAndShowsThePanel) {
+TEST_F(PanelLichSuView, TheFirstAnswerFillsTheHeaderAsksForTheBalanceAndShowsThePanel) {
     t.app().UserInfo->Coin = 0;
     firstPage();
     EXPECT_TRUE(h().panel()->visible());
@@ -143,14 +151,14 @@ TEST_F(History, TheFirstAnswerFillsTheHeaderAsksForTheBalanceAndShowsThePanel) {
     EXPECT_EQ(h().lblGold->text(), QStringLiteral("1,000")) << "the balance refresh answered";
 }
 
-TEST_F(History, AZeroBalanceShowsEmptyInTheHeaderButZeroInTheMenu) {
-    t.http.ok("api/user/profile", R"({"id":42,"coin":0})");
+TEST_F(PanelLichSuView, AZeroBalanceShowsEmptyInTheHeaderButZeroInTheMenu) {
+    profileAnswer(0);
     firstPage();
     EXPECT_EQ(h().lblGold->text(), QString());
     EXPECT_EQ(t.app().PanelOption->lblTienGold->text(), QStringLiteral("0"));
 }
 
-TEST_F(History, TheHeaderShowsARunningVipPeriodOnly) {
+TEST_F(PanelLichSuView, TheHeaderShowsARunningVipPeriodOnly) {
     t.app().UserInfo->TimeExpireVip = "2024-03-01 19:01:00";  // 12:01 UTC, a minute from now
     h().CapNhapThongTinLs();
     EXPECT_TRUE(h().goVip->visible());
@@ -164,7 +172,7 @@ TEST_F(History, TheHeaderShowsARunningVipPeriodOnly) {
     EXPECT_FALSE(h().spriteVip->visible());
 }
 
-TEST_F(History, TheAvatarIsLoadedAsGivenAndTheFailureImageIsIgnored) {
+TEST_F(PanelLichSuView, TheAvatarIsLoadedAsGivenAndTheFailureImageIsIgnored) {
     FakeImageLoader images;
     t.platform.images = &images;
     t.app().UserInfo->Avatar = "avatars/42.png";
@@ -186,7 +194,7 @@ TEST_F(History, TheAvatarIsLoadedAsGivenAndTheFailureImageIsIgnored) {
     t.platform.images = nullptr;
 }
 
-TEST_F(History, TheTabsFetchTheirFirstPageAndSelectingATabFromCodeSendsNothing) {
+TEST_F(PanelLichSuView, TheTabsFetchTheirFirstPageAndSelectingATabFromCodeSendsNothing) {
     firstPage();
     t.http.immediate = false;
     const int before = sentCount();
@@ -206,7 +214,7 @@ TEST_F(History, TheTabsFetchTheirFirstPageAndSelectingATabFromCodeSendsNothing) 
     EXPECT_TRUE(t.social.events.contains("XEM_LICH_SU_NAP_IAP"));
 }
 
-TEST_F(History, EachAnswerIsReadAsTheTabItWasAskedFor) {
+TEST_F(PanelLichSuView, EachAnswerIsReadAsTheTabItWasAskedFor) {
     firstPage();
     t.http.immediate = false;
     h().ClickXemXu();
@@ -222,7 +230,7 @@ TEST_F(History, EachAnswerIsReadAsTheTabItWasAskedFor) {
     EXPECT_TRUE(h().ContentAIP->visible()) << "the last answer's tab is on show";
 }
 
-TEST_F(History, AnEmptyPageClearsTheRowsAndKeepsThePageNumber) {
+TEST_F(PanelLichSuView, AnEmptyPageClearsTheRowsAndKeepsThePageNumber) {
     openFromMenu(page("[" + coinJson(1, 5, 5) + "]", "\"3\""));
     EXPECT_EQ(h().LblSoTrang->text(), QStringLiteral("3"));
     t.http.answer("api/user/gethistoryiap", 200, page("[]", "1"));
@@ -237,7 +245,7 @@ TEST_F(History, AnEmptyPageClearsTheRowsAndKeepsThePageNumber) {
     EXPECT_TRUE(h().ContentXu->visible());
 }
 
-TEST_F(History, CloseOnlyHidesThePanel) {
+TEST_F(PanelLichSuView, CloseOnlyHidesThePanel) {
     firstPage();
     t.find("PanelLichSu/BtnClose")->tap();
     EXPECT_FALSE(h().panel()->visible());
@@ -247,7 +255,7 @@ TEST_F(History, CloseOnlyHidesThePanel) {
 
 // --- Paging -------------------------------------------------------------------------------------
 
-TEST_F(History, PagingBeforeAnyAnswerSendsNothing) {
+TEST_F(PanelLichSuView, PagingBeforeAnyAnswerSendsNothing) {
     for (auto op : {&PanelLichSu::ClickFirst, &PanelLichSu::ClickBack, &PanelLichSu::ClickNext, &PanelLichSu::Clicklast})
         (h().*op)();
     EXPECT_TRUE(t.http.sent.empty());
@@ -260,9 +268,9 @@ struct LinkCase {
     const char* sent;  // nullptr: nothing is sent
 };
 
-class HistoryPaging : public History, public ::testing::WithParamInterface<LinkCase> {};
+class PanelLichSuPaging : public PanelLichSuView, public ::testing::WithParamInterface<LinkCase> {};
 
-TEST_P(HistoryPaging, FollowsTheServersLinkExactlyOrDoesNothing) {
+TEST_P(PanelLichSuPaging, FollowsTheServersLinkExactlyOrDoesNothing) {
     const auto& c = GetParam();
     // next is given, prev is null, and the answer has no "last" at all.
     openFromMenu(page("[" + coinJson(1, 5, 5) + "]", "1",
@@ -285,14 +293,14 @@ TEST_P(HistoryPaging, FollowsTheServersLinkExactlyOrDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Links, HistoryPaging,
+    PanelLichSu, PanelLichSuPaging,
     ::testing::Values(LinkCase{"Next", &PanelLichSu::ClickNext, "https://api.test/api/user/gethistory?perpage=7&page=2"},
                       LinkCase{"First", &PanelLichSu::ClickFirst, "https://api.test/api/user/gethistory?perpage=7&page=1"},
                       LinkCase{"PrevNull", &PanelLichSu::ClickBack, nullptr},
                       LinkCase{"LastAbsent", &PanelLichSu::Clicklast, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(History, APageOfThePaymentTabStaysOnThatTab) {
+TEST_F(PanelLichSuView, APageOfThePaymentTabStaysOnThatTab) {
     firstPage();
     t.http.answer("api/user/gethistoryiap", 200,
                   page("[]", "1", links(R"("https://api.test/api/user/gethistoryiap?page=2")")));
@@ -306,9 +314,9 @@ TEST_F(History, APageOfThePaymentTabStaysOnThatTab) {
     EXPECT_EQ(h().LblSoTrang->text(), QStringLiteral("2"));
 }
 
-class ForeignPageLink : public History, public ::testing::WithParamInterface<const char*> {};
+class PanelLichSuForeignLink : public PanelLichSuView, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ForeignPageLink, IsRefusedAndNoTokenLeaves) {
+TEST_P(PanelLichSuForeignLink, IsRefusedAndNoTokenLeaves) {
     openFromMenu(page("[" + coinJson(1, 5, 5) + "]", "1", links("\"" + std::string(GetParam()) + "\"")));
     t.app().PanelLoading->hide();
     const int before = sentCount();
@@ -321,7 +329,8 @@ TEST_P(ForeignPageLink, IsRefusedAndNoTokenLeaves) {
     EXPECT_EQ(h().GridXu->childCount(), 1) << "the list stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, ForeignPageLink,
+INSTANTIATE_TEST_SUITE_P(
+    PanelLichSu, PanelLichSuForeignLink,
                          ::testing::Values("https://evil.test/api/user/gethistory?page=2",
                                            "https://api.test.evil.test/api/user/gethistory?page=2",
                                            "https://api.test:8443/api/user/gethistory?page=2",
@@ -329,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, ForeignPageLink,
                                            "https://user@evil.test/api/user/gethistory?page=2",
                                            "//evil.test/api/user/gethistory?page=2", "javascript:alert(1)"));
 
-TEST(PageLinkRequest, TheTokenIsOnlyAttachedForTheAppsOwnServer) {
+TEST(PanelLichSuPageLinkRequest, TheTokenIsOnlyAttachedForTheAppsOwnServer) {
     TestApp t;
     t.logIn();
     const HttpRequest own = t.app().api().build(Endpoint::getUrl("https://API.test:443/api/user/gethistory?page=2"));
@@ -342,9 +351,9 @@ TEST(PageLinkRequest, TheTokenIsOnlyAttachedForTheAppsOwnServer) {
 
 // --- Answers that are not a page ----------------------------------------------------------------
 
-class HistoryFailure : public History, public ::testing::WithParamInterface<FailureCase> {};
+class PanelLichSuFailure : public PanelLichSuView, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(HistoryFailure, LeavesTheRowsPageLabelAndLinksOfThePreviousAnswer) {
+TEST_P(PanelLichSuFailure, LeavesTheRowsPageLabelAndLinksOfThePreviousAnswer) {
     const auto& c = GetParam();
     firstPage();
     h().LblSoTrang->setText("1");
@@ -358,16 +367,17 @@ TEST_P(HistoryFailure, LeavesTheRowsPageLabelAndLinksOfThePreviousAnswer) {
     EXPECT_EQ(h().page->Next.value_or(""), "https://api.test/api/user/gethistory?page=2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, HistoryFailure, ::testing::ValuesIn(failureCases("13", "InfoInvalid")), caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PanelLichSu, PanelLichSuFailure, ::testing::ValuesIn(failureCases("13", "InfoInvalid")), caseName);
 
 struct UnreadableCase {
     const char* name;
     std::string body;
 };
 
-class HistoryUnreadable : public History, public ::testing::WithParamInterface<UnreadableCase> {};
+class PanelLichSuUnreadable : public PanelLichSuView, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(HistoryUnreadable, IsLoggedAndChangesNothing) {
+TEST_P(PanelLichSuUnreadable, IsLoggedAndChangesNothing) {
     firstPage();
     t.http.answer("api/user/gethistoryiap", 200, GetParam().body);
     const auto lines = t.log.debugLines.size();
@@ -382,7 +392,7 @@ TEST_P(HistoryUnreadable, IsLoggedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bodies, HistoryUnreadable,
+    PanelLichSu, PanelLichSuUnreadable,
     ::testing::Values(UnreadableCase{"PageNotANumber", page("[]", "\"two\"")},
                       UnreadableCase{"NoMeta", R"({"status_code":"00","data":[],"links":{}})"},
                       UnreadableCase{"DataNotAList", page(R"({"id":1})")},

@@ -15,7 +15,7 @@ namespace {
 const char* kEmailOk = R"({"status_code":"00","data":"support@matchday.example"})";
 
 // The menu of a logged-in user (or a guest), with the support address answered.
-struct Menu : ::testing::Test {
+struct PanelOptionMenu : ::testing::Test {
     TestApp t;
     PanelOption& menu() { return *t.app().PanelOption; }
     void SetUp() override {
@@ -44,11 +44,11 @@ struct HeaderCase {
     const char* vipText;    // nullptr: VIP label and badge hidden
 };
 
-class MenuHeader : public ::testing::TestWithParam<HeaderCase> {};
+class PanelOptionHeader : public ::testing::TestWithParam<HeaderCase> {};
 
 const QDateTime kSpring2018(QDate(2018, 3, 1), QTime(0, 0), QTimeZone::utc());
 
-TEST_P(MenuHeader, ShowsTheAccountFigures) {
+TEST_P(PanelOptionHeader, ShowsTheAccountFigures) {
     const auto& c = GetParam();
     TestApp t;
     t.time.setZone(QTimeZone(c.zoneHours * 3600));
@@ -72,7 +72,7 @@ TEST_P(MenuHeader, ShowsTheAccountFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MenuHeader,
+    PanelOption, PanelOptionHeader,
     ::testing::Values(
         HeaderCase{"ZeroShowsZero", "demo", 0, "", 0, kSpring2018, "0", "D", nullptr},
         HeaderCase{"Millions", "demo", 1234567, "", 0, kSpring2018, "1,234,567", "D", nullptr},
@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"AccentedInitial", "\xC3\xA9lodie", 1, "", 0, kSpring2018, "1", "\xC3\x89", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MenuHeader, AColourThatParsesTintsTheDiscAndOneThatDoesNotLeavesIt) {
+TEST(PanelOptionHeader, AColourThatParsesTintsTheDiscAndOneThatDoesNotLeavesIt) {
     TestApp t;
     auto& m = *t.app().PanelOption;
     m.CapNhapThongTin("demo", 1, 1, "", "#FF8800");
     EXPECT_EQ(m.txtAvatar->color(), QColor(255, 136, 0));
-    for (const char* bad : {"#FF88", "orange-ish", "", "#GG0000"}) {
+    for (const char* bad : {"#FF88F", "orange-ish", "", "#GG0000", "rgb(1,2,3)"}) {
         m.CapNhapThongTin("demo", 1, 1, "", bad);
         EXPECT_EQ(m.txtAvatar->color(), QColor(255, 136, 0)) << bad;
     }
@@ -100,7 +100,7 @@ TEST(MenuHeader, AColourThatParsesTintsTheDiscAndOneThatDoesNotLeavesIt) {
     EXPECT_EQ(m.txtAvatar->color(), QColor("purple"));
 }
 
-TEST(MenuHeader, AFirstAndLastNameAccountShowsBothWithTheFirstInitial) {
+TEST(PanelOptionHeader, AFirstAndLastNameAccountShowsBothWithTheFirstInitial) {
     TestApp t;
     t.logIn();
     t.app().UserInfo->AccountType = 1;
@@ -114,7 +114,7 @@ TEST(MenuHeader, AFirstAndLastNameAccountShowsBothWithTheFirstInitial) {
     EXPECT_EQ(m.lblTienGold->text(), QStringLiteral("77"));
 }
 
-TEST(MenuHeader, GuestAndLoggedInBlocksFollowTheLogInFlag) {
+TEST(PanelOptionHeader, GuestAndLoggedInBlocksFollowTheLogInFlag) {
     TestApp t;
     auto& m = *t.app().PanelOption;
     m.OnEnableClick(false);
@@ -129,7 +129,7 @@ TEST(MenuHeader, GuestAndLoggedInBlocksFollowTheLogInFlag) {
 
 // --- Opening and closing ------------------------------------------------------------------------
 
-TEST_F(Menu, EveryOpeningFetchesTheSupportAddressWithoutTheTokenAndRecordsTheEvent) {
+TEST_F(PanelOptionMenu, EveryOpeningFetchesTheSupportAddressWithoutTheTokenAndRecordsTheEvent) {
     open();
     menu().CloseMenu();
     menu().Show();
@@ -143,7 +143,7 @@ TEST_F(Menu, EveryOpeningFetchesTheSupportAddressWithoutTheTokenAndRecordsTheEve
     EXPECT_FALSE(t.find("PanelHoTro")->visible()) << "the menu is open, so the address goes into it";
 }
 
-TEST_F(Menu, AnEmptyAddressKeepsTheOneFetchedBefore) {
+TEST_F(PanelOptionMenu, AnEmptyAddressKeepsTheOneFetchedBefore) {
     open();
     menu().CloseMenu();
     t.http.ok("api/app/getmmailcontact", R"("")");
@@ -151,7 +151,7 @@ TEST_F(Menu, AnEmptyAddressKeepsTheOneFetchedBefore) {
     EXPECT_EQ(menu().lblEmail->text(), QStringLiteral("support@matchday.example"));
 }
 
-TEST_F(Menu, TheMaskClosesTheMenu) {
+TEST_F(PanelOptionMenu, TheMaskClosesTheMenu) {
     open();
     t.find("PanelOption/MaskObject")->tap();
     EXPECT_FALSE(menu().panel()->visible());
@@ -166,9 +166,9 @@ struct EntryCase {
     const char* shows;    // panel shown by a logged-in user without any answer; nullptr: none
 };
 
-class MenuEntryNeedsLogIn : public ::testing::TestWithParam<EntryCase> {};
+class PanelOptionEntry : public ::testing::TestWithParam<EntryCase> {};
 
-TEST_P(MenuEntryNeedsLogIn, AGuestGetsTheLogInPromptAndTheMenuStaysOpen) {
+TEST_P(PanelOptionEntry, AGuestGetsTheLogInPromptAndTheMenuStaysOpen) {
     const auto& c = GetParam();
     TestApp t;
     t.http.immediate = false;
@@ -186,7 +186,7 @@ TEST_P(MenuEntryNeedsLogIn, AGuestGetsTheLogInPromptAndTheMenuStaysOpen) {
     EXPECT_TRUE(t.find("PanelLogin")->visible());
 }
 
-TEST_P(MenuEntryNeedsLogIn, ALoggedInUserGetsItAndTheMenuCloses) {
+TEST_P(PanelOptionEntry, ALoggedInUserGetsItAndTheMenuCloses) {
     const auto& c = GetParam();
     TestApp t;
     t.http.immediate = false;
@@ -208,13 +208,14 @@ TEST_P(MenuEntryNeedsLogIn, ALoggedInUserGetsItAndTheMenuCloses) {
     if (c.shows) EXPECT_TRUE(t.find(c.shows)->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, MenuEntryNeedsLogIn,
+INSTANTIATE_TEST_SUITE_P(
+    PanelOption, PanelOptionEntry,
                          ::testing::Values(EntryCase{"Profile", &PanelOption::ClickProfile, "api/user/profile", nullptr},
                                            EntryCase{"Feedback", &PanelOption::ClickFeedback, nullptr, "PanelFeedback"},
                                            EntryCase{"History", &PanelOption::ClickLichSu, "api/user/gethistory", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Menu, TheHistoryEntryAlwaysStartsOnTheCoinTab) {
+TEST_F(PanelOptionMenu, TheHistoryEntryAlwaysStartsOnTheCoinTab) {
     open();
     t.app().PanelLichSu->IsXu = false;
     t.http.immediate = false;
@@ -223,14 +224,14 @@ TEST_F(Menu, TheHistoryEntryAlwaysStartsOnTheCoinTab) {
     EXPECT_TRUE(t.social.events.contains("OPEN_LICH_SU"));
 }
 
-TEST_F(Menu, TheProfileEntryRecordsItsEvent) {
+TEST_F(PanelOptionMenu, TheProfileEntryRecordsItsEvent) {
     open();
     t.http.immediate = false;
     menu().ClickProfile();
     EXPECT_TRUE(t.social.events.contains("OPEN_PROFILE"));
 }
 
-TEST_F(Menu, SettingsAndFaqNeedNoLogInAndTheFaqFetchCarriesNoToken) {
+TEST_F(PanelOptionMenu, SettingsAndFaqNeedNoLogInAndTheFaqFetchCarriesNoToken) {
     open();
     t.http.immediate = false;
     menu().ClickSetting();
@@ -248,14 +249,14 @@ TEST_F(Menu, SettingsAndFaqNeedNoLogInAndTheFaqFetchCarriesNoToken) {
 
 // --- Contacts -----------------------------------------------------------------------------------
 
-TEST_F(Menu, TheHotlineIsDialledWithoutDotsAndBlanks) {
+TEST_F(PanelOptionMenu, TheHotlineIsDialledWithoutDotsAndBlanks) {
     t.prefs.setString("contact/hotline", "012.345 678");
     t.ui = buildInterface(t.platform, t.http.base, QStringLiteral("https://chat.test/"));
     t.app().PanelOption->GoiHotline();
     EXPECT_EQ(t.device.opened, QStringList{"tel://012345678"});
 }
 
-TEST_F(Menu, ContactLinksAreBuiltFromTheSettingsWithEscapedValues) {
+TEST_F(PanelOptionMenu, ContactLinksAreBuiltFromTheSettingsWithEscapedValues) {
     menu().ZaloNumber = QStringLiteral("0912 345&x=1");
     menu().ZaloLink = QStringLiteral("https://zalo.me/");
     menu().OpenZalo();
@@ -270,9 +271,9 @@ struct MessengerCase {
     const char* opened;
 };
 
-class MenuMessenger : public ::testing::TestWithParam<MessengerCase> {};
+class PanelOptionMessenger : public ::testing::TestWithParam<MessengerCase> {};
 
-TEST_P(MenuMessenger, OpensTheStoredUserOrTheFallbackThread) {
+TEST_P(PanelOptionMessenger, OpensTheStoredUserOrTheFallbackThread) {
     const auto& c = GetParam();
     TestApp t;
     if (c.stored) t.prefs.setString("UserFanpageFb", c.stored);
@@ -281,7 +282,8 @@ TEST_P(MenuMessenger, OpensTheStoredUserOrTheFallbackThread) {
     EXPECT_EQ(t.device.opened, QStringList{QString::fromLatin1(c.opened)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MenuMessenger,
+INSTANTIATE_TEST_SUITE_P(
+    PanelOption, PanelOptionMessenger,
                          ::testing::Values(MessengerCase{"NoPreference", nullptr, "fb-messenger://user-thread/999"},
                                            MessengerCase{"Empty", "", "fb-messenger://user-thread/999"},
                                            MessengerCase{"OnlyBlanks", "  \t ", "fb-messenger://user-thread/999"},
@@ -290,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuMessenger,
                                                          "fb-messenger://user-thread/12%2F..%2Fx%3Fy"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Menu, TheEmailEntryOpensTheReceivedAddressAsItCameOrNothing) {
+TEST_F(PanelOptionMenu, TheEmailEntryOpensTheReceivedAddressAsItCameOrNothing) {
     menu().OpenEmail();
     EXPECT_TRUE(t.device.opened.isEmpty());
     EXPECT_TRUE(t.log.debugLines.contains("open Email"));
@@ -301,7 +303,7 @@ TEST_F(Menu, TheEmailEntryOpensTheReceivedAddressAsItCameOrNothing) {
 
 // --- Profile fetch ------------------------------------------------------------------------------
 
-TEST_F(Menu, TheProfileAnswerFillsAndShowsTheProfileWithoutLoggingTheRecord) {
+TEST_F(PanelOptionMenu, TheProfileAnswerFillsAndShowsTheProfileWithoutLoggingTheRecord) {
     open();
     t.http.ok("api/user/profile", R"({"id":42,"username":"demo","coin":50000,"token":"secret-token","email":"d@x.test"})");
     menu().ClickProfile();
@@ -311,9 +313,9 @@ TEST_F(Menu, TheProfileAnswerFillsAndShowsTheProfileWithoutLoggingTheRecord) {
     EXPECT_FALSE(t.log.anyContains("secret-token"));
 }
 
-class ProfileFetchFailure : public ::testing::TestWithParam<FailureCase> {};
+class PanelOptionProfileFetchFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(ProfileFetchFailure, LeavesTheProfileClosed) {
+TEST_P(PanelOptionProfileFetchFailure, LeavesTheProfileClosed) {
     const auto& c = GetParam();
     TestApp t;
     t.prefs.setInt("IsLogin", 1);
@@ -325,9 +327,10 @@ TEST_P(ProfileFetchFailure, LeavesTheProfileClosed) {
     EXPECT_FALSE(t.find("PanelProfile")->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ProfileFetchFailure, ::testing::ValuesIn(failureCases("21", "BanUser")), caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PanelOption, PanelOptionProfileFetchFailure, ::testing::ValuesIn(failureCases("21", "BanUser")), caseName);
 
-TEST(ProfileFetch, AnAnswerWithoutDataIsLoggedAndChangesNothing) {
+TEST(PanelOptionProfileFetch, AnAnswerWithoutDataIsLoggedAndChangesNothing) {
     TestApp t;
     t.logIn();
     t.http.answer("api/user/profile", 200, R"({"status_code":"00"})");
@@ -340,7 +343,7 @@ TEST(ProfileFetch, AnAnswerWithoutDataIsLoggedAndChangesNothing) {
 
 // --- Log-out ------------------------------------------------------------------------------------
 
-TEST_F(Menu, LogOutSendsTheTokenAndASuccessEndsTheLogInButKeepsTheCredentials) {
+TEST_F(PanelOptionMenu, LogOutSendsTheTokenAndASuccessEndsTheLogInButKeepsTheCredentials) {
     t.prefs.setString("StatusCheckPass", "True");
     t.prefs.setString("Username", "demo");
     t.secure.values["Password"] = "demo1234";
@@ -368,9 +371,9 @@ TEST_F(Menu, LogOutSendsTheTokenAndASuccessEndsTheLogInButKeepsTheCredentials) {
     EXPECT_EQ(t.find("PanelLogin/LoginMatKhau")->text(), QStringLiteral("demo1234"));
 }
 
-class LogOutFailure : public ::testing::TestWithParam<FailureCase> {};
+class PanelOptionLogOutFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(LogOutFailure, OnlyATokenRefusalEndsTheLogIn) {
+TEST_P(PanelOptionLogOutFailure, OnlyATokenRefusalEndsTheLogIn) {
     const auto& c = GetParam();
     TestApp t;
     t.prefs.setInt("IsLogin", 1);
@@ -382,9 +385,10 @@ TEST_P(LogOutFailure, OnlyATokenRefusalEndsTheLogIn) {
     if (!c.loggedOut) EXPECT_EQ(t.prefs.getInt("IsLogin"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, LogOutFailure, ::testing::ValuesIn(failureCases("99", "ServerFull")), caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PanelOption, PanelOptionLogOutFailure, ::testing::ValuesIn(failureCases("99", "ServerFull")), caseName);
 
-TEST_F(Menu, AGuestsLogOutOnlyShowsTheLogInNoticeAsItWas) {
+TEST_F(PanelOptionMenu, AGuestsLogOutOnlyShowsTheLogInNoticeAsItWas) {
     t.app().ShowLoginPrompt();
     t.app().PanelThongBaoLogin->hide();
     open(false);

@@ -14,7 +14,7 @@ namespace {
 md::UserInfo account(const std::string& json) { return decodeRecord<md::UserInfo>(Json::parse(json)); }
 
 // A logged-in user whose profile is open in view mode.
-struct Profile : ::testing::Test {
+struct PanelProfileView : ::testing::Test {
     TestApp t;
     PanelProfile& p() { return *t.app().PanelProfile; }
     void SetUp() override {
@@ -34,7 +34,7 @@ struct Profile : ::testing::Test {
     }
 };
 
-TEST_F(Profile, InitCopiesOnlyTheBalanceAndVipExpiryIntoTheHeldRecord) {
+TEST_F(PanelProfileView, InitCopiesOnlyTheBalanceAndVipExpiryIntoTheHeldRecord) {
     init(R"({"id":42,"username":"other","email":"new@x.test","phone_number":"0911111111","date_of_birth":"1990-05-20",
              "gender":1,"coin":777,"time_expire_vip":"2030-01-01 00:00:00","token":"answer-token","customer_type":1})");
     const auto& held = *t.app().UserInfo;
@@ -52,7 +52,7 @@ TEST_F(Profile, InitCopiesOnlyTheBalanceAndVipExpiryIntoTheHeldRecord) {
     EXPECT_EQ(t.app().PanelLichSu->lblGold->text(), QStringLiteral("777"));
 }
 
-TEST_F(Profile, ShowsTheAnswersAccount) {
+TEST_F(PanelProfileView, ShowsTheAnswersAccount) {
     init(R"({"id":7,"username":"  zed","coin":0,"date_of_birth":"1990-05-20","phone_number":"0912","email":"z@x.test",
              "customer_color":"#00FF00"})");
     EXPECT_EQ(p().lblUsername->text(), QStringLiteral("  zed"));
@@ -66,7 +66,7 @@ TEST_F(Profile, ShowsTheAnswersAccount) {
     EXPECT_EQ(p().txtAvatar->color(), QColor(0, 255, 0));
 }
 
-TEST_F(Profile, AFirstAndLastNameAccountTakesTheInitialOfTheJoinedNames) {
+TEST_F(PanelProfileView, AFirstAndLastNameAccountTakesTheInitialOfTheJoinedNames) {
     init(R"({"id":7,"username":"u","account_type":1,"first_name":" van","last_name":"Nguyen"})");
     EXPECT_EQ(p().lblUsername->text(), QStringLiteral(" van Nguyen"));
     EXPECT_EQ(p().lblTenRutGon->text(), QStringLiteral("V"));
@@ -74,7 +74,7 @@ TEST_F(Profile, AFirstAndLastNameAccountTakesTheInitialOfTheJoinedNames) {
     EXPECT_EQ(p().lblTenRutGon->text(), QString());
 }
 
-TEST_F(Profile, ABirthDateIsEmptiedByTheNextAccountWithoutOne) {
+TEST_F(PanelProfileView, ABirthDateIsEmptiedByTheNextAccountWithoutOne) {
     init(R"({"id":42,"date_of_birth":"1990-05-20"})");
     init(R"({"id":42,"date_of_birth":null})");
     EXPECT_EQ(p().Datebirth->text(), QString());
@@ -88,9 +88,9 @@ struct GenderCase {
     const char* sent;
 };
 
-class ProfileGender : public Profile, public ::testing::WithParamInterface<GenderCase> {};
+class PanelProfileGender : public PanelProfileView, public ::testing::WithParamInterface<GenderCase> {};
 
-TEST_P(ProfileGender, ShowsTheTogglesAndSendsThemBackUnchanged) {
+TEST_P(PanelProfileGender, ShowsTheTogglesAndSendsThemBackUnchanged) {
     const auto& c = GetParam();
     init(R"({"id":42,"gender":1})");  // a previous account leaves nothing behind
     init(R"({"id":42,"gender":)" + std::to_string(c.gender) + "}");
@@ -103,14 +103,15 @@ TEST_P(ProfileGender, ShowsTheTogglesAndSendsThemBackUnchanged) {
     EXPECT_EQ(sent()[1].second, QString::fromLatin1(c.sent));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ProfileGender,
+INSTANTIATE_TEST_SUITE_P(
+    PanelProfile, PanelProfileGender,
                          ::testing::Values(GenderCase{"Unset", 0, false, false, "", "0"},
                                            GenderCase{"Male", 1, true, false, "Male", "1"},
                                            GenderCase{"Female", 2, false, true, "Female", "2"},
                                            GenderCase{"Unknown", 7, false, false, "", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Profile, TheUpdateIsAPutWithItsFourFieldsInOrder) {
+TEST_F(PanelProfileView, TheUpdateIsAPutWithItsFourFieldsInOrder) {
     init(R"({"id":42,"email":"z@x.test","gender":2,"date_of_birth":"1990-05-20"})");
     t.http.immediate = false;
     p().UpdateThongTin();
@@ -126,7 +127,7 @@ TEST_F(Profile, TheUpdateIsAPutWithItsFourFieldsInOrder) {
     EXPECT_TRUE(t.social.events.contains("Update_User_Info"));
 }
 
-TEST_F(Profile, WhatTheUserEditsIsWhatIsSent) {
+TEST_F(PanelProfileView, WhatTheUserEditsIsWhatIsSent) {
     init(R"({"id":42,"gender":0})");
     p().Edit();
     p().InputSdt->type("0987 654 321");
@@ -141,7 +142,7 @@ TEST_F(Profile, WhatTheUserEditsIsWhatIsSent) {
     EXPECT_EQ(sent(), expected);
 }
 
-TEST_F(Profile, WithoutAnAccountTheSaveSendsNothing) {
+TEST_F(PanelProfileView, WithoutAnAccountTheSaveSendsNothing) {
     init(R"({"id":42})");
     t.app().UserInfo.reset();
     t.app().IsLogin = false;
@@ -160,7 +161,7 @@ void expectMode(PanelProfile& p, bool edit) {
         EXPECT_EQ(w->visible(), edit) << w->name().toStdString();
 }
 
-TEST_F(Profile, EditTurnsEverythingOnAndFocusesTheBirthDateAndInitReturnsToView) {
+TEST_F(PanelProfileView, EditTurnsEverythingOnAndFocusesTheBirthDateAndInitReturnsToView) {
     init(R"({"id":42})");
     expectMode(p(), false);
     p().Edit();
@@ -180,9 +181,9 @@ struct FieldCase {
     const char* btnChange;
 };
 
-class ProfileFieldEdit : public Profile, public ::testing::WithParamInterface<FieldCase> {};
+class PanelProfileFieldEdit : public PanelProfileView, public ::testing::WithParamInterface<FieldCase> {};
 
-TEST_P(ProfileFieldEdit, MakesOnlyItsOwnFieldEditable) {
+TEST_P(PanelProfileFieldEdit, MakesOnlyItsOwnFieldEditable) {
     const auto& c = GetParam();
     init(R"({"id":42})");
     p().BtnChangeSdt->show();  // whatever was shown before
@@ -199,7 +200,7 @@ TEST_P(ProfileFieldEdit, MakesOnlyItsOwnFieldEditable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, ProfileFieldEdit,
+    PanelProfile, PanelProfileFieldEdit,
     ::testing::Values(FieldCase{"BirthDate", &PanelProfile::ClickEditNgaySinh, "InputNgaySinh", "BtnNgaySinh", "BtnChangeNgaySinh"},
                       FieldCase{"Gender", &PanelProfile::ClickEditGioiTinh, "InputGioiTinh", "BtnGioiTinh", "BtnChangeGioiTinh"},
                       FieldCase{"Phone", &PanelProfile::ClickEditSdt, "InputSdt", "BtnSdt", "BtnChangeSdt"},
@@ -208,24 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Status row ---------------------------------------------------------------------------------
 
-TEST_F(Profile, ARunningVipPeriodSplitsTheStatusRow) {
+TEST_F(PanelProfileView, ARunningVipPeriodSplitsTheStatusRow) {
     t.time.setZone(QTimeZone(7 * 3600));
     init(R"({"id":42,"coin":5,"time_expire_vip":"2024-03-02 08:30:00","time_expire_sub":"2030-01-01 00:00:00"})");
     EXPECT_EQ(p().goTien->pos(), QVector3D(-20, -121, 0));
     EXPECT_EQ(p().gach1->pos(), QVector3D(0, -121, 0));
     EXPECT_EQ(p().goVip->pos(), QVector3D(63, -121, 0));
-    EXPECT_EQ(p().goTien->w("lblTien")->alignment(), int(Qt::AlignRight));
+    EXPECT_EQ(p().goTien->w("lblGold")->alignment(), int(Qt::AlignRight));
     EXPECT_EQ(p().goVip->w("lblVip")->text(), QStringLiteral("08:30 02/03/2024"));
     for (Widget* w : {p().goTien, p().gach1, p().goVip, p().spriteVip}) EXPECT_TRUE(w->visible()) << w->name().toStdString();
     for (Widget* w : {p().goSub, p().gach2, p().spriteSub}) EXPECT_FALSE(w->visible()) << w->name().toStdString();
 }
 
-TEST_F(Profile, WithoutAVipPeriodTheBalanceSitsCentredAlone) {
+TEST_F(PanelProfileView, WithoutAVipPeriodTheBalanceSitsCentredAlone) {
     init(R"({"id":42,"time_expire_vip":"2024-03-02 08:30:00"})");
     // One minute past the end (12:00 UTC is 19:00 at UTC+7).
     init(R"({"id":42,"coin":5,"time_expire_vip":"2024-03-01 18:59:00"})");
     EXPECT_EQ(p().goTien->pos(), QVector3D(12, -121, 0));
-    EXPECT_EQ(p().goTien->w("lblTien")->alignment(), int(Qt::AlignHCenter));
+    EXPECT_EQ(p().goTien->w("lblGold")->alignment(), int(Qt::AlignHCenter));
     EXPECT_TRUE(p().goTien->visible());
     for (Widget* w : {p().gach1, p().goVip, p().spriteVip, p().goSub, p().gach2, p().spriteSub})
         EXPECT_FALSE(w->visible()) << w->name().toStdString();
@@ -233,7 +234,7 @@ TEST_F(Profile, WithoutAVipPeriodTheBalanceSitsCentredAlone) {
 
 // --- Save answers -------------------------------------------------------------------------------
 
-TEST_F(Profile, ASavedProfileIsShownAgainFromTheAnswerInViewMode) {
+TEST_F(PanelProfileView, ASavedProfileIsShownAgainFromTheAnswerInViewMode) {
     init(R"({"id":42,"phone_number":"0900000000"})");
     p().Edit();
     p().InputSdt->type("0911222333");
@@ -250,7 +251,7 @@ TEST_F(Profile, ASavedProfileIsShownAgainFromTheAnswerInViewMode) {
     EXPECT_FALSE(t.log.anyContains("fresh-token")) << "the answer carries an account record";
 }
 
-TEST_F(Profile, ASuccessWithoutARecordIsLoggedAndKeepsTheInput) {
+TEST_F(PanelProfileView, ASuccessWithoutARecordIsLoggedAndKeepsTheInput) {
     init(R"({"id":42})");
     p().Edit();
     p().InputSdt->type("0911222333");
@@ -262,9 +263,9 @@ TEST_F(Profile, ASuccessWithoutARecordIsLoggedAndKeepsTheInput) {
     EXPECT_FALSE(t.log.debugLines.isEmpty());
 }
 
-class ProfileSaveFailure : public Profile, public ::testing::WithParamInterface<FailureCase> {};
+class PanelProfileSaveFailure : public PanelProfileView, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(ProfileSaveFailure, KeepsWhatTheUserTyped) {
+TEST_P(PanelProfileSaveFailure, KeepsWhatTheUserTyped) {
     const auto& c = GetParam();
     init(R"({"id":42,"phone_number":"0900000000","email":"old@x.test"})");
     p().Show();
@@ -284,9 +285,10 @@ TEST_P(ProfileSaveFailure, KeepsWhatTheUserTyped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ProfileSaveFailure, ::testing::ValuesIn(failureCases("15", "PhoneInvalid")), caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PanelProfile, PanelProfileSaveFailure, ::testing::ValuesIn(failureCases("15", "PhoneInvalid")), caseName);
 
-TEST_F(Profile, BackRefreshesTheHomeListAndHidesTheProfile) {
+TEST_F(PanelProfileView, BackRefreshesTheHomeListAndHidesTheProfile) {
     init(R"({"id":42})");
     p().Show();
     t.http.immediate = false;

@@ -690,5 +690,60 @@ TEST_F(SocketIoClientTest, ThrowingHandlerIsLoggedAndTheNextOneStillRuns) {
     EXPECT_TRUE(client->connected());
 }
 
+// --- JSON reader --------------------------------------------------------------------------------
+
+// The value with its types spelled out, so that 5 and 5u or 1 and 1.0 do not compare equal.
+std::string typed(const Json& v) {
+    switch (v.type()) {
+    case Json::value_t::object: {
+        std::string out = "{";
+        for (const auto& [k, x] : v.items()) out += k + ":" + typed(x) + ",";
+        return out + "}";
+    }
+    case Json::value_t::array: {
+        std::string out = "[";
+        for (const auto& x : v) out += typed(x) + ",";
+        return out + "]";
+    }
+    case Json::value_t::number_integer: return "i" + v.dump();
+    case Json::value_t::number_unsigned: return "u" + v.dump();
+    case Json::value_t::number_float: return "f" + v.dump();
+    default: return v.dump();
+    }
+}
+
+class JsonReaderParityTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(JsonReaderParityTest, AgreesWithJsonParse) {
+    const std::string& text = GetParam();
+    const Json reference = Json::parse(text, nullptr, false);
+    Json ours;
+    const bool ok = parseJsonText(text, ours);
+    ASSERT_EQ(ok, !reference.is_discarded()) << "reference: " << (reference.is_discarded() ? "invalid" : reference.dump());
+    if (ok) EXPECT_EQ(typed(ours), typed(reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, JsonReaderParityTest,
+    ::testing::Values(
+        // valid
+        "{}", "[]", " \t\n{ \"k\" : \"v\" } \r\n", R"({"z":1,"a":[1,2,{"c":null}],"m":{}})", R"({"a":1,"a":2,"b":3})",
+        R"("\"\\\/\b\f\n\r\t")", R"("\u00e9\ud83d\ude00\u0041")", "\"Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t \xF0\x9F\x98\x80\"",
+        R"("0123456789abcdef\"0123456\\78")", R"(["server-sent-chat","{\"Id\":1,\"Content\":\"a\\\\b\"}"])",
+        "true", "false", "null", "0", "-0", "-9223372036854775808", "9223372036854775807", "9223372036854775808",
+        "18446744073709551615", "18446744073709551616", "-9223372036854775809", "1.5e3", "-1E-2", "0.1", "1e-400",
+        "[1,[2,[3,[4]]]]",
+        // invalid
+        "", " ", "{", "[1,]", R"({"a":1,})", R"({"a" 1})", "{1:2}", "01", "1.", ".5", "-", "1e", "+1", "\"abc",
+        R"("\x")", R"("\u12")", R"("\ud800")", R"("\ud800\u0041")", R"("\udc00")", std::string("\"a\x01" "b\""),
+        "tru", "nul", "[1 2]", R"({"a":1}x)", "1e400", "NaN", "\"\xC3\x28\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"", "\"abc\\"));
+
+TEST(JsonReaderTest, RefusesNestingDeeperThanItsLimit) {
+    Json out;
+    EXPECT_TRUE(parseJsonText(std::string(200, '[') + std::string(200, ']'), out));
+    EXPECT_FALSE(parseJsonText(std::string(100000, '['), out)) << "must not exhaust the stack";
+}
+
 }  // namespace
 }  // namespace md

@@ -1,0 +1,83 @@
+#pragma once
+// One row of the chat room: the user's own message, another customer's, or a staff message (styled
+// as an administrator's when the staff name says so).
+#include "realtime/item_chat.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+namespace md {
+
+class PanelManager;
+class Widget;
+
+class ChatItem {
+public:
+    ChatItem(PanelManager& app, Widget* row);
+
+    Widget* MainUser;
+    Widget* NguoiKhac;
+    Widget* lblContentMain;
+    Widget* lblContentKhac;
+    Widget* lblThoigianMain;
+    Widget* lblThoiGianKhac;
+    Widget* lblTenNguoiKhac;
+    Widget* lblFullTenMain;
+    ItemChat data;
+    Widget* lblSoLikeMain;
+    Widget* lblSoLike;
+    Widget* lblLikeMain;
+    Widget* lblLike;
+    QColor like = kLike;
+    QColor unLike = kUnLike;
+    Widget* lblten;
+    Widget* TxtCircle;
+    Widget* lbltenMain;
+    Widget* TxtCircleMain;
+    bool isLike = false;
+    Widget* BtnMain;
+    Widget* BtnNguoiKhac;
+    QColor ColorAdmin = kColorAdmin;
+    QColor ColoNormal = kColoNormal;
+    Widget* AdSprite;
+    Widget* BgAdmin;
+
+    enum class Layout { Staff, Own, Other };
+
+    // Draws `item`; `check` is true only when redrawing for a like event.
+    void Init(const ItemChat& item, Widget* scroll, bool check);
+    // The like button: like, or unlike when the message counts as liked.
+    void OnLikeMessage();
+    Layout layout() const { return layout_; }
+    Widget* row() const { return row_; }
+
+    // Like counts: up to 999,999 written out, then K from a million, M from a billion, B from a
+    // trillion; 0 or less gives "0".
+    static QString Format_TienChu(int64_t money);
+    // The layout a message takes for the account `ownId` (none when logged out).
+    static Layout chooseLayout(const ItemChat& item, std::optional<int32_t> ownId);
+    // A socket time in the device's zone, "dd/MM   HH:mm:ss"; empty when the text is not a time.
+    static QString formatTime(const std::string& createdAt, const QTimeZone& zone);
+    static std::optional<QDateTime> readTime(const std::string& createdAt);
+
+    // The row's widgets, built whole and then placed as the last child of `parent`.
+    static Widget* BuildRow(Widget* parent);
+
+    // Colours of the screen definition.
+    static inline const QColor kLike{0x22, 0xC5, 0x5E, 0xFF};
+    static inline const QColor kUnLike{0x9D, 0xB0, 0xCC, 0xFF};
+    static inline const QColor kColorAdmin{0x4A, 0x36, 0x0C, 0xFF};
+    static inline const QColor kColoNormal{0x16, 0x26, 0x3F, 0xFF};
+    static inline const QColor kNameNormal{0x99, 0x99, 0x99, 0xFF};  // "#999999FF"
+    static inline const QColor kNameAdmin{0xFF, 0xC4, 0x00, 0xFF};   // "#FFC400FF"
+
+private:
+    PanelManager& app_;
+    Widget* row_;
+    Layout layout_ = Layout::Other;
+};
+
+}  // namespace md

@@ -1,0 +1,185 @@
+#include "realtime/live_item.h"
+
+#include "platform/clock.h"
+#include "platform/widgets.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <stdexcept>
+
+namespace md {
+
+namespace {
+
+Widget* need(Widget* row, const char* name) {
+    Widget* w = row->w(QString::fromLatin1(name));
+    if (!w) throw std::logic_error(std::string("live row lacks ") + name);
+    return w;
+}
+
+// Digits at [at, at + n) as a number; -1 when any is not a digit or the text is too short.
+int digits(const std::string& s, size_t at, size_t n) {
+    if (at + n > s.size()) return -1;
+    int v = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        if (s[i] < '0' || s[i] > '9') return -1;
+        v = v * 10 + (s[i] - '0');
+    }
+    return v;
+}
+
+QString nonEmptyOr(const std::string& text, const char* fallback) {
+    return text.empty() ? QString::fromLatin1(fallback) : QString::fromStdString(text);
+}
+
+}  // namespace
+
+Widget* LiveItem::BuildRow(Widget* parent) {
+    using K = Widget::Kind;
+    auto* row = new Widget(K::Panel, QStringLiteral("LiveItem"));
+    new Widget(K::Sprite, QStringLiteral("sprBg"), row);
+    new Widget(K::Label, QStringLiteral("lblTran"), row);
+    new Widget(K::Label, QStringLiteral("lblNgayGiai"), row);
+    new Widget(K::Label, QStringLiteral("lblTiLe"), row);
+    new Widget(K::Label, QStringLiteral("lblChon"), row);
+    new Widget(K::Sprite, QStringLiteral("SpriteKetQua"), row);
+    (new Widget(K::Sprite, QStringLiteral("spriteMoiNhat"), row))->hide();
+    auto* inPlay = new Widget(K::Sprite, QStringLiteral("spriteDangDa"), row);
+    (new Widget(K::Sprite, QStringLiteral("Xoay"), inPlay))->setEnabled(false);
+    if (parent) parent->append(row);
+    return row;
+}
+
+LiveItem::LiveItem(Widget* row, const IClock& clock)
+    : lblTran(need(row, "lblTran")),
+      lblNgayGiai(need(row, "lblNgayGiai")),
+      lblTiLe(need(row, "lblTiLe")),
+      lblChon(need(row, "lblChon")),
+      SpriteKetQua(need(row, "SpriteKetQua")),
+      spriteMoiNhat(need(row, "spriteMoiNhat")),
+      spriteDangDa(need(row, "spriteDangDa")),
+      sprBg(need(row, "sprBg")),
+      row_(row),
+      clock_(clock) {
+    if (!spriteDangDa->childAt(0)) throw std::logic_error("live row's in-play icon has nothing to rotate");
+}
+
+Widget* LiveItem::rotation() const { return spriteDangDa->childAt(0); }
+
+std::optional<LiveItem::LiveTime> LiveItem::readTime(const std::string& raw) {
+    // "yyyy-MM-ddTHH:mm[:ss[.f...]]" with a space or a T, then nothing, "Z", "±HH:MM", "±HHMM" or "±HH".
+    size_t b = 0, e = raw.size();
+    while (b < e && raw[b] == ' ') ++b;
+    while (e > b && raw[e - 1] == ' ') --e;
+    const std::string s = raw.substr(b, e - b);
+    if (s.size() < 16 || s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != ' ' && s[10] != 't') || s[13] != ':')
+        return std::nullopt;
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2), h = digits(s, 11, 2), mi = digits(s, 14, 2);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0) return std::nullopt;
+    size_t at = 16;
+    int sec = 0, ms = 0;
+    if (at < s.size() && s[at] == ':') {
+        sec = digits(s, at + 1, 2);
+        if (sec < 0) return std::nullopt;
+        at += 3;
+        if (at < s.size() && (s[at] == '.' || s[at] == ',')) {
+            ++at;
+            int places = 0;
+            while (at < s.size() && s[at] >= '0' && s[at] <= '9') {
+                if (places < 3) ms = ms * 10 + (s[at] - '0');
+                ++places;
+                ++at;
+            }
+            if (places == 0) return std::nullopt;
+            for (int p = places; p < 3; ++p) ms *= 10;
+        }
+    }
+    LiveTime t{QDate(y, mo, d), QTime(h, mi, sec, ms), std::nullopt};
+    if (!t.date.isValid() || !t.time.isValid()) return std::nullopt;
+    if (at == s.size()) return t;
+    if ((s[at] == 'Z' || s[at] == 'z') && at + 1 == s.size()) {
+        t.offsetSeconds = 0;
+        return t;
+    }
+    if (s[at] != '+' && s[at] != '-') return std::nullopt;
+    const int sign = s[at] == '-' ? -1 : 1;
+    const std::string zone = s.substr(at + 1);
+    int oh = -1, om = 0;
+    if (zone.size() == 2) oh = digits(zone, 0, 2);
+    else if (zone.size() == 4) oh = digits(zone, 0, 2), om = digits(zone, 2, 2);
+    else if (zone.size() == 5 && zone[2] == ':') oh = digits(zone, 0, 2), om = digits(zone, 3, 2);
+    // UTC offsets run from -14:00 to +14:00.
+    if (oh < 0 || om < 0 || om > 59 || oh * 60 + om > 14 * 60) return std::nullopt;
+    t.offsetSeconds = sign * (oh * 3600 + om * 60);
+    return t;
+}
+
+QString LiveItem::predictionText(const std::string& content) {
+    if (content.empty()) return QStringLiteral("...");
+    QString text = QString::fromStdString(content);
+    // The feed's line breaks: real ones, and the letters left of an escaped "\r\n" once its
+    // backslashes are gone.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1String("rn"), QLatin1String("\n"));
+    return text;
+}
+
+void LiveItem::Init(const ItemLive& entry, Widget* scroll) {
+    Item = entry;
+    lblTran->setText(QString::fromStdString(entry.home_team) + QStringLiteral(" vs ") +
+                     QString::fromStdString(entry.guest_team));
+
+    const std::optional<LiveTime> when = readTime(entry.action_time);
+    const QTimeZone zone = clock_.zone();
+    if (when) {
+        // Shown in the device's time; a time without a zone is UTC.
+        const QDateTime instant(when->date, when->time, QTimeZone(when->offsetSeconds.value_or(0)));
+        lblNgayGiai->setText(instant.toTimeZone(zone).toString(QStringLiteral("HH:mm dd/MM")) + QStringLiteral(" - ") +
+                             QString::fromStdString(entry.name));
+    }
+    lblTiLe->setText(predictionText(entry.content));
+    lblChon->setText(nonEmptyOr(entry.team_prediction, "..."));
+
+    SpriteKetQua->show();
+    spriteDangDa->hide();
+    if (when) {
+        // Compared on the device's wall clock: a time with a zone is moved into the device's zone,
+        // one without is taken as it is written.
+        QDate date = when->date;
+        QTime time = when->time;
+        if (when->offsetSeconds) {
+            const QDateTime local =
+                QDateTime(date, time, QTimeZone(*when->offsetSeconds)).toTimeZone(zone);
+            date = local.date();
+            time = local.time();
+        }
+        const QDateTime nowLocal = clock_.now().toTimeZone(zone);
+        const QDateTime wall(date, time, QTimeZone::utc());
+        const QDateTime nowWall(nowLocal.date(), nowLocal.time(), QTimeZone::utc());
+        if (wall < nowWall) {
+            switch (entry.score) {
+            case 1: SpriteKetQua->setSprite(QStringLiteral("win")); break;
+            case 2: SpriteKetQua->setSprite(QStringLiteral("Lost")); break;
+            case 3: SpriteKetQua->setSprite(QStringLiteral("draw")); break;
+            default:
+                SpriteKetQua->hide();
+                spriteDangDa->show();
+                rotation()->setEnabled(true);
+            }
+        } else {
+            SpriteKetQua->hide();
+            spriteDangDa->show();
+            rotation()->setEnabled(false);
+        }
+    } else {
+        // No readable time: neither a result nor a match state can be claimed.
+        SpriteKetQua->hide();
+        rotation()->setEnabled(false);
+    }
+    row_->setVisible(entry.status == 1);
+    spriteMoiNhat->hide();
+    row_->setDragTarget(scroll);
+}
+
+}  // namespace md

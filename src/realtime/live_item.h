@@ -1,0 +1,59 @@
+#pragma once
+// One row of the live feed: the match, its time and league, the prediction and the pick, and the
+// state icon (still to come, in play, or settled as a win, a loss or a draw).
+#include "realtime/item_live.h"
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace md {
+
+class IClock;
+class Widget;
+
+class LiveItem {
+public:
+    LiveItem(Widget* row, const IClock& clock);
+
+    Widget* lblTran;        // home vs away
+    Widget* lblNgayGiai;    // time and league
+    Widget* lblTiLe;        // prediction text
+    Widget* lblChon;        // the pick
+    Widget* SpriteKetQua;   // result icon: "win", "Lost", "draw"
+    Widget* spriteMoiNhat;  // marker of the newest shown row
+    Widget* spriteDangDa;   // in-play icon; its first child rotates while the match is on
+    Widget* sprBg;          // background
+    QColor colChan;         // every second row counted back from the newest
+    QColor colLe;           // the other rows
+    QColor colDangDa;       // the newest shown row
+    ItemLive Item;
+
+    void Init(const ItemLive& entry, Widget* scroll);
+    bool shown() const { return Item.status == 1; }
+    Widget* row() const { return row_; }
+    // The rotating child of the in-play icon; enabled while it turns.
+    Widget* rotation() const;
+
+    // The row's widgets, built whole before the row joins `parent`.
+    static Widget* BuildRow(Widget* parent);
+
+    // A feed time: date and time as written, and the offset from UTC when the text names one
+    // ("Z", "+07:00", "+0700").
+    struct LiveTime {
+        QDate date;
+        QTime time;
+        std::optional<int> offsetSeconds;
+    };
+    static std::optional<LiveTime> readTime(const std::string& text);
+    // The prediction text as shown: "..." when empty, line breaks for "rn" and for CR/LF pairs.
+    static QString predictionText(const std::string& content);
+
+private:
+    Widget* row_;
+    const IClock& clock_;
+};
+
+}  // namespace md

@@ -1,0 +1,396 @@
+#include "realtime/panel_chat.h"
+
+#include "core/api.h"
+#include "core/panel_manager.h"
+#include "platform/log.h"
+#include "realtime/chat_item.h"
+#include "realtime/pool_manager.h"
+#include "realtime/socket_screen.h"
+#include "tips/panel_main.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace md {
+
+namespace {
+
+QString argumentText(const Json& args) {
+    if (!args.is_array() || args.empty()) return QStringLiteral("(none)");
+    return QString::fromStdString(args[0].is_string() ? args[0].get<std::string>()
+                                                      : args[0].dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace
+
+void PanelChat::BuildPanel(Widget* root) {
+    using K = Widget::Kind;
+    auto* panel = new Widget(K::Panel, QStringLiteral("PanelChat"), root);
+
+    // The warning ticker: it runs from (w, 71, 0) to (-w, 71, 0), w the text's width.
+    auto* ticker = new Widget(K::Label, QStringLiteral("lblNoiDung"), panel);
+    ticker->setPos(0, kTickerY, 0);
+    ticker->hide();
+    auto* tickerEnd = new Widget(K::Panel, QStringLiteral("lblNoiDungTo"), panel);
+    tickerEnd->setPos(0, kTickerY, 0);
+
+    auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
+    new Widget(K::Grid, QStringLiteral("Table"), scroll);
+    // Position in the list: 0 the oldest message, 1 the newest.
+    auto* bar = new Widget(K::ScrollView, QStringLiteral("verticalScrollBar"), panel);
+    bar->setScroll(1);
+
+    auto* bottom = new Widget(K::Panel, QStringLiteral("bottom"), panel);
+    new Widget(K::Input, QStringLiteral("input"), bottom);
+    new Widget(K::Button, QStringLiteral("btnSend"), bottom);
+
+    // The pool of chat rows; it holds rows hidden while the room does not show them.
+    new Widget(K::Panel, QStringLiteral("PoolManager"), root);
+}
+
+QFont PanelChat::tickerFont() {
+    QFont f(QStringLiteral("Noto Sans"));
+    f.setPixelSize(14);
+    return f;
+}
+
+double PanelChat::textWidth(const QString& text) {
+    // Measured with the ticker's font; without a GUI application (tools) an estimate per character.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return std::ceil(QFontMetricsF(tickerFont()).horizontalAdvance(text));
+    return 7.0 * text.size();
+}
+
+PanelChat::PanelChat(PanelManager& app, Widget* panel)
+    : Screen(app, panel),
+      Scroll(child(QStringLiteral("Scroll"))),
+      Table(child(QStringLiteral("Table"))),
+      PreChatItem(&ChatItem::BuildRow),
+      verticalScrollBar(child(QStringLiteral("verticalScrollBar"))),
+      input(child(QStringLiteral("input"))),
+      btnSend(child(QStringLiteral("btnSend"))),
+      bottom(child(QStringLiteral("bottom"))),
+      lblNoiDung(child(QStringLiteral("lblNoiDung"))),
+      lblNoiDungTo(child(QStringLiteral("lblNoiDungTo"))) {
+    Widget* poolObject = app.root() ? app.root()->w(QStringLiteral("PoolManager")) : nullptr;
+    if (!poolObject) throw std::logic_error("the interface has no PoolManager object");
+    auto pool = std::make_shared<PoolManager>(poolObject);
+    pool_ = pool.get();
+    poolObject->setController(pool);
+
+    // Rows go back to the pool before the connection closes.
+    panel->onVisibility([this](bool visible) {
+        if (visible) OnBecameVisible();
+        else OnHidden();
+    });
+    socket_ = std::make_unique<SocketScreen>(
+        app, panel,
+        SocketScreen::Events{QStringLiteral("OpenChat"), "server-sent-authenticate", "client-sent-chat-list"});
+    socket_->setPermissionInOwnOrder(true);
+    socket_->setOnRefused([this] {
+        ReturnRows();
+        bottom->hide();
+        input->setText(QString());
+    });
+
+    btnSend->setAction([this] { ClickSendChat(); });
+    app.watchReturnKey([this] {
+        if (shown()) ClickSendChat();
+    });
+
+    auto& ops = app.operations();
+    ops.add(QStringLiteral("PanelChat.ClickChattIO"), [this] { ClickChattIO(); });
+    ops.add(QStringLiteral("PanelChat.ClickSendChat"), [this] { ClickSendChat(); });
+    ops.add(QStringLiteral("PanelChat.OnLikeMessage"), [this](const Json& args) {
+        const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
+        const auto like = args.is_array() && args.size() > 1 ? readMessageId(args[1]) : std::nullopt;
+        if (!id || !like) throw std::invalid_argument("PanelChat.OnLikeMessage takes a message id and 0 or 1");
+        OnLikeMessage(*id, *like);
+        return Json();
+    });
+}
+
+PanelChat::~PanelChat() {
+    *alive_ = false;
+    CancelWait();
+}
+
+ISocketClient* PanelChat::manager() const { return socket_->manager(); }
+
+int PanelChat::rowCount() const { return Table->childCount(); }
+
+ChatItem* PanelChat::row(int i) const {
+    Widget* r = Table->childAt(i);
+    return r ? r->controller<ChatItem>() : nullptr;
+}
+
+// ---- opening and closing -----------------------------------------------
+
+void PanelChat::ClickChattIO() {
+    socket_->Open([this] { app_.PanelMain->OnClickChat(); }, {}, [this](ISocketClient& s) { Subscribe(s); });
+}
+
+void PanelChat::Subscribe(ISocketClient& s) {
+    s.on("server-sent-chat-list", [this](const Json& args) { OnOpenMessage(args); });
+    s.on("server-sent-chat", [this](const Json& args) { OnReviceMessage(args); });
+    s.on("server-sent-authenticate", [this](const Json& args) { Onauthenticate(args); });
+    s.onConnect([] {});
+    s.onError([this](const QString& error) { OnError(error); });
+    s.on("server-sent-delete-chat", [this](const Json& args) { OnDeleteMessage(args); });
+    s.on("server-sent-block-customer", [this](const Json& args) { OnBlockUser(args); });
+    s.on("server-sent-like-chat", [this](const Json& args) { OnLikeMessage(args); });
+    s.onDisconnect([](const QString&) {});
+}
+
+void PanelChat::OnBecameVisible() {
+    ReturnRows();
+    RequestWarning();
+}
+
+void PanelChat::OnHidden() {
+    ReturnRows();
+    // The list's delayed step belongs to this screen; the overlay it would hide is the next screen's.
+    CancelWait();
+}
+
+void PanelChat::ReturnRows() {
+    for (Widget* r : Table->detachAll()) pool_->CapNhapObj(r);
+}
+
+// ---- socket events ---------------------------------------------------------
+
+void PanelChat::Onauthenticate(const Json& args) {
+    auto& log = app_.platform().log;
+    log.debug(QStringLiteral("Onauthenticate"));
+    log.debug(argumentText(args));
+    socket_->OnPermission(args, [this] {
+        ReturnRows();
+        bottom->hide();
+        input->setText(QString());
+    });
+}
+
+void PanelChat::OnOpenMessage(const Json& args) {
+    const auto text = SocketScreen::textArgument(args);
+    if (!text) {
+        app_.platform().log.debug(QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
+        return;
+    }
+    std::optional<std::vector<ItemChat>> list;
+    try {
+        const Json j = readListText(*text);
+        if (!j.is_null()) list = decodeList<ItemChat>(j);
+    } catch (const std::exception& e) {
+        app_.platform().log.debug(QStringLiteral("Chat list dropped: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    Init(list);
+}
+
+void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
+    // Shown first: becoming visible returns every row to the pool, which must not take the new list.
+    if (!panel_->visible()) panel_->show();
+    ReturnRows();
+    bottom->show();
+    if (list)
+        for (const ItemChat& message : *list) AddRow(message);
+    btnSend->setEnabled(true);
+    input->setText(QString());
+    WaitAndPrint();
+}
+
+ChatItem* PanelChat::AddRow(const ItemChat& message) {
+    Widget* r = pool_->GetItem();
+    if (r) {
+        Table->append(r);
+        r->show();
+    } else {
+        r = PreChatItem(Table);
+    }
+    ChatItem* item = r->controller<ChatItem>();
+    if (!item) {
+        auto made = std::make_shared<ChatItem>(app_, r);
+        item = made.get();
+        r->setController(made);
+    }
+    item->Init(message, Scroll, false);
+    return item;
+}
+
+void PanelChat::WaitAndPrint() {
+    auto& timers = app_.platform().timers;
+    auto id = std::make_shared<TimerId>(0);
+    *id = timers.start(kWaitMs, [this, id, alive = alive_] {
+        if (!*alive) return;
+        waits_.erase(std::remove(waits_.begin(), waits_.end(), *id), waits_.end());
+        Table->relayout();
+        verticalScrollBar->setScroll(1);
+        app_.PanelLoading->hide();
+    });
+    waits_.push_back(*id);
+}
+
+void PanelChat::CancelWait() {
+    for (TimerId id : waits_) app_.platform().timers.cancel(id);
+    waits_.clear();
+}
+
+void PanelChat::OnReviceMessage(const Json& args) {
+    const double p = verticalScrollBar->scroll();
+    if (args.is_array() && !args.empty()) {
+        const auto text = SocketScreen::textArgument(args);
+        if (!text) {
+            app_.platform().log.debug(QStringLiteral("Chat message dropped: the argument is not a text: ") + argumentText(args));
+            return;
+        }
+        try {
+            const Json j = Json::parse(*text);
+            if (!j.is_null()) {
+                const ItemChat message = decodeRecord<ItemChat>(j);
+                AddRow(message);
+                Table->relayout();
+            }
+        } catch (const std::exception& e) {
+            app_.platform().log.debug(QStringLiteral("Chat message dropped: ") + QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    if (p > kFollow) verticalScrollBar->setScroll(1);
+    btnSend->setEnabled(true);
+}
+
+void PanelChat::OnLikeMessage(const Json& args) {
+    app_.LogEvent(QStringLiteral("LikeComment"));
+    app_.PanelLoading->hide();
+    const auto text = SocketScreen::textArgument(args);
+    if (!text) {
+        app_.platform().log.debug(QStringLiteral("Like event dropped: the argument is not a text: ") + argumentText(args));
+        return;
+    }
+    if (text->empty()) return;
+    ItemChat message;
+    try {
+        const Json j = Json::parse(*text);
+        if (j.is_null()) return;
+        message = decodeRecord<ItemChat>(j);
+    } catch (const std::exception& e) {
+        app_.platform().log.debug(QStringLiteral("Like event dropped: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    for (int i = 0; i < Table->childCount(); ++i) {
+        ChatItem* item = row(i);
+        if (item && item->data.id == message.id) {
+            item->Init(message, Scroll, true);
+            return;
+        }
+    }
+}
+
+void PanelChat::OnDeleteMessage(const Json& args) {
+    const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
+    if (!id) {
+        app_.platform().log.debug(QStringLiteral("Delete event dropped: not a message id: ") + argumentText(args));
+        return;
+    }
+    for (int i = 0; i < Table->childCount(); ++i) {
+        ChatItem* item = row(i);
+        if (item && item->data.id == *id) {
+            // A deleted message's row is discarded, never pooled.
+            delete Table->detach(Table->childAt(i));
+            Table->relayout();
+            return;
+        }
+    }
+}
+
+void PanelChat::OnBlockUser(const Json&) {
+    socket_->Close();
+    app_.ForcedLogout(Logout::StoreZero);
+    app_.PanelLoading->hide();
+}
+
+void PanelChat::OnError(const QString& error) {
+    app_.platform().log.debug(error);
+    app_.PanelMain->OnClickChat();
+    Show();
+    btnSend->setEnabled(true);
+    input->setText(QString());
+    app_.PanelLoading->hide();
+}
+
+// ---- user actions ------------------------------------------------------------
+
+void PanelChat::ClickSendChat() {
+    const QString text = input->text();
+    if (text.isEmpty()) return;
+    if (!app_.UserInfo) return;
+    const std::string json = EventChat{app_.UserInfo->Id, text.toStdString()}.toJson();
+    if (ISocketClient* m = manager()) {
+        m->emit("client-sent-chat", Json::array({json}), [this, alive = alive_](const Json&) {
+            if (*alive) app_.platform().log.debug(QStringLiteral("OnAckCallback!"));
+        });
+    }
+    btnSend->setEnabled(false);
+    input->setText(QString());
+}
+
+void PanelChat::OnLikeMessage(int32_t id, int islike) {
+    if (!app_.UserInfo) return;
+    ISocketClient* m = manager();
+    if (!m) return;
+    m->emit("client-sent-like-chat", Json::array({likeRequestJson(app_.UserInfo->Id, id, islike)}));
+}
+
+// ---- warning text --------------------------------------------------------------
+
+void PanelChat::RequestWarning() {
+    app_.api().send(Endpoint::get(QStringLiteral("api/app/gettextwarning")), [this, alive = alive_](const Answer& a) {
+        if (*alive) OnWarningFinished(a);
+    });
+}
+
+void PanelChat::OnWarningFinished(const Answer& a) {
+    switch (a.kind) {
+    case AnswerKind::Pending: return;
+    case AnswerKind::Ok: {
+        const Json& data = a.data();
+        const bool hasData = a.envelope.is_object() && a.envelope.contains("data");
+        const QString text = data.is_null() ? QString()
+                             : data.is_string() ? QString::fromStdString(data.get<std::string>())
+                                                : QString::fromStdString(data.dump(-1, ' ', false, Json::error_handler_t::replace));
+        if (!hasData || text.isEmpty()) lblNoiDung->hide();
+        else StartTicker(text);
+        return;
+    }
+    case AnswerKind::Unreadable:
+        // The ticker stays as it was.
+        app_.platform().log.debug(a.error);
+        return;
+    case AnswerKind::StatusCode:
+    case AnswerKind::Unauthorized:
+    case AnswerKind::SuccessNot200:
+    case AnswerKind::HttpFailure: lblNoiDung->hide(); return;
+    case AnswerKind::Failed:
+    case AnswerKind::Aborted:
+    case AnswerKind::ConnectionTimedOut:
+    case AnswerKind::TimedOut:
+        app_.PanelLoading->hide();
+        app_.Notice(QStringLiteral("Disconnect"));
+        app_.platform().log.debug(failureLogLine(a));
+        return;
+    }
+}
+
+void PanelChat::StartTicker(const QString& text) {
+    lblNoiDung->setText(text);
+    const float w = float(textWidth(text));
+    lblNoiDung->setSize(QSizeF(w, 20));
+    lblNoiDung->setPos(w, kTickerY, 0);
+    lblNoiDungTo->setPos(-w, kTickerY, 0);
+    lblNoiDung->show();
+}
+
+}  // namespace md

@@ -1,0 +1,581 @@
+// The chat room on the real interface with a scripted socket server: opening, permission, the
+// list and its delayed step, new messages, sending, likes, deletions, blocks, connection errors,
+// the warning ticker, and events whose argument cannot be read.
+#include "fakes/fake_platform.h"
+#include "realtime/chat_item.h"
+#include "realtime/item_chat.h"
+#include "realtime/panel_chat.h"
+#include "realtime/pool_manager.h"
+#include "unit/chat_rows.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace md {
+namespace {
+
+const QString kWarning = QStringLiteral("api/app/gettextwarning");
+
+class PanelChatTest : public ::testing::Test {
+protected:
+    PanelChatTest() {
+        t.http.ok(kWarning, R"("Please keep the chat friendly.")");
+        t.prefs.setInt(QStringLiteral("LoginFacebook"), 1);  // analytics on
+    }
+
+    PanelChat& chat() { return *t.app().PanelChat; }
+    FakeSocketClient* socket() { return t.sockets.last(); }
+
+    // Logged in as 42, chat opened and permitted; the list request is out.
+    void openPermitted() {
+        t.logIn(42);
+        chat().ClickChattIO();
+        ASSERT_NE(socket(), nullptr);
+        socket()->serverConnects();
+        socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    }
+    // ... and the list of messages 1..n has arrived and been shown.
+    void openWithList(int n) {
+        openPermitted();
+        socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, n)}));
+        t.time.advance(PanelChat::kWaitMs);
+    }
+    void newMessage(const Json& message) { socket()->serverSends("server-sent-chat", Json::array({message.dump()})); }
+    std::vector<int> rowIds() {
+        std::vector<int> ids;
+        for (int i = 0; i < chat().rowCount(); ++i) ids.push_back(chat().row(i)->data.id);
+        return ids;
+    }
+    Widget* w(const char* path) { return t.find(QString::fromLatin1(path)); }
+
+    TestApp t;
+};
+
+// ---- Opening ---------------------------------------------------------------------------
+
+TEST_F(PanelChatTest, OpeningLoggedOutAsksForALogInAndConnectsNothing) {
+    chat().ClickChattIO();
+    EXPECT_EQ(t.sockets.clients.size(), 0u);
+    EXPECT_TRUE(t.loginNoticeShown());
+    EXPECT_EQ(t.loginNoticeText(), t.T("NeedLogin"));
+    EXPECT_EQ(t.social.events, QStringList{QStringLiteral("OpenChat")});
+    EXPECT_FALSE(chat().shown());
+}
+
+TEST_F(PanelChatTest, OpeningShowsTheRoomAndSubscribesInOrderBeforeConnecting) {
+    t.logIn(42, "tok-42");
+    w("PanelMain/BtnChat")->tap();
+    ASSERT_NE(socket(), nullptr);
+    const std::vector<std::string> order{"server-sent-chat-list", "server-sent-chat", "server-sent-authenticate", "connect",
+                                         "error", "server-sent-delete-chat", "server-sent-block-customer",
+                                         "server-sent-like-chat", "disconnect"};
+    EXPECT_EQ(socket()->subscriptions, order);
+    EXPECT_EQ(socket()->opens, 1);
+    EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
+    ASSERT_EQ(socket()->options.query.size(), 1u);
+    EXPECT_EQ(socket()->options.query[0].second, QStringLiteral("tok-42"));
+    EXPECT_TRUE(chat().shown());
+    EXPECT_TRUE(w("PanelMain")->visible());
+    EXPECT_TRUE(w("PanelMain/Vang3")->visible());
+    EXPECT_TRUE(t.loading());
+    EXPECT_EQ(t.http.count(kWarning), 1) << "becoming visible fetches the warning text";
+    EXPECT_TRUE(socket()->emitted.empty()) << "nothing is sent before the permission answer";
+    EXPECT_EQ(t.social.events, QStringList{QStringLiteral("OpenChat")});
+}
+
+TEST_F(PanelChatTest, OpeningAgainClosesTheConnectionAndMakesANewOne) {
+    openWithList(5);
+    FakeSocketClient* first = socket();
+    const int pooledBefore = chat().pool().size();
+    chat().ClickChattIO();
+    EXPECT_TRUE(first->closed);
+    ASSERT_EQ(t.sockets.clients.size(), 2u);
+    EXPECT_FALSE(t.sockets.clients[1]->closed);
+    EXPECT_EQ(chat().rowCount(), 0);
+    EXPECT_EQ(chat().pool().size(), pooledBefore + 5) << "the rows went back to the pool";
+    EXPECT_EQ(t.http.count(kWarning), 2);
+}
+
+// ---- Permission --------------------------------------------------------------------------
+
+TEST_F(PanelChatTest, PermissionTrueAsksForTheListOnceAsAJsonText) {
+    openPermitted();
+    const auto requests = socket()->emittedAs("client-sent-chat-list");
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].args.size(), 1u);
+    ASSERT_TRUE(requests[0].args[0].is_string()) << "a JSON text, not a JSON object";
+    EXPECT_EQ(requests[0].args[0].get<std::string>(), R"({"customer_id":42})");
+    EXPECT_FALSE(requests[0].ack);
+    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("Onauthenticate")));
+    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("true")));
+    socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    EXPECT_EQ(socket()->emittedAs("client-sent-chat-list").size(), 2u) << "after a reconnection, once more";
+}
+
+TEST_F(PanelChatTest, PermissionFalseClearsTheRoomAndCloses) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("draft"));
+    const int pooled = chat().pool().size();
+    socket()->serverSends("server-sent-authenticate", Json::array({false}));
+    FakeSocketClient* c = t.sockets.clients.back();
+    EXPECT_TRUE(c->closed);
+    EXPECT_EQ(c->emittedAs("client-sent-chat-list").size(), 1u) << "no new list request";
+    EXPECT_EQ(chat().rowCount(), 0);
+    EXPECT_EQ(chat().pool().size(), pooled + 3);
+    EXPECT_FALSE(w("PanelChat/bottom")->visible());
+    EXPECT_EQ(w("PanelChat/input")->text(), QString());
+    EXPECT_FALSE(t.loading());
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("MuaVip"));
+}
+
+TEST_F(PanelChatTest, PermissionWithoutArgumentChangesNothing) {
+    t.logIn(42);
+    chat().ClickChattIO();
+    socket()->serverSends("server-sent-authenticate", Json::array());
+    EXPECT_TRUE(socket()->emitted.empty());
+    EXPECT_FALSE(socket()->closed);
+    EXPECT_TRUE(t.loading()) << "the overlay stays";
+}
+
+// ---- The list ---------------------------------------------------------------------------
+
+TEST_F(PanelChatTest, AListIsDrawnInOrderAndShownAfterTheWait) {
+    openPermitted();
+    w("PanelChat/verticalScrollBar")->setScroll(0.3);
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 30)}));
+    ASSERT_EQ(chat().rowCount(), 30);
+    EXPECT_EQ(chat().row(0)->data.id, 1) << "the first message at the top";
+    EXPECT_EQ(chat().row(29)->data.id, 30);
+    EXPECT_EQ(chat().row(0)->lblContentKhac->text(), QStringLiteral("message 1"));
+    EXPECT_TRUE(w("PanelChat/Table")->childAt(0)->visible());
+    EXPECT_TRUE(w("PanelChat/bottom")->visible());
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+    const int revision = w("PanelChat/Table")->layoutRevision();
+    t.time.advance(PanelChat::kWaitMs - 1);
+    EXPECT_TRUE(t.loading()) << "still waiting";
+    EXPECT_DOUBLE_EQ(w("PanelChat/verticalScrollBar")->scroll(), 0.3);
+    t.time.advance(1);
+    EXPECT_FALSE(t.loading());
+    EXPECT_DOUBLE_EQ(w("PanelChat/verticalScrollBar")->scroll(), 1.0) << "at the newest message";
+    EXPECT_GT(w("PanelChat/Table")->layoutRevision(), revision);
+}
+
+TEST_F(PanelChatTest, ANewListReusesPooledRowsOldestReturnedFirst) {
+    openWithList(3);
+    std::vector<Widget*> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(w("PanelChat/Table")->childAt(i));
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(10, 14)}));
+    ASSERT_EQ(chat().rowCount(), 5);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w("PanelChat/Table")->childAt(i), rows[size_t(i)]) << i;
+    EXPECT_EQ(rowIds(), (std::vector<int>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(chat().pool().size(), 0);
+}
+
+TEST_F(PanelChatTest, HidingTheRoomPoolsItsRowsAndClosesTheConnection) {
+    openWithList(4);
+    t.app().HomePanelClick();
+    EXPECT_TRUE(t.sockets.clients.back()->closed);
+    EXPECT_EQ(chat().rowCount(), 0);
+    EXPECT_EQ(chat().pool().size(), 4);
+    for (Widget* r : w("PoolManager")->children()) EXPECT_FALSE(r->visible());
+}
+
+TEST_F(PanelChatTest, ALongListKeepsOnlyAHundredRowsInThePool) {
+    openWithList(150);
+    QPointer<Widget> last = w("PanelChat/Table")->childAt(149);
+    t.app().HomePanelClick();
+    EXPECT_EQ(chat().pool().size(), 100);
+    EXPECT_TRUE(last.isNull()) << "rows past the pool's capacity are destroyed";
+}
+
+struct ListTextCase {
+    const char* what;
+    std::string text;
+    std::vector<std::string> contents;
+};
+
+class PanelChatListText : public PanelChatTest, public ::testing::WithParamInterface<ListTextCase> {};
+
+TEST_P(PanelChatListText, ReadsEscapedTextsWithoutCorruptingThem) {
+    openPermitted();
+    socket()->serverSends("server-sent-chat-list", Json::array({GetParam().text}));
+    std::vector<std::string> contents;
+    for (int i = 0; i < chat().rowCount(); ++i) contents.push_back(chat().row(i)->data.content);
+    EXPECT_EQ(contents, GetParam().contents);
+    EXPECT_TRUE(w("PanelChat/bottom")->visible()) << "the list was taken";
+}
+
+const std::string kQuoted = R"(say "hi" \ back\slash)";
+const std::string kPlainList = Json::array({chatMessage(1, {{"content", kQuoted}})}).dump();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelChatListText,
+    ::testing::Values(
+        ListTextCase{"plain", R"([{"id":1,"content":"hello"}])", {"hello"}},
+        ListTextCase{"quote and backslash inside a message", kPlainList, {kQuoted}},
+        ListTextCase{"list written as a JSON string", Json(kPlainList).dump(), {kQuoted}},
+        ListTextCase{"escaped once more without quotes", R"([{\"id\":1,\"content\":\"a \\\"b\\\"\"}])", {R"(a "b")"}},
+        ListTextCase{"unicode escapes", R"([{"id":1,"content":"Vi\u1ec7t"}])", {"Việt"}},
+        ListTextCase{"null is no list", "null", {}}, ListTextCase{"empty list", "[]", {}}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+// ---- New messages -----------------------------------------------------------------------
+
+struct FollowCase {
+    double before;
+    double after;
+};
+
+class PanelChatFollow : public PanelChatTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(PanelChatFollow, FollowsOnlyAReaderAtTheEnd) {
+    openWithList(10);
+    w("PanelChat/verticalScrollBar")->setScroll(GetParam().before);
+    newMessage(chatMessage(11));
+    EXPECT_EQ(chat().rowCount(), 11);
+    EXPECT_EQ(chat().row(10)->data.id, 11) << "appended at the end";
+    EXPECT_DOUBLE_EQ(w("PanelChat/verticalScrollBar")->scroll(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelChatFollow,
+                         ::testing::Values(FollowCase{0.96, 1.0}, FollowCase{0.95, 0.95}, FollowCase{0.5, 0.5},
+                                           FollowCase{0.0, 0.0}, FollowCase{0.951, 1.0}));
+
+TEST_F(PanelChatTest, ANewMessageTakesAPooledRowFirst) {
+    openWithList(2);
+    t.app().PanelMain->OnClickChat();  // shown again: rows pooled
+    ASSERT_EQ(chat().pool().size(), 2);
+    Widget* oldest = chat().pool().ChatItemOb.front();
+    newMessage(chatMessage(3));
+    EXPECT_EQ(w("PanelChat/Table")->childAt(0), oldest);
+    EXPECT_TRUE(oldest->visible());
+    EXPECT_EQ(chat().pool().size(), 1);
+}
+
+// ---- Sending ----------------------------------------------------------------------------
+
+TEST_F(PanelChatTest, SendingEmitsTheMessageAndWaitsForTheEcho) {
+    openWithList(2);
+    w("PanelChat/input")->type(QStringLiteral("hello"));
+    w("PanelChat/btnSend")->tap();
+    const auto sent = socket()->emittedAs("client-sent-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].args.is_array() && sent[0].args.size() == 1 && sent[0].args[0].is_string());
+    EXPECT_EQ(sent[0].args[0].get<std::string>(), R"({"customer_id":42,"chat_content":"hello"})");
+    ASSERT_TRUE(sent[0].ack) << "an acknowledgement is asked for";
+    EXPECT_FALSE(w("PanelChat/btnSend")->enabled());
+    EXPECT_EQ(w("PanelChat/input")->text(), QString());
+    EXPECT_EQ(chat().rowCount(), 2) << "nothing is added before the server echoes it";
+    sent[0].ack(Json::array({R"({"status":true,"id":3})"}));
+    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("OnAckCallback!")));
+    EXPECT_FALSE(w("PanelChat/btnSend")->enabled()) << "the acknowledgement changes nothing else";
+    newMessage(chatMessage(3, {{"customer_id", 47}}));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled()) << "any next message enables the button";
+}
+
+TEST_F(PanelChatTest, AnEmptyInputSendsNothing) {
+    openWithList(1);
+    w("PanelChat/btnSend")->setEnabled(false);
+    chat().ClickSendChat();
+    EXPECT_TRUE(socket()->emittedAs("client-sent-chat").empty());
+    EXPECT_FALSE(w("PanelChat/btnSend")->enabled()) << "the button stays as it was";
+}
+
+TEST_F(PanelChatTest, TextsThatNeedEscapingTravelIntact) {
+    openWithList(1);
+    const std::string text = "  \"quoted\" \\ {\"customer_id\":1,\"x\":\"}\n Tiếng Việt 😄";
+    w("PanelChat/input")->type(QString::fromStdString(text));
+    chat().ClickSendChat();
+    const auto sent = socket()->emittedAs("client-sent-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string payload = sent[0].args[0].get<std::string>();
+    const Json back = Json::parse(payload);
+    EXPECT_EQ(back.at("customer_id"), 42) << "a message cannot smuggle another account id";
+    EXPECT_EQ(back.at("chat_content"), text);
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_EQ(payload.find("\n"), std::string::npos) << "compact, the line break escaped";
+}
+
+TEST_F(PanelChatTest, TheReturnKeySendsWhileTheRoomIsShown) {
+    openWithList(1);
+    w("PanelChat/input")->type(QStringLiteral("first"));
+    t.app().OnReturnKey();
+    ASSERT_FALSE(w("PanelChat/btnSend")->enabled());
+    w("PanelChat/input")->type(QStringLiteral("second"));
+    t.app().OnReturnKey();
+    EXPECT_EQ(socket()->emittedAs("client-sent-chat").size(), 2u) << "also while the button is disabled";
+    FakeSocketClient* c = socket();
+    t.app().HomePanelClick();
+    w("PanelChat/input")->type(QStringLiteral("third"));
+    t.app().OnReturnKey();
+    EXPECT_EQ(c->emittedAs("client-sent-chat").size(), 2u) << "not while the room is hidden";
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("third"));
+}
+
+TEST_F(PanelChatTest, SendingWithoutAConnectionLeavesTheButtonDisabled) {
+    openWithList(1);
+    socket()->serverFails(QStringLiteral("transport error"));
+    w("PanelChat/input")->type(QStringLiteral("lost"));
+    chat().ClickSendChat();
+    for (FakeSocketClient* c : t.sockets.clients) EXPECT_TRUE(c->emittedAs("client-sent-chat").empty());
+    EXPECT_FALSE(w("PanelChat/btnSend")->enabled());
+}
+
+// ---- Likes ------------------------------------------------------------------------------
+
+TEST_F(PanelChatTest, TheLikeRequestCarriesItsValuesAsTexts) {
+    openWithList(7);
+    chat().OnLikeMessage(7, 1);
+    const auto sent = socket()->emittedAs("client-sent-like-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].args[0].get<std::string>(), R"({"customer_id":"42","id":"7","is_like":"1"})");
+    EXPECT_FALSE(sent[0].ack);
+}
+
+TEST_F(PanelChatTest, TheRowsLikeButtonLikesThenUnlikesAfterTheUsersOwnLikeEvent) {
+    openWithList(7);
+    Widget* button = w("PanelChat/Table/6/BtnLike");
+    button->tap();
+    auto sent = socket()->emittedAs("client-sent-like-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Json::parse(sent[0].args[0].get<std::string>()).at("is_like"), "1");
+    socket()->serverSends("server-sent-like-chat",
+                          Json::array({chatMessage(7, {{"like_count", 1}, {"customer_like_id", 42},
+                                                       {"customer_chat_like_id", 12}}).dump()}));
+    EXPECT_TRUE(chat().row(6)->isLike);
+    button->tap();
+    sent = socket()->emittedAs("client-sent-like-chat");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Json::parse(sent[1].args[0].get<std::string>()).at("is_like"), "0");
+}
+
+TEST_F(PanelChatTest, ALikeEventRedrawsTheFirstMatchingRowOnly) {
+    openWithList(3);
+    newMessage(chatMessage(2, {{"content", "same id later"}}));
+    t.app().PanelLoading->show();
+    const QColor before = chat().row(1)->lblLike->color();
+    socket()->serverSends("server-sent-like-chat",
+                          Json::array({chatMessage(2, {{"like_count", 5}, {"customer_like_id", 47},
+                                                       {"customer_chat_like_id", 9}}).dump()}));
+    EXPECT_EQ(t.social.events.count(QStringLiteral("LikeComment")), 1);
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(chat().row(1)->lblSoLike->text(), QStringLiteral("5"));
+    EXPECT_TRUE(chat().row(1)->lblSoLike->visible());
+    EXPECT_EQ(chat().row(1)->lblLike->color(), before) << "someone else's like leaves the user's colour";
+    EXPECT_FALSE(chat().row(1)->isLike);
+    EXPECT_FALSE(chat().row(3)->lblSoLike->visible()) << "the later row with the same id is not touched";
+    socket()->serverSends("server-sent-like-chat", Json::array({chatMessage(99, {{"like_count", 5}}).dump()}));
+    EXPECT_EQ(t.social.events.count(QStringLiteral("LikeComment")), 2) << "counted for every like event";
+}
+
+// ---- Deletions and blocks ------------------------------------------------------------------
+
+struct DeleteCase {
+    Json id;
+};
+
+class PanelChatDelete : public PanelChatTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(PanelChatDelete, TheRowIsDiscardedNotPooled) {
+    openWithList(3);
+    QPointer<Widget> second = w("PanelChat/Table")->childAt(1);
+    const int pooled = chat().pool().size();
+    const int revision = w("PanelChat/Table")->layoutRevision();
+    socket()->serverSends("server-sent-delete-chat", Json::array({GetParam().id}));
+    EXPECT_EQ(rowIds(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(second.isNull()) << "destroyed";
+    EXPECT_EQ(chat().pool().size(), pooled);
+    EXPECT_EQ(w("PanelChat/Table")->rowModel()->rowCount(), 2);
+    EXPECT_GT(w("PanelChat/Table")->layoutRevision(), revision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelChatDelete, ::testing::Values(DeleteCase{2}, DeleteCase{"2"}, DeleteCase{2.0}));
+
+TEST_F(PanelChatTest, DeletingAnUnknownIdChangesNothing) {
+    openWithList(3);
+    socket()->serverSends("server-sent-delete-chat", Json::array({99}));
+    EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(PanelChatTest, ABlockLogsTheUserOutForGood) {
+    t.prefs.setInt(QStringLiteral("IsLogin"), 1);
+    openWithList(3);
+    t.app().PanelLoading->show();
+    FakeSocketClient* c = socket();
+    c->serverSends("server-sent-block-customer", Json::array({R"({"customer_id":42})"}));
+    EXPECT_TRUE(c->closed);
+    EXPECT_FALSE(t.app().IsLogin);
+    EXPECT_FALSE(t.app().UserInfo.has_value());
+    EXPECT_EQ(t.prefs.getInt(QStringLiteral("IsLogin"), -1), 0);
+    EXPECT_TRUE(w("PanelLogin")->visible());
+    EXPECT_FALSE(chat().shown());
+    EXPECT_EQ(chat().rowCount(), 0);
+    EXPECT_EQ(chat().pool().size(), 3);
+    EXPECT_FALSE(t.loading());
+}
+
+// ---- Connection errors -------------------------------------------------------------------
+
+TEST_F(PanelChatTest, AConnectionErrorLeavesAnEmptyRoomWithoutConnection) {
+    openWithList(4);
+    w("PanelChat/input")->type(QStringLiteral("half"));
+    w("PanelChat/btnSend")->setEnabled(false);
+    FakeSocketClient* c = socket();
+    c->serverFails(QStringLiteral("websocket error"));
+    EXPECT_TRUE(c->closed);
+    EXPECT_EQ(t.sockets.clients.size(), 1u) << "no new connection";
+    EXPECT_TRUE(chat().shown());
+    EXPECT_EQ(chat().rowCount(), 0);
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+    EXPECT_EQ(w("PanelChat/input")->text(), QString());
+    EXPECT_FALSE(t.loading());
+    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
+    EXPECT_EQ(t.http.count(kWarning), 2) << "the warning text is fetched again";
+    t.time.advance(10);
+    EXPECT_EQ(t.sockets.last(), nullptr) << "the old connection is gone";
+}
+
+// ---- Unreadable events --------------------------------------------------------------------
+
+struct MalformedCase {
+    const char* what;
+    std::string event;
+    Json args;
+};
+
+class PanelChatMalformed : public PanelChatTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(PanelChatMalformed, DropsTheEventWithADebugLine) {
+    openWithList(3);
+    t.app().PanelLoading->show();
+    w("PanelChat/btnSend")->setEnabled(false);
+    const int lines = t.log.debugLines.size();
+    ASSERT_NO_THROW(socket()->serverSends(GetParam().event, GetParam().args));
+    EXPECT_GT(t.log.debugLines.size(), lines) << "a debug line says why";
+    EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(w("PanelChat/btnSend")->enabled());
+    if (GetParam().event != "server-sent-like-chat") EXPECT_TRUE(t.loading()) << "the overlay stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelChatMalformed,
+    ::testing::Values(
+        MalformedCase{"list_number", "server-sent-chat-list", Json::array({5})},
+        MalformedCase{"list_structured", "server-sent-chat-list", Json::array({Json::array({chatMessage(1)})})},
+        MalformedCase{"list_not_json", "server-sent-chat-list", Json::array({"[{oops"})},
+        MalformedCase{"list_of_numbers", "server-sent-chat-list", Json::array({"[1,2]"})},
+        MalformedCase{"list_object", "server-sent-chat-list", Json::array({R"({"id":1})"})},
+        MalformedCase{"list_no_argument", "server-sent-chat-list", Json::array()},
+        MalformedCase{"list_bad_id", "server-sent-chat-list", Json::array({R"([{"id":"seven"}])"})},
+        MalformedCase{"list_id_beyond_32_bits", "server-sent-chat-list", Json::array({R"([{"id":4294967313}])"})},
+        MalformedCase{"message_not_json", "server-sent-chat", Json::array({"{"})},
+        MalformedCase{"message_structured", "server-sent-chat", Json::array({chatMessage(4)})},
+        MalformedCase{"message_array", "server-sent-chat", Json::array({"[]"})},
+        MalformedCase{"message_bad_like_count", "server-sent-chat", Json::array({R"({"id":4,"like_count":"many"})"})},
+        MalformedCase{"like_number", "server-sent-like-chat", Json::array({5})},
+        MalformedCase{"like_not_json", "server-sent-like-chat", Json::array({"{x"})},
+        MalformedCase{"like_no_argument", "server-sent-like-chat", Json::array()},
+        MalformedCase{"delete_text", "server-sent-delete-chat", Json::array({"abc"})},
+        MalformedCase{"delete_fraction", "server-sent-delete-chat", Json::array({1.5})},
+        MalformedCase{"delete_beyond_32_bits", "server-sent-delete-chat", Json::array({"99999999999"})},
+        MalformedCase{"delete_no_argument", "server-sent-delete-chat", Json::array()},
+        MalformedCase{"delete_object", "server-sent-delete-chat", Json::array({Json{{"id", 2}}})},
+        MalformedCase{"delete_bool", "server-sent-delete-chat", Json::array({true})}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PanelChatTest, AMessageEventWithoutArgumentStillFollowsAndEnables) {
+    openWithList(2);
+    w("PanelChat/btnSend")->setEnabled(false);
+    w("PanelChat/verticalScrollBar")->setScroll(0.97);
+    socket()->serverSends("server-sent-chat", Json::array());
+    EXPECT_EQ(chat().rowCount(), 2);
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+    EXPECT_DOUBLE_EQ(w("PanelChat/verticalScrollBar")->scroll(), 1.0);
+}
+
+TEST_F(PanelChatTest, AnUnreadableListLeavesTheOverlayUp) {
+    openPermitted();
+    socket()->serverSends("server-sent-chat-list", Json::array({"not json"}));
+    t.time.advance(1000);
+    EXPECT_TRUE(t.loading());
+    EXPECT_EQ(chat().rowCount(), 0);
+}
+
+// ---- The warning ticker ---------------------------------------------------------------------
+
+struct WarningCase {
+    const char* what;
+    int status;
+    std::string body;
+    bool tickerShown;
+    bool disconnectNotice = false;
+};
+
+class PanelChatWarning : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(PanelChatWarning, FollowsTheOutcomeTable) {
+    TestApp t;
+    const WarningCase& c = GetParam();
+    t.http.ok(kWarning, R"("Earlier warning")");
+    if (c.status == 0) t.http.fail(kWarning, RequestState::Error, QStringLiteral("no network"));
+    else t.http.answer(kWarning, c.status, c.body);
+    t.logIn(42);
+    t.app().PanelChat->ClickChattIO();               // the earlier warning is running
+    Widget* ticker = t.find(QStringLiteral("PanelChat/lblNoiDung"));
+    ASSERT_TRUE(ticker->visible());
+    t.app().PanelMain->OnClickChat();                // shown again: the answer under test
+    EXPECT_EQ(ticker->visible(), c.tickerShown) << c.what;
+    EXPECT_EQ(t.popupShown(), c.disconnectNotice) << c.what;
+    if (c.disconnectNotice) EXPECT_EQ(t.popupText(), t.T("Disconnect"));
+    EXPECT_TRUE(t.app().IsLogin) << "never a log-out";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelChatWarning,
+    ::testing::Values(WarningCase{"text", 200, R"({"status_code":"00","data":"New rules"})", true},
+                      WarningCase{"empty", 200, R"({"status_code":"00","data":""})", false},
+                      WarningCase{"null", 200, R"({"status_code":"00","data":null})", false},
+                      WarningCase{"no data", 200, R"({"status_code":"00"})", false},
+                      WarningCase{"other code", 200, R"({"status_code":"99","data":"x"})", false},
+                      WarningCase{"no code", 200, R"({"data":"x"})", false},
+                      WarningCase{"not json stays", 200, "<html>oops</html>", true},
+                      WarningCase{"unauthorized", 401, R"({"message":"Unauthenticated."})", false},
+                      WarningCase{"server error", 500, "", false}, WarningCase{"no content", 204, "", false},
+                      WarningCase{"no network", 0, "", true, true}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(PanelChatTest, TheTickerRunsFromItsWidthToMinusItsWidth) {
+    t.http.ok(kWarning, R"("Không spam, không quảng cáo.")");
+    t.logIn(42);
+    chat().ClickChattIO();
+    Widget* ticker = w("PanelChat/lblNoiDung");
+    EXPECT_EQ(ticker->text(), QStringLiteral("Không spam, không quảng cáo."));
+    const float width = float(PanelChat::textWidth(ticker->text()));
+    ASSERT_GT(width, 50.f);
+    EXPECT_EQ(ticker->pos(), QVector3D(width, 71, 0));
+    EXPECT_EQ(w("PanelChat/lblNoiDungTo")->pos(), QVector3D(-width, 71, 0));
+    EXPECT_GT(PanelChat::textWidth(ticker->text() + ticker->text()), width) << "a longer text runs further";
+}
+
+TEST_F(PanelChatTest, TheWarningFailingShowsDisconnectWhileTheChatWorks) {
+    t.http.fail(kWarning, RequestState::Error, QStringLiteral("no network"));
+    openWithList(2);
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("Disconnect"));
+    EXPECT_EQ(chat().rowCount(), 2);
+    EXPECT_TRUE(t.log.anyContains(QStringLiteral("Negotiation Request Finished with Error!")));
+}
+
+}  // namespace
+}  // namespace md

@@ -98,11 +98,11 @@ Item {
                     id: tien
                     property var block: screen.w("goTien")
                     property var value: screen.w("lblGold")
-                    readonly property bool right: value ? value.alignment === Qt.AlignRight : false
+                    readonly property bool rightAligned: value ? value.alignment === Qt.AlignRight : false
                     visible: block ? block.visible : false
                     width: tienRow.implicitWidth
                     height: parent.height
-                    x: (block ? status.cx + block.pos.x * status.unit : status.cx) - (right ? width : width / 2)
+                    x: (block ? status.cx + block.pos.x * status.unit : status.cx) - (rightAligned ? width : width / 2)
                     Row {
                         id: tienRow
                         anchors.verticalCenter: parent.verticalCenter
@@ -178,7 +178,7 @@ Item {
                             id: birth
                             width: parent.width - 52
                             widget: screen.w("InputNgaySinh")
-                            label: screen.t("DateOfBirth")
+                            label: screen.t("BirthDate")
                             iconName: "calendar"
                             input.placeholderText: "dd/MM/yyyy"
                         }

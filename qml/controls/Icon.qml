@@ -12,9 +12,8 @@ Image {
     property bool completed: false
     readonly property string file: IconIndex.file(name, width, height, stroke, color.toString())
 
-    implicitWidth: 24
-    implicitHeight: 24
-    source: file !== "" ? "../icons/" + file : ""
+    // Give every icon a width and a height (an Image has no implicit size of its own until loaded).
+    source: file !== "" ? Qt.resolvedUrl("../icons/" + file) : ""
     Component.onCompleted: completed = true
 
     Loader {

@@ -6,22 +6,10 @@
 
 namespace md {
 
-namespace {
-Widget* need(Widget* panel, const char* name) {
-    Widget* w = panel->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("screen definition lacks ") + name);
-    return w;
-}
-}  // namespace
-
-Widget* Screen::child(const QString& name) const {
-    Widget* w = panel_->w(name);
-    if (!w) throw std::logic_error("screen definition lacks " + name.toStdString() + " in " + panel_->name().toStdString());
-    return w;
-}
+Widget* Screen::child(const QString& name) const { return panel_->require(name); }
 
 PanelPopup::PanelPopup(Widget* panel)
-    : lblThongBao(need(panel, "lblThongBao")),
+    : lblThongBao(panel->require(QStringLiteral("lblThongBao"))),
       BtnMain(panel->w(QStringLiteral("BtnMain"))),
       lblBtnmain(panel->w(QStringLiteral("lblBtnmain"))),
       BtnCancel(panel->w(QStringLiteral("BtnCancel"))),

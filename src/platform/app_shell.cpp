@@ -15,19 +15,17 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
-#include <QElapsedTimer>
-static QElapsedTimer g_t; static bool g_tr = qEnvironmentVariableIsSet("MD_TRACE");
-#define TR(x) do { if (g_tr) std::fprintf(stderr, "TRACE %6.1f %s\n", g_t.nsecsElapsed()/1e6, x); } while (0)
 #include <deque>
+#include <thread>
 
 namespace md {
 
@@ -72,9 +70,7 @@ private:
 }  // namespace
 
 int runMatchday(int argc, char** argv) {
-    g_t.start();
     QGuiApplication qapp(argc, argv);
-    TR("qapp");
     QCoreApplication::setOrganizationName(QStringLiteral("Matchday"));
     QCoreApplication::setApplicationName(QStringLiteral("matchday"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MATCHDAY_VERSION));
@@ -92,6 +88,13 @@ int runMatchday(int argc, char** argv) {
     args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt, exitWhenHomeOpt});
     args.process(qapp);
 
+    // The font list (fontconfig reads its configuration and every installed font's entry) is the
+    // slowest part of the first text; it is read on its own thread meanwhile (QFontDatabase is
+    // thread-safe) and the interface's first text waits only for what is left of it.
+    const bool withWindow = !args.isSet(noWindowOpt);
+    std::jthread fontList;
+    if (withWindow) fontList = std::jthread([] { QFontDatabase::families(); });
+
     QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
     QtClock clock;
@@ -100,9 +103,7 @@ int runMatchday(int argc, char** argv) {
     TextTable texts;
     QtHttpClient http;
     KeychainStore secure(QStringLiteral("matchday"), log);
-    TR("pre-keystore");
     secure.load({QStringLiteral("Password")});
-    TR("keystore");
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
     QtSocketFactory sockets;
@@ -120,42 +121,42 @@ int runMatchday(int argc, char** argv) {
     Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images};
     Interface ui = buildInterface(platform, url, urlChat);
 
-    TR("interface");
     UiBridge bridge(ui, texts);
-    if (!args.isSet(noWindowOpt))
+    if (withWindow)
         social.setPrompt([&bridge](std::function<void(const QString&)> answer) { bridge.openSocialPrompt(std::move(answer)); });
     std::unique_ptr<QQmlApplicationEngine> engine;
-    if (!args.isSet(noWindowOpt)) {
+    auto window = [&engine]() -> QQuickWindow* {
+        return engine && !engine->rootObjects().isEmpty() ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
+                                                          : nullptr;
+    };
+    if (args.isSet(exitWhenHomeOpt)) {
+        // The first frame drawn after the home screen appeared ends the run.
+        ui.app->PanelHome->panel()->onVisibility([window, withWindow](bool shown) {
+            if (!shown) return;
+            QQuickWindow* w = window();
+            if (!w) {
+                // Without a window the run ends here; with one, the home screen cannot appear before
+                // the interface is loaded (its answer is handled by the event loop), so w is set.
+                if (!withWindow) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                return;
+            }
+            QObject::connect(w, &QQuickWindow::frameSwapped, w, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+            w->update();
+        });
+    }
+    // The start-up requests go out first, so that the server answers while the interface loads.
+    ui.app->Start();
+    if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
         engine->rootContext()->setContextProperty(QStringLiteral("texts"), &texts);
         engine->addImageProvider(QStringLiteral("remote"), images.imageProvider());  // "image://remote/..." icons
-        TR("pre-load");
         engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-        TR("loaded");
         if (engine->rootObjects().isEmpty()) {
             std::fprintf(stderr, "matchday: the interface failed to load\n");
             return 1;
         }
     }
-    if (args.isSet(exitWhenHomeOpt)) {
-        // The first frame drawn after the home screen appeared ends the run.
-        auto* window = engine ? qobject_cast<QQuickWindow*>(engine->rootObjects().value(0)) : nullptr;
-        ui.app->PanelHome->panel()->onVisibility([window](bool shown) {
-            if (!shown) return;
-            TR("home shown");
-            if (!window) {
-                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-                return;
-            }
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { TR("frame"); QCoreApplication::quit(); },
-                             Qt::QueuedConnection);
-            window->update();
-        });
-    }
-    ui.app->Start();
-    TR("started");
-    if (engine) QObject::connect(qobject_cast<QQuickWindow*>(engine->rootObjects().value(0)), &QQuickWindow::frameSwapped, [] { TR("any frame"); });
 
     std::unique_ptr<Driver> driver;
     std::unique_ptr<DriverLoop> loop;
@@ -164,11 +165,9 @@ int runMatchday(int argc, char** argv) {
         driver = std::make_unique<Driver>(
             ui, [](int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); },
             [] { QTimer::singleShot(0, [] { QCoreApplication::quit(); }); }, [&device] { return device.opened(); },
-            [&engine](const QString& path) {
-                auto* window = engine && !engine->rootObjects().isEmpty()
-                                   ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
-                                   : nullptr;
-                return window && window->grabWindow().save(path);
+            [window](const QString& path) {
+                QQuickWindow* w = window();
+                return w && w->grabWindow().save(path);
             });
         loop = std::make_unique<DriverLoop>(*driver);
         input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); },

@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <algorithm>
+#include <stdexcept>
 
 namespace md {
 
@@ -50,6 +51,12 @@ Widget* Widget::w(const QString& name) const {
     for (Widget* c : children_)
         if (Widget* found = c->w(name)) return found;
     return nullptr;
+}
+
+Widget* Widget::require(const QString& name) const {
+    Widget* found = w(name);
+    if (!found) throw std::logic_error("screen definition lacks " + name.toStdString() + " below " + name_.toStdString());
+    return found;
 }
 
 void Widget::append(Widget* child) {

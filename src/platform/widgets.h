@@ -55,6 +55,8 @@ public:
     // Depth-first search below this widget; the first widget of that name wins.
     Q_INVOKABLE md::Widget* w(const QString& name) const;
     Widget* find(const QString& name) const { return w(name); }
+    // Like w(), for widgets the screen definition must hold: a missing one throws std::logic_error.
+    Widget* require(const QString& name) const;
     void append(Widget* child);          // takes ownership, child becomes the last child
     Widget* detachFirst();               // the caller owns the result
     Widget* detach(Widget* child);       // removes one child wherever it stands; the caller owns it (nullptr if not a child)

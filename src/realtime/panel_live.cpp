@@ -98,13 +98,22 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
     auto& ops = app.operations();
     ops.add(QStringLiteral("PanelLive.ClickLive"), [this] { ClickLive(); });
     ops.add(QStringLiteral("PanelLive.CapNhatMoiNhat"), [this] { CapNhatMoiNhat(); });
+    // The list as JSON, or as the text the list event carries.
     ops.add(QStringLiteral("PanelLive.Init"), [this](const Json& args) {
-        Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(args.at(0))));
+        Json list = args.is_array() && !args.empty() ? args[0] : Json();
+        if (list.is_string()) list = readListText(list.get_ref<const std::string&>());
+        Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
         return Json();
     });
     ops.add(QStringLiteral("PanelLive.State"), [this](const Json&) {
-        return Json{{"rows", rowCount()}, {"shown", shownCount_}, {"scroll", ScrollPosition()},
-                    {"connected", manager() != nullptr}};
+        const LiveItem* newest = newestShown();
+        return Json{{"rows", rowCount()},
+                    {"shown", shownCount_},
+                    {"scroll", ScrollPosition()},
+                    {"tableShown", Table->visible()},
+                    {"newest", newest ? Json(newest->Item.id) : Json()},
+                    {"connection", manager() != nullptr},
+                    {"connected", manager() != nullptr && manager()->connected()}};
     });
 }
 

@@ -6,8 +6,9 @@
 namespace md {
 
 SocketScreen::SocketScreen(PanelManager& app, Widget* panel, Events events) : app_(app), events_(std::move(events)) {
-    panel->onVisibility([this](bool visible) {
-        if (!visible) Close();
+    panel->onVisibility([this, alive = std::weak_ptr<bool>(alive_)](bool visible) {
+        const auto a = alive.lock();
+        if (a && *a && !visible) Close();
     });
 }
 

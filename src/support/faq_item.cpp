@@ -6,14 +6,6 @@
 
 namespace md {
 
-namespace {
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("FAQ row lacks ") + name);
-    return w;
-}
-}  // namespace
-
 Widget* FAQItem::BuildRow(Widget* parent) {
     using K = Widget::Kind;
     // Built whole before it joins the list, so a view bound to the list sees a complete row.
@@ -26,7 +18,7 @@ Widget* FAQItem::BuildRow(Widget* parent) {
 }
 
 FAQItem::FAQItem(Widget* row)
-    : LblThuTu(need(row, "LblThuTu")), LblTieuDe(need(row, "LblTieuDe")), LblContent(need(row, "LblContent")), row_(row) {}
+    : LblThuTu(row->require(QStringLiteral("LblThuTu"))), LblTieuDe(row->require(QStringLiteral("LblTieuDe"))), LblContent(row->require(QStringLiteral("LblContent"))), row_(row) {}
 
 void FAQItem::Init(int stt, const QString& tieude, const QString& noidung, Widget* scroll) {
     LblThuTu->setText(QString::number(stt));

@@ -7,14 +7,6 @@
 
 namespace md {
 
-namespace {
-Widget* need(Widget* header, const char* name) {
-    Widget* w = header->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("group header lacks ") + name);
-    return w;
-}
-}  // namespace
-
 Widget* BangDauItem::BuildRow(Widget* parent) {
     using K = Widget::Kind;
     auto* header = new Widget(K::Panel, QStringLiteral("BangDauItem"));
@@ -28,10 +20,10 @@ Widget* BangDauItem::BuildRow(Widget* parent) {
 }
 
 BangDauItem::BangDauItem(PanelManager& app, Widget* header, Widget* table, int tweenMs, QColor colorChan, QColor colorLe)
-    : BtnGroup(need(header, "BtnGroup")),
-      lbltengiai(need(header, "lbltengiai")),
-      gridToday(need(header, "gridToday")),
-      spriteMuiten(need(header, "spriteMuiten")),
+    : BtnGroup(header->require(QStringLiteral("BtnGroup"))),
+      lbltengiai(header->require(QStringLiteral("lbltengiai"))),
+      gridToday(header->require(QStringLiteral("gridToday"))),
+      spriteMuiten(header->require(QStringLiteral("spriteMuiten"))),
       app_(app),
       timers_(app.platform().timers),
       header_(header),

@@ -7,14 +7,6 @@
 
 namespace md {
 
-namespace {
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("tip row lacks ") + name);
-    return w;
-}
-}  // namespace
-
 Widget* ItemTip::BuildRow(Widget* parent) {
     using K = Widget::Kind;
     // Built whole before it joins the list, so a view bound to the list sees a complete row.
@@ -33,15 +25,15 @@ Widget* ItemTip::BuildRow(Widget* parent) {
 }
 
 ItemTip::ItemTip(PanelManager& app, Widget* row)
-    : lblTenGiai(need(row, "lblTenGiai")),
-      lblTime(need(row, "lblTime")),
-      lblTeam1(need(row, "lblTeam1")),
-      lblTeam2(need(row, "lblTeam2")),
-      lblTien(need(row, "lblTien")),
-      BtnMuaTip(need(row, "BtnMuaTip")),
-      FreeLabel(need(row, "FreeLabel")),
-      SeeLabel(need(row, "SeeLabel")),
-      BgBtnNap(need(row, "BgBtnNap")),
+    : lblTenGiai(row->require(QStringLiteral("lblTenGiai"))),
+      lblTime(row->require(QStringLiteral("lblTime"))),
+      lblTeam1(row->require(QStringLiteral("lblTeam1"))),
+      lblTeam2(row->require(QStringLiteral("lblTeam2"))),
+      lblTien(row->require(QStringLiteral("lblTien"))),
+      BtnMuaTip(row->require(QStringLiteral("BtnMuaTip"))),
+      FreeLabel(row->require(QStringLiteral("FreeLabel"))),
+      SeeLabel(row->require(QStringLiteral("SeeLabel"))),
+      BgBtnNap(row->require(QStringLiteral("BgBtnNap"))),
       app_(app),
       unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, row,
               [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {

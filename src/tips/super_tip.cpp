@@ -9,14 +9,6 @@
 
 namespace md {
 
-namespace {
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("super-tip row lacks ") + name);
-    return w;
-}
-}  // namespace
-
 Widget* SuperTip::BuildRow(Widget* parent) {
     using K = Widget::Kind;
     auto* row = new Widget(K::Panel, QStringLiteral("SuperTip"));
@@ -39,17 +31,17 @@ Widget* SuperTip::BuildRow(Widget* parent) {
 }
 
 SuperTip::SuperTip(PanelManager& app, Widget* row)
-    : icon(need(row, "icon")),
-      IconTexture(need(row, "IconTexture")),
-      PinIconTexture(need(row, "PinIconTexture")),
-      lblLoaiTip(need(row, "lblLoaiTip")),
-      lblPin(need(row, "lblPin")),
-      lblTien(need(row, "lblTien")),
-      SeeLabel(need(row, "SeeLabel")),
-      BgBtnNap(need(row, "BgBtnNap")),
-      BtnBuy(need(row, "BtnBuy")),
-      obThuong(need(row, "obThuong")),
-      obSuperTip(need(row, "obSuperTip")),
+    : icon(row->require(QStringLiteral("icon"))),
+      IconTexture(row->require(QStringLiteral("IconTexture"))),
+      PinIconTexture(row->require(QStringLiteral("PinIconTexture"))),
+      lblLoaiTip(row->require(QStringLiteral("lblLoaiTip"))),
+      lblPin(row->require(QStringLiteral("lblPin"))),
+      lblTien(row->require(QStringLiteral("lblTien"))),
+      SeeLabel(row->require(QStringLiteral("SeeLabel"))),
+      BgBtnNap(row->require(QStringLiteral("BgBtnNap"))),
+      BtnBuy(row->require(QStringLiteral("BtnBuy"))),
+      obThuong(row->require(QStringLiteral("obThuong"))),
+      obSuperTip(row->require(QStringLiteral("obSuperTip"))),
       app_(app),
       row_(row),
       unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, row,

@@ -9,14 +9,6 @@
 
 namespace md {
 
-namespace {
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("today row lacks ") + name);
-    return w;
-}
-}  // namespace
-
 Widget* TodayTipItem::BuildRow(Widget* parent) {
     using K = Widget::Kind;
     // The row itself is a sprite (tinted by Init); built whole before it joins its group.
@@ -34,19 +26,19 @@ Widget* TodayTipItem::BuildRow(Widget* parent) {
 }
 
 TodayTipItem::TodayTipItem(PanelManager& app, Widget* row, QColor colorChan, QColor colorLe)
-    : lblHome(need(row, "lblHome")),
-      lblGuess(need(row, "lblGuess")),
-      lblRateHome(need(row, "lblRateHome")),
-      lblChap(need(row, "lblChap")),
-      lblRateGuess(need(row, "lblRateGuess")),
-      lblTime(need(row, "lblTime")),
-      lblDay(need(row, "lblDay")),
-      lblTien(need(row, "lblTien")),
-      BtnMuaTip(need(row, "BtnMuaTip")),
-      FreeLabel(need(row, "FreeLabel")),
-      SeeLabel(need(row, "SeeLabel")),
-      BgBtnNap(need(row, "BgBtnNap")),
-      sprBg(need(row, "sprBg")),
+    : lblHome(row->require(QStringLiteral("lblHome"))),
+      lblGuess(row->require(QStringLiteral("lblGuess"))),
+      lblRateHome(row->require(QStringLiteral("lblRateHome"))),
+      lblChap(row->require(QStringLiteral("lblChap"))),
+      lblRateGuess(row->require(QStringLiteral("lblRateGuess"))),
+      lblTime(row->require(QStringLiteral("lblTime"))),
+      lblDay(row->require(QStringLiteral("lblDay"))),
+      lblTien(row->require(QStringLiteral("lblTien"))),
+      BtnMuaTip(row->require(QStringLiteral("BtnMuaTip"))),
+      FreeLabel(row->require(QStringLiteral("FreeLabel"))),
+      SeeLabel(row->require(QStringLiteral("SeeLabel"))),
+      BgBtnNap(row->require(QStringLiteral("BgBtnNap"))),
+      sprBg(row->require(QStringLiteral("sprBg"))),
       ColorChan(colorChan),
       ColorLe(colorLe),
       app_(app),

@@ -58,7 +58,7 @@ struct LayoutCase {
     Json fields;
     ChatItem::Layout layout;
     const char* name;      // text of the layout's name label
-    const char* initial;   // text of the layout's initial label
+    const char* initial;   // text of the layout's initial label (hidden under the administrator badge)
     bool admin;
 };
 
@@ -93,9 +93,9 @@ Json staff(int userId, const char* name) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChatItemLayout,
     ::testing::Values(
-        LayoutCase{"admin team", staff(3, "Admin Team"), ChatItem::Layout::Staff, "Admin Team", "", true},
-        LayoutCase{"admin in capitals", staff(3, "ADMIN"), ChatItem::Layout::Staff, "ADMIN", "", true},
-        LayoutCase{"admin inside a word", staff(3, "Sysadmin Lan"), ChatItem::Layout::Staff, "Sysadmin Lan", "", true},
+        LayoutCase{"admin team", staff(3, "Admin Team"), ChatItem::Layout::Staff, "Admin Team", "A", true},
+        LayoutCase{"admin in capitals", staff(3, "ADMIN"), ChatItem::Layout::Staff, "ADMIN", "A", true},
+        LayoutCase{"admin inside a word", staff(3, "Sysadmin Lan"), ChatItem::Layout::Staff, "Sysadmin Lan", "S", true},
         LayoutCase{"ordinary staff", staff(3, "chuyên gia Minh"), ChatItem::Layout::Staff, "chuyên gia Minh", "C", false},
         LayoutCase{"staff before own", {{"user_id", 3}, {"customer_id", 42}, {"name", "Minh"}}, ChatItem::Layout::Staff,
                    "Minh", "M", false},

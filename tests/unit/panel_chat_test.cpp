@@ -18,9 +18,12 @@ const QString kWarning = QStringLiteral("api/app/gettextwarning");
 
 class PanelChatTest : public ::testing::Test {
 protected:
-    PanelChatTest() {
-        t.http.ok(kWarning, R"("Please keep the chat friendly.")");
-        t.prefs.setInt(QStringLiteral("LoginFacebook"), 1);  // analytics on
+    PanelChatTest() { t.prefs.setInt(QStringLiteral("LoginFacebook"), 1); }  // analytics on
+
+    // The warning answer; a test that wants another one scripts it before opening.
+    void scriptWarning() {
+        if (!warningScripted_) t.http.ok(kWarning, R"("Please keep the chat friendly.")");
+        warningScripted_ = true;
     }
 
     PanelChat& chat() { return *t.app().PanelChat; }
@@ -28,6 +31,7 @@ protected:
 
     // Logged in as 42, chat opened and permitted; the list request is out.
     void openPermitted() {
+        scriptWarning();
         t.logIn(42);
         chat().ClickChattIO();
         ASSERT_NE(socket(), nullptr);
@@ -49,6 +53,9 @@ protected:
     Widget* w(const char* path) { return t.find(QString::fromLatin1(path)); }
 
     TestApp t;
+
+private:
+    bool warningScripted_ = false;
 };
 
 // ---- Opening ---------------------------------------------------------------------------
@@ -63,6 +70,7 @@ TEST_F(PanelChatTest, OpeningLoggedOutAsksForALogInAndConnectsNothing) {
 }
 
 TEST_F(PanelChatTest, OpeningShowsTheRoomAndSubscribesInOrderBeforeConnecting) {
+    scriptWarning();
     t.logIn(42, "tok-42");
     w("PanelMain/BtnChat")->tap();
     ASSERT_NE(socket(), nullptr);
@@ -130,6 +138,7 @@ TEST_F(PanelChatTest, PermissionFalseClearsTheRoomAndCloses) {
 }
 
 TEST_F(PanelChatTest, PermissionWithoutArgumentChangesNothing) {
+    scriptWarning();
     t.logIn(42);
     chat().ClickChattIO();
     socket()->serverSends("server-sent-authenticate", Json::array());
@@ -249,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelChatFollow,
 
 TEST_F(PanelChatTest, ANewMessageTakesAPooledRowFirst) {
     openWithList(2);
-    t.app().PanelMain->OnClickChat();  // shown again: rows pooled
+    socket()->serverSends("server-sent-chat-list", Json::array({"[]"}));  // an empty list: rows pooled
     ASSERT_EQ(chat().pool().size(), 2);
     Widget* oldest = chat().pool().ChatItemOb.front();
     newMessage(chatMessage(3));
@@ -557,6 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelChatTest, TheTickerRunsFromItsWidthToMinusItsWidth) {
     t.http.ok(kWarning, R"("Không spam, không quảng cáo.")");
+    scriptWarning();
     t.logIn(42);
     chat().ClickChattIO();
     Widget* ticker = w("PanelChat/lblNoiDung");
@@ -570,6 +580,7 @@ TEST_F(PanelChatTest, TheTickerRunsFromItsWidthToMinusItsWidth) {
 
 TEST_F(PanelChatTest, TheWarningFailingShowsDisconnectWhileTheChatWorks) {
     t.http.fail(kWarning, RequestState::Error, QStringLiteral("no network"));
+    scriptWarning();
     openWithList(2);
     EXPECT_TRUE(t.popupShown());
     EXPECT_EQ(t.popupText(), t.T("Disconnect"));

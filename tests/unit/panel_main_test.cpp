@@ -365,7 +365,9 @@ TEST_P(BarTab, OpensItsScreenOrAsksForALogIn) {
     f.bar().ConfgBotom(0);
     t.find(QStringLiteral("PanelMain/") + QString::fromLatin1(c.button))->tap();
     EXPECT_EQ(t.social.events, QStringList{QString::fromLatin1(c.event)});
-    EXPECT_TRUE(t.http.sent.empty());
+    // The tab sends nothing itself; the chat room, once shown, fetches its warning text.
+    for (const auto& sent : t.http.sent)
+        EXPECT_EQ(t.http.pathOf(sent.request.url), QStringLiteral("api/app/gettextwarning"));
     if (loggedIn) {
         EXPECT_TRUE(f.shown(c.screen));
         EXPECT_TRUE(f.shown("PanelMain"));

@@ -256,13 +256,27 @@ TEST_F(PanelOptionMenu, TheHotlineIsDialledWithoutDotsAndBlanks) {
     EXPECT_EQ(t.device.opened, QStringList{"tel://012345678"});
 }
 
-TEST_F(PanelOptionMenu, ContactLinksAreBuiltFromTheSettingsWithEscapedValues) {
+TEST_F(PanelOptionMenu, ContactLinksAreBuiltFromTheSettingsAndCarryNothingButTheNumber) {
     menu().ZaloNumber = QStringLiteral("0912 345&x=1");
     menu().ZaloLink = QStringLiteral("https://zalo.me/");
     menu().OpenZalo();
     menu().FanpageUrl = QStringLiteral("https://facebook.test/matchday");
     menu().ClickFanpage();
-    EXPECT_EQ(t.device.opened, (QStringList{"https://zalo.me/0912%20345%26x%3D1", "https://facebook.test/matchday"}));
+    menu().Hotline = QStringLiteral("call us");
+    menu().GoiHotline();
+    EXPECT_EQ(t.device.opened, (QStringList{"https://zalo.me/09123451", "https://facebook.test/matchday"}));
+    EXPECT_TRUE(t.log.anyContains("no hotline number to open"));
+}
+
+TEST_F(PanelOptionMenu, TheDemoContactsWorkWithoutAnySetting) {
+    menu().GoiHotline();
+    menu().OpenZalo();
+    menu().OpenMessenger();
+    ASSERT_EQ(t.device.opened.size(), 3);
+    EXPECT_TRUE(t.device.opened[0].startsWith("tel://"));
+    EXPECT_GT(t.device.opened[0].size(), 8);
+    EXPECT_TRUE(t.device.opened[1].startsWith("https://"));
+    EXPECT_TRUE(t.device.opened[2].startsWith("fb-messenger://user-thread/"));
 }
 
 struct MessengerCase {
@@ -292,13 +306,19 @@ INSTANTIATE_TEST_SUITE_P(
                                                          "fb-messenger://user-thread/12%2F..%2Fx%3Fy"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PanelOptionMenu, TheEmailEntryOpensTheReceivedAddressAsItCameOrNothing) {
+TEST_F(PanelOptionMenu, TheEmailEntryOpensOnlyAMailOrWebLinkOfTheReceivedAddress) {
     menu().OpenEmail();
     EXPECT_TRUE(t.device.opened.isEmpty());
     EXPECT_TRUE(t.log.debugLines.contains("open Email"));
     open();
     menu().OpenEmail();
-    EXPECT_EQ(t.device.opened, QStringList{"support@matchday.example"});
+    t.app().Urlemail = QStringLiteral("https://help.test/contact?x=1");
+    menu().OpenEmail();
+    for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "intent://scan/#Intent;end"}) {
+        t.app().Urlemail = QString::fromLatin1(unsafe);
+        menu().OpenEmail();
+    }
+    EXPECT_EQ(t.device.opened, (QStringList{"mailto:support@matchday.example", "https://help.test/contact?x=1"}));
 }
 
 // --- Profile fetch ------------------------------------------------------------------------------

@@ -1,0 +1,172 @@
+// The chat room against the demo backend: the app (user demo, 42) and a scripted second member
+// (lananh, 48) talk to each other over the socket server; likes reach both sides with their counts;
+// a message the staff deletes disappears for both; texts with quotes and backslashes survive the
+// list; a blocked user lands on the log-in screen and is refused the room afterwards.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { startApp, startBackend } from './lib/harness.mjs';
+
+const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
+const require = createRequire(join(sourceDir, 'devserver/package.json'));
+const { io } = require('socket.io-client');
+
+const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
+
+async function logIn(app, username = 'demo', password = 'demo1234') {
+  await idle(app);
+  if (await app.visible('PanelMain/BtnLogin')) assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
+  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: username });
+  await app.send({ type: 'PanelLogin/LoginMatKhau', text: password });
+  assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
+  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
+  await idle(app);
+}
+
+// A second chat member played by a script: a REST log-in for the token, then a socket connection.
+async function member(t, backend, username, password) {
+  const res = await fetch(new URL('api/user/postlogin', backend.rest), {
+    method: 'POST',
+    headers: { 'content-type': 'application/x-www-form-urlencoded', 'X-localization': 'en' },
+    body: new URLSearchParams({ username, password, device_id: 'e2e-script', opera_system: '1' }),
+  });
+  const answer = await res.json();
+  assert.equal(answer.status_code, '00', `log-in of ${username}`);
+  const url = new URL(backend.chat);
+  const sock = io(url.origin, { path: url.pathname, transports: ['websocket'], query: { token: answer.data.token }, reconnection: false, forceNew: true });
+  t.after(() => sock.close());
+  const seen = [];
+  sock.onAny((event, ...args) => seen.push({ event, args }));
+  sock.waitFor = async (event, check = () => true, ms = 10000) => {
+    const end = Date.now() + ms;
+    for (;;) {
+      const hit = seen.find((e) => e.event === event && !e.taken && check(e.args));
+      if (hit) { hit.taken = true; return hit.args; }
+      if (Date.now() > end) throw new Error(`${username}: no ${event} within ${ms} ms`);
+      await new Promise((r) => setTimeout(r, 25));
+    }
+  };
+  await sock.waitFor('server-sent-authenticate');
+  return { sock, id: answer.data.id };
+}
+
+// The rows of the chat list with the fields a test reads.
+async function rows(app) {
+  const table = await app.dump('PanelChat/Table');
+  const find = (node, name) => {
+    if (node.name === name) return node;
+    for (const c of node.children ?? []) { const f = find(c, name); if (f) return f; }
+    return null;
+  };
+  return table.children.map((row, index) => {
+    const own = find(row, 'MainUser').visible;
+    const pick = (ownName, otherName) => find(row, own ? ownName : otherName);
+    return {
+      index, own,
+      content: pick('lblContentMain', 'lblContentKhac').text,
+      name: pick('lblFullTenMain', 'lblTenNguoiKhac').text,
+      count: pick('lblSoLikeMain', 'lblSoLike'),
+      caption: pick('lblLikeMain', 'lblLike').color,
+      admin: find(row, 'AdSprite').visible,
+    };
+  });
+}
+const rowWith = async (app, content) => (await rows(app)).find((r) => r.content === content);
+
+async function openChat(app) {
+  assert.equal((await app.send({ tap: 'PanelMain/BtnChat' })).ok, true);
+  await idle(app);
+  await app.until(async () => (await rows(app)).length > 0, 10000, 'the chat list');
+}
+
+test('two members chat, like and see a deletion; quotes and backslashes survive the list', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await logIn(app);
+  const lan = await member(t, backend, 'lananh', 'lananh123');
+  await openChat(app);
+  assert.equal(await app.visible('PanelChat/bottom'), true);
+  assert.ok((await app.text('PanelChat/lblNoiDung')).length > 0, 'the warning ticker runs');
+  const seeded = await rows(app);
+  assert.ok(seeded.length >= 12, `${seeded.length} rows`);
+  assert.ok(seeded.some((r) => r.admin && r.name === 'Admin Matchday'), 'the administrator is styled as one');
+
+  // The app writes; the other member gets it as the app sent it, the app shows it as its own.
+  const mine = `Xin chào "mọi người" \\ back\\slash ${Date.now()}`;
+  await app.send({ type: 'PanelChat/input', text: mine });
+  assert.equal((await app.send({ tap: 'PanelChat/btnSend' })).ok, true);
+  assert.equal((await app.dump('PanelChat/btnSend')).enabled, false, 'disabled until the echo');
+  const [echo] = await lan.sock.waitFor('server-sent-chat', ([text]) => JSON.parse(text).content === mine);
+  const myMessage = JSON.parse(echo);
+  assert.equal(myMessage.customer_id, 42);
+  await app.until(async () => (await rowWith(app, mine))?.own, 10000, 'the own message');
+  assert.equal((await app.dump('PanelChat/btnSend')).enabled, true);
+  assert.equal(await app.text('PanelChat/input'), '');
+
+  // The other member writes, claiming the app's account id: the server keeps it hers.
+  const hers = `Chào bạn! ${Date.now()}`;
+  lan.sock.emit('client-sent-chat', JSON.stringify({ customer_id: 42, chat_content: hers }));
+  await app.until(async () => await rowWith(app, hers), 10000, 'her message');
+  const her = await rowWith(app, hers);
+  assert.equal(her.own, false, 'a customer_id in the payload does not make it the app user\'s');
+  assert.equal(her.name, 'Lan Anh');
+
+  // The app likes her message: both sides see the count, only the app's caption turns.
+  const unliked = her.caption;
+  assert.equal((await app.send({ tap: `PanelChat/Table/${her.index}/BtnLike` })).ok, true);
+  const [liked] = await lan.sock.waitFor('server-sent-like-chat', ([text]) => JSON.parse(text).content === hers);
+  assert.equal(JSON.parse(liked).like_count, 1);
+  assert.equal(JSON.parse(liked).customer_like_id, 42);
+  await app.until(async () => (await rowWith(app, hers)).count.visible, 10000, 'the like count');
+  assert.equal((await rowWith(app, hers)).count.text, '1');
+  assert.notEqual((await rowWith(app, hers)).caption, unliked, 'the app\'s own like colours the caption');
+
+  // She likes the app's message: the count moves, the app's caption does not.
+  const before = (await rowWith(app, mine)).caption;
+  lan.sock.emit('client-sent-like-chat', JSON.stringify({ customer_id: String(lan.id), id: String(myMessage.id), is_like: '1' }));
+  await app.until(async () => (await rowWith(app, mine)).count.visible, 10000, 'her like on the app\'s message');
+  assert.equal((await rowWith(app, mine)).count.text, '1');
+  assert.equal((await rowWith(app, mine)).caption, before);
+
+  // The list read again (the chat reopened) still holds the quoted text intact.
+  await openChat(app);
+  assert.ok(await rowWith(app, mine), 'the message with quotes and backslashes is read from the list');
+  assert.equal((await rowWith(app, mine)).count.text, '1');
+
+  // Staff delete the app's message: it disappears on both sides.
+  await backend.admin('chat', { action: 'delete', id: myMessage.id });
+  const [deleted] = await lan.sock.waitFor('server-sent-delete-chat');
+  assert.equal(deleted, myMessage.id);
+  await app.until(async () => !(await rowWith(app, mine)), 10000, 'the deletion');
+  assert.ok(await rowWith(app, hers), 'other messages stay');
+
+  // A staff message arrives styled as an administrator's.
+  await backend.admin('chat', { action: 'staff', name: 'Admin Matchday', content: 'Bảo trì lúc 23:00' });
+  await app.until(async () => (await rowWith(app, 'Bảo trì lúc 23:00'))?.admin, 10000, 'the staff message');
+
+  const events = await backend.admin('socket-events');
+  const list = events.events ?? events;
+  const spoof = list.find((e) => e.event === 'client-sent-chat' && String(e.args[0]).includes(hers));
+  assert.match(spoof.note ?? '', /not the token's account/, 'the server notes the claimed id and ignores it');
+  const appSent = list.filter((e) => e.event === 'client-sent-chat' && e.account_id === 42);
+  assert.ok(appSent.length >= 1 && appSent.every((e) => e.arg_types[0] === 'string' && !e.note), 'the app sends JSON texts for itself');
+});
+
+test('a blocked user lands on the log-in screen and is refused the room afterwards', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await logIn(app);
+  await openChat(app);
+  await backend.admin('chat', { action: 'block', username: 'demo' });
+  await app.until(async () => !(await app.send({ state: true })).IsLogin, 10000, 'the log-out');
+  assert.equal(await app.visible('PanelLogin'), true);
+  assert.equal(await app.visible('PanelChat'), false);
+
+  await logIn(app);
+  assert.equal((await app.send({ tap: 'PanelMain/BtnChat' })).ok, true);
+  await app.until(async () => await app.visible('PanelPopup'), 10000, 'the refusal');
+  assert.equal(await app.visible('PanelChat/bottom'), false);
+  assert.equal((await rows(app)).length, 0);
+  assert.equal(await app.visible('PanelLoading'), false);
+});

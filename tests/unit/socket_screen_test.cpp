@@ -1,0 +1,298 @@
+// The connection conventions every real-time screen shares, on a screen of the test's own: the
+// opening steps and their order, the connection settings and token, the permission handshake and
+// its list request, reconnection, and closing when the screen is hidden.
+#include "fakes/fake_platform.h"
+#include "realtime/socket_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace md {
+namespace {
+
+const std::string kPermission = "server-sent-test-permission";
+const std::string kListRequest = "client-sent-test-list";
+
+class SocketScreenTest : public ::testing::Test {
+protected:
+    SocketScreenTest() {
+        t.prefs.setInt(QStringLiteral("LoginFacebook"), 1);  // analytics on
+        panel = new Widget(Widget::Kind::Panel, QStringLiteral("TestScreen"), t.ui.root.get());
+        panel->hide();
+        screen = std::make_unique<SocketScreen>(t.app(), panel,
+                                                SocketScreen::Events{QStringLiteral("OpenTest"), kPermission, kListRequest});
+        screen->setOnRefused([this] { steps.push_back("clear"); });
+    }
+
+    // The opening with steps that note themselves; the screen change hides the panel first, as
+    // every screen change does.
+    void open() {
+        screen->Open(
+            [this] {
+                steps.push_back("show");
+                panel->hide();
+                panel->show();
+            },
+            [this] { steps.push_back("prepare"); },
+            [this](ISocketClient& c) {
+                auto& fake = static_cast<FakeSocketClient&>(c);
+                steps.push_back(fake.opens == 0 ? "subscribe" : "subscribe-after-open");
+                c.on("server-sent-test-list", [this](const Json&) { steps.push_back("list"); });
+            });
+    }
+    void openPermitted(int32_t id = 42) {
+        t.logIn(id);
+        open();
+        ASSERT_NE(socket(), nullptr);
+        socket()->serverConnects();
+        socket()->serverSends(kPermission, Json::array({true}));
+    }
+    FakeSocketClient* socket() { return t.sockets.last(); }
+
+    TestApp t;
+    Widget* panel = nullptr;
+    std::unique_ptr<SocketScreen> screen;
+    std::vector<std::string> steps;
+};
+
+// ---- Opening ---------------------------------------------------------------------------
+
+struct LoggedOutCase {
+    const char* what;
+    int facebookPreference;
+    QStringList events;
+};
+
+class SocketScreenLoggedOut : public SocketScreenTest, public ::testing::WithParamInterface<LoggedOutCase> {};
+
+TEST_P(SocketScreenLoggedOut, SendsTheAnalyticsEventAndOpensNothing) {
+    t.prefs.setInt(QStringLiteral("LoginFacebook"), GetParam().facebookPreference);
+    open();
+    EXPECT_EQ(t.social.events, GetParam().events);
+    EXPECT_TRUE(t.sockets.clients.empty());
+    EXPECT_TRUE(steps.empty()) << "neither the screen change nor the preparation runs";
+    EXPECT_TRUE(t.loginNoticeShown());
+    EXPECT_EQ(t.loginNoticeText(), t.T("NeedLogin"));
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(screen->manager(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SocketScreenLoggedOut,
+                         ::testing::Values(LoggedOutCase{"facebook", 1, {QStringLiteral("OpenTest")}},
+                                           LoggedOutCase{"password", 0, {}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SocketScreenTest, OpensInOrderWithTheSettingsAndTheToken) {
+    t.logIn(42, "tok-42");
+    open();
+    ASSERT_NE(socket(), nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"show", "prepare", "subscribe"}));
+    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{kPermission, "server-sent-test-list"}))
+        << "the permission handler comes first unless the screen places it";
+    EXPECT_EQ(socket()->opens, 1);
+    EXPECT_TRUE(t.loading());
+    EXPECT_TRUE(socket()->emitted.empty()) << "the client waits for the permission answer";
+    const SocketOptions& o = socket()->options;
+    EXPECT_EQ(o.url, t.app().urlChat);
+    EXPECT_EQ(o.query, (std::vector<std::pair<QString, QString>>{{QStringLiteral("token"), QStringLiteral("tok-42")}}));
+    EXPECT_TRUE(o.reconnection);
+    EXPECT_EQ(o.reconnectionDelayMs, 1000);
+    EXPECT_EQ(o.reconnectionDelayMaxMs, 5000);
+    EXPECT_EQ(o.randomizationFactor, 0.5);
+    EXPECT_EQ(o.timeoutMs, 20000);
+    EXPECT_EQ(screen->manager(), socket());
+}
+
+TEST_F(SocketScreenTest, AScreenCanPlaceThePermissionHandlerItself) {
+    t.logIn();
+    screen->setPermissionInOwnOrder(true);
+    screen->Open([this] { panel->show(); }, {},
+                 [this](ISocketClient& c) {
+                     c.on("first", [](const Json&) {});
+                     screen->subscribePermission(c);
+                 });
+    ASSERT_NE(socket(), nullptr);
+    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{"first", kPermission}));
+    socket()->serverSends(kPermission, Json::array({true}));
+    EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
+}
+
+TEST_F(SocketScreenTest, ReopeningClosesTheOldConnectionAndOpensANewOneWithTheTokenOfNow) {
+    t.logIn(42, "tok-1");
+    open();
+    FakeSocketClient* first = socket();
+    ASSERT_NE(first, nullptr);
+    t.app().UserInfo->Token = "tok-2";  // refreshed meanwhile
+    open();
+    ASSERT_EQ(t.sockets.clients.size(), 2u);
+    EXPECT_TRUE(first->closed) << "closed by the screen change";
+    EXPECT_EQ(first->closes, 1);
+    FakeSocketClient* second = socket();
+    EXPECT_FALSE(second->closed);
+    EXPECT_EQ(second->opens, 1);
+    EXPECT_EQ(second->options.query.at(0).second, QStringLiteral("tok-2"));
+    EXPECT_EQ(screen->manager(), second);
+    t.time.advance(0);
+    EXPECT_FALSE(t.sockets.alive(0)) << "the old connection is released";
+    EXPECT_TRUE(t.sockets.alive(1));
+}
+
+// ---- The permission handshake ------------------------------------------------------------
+
+TEST_F(SocketScreenTest, ARefusalClearsClosesAndSendsNoListRequest) {
+    t.logIn();
+    open();
+    FakeSocketClient* c = socket();
+    t.app().PanelThongBaoLogin->show();
+    c->serverSends(kPermission, Json::array({false}));
+    EXPECT_EQ(steps.back(), "clear");
+    EXPECT_TRUE(c->closed);
+    EXPECT_TRUE(c->emitted.empty());
+    EXPECT_EQ(screen->manager(), nullptr);
+    EXPECT_FALSE(t.loading());
+    EXPECT_FALSE(t.loginNoticeShown());
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("MuaVip"));
+    c->serverConnects();
+    c->serverSends(kPermission, Json::array({true}));
+    EXPECT_TRUE(c->emitted.empty()) << "a closed connection stays closed";
+    EXPECT_EQ(c->opens, 1);
+}
+
+TEST_F(SocketScreenTest, EachTrueAnswerSendsExactlyOneListRequest) {
+    openPermitted();
+    EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
+    socket()->serverSends(kPermission, Json::array({true}));
+    EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 2u);
+    EXPECT_EQ(socket()->emitted.size(), 2u) << "nothing else is sent";
+    EXPECT_FALSE(socket()->emitted[0].ack) << "no acknowledgement is asked for";
+}
+
+TEST_F(SocketScreenTest, AfterAReconnectionTheListIsRequestedAgain) {
+    openPermitted();
+    socket()->serverSends("server-sent-test-list", Json::array({"[]"}));
+    socket()->serverFails(QStringLiteral("transport close"));  // the client reconnects by itself
+    socket()->serverConnects();
+    socket()->serverSends(kPermission, Json::array({true}));
+    EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 2u);
+    socket()->serverSends("server-sent-test-list", Json::array({"[]"}));
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "list"), 2);
+    EXPECT_EQ(t.sockets.clients.size(), 1u) << "the same connection, no new one";
+}
+
+struct ListRequestCase {
+    int32_t id;
+    const char* text;
+};
+
+class SocketScreenListRequest : public SocketScreenTest, public ::testing::WithParamInterface<ListRequestCase> {};
+
+TEST_P(SocketScreenListRequest, TravelsAsACompactJsonText) {
+    openPermitted(GetParam().id);
+    const auto requests = socket()->emittedAs(kListRequest);
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].args.size(), 1u);
+    ASSERT_TRUE(requests[0].args[0].is_string()) << "a JSON string argument, not a nested object";
+    EXPECT_EQ(requests[0].args[0].get<std::string>(), GetParam().text);
+    EXPECT_EQ(SocketScreen::listRequestText(GetParam().id), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SocketScreenListRequest,
+                         ::testing::Values(ListRequestCase{42, R"({"customer_id":42})"},
+                                           ListRequestCase{0, R"({"customer_id":0})"},
+                                           ListRequestCase{-7, R"({"customer_id":-7})"},
+                                           ListRequestCase{2147483647, R"({"customer_id":2147483647})"}));
+
+class SocketScreenUnreadablePermission : public SocketScreenTest, public ::testing::WithParamInterface<Json> {};
+
+TEST_P(SocketScreenUnreadablePermission, ChangesNothing) {
+    t.logIn();
+    open();
+    const int lines = t.log.debugLines.size();
+    socket()->serverSends(kPermission, GetParam());
+    EXPECT_TRUE(socket()->emitted.empty());
+    EXPECT_FALSE(socket()->closed);
+    EXPECT_TRUE(t.loading()) << "the overlay stays";
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "clear"), 0);
+    if (!GetParam().empty()) EXPECT_GT(t.log.debugLines.size(), lines) << "a debug line for a value that is not a boolean";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SocketScreenUnreadablePermission,
+                         ::testing::Values(Json::array(), Json::array({"true"}), Json::array({1}), Json::array({nullptr}),
+                                           Json::array({Json::object()})));
+
+TEST_F(SocketScreenTest, OnlyTheFirstArgumentCounts) {
+    t.logIn();
+    open();
+    socket()->serverSends(kPermission, Json::array({true, false}));
+    EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
+    EXPECT_FALSE(socket()->closed);
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+TEST_F(SocketScreenTest, HidingTheScreenClosesTheConnection) {
+    openPermitted();
+    FakeSocketClient* c = socket();
+    panel->hide();
+    EXPECT_TRUE(c->closed);
+    EXPECT_EQ(screen->manager(), nullptr);
+    panel->show();
+    EXPECT_EQ(c->opens, 1) << "showing again opens nothing; only the next opening connects";
+    EXPECT_EQ(t.sockets.clients.size(), 1u);
+}
+
+TEST_F(SocketScreenTest, ClosingWithoutAConnectionDoesNothing) {
+    EXPECT_NO_THROW(screen->Close());
+    panel->show();
+    panel->hide();
+    EXPECT_TRUE(t.sockets.clients.empty());
+}
+
+TEST_F(SocketScreenTest, ClosingInsideAHandlerOfTheConnectionIsSafe) {
+    t.logIn();
+    screen->Open([this] { panel->show(); }, {},
+                 [this](ISocketClient& c) { c.on("bye", [this](const Json&) { screen->Close(); }); });
+    socket()->serverSends("bye", Json::array());
+    EXPECT_TRUE(t.sockets.clients[0]->closed);
+    EXPECT_TRUE(t.sockets.alive(0)) << "kept until the handler has returned";
+    t.time.advance(0);
+    EXPECT_FALSE(t.sockets.alive(0));
+}
+
+TEST_F(SocketScreenTest, DestroyingTheScreenClosesItsConnection) {
+    t.logIn();
+    open();
+    ASSERT_TRUE(t.sockets.alive(0));
+    screen.reset();
+    EXPECT_FALSE(t.sockets.alive(0));
+    EXPECT_NO_THROW(panel->hide()) << "a screen change after the screen is gone touches nothing";
+}
+
+// ---- Arguments ---------------------------------------------------------------------------
+
+struct TextArgumentCase {
+    const char* what;
+    Json args;
+    std::optional<std::string> text;
+};
+
+class SocketScreenTextArgument : public ::testing::TestWithParam<TextArgumentCase> {};
+
+TEST_P(SocketScreenTextArgument, ReadsOnlyATextFirstArgument) {
+    EXPECT_EQ(SocketScreen::textArgument(GetParam().args), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SocketScreenTextArgument,
+                         ::testing::Values(TextArgumentCase{"text", Json::array({"[1]"}), "[1]"},
+                                           TextArgumentCase{"empty_text", Json::array({""}), ""},
+                                           TextArgumentCase{"further_ignored", Json::array({"a", 5}), "a"},
+                                           TextArgumentCase{"none", Json::array(), std::nullopt},
+                                           TextArgumentCase{"number", Json::array({5}), std::nullopt},
+                                           TextArgumentCase{"structured", Json::array({Json::array({1})}), std::nullopt},
+                                           TextArgumentCase{"null", Json::array({nullptr}), std::nullopt},
+                                           TextArgumentCase{"not_a_list", Json("x"), std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace md

@@ -32,8 +32,9 @@ Item {
     }
 
     // ---- the warning ticker ----------------------------------------------------------------
-    // The model gives the run: from (w, 71) to (-w, 71), w the text's width, as offsets of the
-    // text's centre from the strip's centre. The strip's own place is this layout's.
+    // The model gives the run: from (w, 71) to (-w, 71), w the text's width. Here x is where the
+    // text's left edge stands past the lane's right edge minus w: it enters at the right at once and
+    // always leaves the lane completely at the left. The strip's own place is this layout's.
     Rectangle {
         id: strip
         anchors.top: header.bottom
@@ -64,8 +65,9 @@ Item {
                 color: theme.gold
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.ticker ? screen.ticker.text : ""
-                readonly property real fromX: lane.width / 2 + (screen.ticker ? screen.ticker.pos.x : 0) - width / 2
-                readonly property real toX: lane.width / 2 + (screen.tickerEnd ? screen.tickerEnd.pos.x : 0) - width / 2
+                readonly property real runWidth: screen.ticker ? screen.ticker.pos.x : 0
+                readonly property real fromX: lane.width + (screen.ticker ? screen.ticker.pos.x : 0) - runWidth
+                readonly property real toX: Math.min(lane.width + (screen.tickerEnd ? screen.tickerEnd.pos.x : 0) - runWidth, -width)
                 x: fromX
 
                 NumberAnimation on x {

@@ -22,10 +22,13 @@ void fail(std::string_view key, std::string_view expected, const Json& v) {
 
 Json parseObject(const std::string& text) {
     Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw DecodeError(std::string("unreadable JSON: ") + e.what());
+    if (!parseJsonText(text, j)) {
+        // The fast reader says only "no"; the full parser says where and why.
+        try {
+            j = Json::parse(text);
+        } catch (const Json::parse_error& e) {
+            throw DecodeError(std::string("unreadable JSON: ") + e.what());
+        }
     }
     if (!j.is_object()) throw DecodeError("expected a JSON object, got " + std::string(j.type_name()));
     return j;

@@ -49,11 +49,6 @@
 
 namespace md {
 
-// Strict JSON reader (RFC 8259) for the hot path of incoming packets: the same values as
-// Json::parse gives, several times faster on text-heavy payloads. Nesting deeper than 256 levels
-// is refused. Returns false, leaving out unspecified, on any error.
-bool parseJsonText(std::string_view text, Json& out);
-
 // One WebSocket. Callbacks arrive on the main thread. After close() (or destruction) the
 // transport reports nothing more until the next open().
 class IWebSocketTransport {

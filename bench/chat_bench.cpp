@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <numeric>
 #include <unistd.h>
 #include <vector>
@@ -143,6 +144,8 @@ void benchBurst() {
     room.t.app().HomePanelClick();
     std::printf("  memory: %.1f MiB with the room left (%d rows pooled, %lld discarded over the run)\n", rssMiB(),
                 chat.pool().size(), chat.pool().discarded());
+    malloc_trim(0);
+    std::printf("  memory: %.1f MiB once the allocator hands freed pages back (malloc_trim)\n", rssMiB());
 }
 
 }  // namespace

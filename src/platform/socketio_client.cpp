@@ -60,21 +60,6 @@ Json parseJson(std::string_view text) {
 
 // --- frame decoding ---------------------------------------------------------------------------
 
-// A text frame taken apart. Decoding needs no state of the client; what the packet means for the
-// connection is decided afterwards, in handle(). (Decoding stays on the main thread on purpose:
-// a decoded packet is a few dozen small allocations, and freeing them on another thread than the
-// one that made them costs more than the decoding itself.)
-struct SocketIoClient::Incoming {
-    enum class Kind { Drop, Open, Close, Ping, Noop, Connect, Disconnect, Event, Ack, ConnectError };
-    Kind kind = Kind::Drop;
-    bool message = false;  // an Engine.IO message, i.e. a Socket.IO packet
-    QString problem;       // Drop: why, for the log
-    Json data;             // Open, Connect, ConnectError: payload; Event, Ack: the arguments
-    std::string name;      // Event
-    bool hasId = false;
-    uint64_t id = 0;
-};
-
 namespace {
 
 using Incoming = SocketIoClient::Incoming;

@@ -112,7 +112,20 @@ public:
 
     static constexpr size_t kMaxBufferedPackets = 1000;
 
-    struct Incoming;  // a text frame taken apart
+    // A text frame taken apart. Decoding needs no state of the client; what the packet means for
+    // the connection is decided afterwards, in handle(). (Decoding stays on the main thread on
+    // purpose: a decoded packet is a few dozen small allocations, and freeing them on another
+    // thread than the one that made them costs more than the decoding itself.)
+    struct Incoming {
+        enum class Kind { Drop, Open, Close, Ping, Noop, Connect, Disconnect, Event, Ack, ConnectError };
+        Kind kind = Kind::Drop;
+        bool message = false;  // an Engine.IO message, i.e. a Socket.IO packet
+        QString problem;       // Drop: why, for the log
+        Json data;             // Open, Connect, ConnectError: payload; Event, Ack: the arguments
+        std::string name;      // Event
+        bool hasId = false;
+        uint64_t id = 0;
+    };
     // Pure: needs no state of the client.
     static Incoming decode(const QString& frame);
 

@@ -4,6 +4,7 @@
 #include "realtime/live_item.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace md {
 
@@ -103,6 +104,12 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
         Json list = args.is_array() && !args.empty() ? args[0] : Json();
         if (list.is_string()) list = readListText(list.get_ref<const std::string&>());
         Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
+        return Json();
+    });
+    ops.add(QStringLiteral("PanelLive.SetScrollPosition"), [this](const Json& args) {
+        if (!args.is_array() || args.empty() || !args[0].is_number())
+            throw std::invalid_argument("PanelLive.SetScrollPosition takes a number from 0 to 1");
+        SetScrollPosition(args[0].get<double>());
         return Json();
     });
     ops.add(QStringLiteral("PanelLive.State"), [this](const Json&) {

@@ -15,15 +15,10 @@ const Json& member(const Json& object, std::string_view key, std::string_view wh
     throw DecodeError(std::string(where) + " lacks " + std::string(key));
 }
 
-struct Channel {
-    bool on = false;
-    QString value;
-};
-
 // One of the three contact objects: its on/off status and its value, both required.
-Channel channel(const Json& data, std::string_view object, std::string_view valueKey) {
+ContactChannel channel(const Json& data, std::string_view object, std::string_view valueKey) {
     const Json& o = member(data, object, "contact list");
-    Channel c;
+    ContactChannel c;
     assignValue("status", c.on, member(o, "status", object));
     std::string value;
     assignValue(valueKey, value, member(o, valueKey, object));
@@ -32,6 +27,14 @@ Channel channel(const Json& data, std::string_view object, std::string_view valu
 }
 
 }  // namespace
+
+ContactChannels decodeContacts(const Json& data) {
+    ContactChannels c;
+    c.phone = channel(data, "phone", "phone_number");
+    c.zalo = channel(data, "zalo", "zalo");
+    c.messenger = channel(data, "messenger", "messenger_page");
+    return c;
+}
 
 void PanelHoTro::BuildPanel(Widget* root) {
     using K = Widget::Kind;
@@ -110,10 +113,8 @@ void PanelHoTro::OnRequesHoTroFinished(const Answer& a) {
     app_.Guard([&] {
         const Json& data = a.data();
         // All six values are read before anything changes, so an incomplete list leaves the panel alone.
-        const Channel phone = channel(data, "phone", "phone_number");
-        const Channel zalo = channel(data, "zalo", "zalo");
-        const Channel messenger = channel(data, "messenger", "messenger_page");
-        Init(phone.on, phone.value, zalo.on, zalo.value, messenger.on, messenger.value);
+        const ContactChannels c = decodeContacts(data);
+        Init(c.phone.on, c.phone.value, c.zalo.on, c.zalo.value, c.messenger.on, c.messenger.value);
         Show();
         app_.PanelLoading->hide();
     });

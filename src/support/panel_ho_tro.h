@@ -1,11 +1,24 @@
 #pragma once
 // Support contacts: hotline, Zalo and Messenger as the server offers them, and the support e-mail.
 #include "core/screen.h"
+#include "platform/json.h"
 #include "support/contact_links.h"
 
 namespace md {
 
 struct Answer;
+
+// One contact of the server's list: whether its button is offered, and its number or page id.
+struct ContactChannel {
+    bool on = false;
+    QString value;
+};
+struct ContactChannels {
+    ContactChannel phone, zalo, messenger;
+};
+// Reads the contact list (the answer's data): all six values, or a DecodeError when any of them is
+// missing or unreadable.
+ContactChannels decodeContacts(const Json& data);
 
 class PanelHoTro : public Screen {
 public:

@@ -25,7 +25,7 @@ TEST_P(ChatItemFormat, ShortensLikeCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ChatItemFormat,
+    ChatItemTable, ChatItemFormat,
     ::testing::Values(MoneyCase{0, "0"}, MoneyCase{-5, "0"}, MoneyCase{std::numeric_limits<int64_t>::min(), "0"},
                       MoneyCase{1, "1"}, MoneyCase{999, "999"}, MoneyCase{1000, "1,000"}, MoneyCase{999999, "999,999"},
                       MoneyCase{1000000, "1,000K"}, MoneyCase{1000499, "1,000K"}, MoneyCase{1000500, "1,001K"},
@@ -91,7 +91,7 @@ Json staff(int userId, const char* name) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ChatItemLayout,
+    ChatItemTable, ChatItemLayout,
     ::testing::Values(
         LayoutCase{"admin team", staff(3, "Admin Team"), ChatItem::Layout::Staff, "Admin Team", "A", true},
         LayoutCase{"admin in capitals", staff(3, "ADMIN"), ChatItem::Layout::Staff, "ADMIN", "A", true},
@@ -224,7 +224,7 @@ TEST_P(ChatItemLikeState, FollowsOnlyTheUsersOwnLikes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ChatItemLikeState,
+    ChatItemTable, ChatItemLikeState,
     ::testing::Values(LikeCase{"own like", false, 42, 12, true}, LikeCase{"own unlike", true, 42, nullptr, false},
                       LikeCase{"own like as text", false, "42", 12, true},
                       LikeCase{"other likes", false, 47, 12, false}, LikeCase{"other unlikes", true, 47, nullptr, true},
@@ -261,7 +261,7 @@ TEST_P(ChatItemTime, ShowsSocketTimesInTheDevicesZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ChatItemTime,
+    ChatItemTable, ChatItemTime,
     ::testing::Values(TimeCase{"2025-03-01T04:20:00Z", 7, "01/03   11:20:00"},
                       TimeCase{"2025-03-01T04:20:00.250Z", 7, "01/03   11:20:00"},
                       TimeCase{"2025-03-01T04:20:00", 7, "01/03   11:20:00"},   // no zone: UTC

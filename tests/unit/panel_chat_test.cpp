@@ -219,7 +219,7 @@ const std::string kQuoted = R"(say "hi" \ back\slash)";
 const std::string kPlainList = Json::array({chatMessage(1, {{"content", kQuoted}})}).dump();
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PanelChatListText,
+    PanelChatTable, PanelChatListText,
     ::testing::Values(
         ListTextCase{"plain", R"([{"id":1,"content":"hello"}])", {"hello"}},
         ListTextCase{"quote and backslash inside a message", kPlainList, {kQuoted}},
@@ -252,7 +252,7 @@ TEST_P(PanelChatFollow, FollowsOnlyAReaderAtTheEnd) {
     EXPECT_DOUBLE_EQ(w("PanelChat/verticalScrollBar")->scroll(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PanelChatFollow,
+INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatFollow,
                          ::testing::Values(FollowCase{0.96, 1.0}, FollowCase{0.95, 0.95}, FollowCase{0.5, 0.5},
                                            FollowCase{0.0, 0.0}, FollowCase{0.951, 1.0}));
 
@@ -404,7 +404,7 @@ TEST_P(PanelChatDelete, TheRowIsDiscardedNotPooled) {
     EXPECT_GT(w("PanelChat/Table")->layoutRevision(), revision);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PanelChatDelete, ::testing::Values(DeleteCase{2}, DeleteCase{"2"}, DeleteCase{2.0}));
+INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatDelete, ::testing::Values(DeleteCase{2}, DeleteCase{"2"}, DeleteCase{2.0}));
 
 TEST_F(PanelChatTest, DeletingAnUnknownIdChangesNothing) {
     openWithList(3);
@@ -473,7 +473,7 @@ TEST_P(PanelChatMalformed, DropsTheEventWithADebugLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PanelChatMalformed,
+    PanelChatTable, PanelChatMalformed,
     ::testing::Values(
         MalformedCase{"list_number", "server-sent-chat-list", Json::array({5})},
         MalformedCase{"list_structured", "server-sent-chat-list", Json::array({Json::array({chatMessage(1)})})},
@@ -546,7 +546,7 @@ TEST_P(PanelChatWarning, FollowsTheOutcomeTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PanelChatWarning,
+    PanelChatTable, PanelChatWarning,
     ::testing::Values(WarningCase{"text", 200, R"({"status_code":"00","data":"New rules"})", true},
                       WarningCase{"empty", 200, R"({"status_code":"00","data":""})", false},
                       WarningCase{"null", 200, R"({"status_code":"00","data":null})", false},

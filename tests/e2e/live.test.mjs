@@ -1,0 +1,153 @@
+// The live feed against the demo backend: a VIP member sees the list and every insert, update and
+// deletion the server pushes, without touching the app; a member without VIP is refused with the
+// "MuaVip" notice; a backend that dies and comes back on the same ports and data brings the feed
+// back by the client's own reconnection.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { startApp, startBackend } from './lib/harness.mjs';
+
+const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
+const texts = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'));
+
+const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
+
+async function logIn(app, username, password) {
+  await idle(app);
+  if (await app.visible('PanelMain/BtnLogin')) assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
+  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: username });
+  await app.send({ type: 'PanelLogin/LoginMatKhau', text: password });
+  assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
+  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
+  await idle(app);
+}
+
+const state = async (app) => {
+  const a = await app.send({ call: 'PanelLive.State' });
+  assert.equal(a.ok, true, a.error);
+  return a.result;
+};
+
+// The rows of the feed as the model holds them: id order is not visible, so rows are named by
+// their match label, with whether they are shown and marked as the newest.
+async function rows(app) {
+  const table = await app.dump('PanelLive/Table');
+  const find = (node, name) => {
+    if (node.name === name) return node;
+    for (const c of node.children ?? []) {
+      const f = find(c, name);
+      if (f) return f;
+    }
+    return null;
+  };
+  return table.children.map((r) => ({
+    match: find(r, 'lblTran').text,
+    pick: find(r, 'lblChon').text,
+    shown: r.visible,
+    newest: find(r, 'spriteMoiNhat').visible,
+  }));
+}
+
+const until = (app, what, check, ms = 15000) => app.until(check, ms, what);
+
+test('a VIP member sees the feed and every change the server pushes on its own', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await logIn(app, 'vip', 'vip12345');
+  const { entries } = await backend.admin('live');
+  const shownOnServer = entries.filter((e) => e.status === 1).length;
+
+  assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
+  await until(app, 'the list', async () => (await state(app)).tableShown);
+  await idle(app);
+  let s = await state(app);
+  assert.equal(s.rows, entries.length);
+  assert.equal(s.shown, shownOnServer);
+  assert.equal(s.scroll, shownOnServer > 4 ? 1 : 0);
+  let r = await rows(app);
+  assert.deepEqual(r.map((x) => x.match), entries.map((e) => `${e.home_team} vs ${e.guest_team}`));
+  assert.equal(r.filter((x) => x.newest).length, 1);
+  assert.equal(s.newest, entries.filter((e) => e.status === 1).at(-1).id);
+
+  // An insert: the new row comes last and becomes the newest.
+  const inserted = (await backend.admin('live', {
+    action: 'insert', entry: { home_team: 'Ajax', guest_team: 'PSV', status: 1, content: 'Ajax +0.5', team_prediction: 'Ajax +0.5', name: 'Eredivisie' },
+  })).entry;
+  await until(app, 'the insert', async () => (await state(app)).rows === entries.length + 1);
+  s = await state(app);
+  assert.equal(s.newest, inserted.id);
+  assert.equal(s.scroll, 1);
+  r = await rows(app);
+  assert.deepEqual(r.at(-1), { match: 'Ajax vs PSV', pick: 'Ajax +0.5', shown: true, newest: true });
+
+  // An update that hides the newest row: the marker goes back to the previous shown row.
+  await backend.admin('live', { action: 'update', entry: { id: inserted.id, status: 0 } });
+  await until(app, 'the update', async () => (await state(app)).newest !== inserted.id);
+  r = await rows(app);
+  assert.equal(r.at(-1).shown, false);
+  assert.equal((await state(app)).newest, entries.filter((e) => e.status === 1).at(-1).id);
+
+  // An update of the texts redraws the row in place.
+  const first = entries[0];
+  await backend.admin('live', { action: 'update', entry: { id: first.id, team_prediction: 'Changed pick' } });
+  await until(app, 'the redraw', async () => (await rows(app))[0].pick === 'Changed pick');
+
+  // A deletion takes the row away.
+  await backend.admin('live', { action: 'delete', id: first.id });
+  await until(app, 'the deletion', async () => (await state(app)).rows === entries.length);
+  r = await rows(app);
+  assert.equal(r.some((x) => x.match === `${first.home_team} vs ${first.guest_team}`), false);
+  assert.equal(await app.visible('PanelLive'), true);
+  assert.equal(await app.visible('PanelPopup'), false);
+});
+
+test('a member without VIP is refused with the MuaVip notice and no list', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await logIn(app, 'demo', 'demo1234');
+  assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
+  await until(app, 'the notice', async () => app.visible('PanelPopup'));
+  assert.equal(await app.text('PanelPopup/lblThongBao'), texts.MuaVip.English);
+  assert.equal(await app.visible('PanelLoading'), false);
+  const s = await state(app);
+  assert.equal(s.rows, 0);
+  assert.equal(s.tableShown, false);
+  assert.equal(s.connection, false, 'the refused connection is closed');
+  const { events } = await backend.admin('socket-events');
+  assert.equal(events.some((e) => e.event === 'client-sent-livescore-list'), false, 'no list request after a refusal');
+});
+
+test('the feed comes back by itself after the backend is killed and restarted', async (t) => {
+  let backend = await startBackend(t);
+  const ports = ['--port', new URL(backend.rest).port, '--chat-port', new URL(backend.chat).port, '--data', backend.data];
+  const app = await startApp(t, backend);
+  await logIn(app, 'vip', 'vip12345');
+  const { entries } = await backend.admin('live');
+  assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
+  await until(app, 'the list', async () => (await state(app)).rows === entries.length);
+
+  // A deletion the restarted server will not remember: its feed starts from its catalogue again.
+  await backend.admin('live', { action: 'delete', id: entries[0].id });
+  await until(app, 'the deletion', async () => (await state(app)).rows === entries.length - 1);
+
+  const exited = new Promise((r) => backend.child.once('exit', r));
+  backend.child.kill('SIGKILL');
+  await exited;
+  await until(app, 'the lost connection', async () => !(await state(app)).connected);
+  assert.equal((await state(app)).rows, entries.length - 1, 'the rows stay while the server is away');
+
+  backend = await startBackend(t, ports);
+  await until(app, 'the list again', async () => (await state(app)).rows === entries.length, 30000);
+  const s = await state(app);
+  assert.equal(s.connected, true);
+  assert.equal(s.tableShown, true);
+  assert.equal((await rows(app))[0].match, `${entries[0].home_team} vs ${entries[0].guest_team}`);
+  const { events } = await backend.admin('socket-events');
+  assert.equal(events.filter((e) => e.event === 'client-sent-livescore-list').length, 1, 'one list request on the new server');
+  assert.equal(await app.visible('PanelLive'), true);
+
+  // Pushes reach the app again.
+  await backend.admin('live', { action: 'insert', entry: { home_team: 'Back', guest_team: 'Again', status: 1 } });
+  await until(app, 'a push after the restart', async () => (await rows(app)).at(-1)?.match === 'Back vs Again');
+});

@@ -102,7 +102,8 @@ int runMatchday(int argc, char** argv) {
     device.setRecordOnly(args.isSet(driveOpt));
     TextTable texts;
     QtHttpClient http;
-    KeychainStore secure(QStringLiteral("matchday"), log);
+    // One keystore entry per profile location, so two profiles of one user never share a password.
+    KeychainStore secure(QStringLiteral("matchday:") + QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), log);
     secure.load({QStringLiteral("Password")});
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));

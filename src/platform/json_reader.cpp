@@ -1,6 +1,7 @@
 // A strict JSON reader for hot paths: the same values as Json::parse, several times faster.
 #include "platform/json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -117,7 +118,9 @@ private:
                 Json::object_t result;
                 result.reserve(members_.size() - base);
                 for (size_t i = base; i < members_.size(); ++i) {
-                    auto& [key, value] = members_[i];
+                    // Named members, not a structured binding: the lambda below captures the key.
+                    std::string& key = members_[i].first;
+                    Json& value = members_[i].second;
                     // A repeated key keeps its first place and takes the last value, as Json::parse does.
                     auto same = std::find_if(result.begin(), result.end(), [&key](const auto& m) { return m.first == key; });
                     if (same != result.end()) {

@@ -64,6 +64,12 @@ LiveItem::LiveItem(Widget* row, const IClock& clock)
     if (!spriteDangDa->childAt(0)) throw std::logic_error("live row's in-play icon has nothing to rotate");
 }
 
+void LiveItem::setShade(Shade shade) {
+    if (shade == shade_) return;
+    shade_ = shade;
+    sprBg->setColor(shade == Shade::Chan ? colChan : shade == Shade::Le ? colLe : colDangDa);
+}
+
 Widget* LiveItem::rotation() const { return spriteDangDa->childAt(0); }
 
 std::optional<LiveItem::LiveTime> LiveItem::readTime(const std::string& raw) {

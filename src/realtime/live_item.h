@@ -32,6 +32,10 @@ public:
     ItemLive Item;
 
     void Init(const ItemLive& entry, Widget* scroll);
+    // The background by role; the colour is written only when the role changes.
+    enum class Shade { Unset, Chan, Le, DangDa };
+    void setShade(Shade shade);
+    Shade shade() const { return shade_; }
     bool shown() const { return Item.status == 1; }
     Widget* row() const { return row_; }
     // The rotating child of the in-play icon; enabled while it turns.
@@ -54,6 +58,7 @@ public:
 private:
     Widget* row_;
     const IClock& clock_;
+    Shade shade_ = Shade::Unset;
 };
 
 }  // namespace md

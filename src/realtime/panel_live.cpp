@@ -198,6 +198,7 @@ void PanelLive::unindex(LiveItem* item) {
 }
 
 void PanelLive::clearRows() {
+    marked_ = nullptr;
     byId_.clear();
     shownCount_ = 0;
     Table->destroyChildren();
@@ -231,21 +232,22 @@ void PanelLive::WaitAndPrint() {
 
 void PanelLive::markNewest() {
     // One walk from the newest row back: the newest shown row gets the marker and colDangDa, the
-    // shown rows before it alternate colChan, colLe, ... Hidden rows keep their colour.
+    // shown rows before it alternate colChan, colLe, ... Hidden rows keep their colour. Only one
+    // row ever carries the marker, so only that one needs hiding.
+    using Shade = LiveItem::Shade;
+    if (marked_) marked_->spriteMoiNhat->hide();
+    marked_ = nullptr;
     int back = 0;
     const auto& rows = Table->children();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         LiveItem* item = (*it)->controller<LiveItem>();
-        if (!item->shown()) {
-            item->spriteMoiNhat->hide();
-            continue;
-        }
+        if (!item->shown()) continue;
         if (back == 0) {
-            item->sprBg->setColor(item->colDangDa);
+            item->setShade(Shade::DangDa);
             item->spriteMoiNhat->show();
+            marked_ = item;
         } else {
-            item->sprBg->setColor(back % 2 == 1 ? item->colChan : item->colLe);
-            item->spriteMoiNhat->hide();
+            item->setShade(back % 2 == 1 ? Shade::Chan : Shade::Le);
         }
         ++back;
     }
@@ -275,7 +277,10 @@ void PanelLive::afterChange(bool shownRowsChanged) {
     } else {
         // The same rows are shown in the same order, so every colour still holds; only the marker
         // that a row's own display step took away has to come back on the newest row.
-        if (LiveItem* newest = newestShown()) newest->spriteMoiNhat->show();
+        if (LiveItem* newest = newestShown()) {
+            newest->spriteMoiNhat->show();
+            marked_ = newest;
+        }
         scrollByShownRows();
     }
     Table->relayout();
@@ -331,6 +336,7 @@ void PanelLive::OnDeleteMessage(const Json& args) {
     const bool wasShown = first->shown();
     Widget* r = first->row();
     if (wasShown) --shownCount_;
+    if (first == marked_) marked_ = nullptr;
     unindex(first);
     delete Table->detach(r);
     afterChange(wasShown);

@@ -80,6 +80,7 @@ private:
     std::unique_ptr<SocketScreen> socket_;
     std::unordered_map<int32_t, std::vector<LiveItem*>> byId_;  // rows of each id, in table order
     int shownCount_ = 0;
+    LiveItem* marked_ = nullptr;  // the row whose newest marker is shown, if any
     TimerId delayTimer_ = 0;
 };
 

@@ -46,24 +46,6 @@ std::string likeRequestJson(int32_t customerId, int32_t messageId, int isLike) {
     return compact(j);
 }
 
-Json readListText(const std::string& text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (!parsed.is_discarded()) {
-        // A list written as a JSON string: the JSON inside it.
-        if (parsed.is_string()) return Json::parse(parsed.get_ref<const std::string&>());
-        return parsed;
-    }
-    // Escaped once more without the surrounding quotes: [{\"id\":1,...}]
-    Json unescaped = Json::parse("\"" + text + "\"", nullptr, false);
-    if (unescaped.is_string()) {
-        Json inner = Json::parse(unescaped.get_ref<const std::string&>(), nullptr, false);
-        if (!inner.is_discarded()) return inner;
-    }
-    std::string stripped = text;
-    stripped.erase(std::remove(stripped.begin(), stripped.end(), '\\'), stripped.end());
-    return Json::parse(stripped);  // throws when this does not read either
-}
-
 std::optional<int32_t> readMessageId(const Json& v) {
     using Lim = std::numeric_limits<int32_t>;
     if (v.is_number_unsigned()) {

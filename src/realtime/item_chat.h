@@ -47,11 +47,6 @@ struct EventChat {
 // The like request: {"customer_id":"42","id":"7","is_like":"1"}; every value a text of digits.
 std::string likeRequestJson(int32_t customerId, int32_t messageId, int isLike);
 
-// The text of a list event as JSON. The server writes the list as JSON text; some servers escape
-// that text once more. A text that reads as JSON is taken as it is (a JSON string holding JSON is
-// read once more); only a text that does not read is unescaped, first as the body of a JSON string,
-// as a last resort by dropping its backslashes. Throws when nothing reads.
-Json readListText(const std::string& text);
 
 // A message id as the server sends it: a JSON number or a text of decimal digits, 32-bit signed.
 std::optional<int32_t> readMessageId(const Json& value);

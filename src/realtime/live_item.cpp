@@ -123,11 +123,9 @@ std::optional<LiveItem::LiveTime> LiveItem::readTime(const std::string& raw) {
 QString LiveItem::predictionText(const std::string& content) {
     if (content.empty()) return QStringLiteral("...");
     QString text = QString::fromStdString(content);
-    // The feed's line breaks: real ones, and the letters left of an escaped "\r\n" once its
-    // backslashes are gone.
+    // The feed's line breaks, in both forms servers write them.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1String("rn"), QLatin1String("\n"));
     return text;
 }
 

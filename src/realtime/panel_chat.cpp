@@ -181,7 +181,7 @@ void PanelChat::OnOpenMessage(const Json& args) {
     }
     std::optional<std::vector<ItemChat>> list;
     try {
-        const Json j = readListText(*text);
+        const Json j = SocketScreen::readListText(*text).json;
         if (!j.is_null()) list = decodeList<ItemChat>(j);
     } catch (const std::exception& e) {
         app_.platform().log.debug(QStringLiteral("Chat list dropped: ") + QString::fromUtf8(e.what()));

@@ -102,7 +102,7 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
     // The list as JSON, or as the text the list event carries.
     ops.add(QStringLiteral("PanelLive.Init"), [this](const Json& args) {
         Json list = args.is_array() && !args.empty() ? args[0] : Json();
-        if (list.is_string()) list = readListText(list.get_ref<const std::string&>());
+        if (list.is_string()) list = SocketScreen::readListText(list.get_ref<const std::string&>()).json;
         Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
         return Json();
     });
@@ -145,28 +145,17 @@ void PanelLive::ClickLive() {
                   });
 }
 
-Json PanelLive::readListText(const std::string& text) {
-    // Sent as JSON (also a JSON string holding it): read as it is, so escaped quotes, backslashes
-    // and line breaks inside texts keep their meaning.
-    if (std::optional<Json> j = parseMaybeEncoded(text)) return *j;
-    // A JSON text whose quotes arrive escaped without the enclosing quotes: undo the escapes as a
-    // JSON string would.
-    if (std::optional<Json> inner = tryParse('"' + text + '"'); inner && inner->is_string())
-        if (std::optional<Json> j = tryParse(inner->get_ref<const std::string&>())) return *j;
-    // Last resort: without any backslash.
-    std::string stripped;
-    stripped.reserve(text.size());
-    for (char c : text)
-        if (c != '\\') stripped += c;
-    if (std::optional<Json> j = tryParse(stripped)) return *j;
-    throw DecodeError("unreadable JSON: " + text.substr(0, 200));
-}
-
 void PanelLive::OnOpenMessage(const Json& args) {
     std::optional<std::vector<ItemLive>> list;
     try {
-        const Json j = readListText(textOf(args));
-        if (!j.is_null()) list = decodeList<ItemLive>(j);
+        const SocketScreen::ListText text = SocketScreen::readListText(textOf(args));
+        if (!text.json.is_null()) list = decodeList<ItemLive>(text.json);
+        // Read without its backslashes, an escaped line break of the server arrives as the letters "rn".
+        if (list && text.backslashesDropped)
+            for (ItemLive& entry : *list) {
+                size_t at = 0;
+                while ((at = entry.content.find("rn", at)) != std::string::npos) entry.content.replace(at, 2, "\n");
+            }
     } catch (const std::exception& e) {
         dropEvent(kList.c_str(), QString::fromUtf8(e.what()));
         return;

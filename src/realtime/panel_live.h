@@ -57,8 +57,6 @@ public:
     LiveItem* row(int i) const;
     int shownCount() const { return shownCount_; }
 
-    // The list event's text as JSON: read as it is when it is JSON, else with its escapes undone.
-    static Json readListText(const std::string& text);
 
     static void BuildPanel(Widget* root);
 

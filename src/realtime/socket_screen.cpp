@@ -2,6 +2,7 @@
 
 #include "core/panel_manager.h"
 #include "platform/clock.h"
+#include "platform/record.h"
 
 namespace md {
 
@@ -77,6 +78,30 @@ void SocketScreen::OnPermission(const Json& args, const std::function<void()>& c
 std::optional<std::string> SocketScreen::textArgument(const Json& args) {
     if (!args.is_array() || args.empty() || !args[0].is_string()) return std::nullopt;
     return args[0].get<std::string>();
+}
+
+namespace {
+std::optional<Json> tryParse(const std::string& text) {
+    Json j;
+    if (parseJsonText(text, j)) return j;
+    return std::nullopt;
+}
+}  // namespace
+
+SocketScreen::ListText SocketScreen::readListText(const std::string& text) {
+    if (std::optional<Json> j = tryParse(text)) {
+        if (j->is_string())
+            if (std::optional<Json> inner = tryParse(j->get_ref<const std::string&>())) return {*inner};
+        return {*j};
+    }
+    if (std::optional<Json> quoted = tryParse('"' + text + '"'); quoted && quoted->is_string())
+        if (std::optional<Json> inner = tryParse(quoted->get_ref<const std::string&>())) return {*inner};
+    std::string stripped;
+    stripped.reserve(text.size());
+    for (char c : text)
+        if (c != '\\') stripped += c;
+    if (std::optional<Json> j = tryParse(stripped)) return {*j, true};
+    throw DecodeError("unreadable JSON: " + text.substr(0, 200));
 }
 
 std::string SocketScreen::listRequestText(int32_t customerId) {

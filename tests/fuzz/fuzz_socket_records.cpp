@@ -4,7 +4,8 @@
 #include "realtime/chat_item.h"
 #include "realtime/item_chat.h"
 #include "realtime/item_live.h"
-#include "realtime/panel_live.h"
+#include "realtime/live_item.h"
+#include "realtime/socket_screen.h"
 
 #include <limits>
 
@@ -37,13 +38,14 @@ void checkMessageId(const Json& v) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(fuzz::text(data, size));
     attempt([&] {
-        const Json j = readListText(text);
-        if (!j.is_null()) (void)decodeList<ItemChat>(j);
+        // The list events of both screens: the same text reader, then the screen's records.
+        const SocketScreen::ListText list = SocketScreen::readListText(text);
+        if (list.json.is_null()) return;
+        attempt([&] { (void)decodeList<ItemChat>(list.json); });
+        attempt([&] { (void)decodeList<ItemLive>(list.json); });
     });
-    attempt([&] {
-        const Json j = PanelLive::readListText(text);
-        if (!j.is_null()) (void)decodeList<ItemLive>(j);
-    });
+    (void)LiveItem::readTime(text);
+    (void)LiveItem::predictionText(text);
     Json j;
     if (parseJsonText(text, j)) {
         attempt([&] {
@@ -52,7 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)ChatItem::formatTime(m.created_at, QTimeZone::utc());
             (void)ChatItem::chooseLayout(m, 7);
         });
-        attempt([&] { (void)decodeRecord<ItemLive>(j); });
+        attempt([&] {
+            const ItemLive e = decodeRecord<ItemLive>(j);
+            (void)LiveItem::readTime(e.action_time);
+            (void)LiveItem::predictionText(e.content);
+        });
         checkMessageId(j);
         if (j.is_array())
             for (const auto& e : j) checkMessageId(e);

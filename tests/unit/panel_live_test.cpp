@@ -517,6 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The server's own JSON: escapes keep their meaning (removing every backslash would break
         // the quotes and turn \u00e0 into the letters u00e0).
         ListTextCase{"plain_json", R"([{"id":1,"home_team":"A","guest_team":"B","content":"x\r\ny","status":1}])", "A", "x\ny"},
+        ListTextCase{"letters_rn_in_a_word", R"([{"id":1,"home_team":"A","guest_team":"B","content":"Bayern -1","status":1}])", "A", "Bayern -1"},
         ListTextCase{"escaped_quote", R"([{"id":1,"home_team":"Club \"A\"","guest_team":"B","status":1}])", "Club \"A\"", "..."},
         ListTextCase{"unicode_escape", R"([{"id":1,"home_team":"H\u00e0 N\u1ed9i","guest_team":"B","status":1}])", "Hà Nội", "..."},
         ListTextCase{"literal_backslash", R"([{"id":1,"home_team":"A\\B","guest_team":"B","status":1}])", "A\\B", "..."},
@@ -575,7 +576,7 @@ struct ContentCase {
 
 class LiveRowContent : public LiveRowTest, public ::testing::WithParamInterface<ContentCase> {};
 
-TEST_P(LiveRowContent, BreaksLinesAtTheLettersRN) {
+TEST_P(LiveRowContent, ShowsTheFeedsLineBreaksAndKeepsWordsWhole) {
     ItemLive x = e();
     x.content = GetParam().content;
     item.Init(x, &scroll);
@@ -583,8 +584,8 @@ TEST_P(LiveRowContent, BreaksLinesAtTheLettersRN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LiveRowContent,
-                         ::testing::Values(ContentCase{"Home -1.5rnOver 2.5", "Home -1.5\nOver 2.5"},
-                                           ContentCase{"corner", "co\ner"}, ContentCase{"rnrn", "\n\n"},
+                         ::testing::Values(ContentCase{"Home -1.5\nOver 2.5", "Home -1.5\nOver 2.5"},
+                                           ContentCase{"Bayern", "Bayern"}, ContentCase{"corner", "corner"},
                                            ContentCase{"Home -1\r\nOver 2", "Home -1\nOver 2"},
                                            ContentCase{"RN stays", "RN stays"}, ContentCase{"", "..."},
                                            ContentCase{"<b>bold</b>", "<b>bold</b>"}));

@@ -7,12 +7,6 @@
 namespace md {
 
 namespace {
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("history row lacks ") + name);
-    return w;
-}
-
 QString dayOf(const QDateTime& t) { return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 }  // namespace
 
@@ -26,10 +20,10 @@ Widget* LichSuItemXu::BuildRow(Widget* parent) {
 }
 
 LichSuItemXu::LichSuItemXu(PanelManager& app, Widget* row, QColor colorAm, QColor colorDuong)
-    : LblTime(need(row, "LblTime")),
-      LblXu(need(row, "LblXu")),
-      LblLydo(need(row, "LblLydo")),
-      LblSoDu(need(row, "LblSoDu")),
+    : LblTime(row->require(QStringLiteral("LblTime"))),
+      LblXu(row->require(QStringLiteral("LblXu"))),
+      LblLydo(row->require(QStringLiteral("LblLydo"))),
+      LblSoDu(row->require(QStringLiteral("LblSoDu"))),
       ColorAm(colorAm),
       ColorDuong(colorDuong),
       app_(app) {
@@ -63,7 +57,7 @@ Widget* LichSuItemIAP::BuildRow(Widget* parent) {
 }
 
 LichSuItemIAP::LichSuItemIAP(PanelManager&, Widget* row)
-    : LblTime(need(row, "LblTime")), Lblxu(need(row, "Lblxu")), LblLydo(need(row, "LblLydo")) {}
+    : LblTime(row->require(QStringLiteral("LblTime"))), Lblxu(row->require(QStringLiteral("Lblxu"))), LblLydo(row->require(QStringLiteral("LblLydo"))) {}
 
 void LichSuItemIAP::Init(const LichsuIAPItem& record) {
     LblTime->setText(dayOf(record.CreatedAt));

@@ -12,12 +12,6 @@ namespace md {
 
 namespace {
 
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("chat row lacks ") + name);
-    return w;
-}
-
 // The first character of a name in upper case (a character outside the basic plane is one character).
 QString initialOf(const QString& name) {
     if (name.isEmpty()) return {};
@@ -74,32 +68,32 @@ Widget* ChatItem::BuildRow(Widget* parent) {
 }
 
 ChatItem::ChatItem(PanelManager& app, Widget* row)
-    : MainUser(need(row, "MainUser")),
-      NguoiKhac(need(row, "NguoiKhac")),
-      lblContentMain(need(row, "lblContentMain")),
-      lblContentKhac(need(row, "lblContentKhac")),
-      lblThoigianMain(need(row, "lblThoigianMain")),
-      lblThoiGianKhac(need(row, "lblThoiGianKhac")),
-      lblTenNguoiKhac(need(row, "lblTenNguoiKhac")),
-      lblFullTenMain(need(row, "lblFullTenMain")),
-      lblSoLikeMain(need(row, "lblSoLikeMain")),
-      lblSoLike(need(row, "lblSoLike")),
-      lblLikeMain(need(row, "lblLikeMain")),
-      lblLike(need(row, "lblLike")),
-      lblten(need(row, "lblten")),
-      TxtCircle(need(row, "TxtCircle")),
-      lbltenMain(need(row, "lbltenMain")),
-      TxtCircleMain(need(row, "TxtCircleMain")),
-      BtnMain(need(row, "BtnMain")),
-      BtnNguoiKhac(need(row, "BtnNguoiKhac")),
-      AdSprite(need(row, "AdSprite")),
-      BgAdmin(need(row, "BgAdmin")),
+    : MainUser(row->require(QStringLiteral("MainUser"))),
+      NguoiKhac(row->require(QStringLiteral("NguoiKhac"))),
+      lblContentMain(row->require(QStringLiteral("lblContentMain"))),
+      lblContentKhac(row->require(QStringLiteral("lblContentKhac"))),
+      lblThoigianMain(row->require(QStringLiteral("lblThoigianMain"))),
+      lblThoiGianKhac(row->require(QStringLiteral("lblThoiGianKhac"))),
+      lblTenNguoiKhac(row->require(QStringLiteral("lblTenNguoiKhac"))),
+      lblFullTenMain(row->require(QStringLiteral("lblFullTenMain"))),
+      lblSoLikeMain(row->require(QStringLiteral("lblSoLikeMain"))),
+      lblSoLike(row->require(QStringLiteral("lblSoLike"))),
+      lblLikeMain(row->require(QStringLiteral("lblLikeMain"))),
+      lblLike(row->require(QStringLiteral("lblLike"))),
+      lblten(row->require(QStringLiteral("lblten"))),
+      TxtCircle(row->require(QStringLiteral("TxtCircle"))),
+      lbltenMain(row->require(QStringLiteral("lbltenMain"))),
+      TxtCircleMain(row->require(QStringLiteral("TxtCircleMain"))),
+      BtnMain(row->require(QStringLiteral("BtnMain"))),
+      BtnNguoiKhac(row->require(QStringLiteral("BtnNguoiKhac"))),
+      AdSprite(row->require(QStringLiteral("AdSprite"))),
+      BgAdmin(row->require(QStringLiteral("BgAdmin"))),
       app_(app),
       row_(row) {
     lblLike->setColor(unLike);
     lblLikeMain->setColor(unLike);
     BgAdmin->setColor(ColoNormal);
-    for (const char* button : {"BtnLike", "BtnLikeMain"}) need(row, button)->setAction([this] { OnLikeMessage(); });
+    for (const char* button : {"BtnLike", "BtnLikeMain"}) row->require(QString::fromLatin1(button))->setAction([this] { OnLikeMessage(); });
 }
 
 ChatItem::Layout ChatItem::chooseLayout(const ItemChat& item, std::optional<int32_t> ownId) {

@@ -11,12 +11,6 @@ namespace md {
 
 namespace {
 
-Widget* need(Widget* row, const char* name) {
-    Widget* w = row->w(QString::fromLatin1(name));
-    if (!w) throw std::logic_error(std::string("live row lacks ") + name);
-    return w;
-}
-
 // Digits at [at, at + n) as a number; -1 when any is not a digit or the text is too short.
 int digits(const std::string& s, size_t at, size_t n) {
     if (at + n > s.size()) return -1;
@@ -51,14 +45,14 @@ Widget* LiveItem::BuildRow(Widget* parent) {
 }
 
 LiveItem::LiveItem(Widget* row, const IClock& clock)
-    : lblTran(need(row, "lblTran")),
-      lblNgayGiai(need(row, "lblNgayGiai")),
-      lblTiLe(need(row, "lblTiLe")),
-      lblChon(need(row, "lblChon")),
-      SpriteKetQua(need(row, "SpriteKetQua")),
-      spriteMoiNhat(need(row, "spriteMoiNhat")),
-      spriteDangDa(need(row, "spriteDangDa")),
-      sprBg(need(row, "sprBg")),
+    : lblTran(row->require(QStringLiteral("lblTran"))),
+      lblNgayGiai(row->require(QStringLiteral("lblNgayGiai"))),
+      lblTiLe(row->require(QStringLiteral("lblTiLe"))),
+      lblChon(row->require(QStringLiteral("lblChon"))),
+      SpriteKetQua(row->require(QStringLiteral("SpriteKetQua"))),
+      spriteMoiNhat(row->require(QStringLiteral("spriteMoiNhat"))),
+      spriteDangDa(row->require(QStringLiteral("spriteDangDa"))),
+      sprBg(row->require(QStringLiteral("sprBg"))),
       row_(row),
       clock_(clock) {
     if (!spriteDangDa->childAt(0)) throw std::logic_error("live row's in-play icon has nothing to rotate");

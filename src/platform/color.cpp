@@ -7,6 +7,11 @@ std::optional<QColor> parseHtmlColor(const QString& text) {
     if (t.isEmpty()) return std::nullopt;
     if (t.startsWith(QLatin1Char('#'))) {
         const QString hex = t.mid(1);
+        // Digits only: toUInt would also take a sign, a "0x" prefix, spaces, or stop at a NUL.
+        for (QChar c : hex) {
+            const char16_t u = c.unicode();
+            if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'))) return std::nullopt;
+        }
         bool ok = false;
         const uint v = hex.toUInt(&ok, 16);
         if (!ok) return std::nullopt;

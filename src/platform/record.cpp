@@ -26,7 +26,8 @@ Json parseObject(const std::string& text) {
         // The fast reader says only "no"; the full parser says where and why.
         try {
             j = Json::parse(text);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
+            // Not only parse_error: a number beyond the double range is an out_of_range error.
             throw DecodeError(std::string("unreadable JSON: ") + e.what());
         }
     }

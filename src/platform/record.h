@@ -4,6 +4,7 @@
 // 64-bit values stay exact.
 #include "platform/json.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -53,7 +54,8 @@ T readInteger(std::string_view key, const Json& v) {
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (d != double(int64_t(d)) || d < double(Lim::min()) || d > double(Lim::max()))
+        // Range first: converting a double outside the 64-bit range to an integer is undefined.
+        if (!(d >= -0x1p63 && d < 0x1p63) || d != std::trunc(d) || d < double(Lim::min()) || d > double(Lim::max()))
             fail(key, "an integer", v);
         return T(int64_t(d));
     }

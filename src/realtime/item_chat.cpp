@@ -1,6 +1,7 @@
 #include "realtime/item_chat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace md {
@@ -60,7 +61,8 @@ std::optional<int32_t> readMessageId(const Json& v) {
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (d != double(int64_t(d)) || d < Lim::min() || d > Lim::max()) return std::nullopt;
+        // Range first: converting a double outside the 64-bit range to an integer is undefined.
+        if (!(d >= Lim::min() && d <= Lim::max()) || d != std::trunc(d)) return std::nullopt;
         return int32_t(d);
     }
     if (!v.is_string()) return std::nullopt;

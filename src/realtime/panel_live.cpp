@@ -4,6 +4,7 @@
 #include "realtime/live_item.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace md {
@@ -50,7 +51,7 @@ std::optional<ItemLive> readEntry(const Json& args) {
 int32_t readId(const Json& args) {
     if (!args.is_array() || args.empty()) throw DecodeError("no argument");
     const Json& v = args[0];
-    if (!v.is_number_integer() && !v.is_string() && !(v.is_number_float() && v.get<double>() == double(int64_t(v.get<double>()))))
+    if (!v.is_number_integer() && !v.is_string() && !(v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>()))
         throw DecodeError(std::string("an id that is not a number: ") + v.dump());
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();

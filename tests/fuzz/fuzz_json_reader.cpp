@@ -1,6 +1,6 @@
 // The fast JSON reader against the full parser: the same documents accepted, the same values (types,
-// key order, numbers) produced. The only allowed difference: the fast reader refuses nesting deeper
-// than 256 levels.
+// key order, numbers) produced. The allowed differences: the fast reader refuses nesting deeper than
+// 256 levels, and a text with a NUL byte (which the full parser takes as the end of the text).
 #include "fuzz_check.h"
 #include "platform/json.h"
 
@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          fast.dump(-1, ' ', false, Json::error_handler_t::replace) +
                                          "\n  full: " + full.dump(-1, ' ', false, Json::error_handler_t::replace));
     } else if (fullOk) {
-        FUZZ_CHECK(depthOf(full) > 256, "the fast reader refuses what the full parser accepts: " + input);
+        // The full parser also reads a NUL byte as the end of the text; the fast reader refuses it.
+        FUZZ_CHECK(depthOf(full) > 256 || text.find('\0') != std::string_view::npos,
+                   "the fast reader refuses what the full parser accepts: " + input);
     }
     // A second document read on the same thread reuses the shared stacks: it must not see the first.
     Json again;

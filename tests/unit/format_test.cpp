@@ -70,4 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, HtmlColor,
                                            ColorCase{"red", true, QColor(255, 0, 0)},
                                            ColorCase{"#F80", true, QColor(255, 136, 0)},
                                            ColorCase{"#GG0000", false, {}}, ColorCase{"", false, {}},
-                                           ColorCase{"notacolour", false, {}}, ColorCase{"#12345", false, {}}));
+                                           ColorCase{"notacolour", false, {}}, ColorCase{"#12345", false, {}},
+                                           // Only hex digits: no sign, "0x", inner space or NUL.
+                                           ColorCase{"#+FFF", false, {}}, ColorCase{"#0x12", false, {}},
+                                           ColorCase{"#0x1234", false, {}}, ColorCase{"#FF 880", false, {}},
+                                           ColorCase{"#-1", false, {}}));

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Values, RecordDecodingRefuses,
                                            BadValue{"IntegerFromWords", R"([{"id":"abc"}])"},
                                            BadValue{"ThirtyTwoBitOverflow", R"([{"is_fee":4294967296}])"},
                                            BadValue{"FractionForAnInteger", R"([{"price":1.5}])"},
+                                           BadValue{"FloatBeyondSixtyFourBits", R"([{"price":1e19}])"},
+                                           BadValue{"FloatBelowSixtyFourBits", R"([{"price":-9.3e18}])"},
+                                           BadValue{"FloatBeyondThirtyTwoBits", R"([{"is_fee":2147483648.0}])"},
                                            BadValue{"ObjectForAText", R"([{"name":{"en":"x"}}])"}),
                          [](const auto& info) { return info.param.name; });
 
@@ -58,6 +61,18 @@ TEST(RecordDecoding, ParseObjectRefusesAnythingButAnObject) {
     EXPECT_THROW(parseObject("<html>"), DecodeError);
     EXPECT_THROW(parseObject("[1,2]"), DecodeError);
     EXPECT_NO_THROW(parseObject(R"({"status_code":"00"})"));
+}
+
+TEST(RecordDecoding, WholeFloatsWithinRangeReadAsIntegers) {
+    const auto u = decodeRecord<UserInfo>(Json::parse(R"({"coin": -9.2e18, "id": 2147483647.0})"));
+    EXPECT_EQ(u.Coin, -9200000000000000000LL);
+    EXPECT_EQ(u.Id, 2147483647);
+}
+
+TEST(RecordDecoding, ParseObjectRefusesANumberBeyondTheDoubleRangeWithADecodeError) {
+    // The full parser reports this as out_of_range, not as a parse error.
+    EXPECT_THROW(parseObject(R"({"data":{"coin":1e400}})"), DecodeError);
+    EXPECT_THROW(parseObject("-1e999"), DecodeError);
 }
 
 TEST(AccountRecord, DisplayNameFollowsTheAccountType) {

@@ -1,5 +1,6 @@
 #include "account/user_info.h"
 #include "platform/record.h"
+#include "realtime/item_chat.h"
 #include "tips/tip_home.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +85,13 @@ TEST(AccountRecord, DisplayNameFollowsTheAccountType) {
     EXPECT_EQ(u.displayName(), QStringLiteral("Anh Binh"));
     u.AccountType = 0;
     EXPECT_EQ(u.displayName(), QStringLiteral("anhb"));
+}
+
+TEST(MessageIds, WholeFloatsReadAndFloatsBeyondRangeAreRefused) {
+    EXPECT_EQ(readMessageId(Json::parse("7.0")), 7);
+    EXPECT_EQ(readMessageId(Json::parse("-2147483648.0")), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(readMessageId(Json::parse("2147483648.0")), std::nullopt);
+    EXPECT_EQ(readMessageId(Json::parse("-9.3e18")), std::nullopt);
+    EXPECT_EQ(readMessageId(Json::parse("1e300")), std::nullopt);
+    EXPECT_EQ(readMessageId(Json::parse("7.5")), std::nullopt);
 }

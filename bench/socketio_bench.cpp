@@ -11,6 +11,7 @@
 // MATCHDAY_NODE_MODULES names the node_modules directory (default: devserver/node_modules).
 #include "platform/qt_socket_factory.h"
 #include "platform/socketio_client.h"
+#include "fakes/event_loop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,8 @@
 
 namespace {
 
+using md::waitFor;
+
 using Clock = std::chrono::steady_clock;
 
 QString sourceDir() {
@@ -39,21 +42,6 @@ QString sourceDir() {
 #else
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
 #endif
-}
-
-// Runs the event loop (sleeping when idle, as the app does) until cond holds or ms pass.
-bool waitFor(const std::function<bool()>& cond, int ms) {
-    if (cond()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cond()) loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return cond();
 }
 
 double percentile(std::vector<double> v, double p) {

@@ -19,9 +19,10 @@ QString initialOf(const QString& name) {
     return name.left(n).toUpper();
 }
 
-QString grouped(double quotient) {
-    // Nearest whole number, halves away from zero.
-    return formatCoins(int64_t(std::round(quotient)));
+// money / unit to the nearest whole number, halves up; in integers, so that counts beyond a double's
+// 53 bits round exactly. money is positive.
+QString grouped(int64_t money, int64_t unit) {
+    return formatCoins(int64_t((uint64_t(money) + uint64_t(unit) / 2) / uint64_t(unit)));
 }
 
 }  // namespace
@@ -122,9 +123,9 @@ QString ChatItem::formatTime(const std::string& createdAt, const QTimeZone& zone
 QString ChatItem::Format_TienChu(int64_t money) {
     if (money <= 0) return QStringLiteral("0");
     if (money < 1'000'000) return formatCoins(money);
-    if (money < 1'000'000'000) return grouped(double(money) / 1e3) + QLatin1Char('K');
-    if (money < 1'000'000'000'000) return grouped(double(money) / 1e6) + QLatin1Char('M');
-    return grouped(double(money) / 1e9) + QLatin1Char('B');
+    if (money < 1'000'000'000) return grouped(money, 1'000) + QLatin1Char('K');
+    if (money < 1'000'000'000'000) return grouped(money, 1'000'000) + QLatin1Char('M');
+    return grouped(money, 1'000'000'000) + QLatin1Char('B');
 }
 
 void ChatItem::Init(const ItemChat& item, Widget* scroll, bool check) {

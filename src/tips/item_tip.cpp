@@ -15,11 +15,7 @@ Widget* ItemTip::BuildRow(Widget* parent) {
     new Widget(K::Label, QStringLiteral("lblTime"), row);
     new Widget(K::Label, QStringLiteral("lblTeam1"), row);
     new Widget(K::Label, QStringLiteral("lblTeam2"), row);
-    auto* button = new Widget(K::Button, QStringLiteral("BtnMuaTip"), row);
-    new Widget(K::Sprite, QStringLiteral("BgBtnNap"), button);
-    new Widget(K::Label, QStringLiteral("lblTien"), button);
-    new Widget(K::Label, QStringLiteral("FreeLabel"), button);
-    new Widget(K::Label, QStringLiteral("SeeLabel"), button);
+    buildTipButton(row);
     parent->append(row);
     return row;
 }

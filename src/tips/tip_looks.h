@@ -29,6 +29,9 @@ TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType) {
     return choosePaidLook(tip, loggedIn, customerType);
 }
 
+// The action button every tip row carries: BtnMuaTip holding BgBtnNap, lblTien, FreeLabel and SeeLabel.
+Widget* buildTipButton(Widget* row);
+
 // Applies a look to a row's price label, captions and button background; a missing caption is skipped.
 void applyLook(TipLook look, Widget* lblTien, Widget* seeLabel, Widget* freeLabel, Widget* background);
 

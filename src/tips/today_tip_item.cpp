@@ -16,11 +16,7 @@ Widget* TodayTipItem::BuildRow(Widget* parent) {
     new Widget(K::Sprite, QStringLiteral("sprBg"), row);
     for (const char* name : {"lblHome", "lblGuess", "lblRateHome", "lblChap", "lblRateGuess", "lblTime", "lblDay"})
         new Widget(K::Label, QString::fromLatin1(name), row);
-    auto* button = new Widget(K::Button, QStringLiteral("BtnMuaTip"), row);
-    new Widget(K::Sprite, QStringLiteral("BgBtnNap"), button);
-    new Widget(K::Label, QStringLiteral("lblTien"), button);
-    new Widget(K::Label, QStringLiteral("FreeLabel"), button);
-    new Widget(K::Label, QStringLiteral("SeeLabel"), button);
+    buildTipButton(row);
     parent->append(row);
     return row;
 }

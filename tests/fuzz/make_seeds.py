@@ -101,4 +101,12 @@ for i, a in enumerate(sorted(amounts)):
     put("fuzz_coins", "a%03d" % i, struct.pack("<q", a))
     put("fuzz_like_count", "a%03d" % i, struct.pack("<q", a))
 
+# Inputs that once found a fault, kept as seeds so that every run retries them.
+put("fuzz_envelope", "regress_number_beyond_double", '{"status_code":"00","data":{"coin":1e400}}')
+put("fuzz_socket_records", "regress_float_id_beyond_int64", "-9223372036854776858")
+put("fuzz_color", "regress_hex_prefix", "#0x12")
+put("fuzz_color", "regress_sign", "#+FFF")
+put("fuzz_color", "regress_nul", b"#F\x00\x00\x00F8")
+put("fuzz_like_count", "regress_beyond_53_bits", struct.pack("<q", 6877956651499999789))
+
 print("seeds written to", out)

@@ -1,5 +1,6 @@
 // The remembered password against the real keystore and the real preference file: it survives a
 // restart, and it is nowhere in the preference file.
+#include "fakes/event_loop.h"
 #include "fakes/fake_platform.h"
 #include "platform/keychain_store.h"
 #include "platform/qt_platform.h"
@@ -13,13 +14,6 @@
 using namespace md;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // One run of the app on the real stores; the fakes stand in for the network and the rest.
 struct RealStoresRun {
@@ -62,7 +56,7 @@ TEST(KeychainStore, RememberedPasswordSurvivesARestartAndStaysOutOfThePreference
         first.ui.app->PanelLogin->LoginMatKhau->setText(password);
         first.ui.app->PanelLogin->ClickDangNhap();
         ASSERT_TRUE(first.ui.app->IsLogin);
-        ASSERT_TRUE(waitFor([&] { return first.secure.pendingWrites() == 0; }));
+        ASSERT_TRUE(waitFor([&] { return first.secure.pendingWrites() == 0; }, 5000));
     }
     QFile f(prefsFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -77,5 +71,5 @@ TEST(KeychainStore, RememberedPasswordSurvivesARestartAndStaysOutOfThePreference
     ASSERT_NE(login, nullptr) << "the start-up logs in with the remembered credentials";
     EXPECT_EQ(login->field("password"), password);
     second.secure.write(QStringLiteral("Password"), QString());
-    waitFor([&] { return second.secure.pendingWrites() == 0; });
+    waitFor([&] { return second.secure.pendingWrites() == 0; }, 5000);
 }

@@ -1,5 +1,6 @@
 // The Socket.IO client against a real socket.io@4 server (tests/integration/socketio_server.mjs)
 // over loopback, with the Qt transport and Qt timers. Every wait is bounded.
+#include "fakes/event_loop.h"
 #include "platform/qt_socket_factory.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +33,6 @@ QString sourceDir() {
 QString nodeModules() {
     const QByteArray env = qgetenv("MATCHDAY_NODE_MODULES");
     return env.isEmpty() ? sourceDir() + QStringLiteral("/devserver/node_modules") : QString::fromLocal8Bit(env);
-}
-
-// Runs the event loop until cond holds or ms pass; true when cond holds.
-bool waitFor(const std::function<bool()>& cond, int ms) {
-    if (cond()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cond()) loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return cond();
 }
 
 // Spins the loop for a fixed time, for checks that something does NOT happen.

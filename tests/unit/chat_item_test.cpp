@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{1500500, "1,501K"}, MoneyCase{999999999, "1,000,000K"}, MoneyCase{1000000000, "1,000M"},
                       MoneyCase{2147483647, "2,147M"}, MoneyCase{999999999999, "1,000,000M"},
                       MoneyCase{1000000000000, "1,000B"},
+                      // Beyond a double's 53 bits the rounding stays exact.
+                      MoneyCase{6877956651499999789, "6,877,956,651B"},
                       MoneyCase{std::numeric_limits<int64_t>::max(), "9,223,372,037B"}));
 
 // ---- A row on the real interface --------------------------------------------------

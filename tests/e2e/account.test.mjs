@@ -7,7 +7,6 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startApp, startBackend } from './lib/harness.mjs';
 
-const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 
 function filesBelow(dir) {
   const out = [];
@@ -26,7 +25,7 @@ test('a new account registers, is logged in again after a restart, and its passw
   const password = `Pw-${Math.random().toString(36).slice(2, 10)}`;
 
   const first = await startApp(t, { ...backend, home });
-  await idle(first);
+  await first.idle();
   assert.equal((await first.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
   await first.send({ call: 'PanelLogin.ClickDangKy' });
   await first.send({ type: 'PanelLogin/RegisTenDangNhap', text: user });
@@ -35,14 +34,14 @@ test('a new account registers, is logged in again after a restart, and its passw
   await first.send({ type: 'PanelLogin/RegisEmail', text: `${user}@example.test` });
   assert.equal((await first.send({ tap: 'PanelLogin/BtnGuiDangKy' })).ok, true);
   await first.until(async () => (await first.send({ state: true })).IsLogin, 15000, 'the log-in');
-  await idle(first);
+  await first.idle();
   assert.equal(await first.visible('PanelHome'), true);
   assert.equal(await first.visible('PanelMain/BtnLogin'), false);
   await first.quit();
 
   const second = await startApp(t, { ...backend, home });
   await second.until(async () => (await second.send({ state: true })).IsLogin, 15000, 'the log-in after restart');
-  await idle(second);
+  await second.idle();
   assert.equal(await second.visible('PanelHome'), true);
   await second.quit();
 
@@ -56,12 +55,12 @@ test('a new account registers, is logged in again after a restart, and its passw
 test('a wrong password shows the server\'s message and logs nobody in', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await idle(app);
+  await app.idle();
   await app.send({ tap: 'PanelMain/BtnLogin' });
   await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'demo' });
   await app.send({ type: 'PanelLogin/LoginMatKhau', text: 'wrong-password' });
   await app.send({ tap: 'PanelLogin/BtnDangNhap' });
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelPopup'), true);
   const shown = await app.text('PanelPopup/lblThongBao');
   assert.ok(shown.length > 0);
@@ -77,7 +76,7 @@ test('without a keystore service the app works, remembers no password and says s
   const home = mkdtempSync(join(tmpdir(), 'matchday-home-'));
   const env = { DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent/matchday-bus' };
   const first = await startApp(t, { ...backend, home, env });
-  await idle(first);
+  await first.idle();
   await first.send({ tap: 'PanelMain/BtnLogin' });
   await first.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'demo' });
   await first.send({ type: 'PanelLogin/LoginMatKhau', text: 'demo1234' });
@@ -88,7 +87,7 @@ test('without a keystore service the app works, remembers no password and says s
   assert.equal(lines.length, 1, first.debugLog());
 
   const second = await startApp(t, { ...backend, home, env });
-  await idle(second);
+  await second.idle();
   assert.equal((await second.send({ state: true })).IsLogin, false, 'no password was remembered');
   assert.equal(await second.text('PanelLogin/LoginMatKhau'), '');
   await second.quit();

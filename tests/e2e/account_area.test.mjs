@@ -7,7 +7,6 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startApp, startBackend } from './lib/harness.mjs';
 
-const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 const coins = (n) => (n === 0 ? '' : n.toLocaleString('en-US'));
 const PRICED = '#7A0303FF';
 
@@ -16,26 +15,18 @@ async function tap(app, path) {
   assert.equal(a.ok, true, `tap ${path}: ${a.error}`);
 }
 
-async function logIn(app) {
-  await tap(app, 'PanelMain/BtnLogin');
-  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'demo' });
-  await app.send({ type: 'PanelLogin/LoginMatKhau', text: 'demo1234' });
-  await tap(app, 'PanelLogin/BtnDangNhap');
-  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
-  await idle(app);
-}
 
 async function openMenu(app) {
   await tap(app, 'PanelMain/BtnOption');
   await app.until(async () => app.visible('PanelOption'), 5000, 'the account menu');
-  await idle(app);
+  await app.idle();
 }
 
 async function openProfile(app) {
   await openMenu(app);
   await tap(app, 'PanelOption/BtnProfile');
   await app.until(async () => app.visible('PanelProfile'), 10000, 'the profile');
-  await idle(app);
+  await app.idle();
 }
 
 const child = (node, name) => node.children.find((c) => c.name === name);
@@ -45,8 +36,8 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
   const home = mkdtempSync(join(tmpdir(), 'matchday-home-'));
 
   const app = await startApp(t, { ...backend, home });
-  await idle(app);
-  await logIn(app);
+  await app.idle();
+  await app.logIn();
   assert.equal(await app.visible('PanelHome'), true);
 
   // Pay for a priced tip the account does not own yet.
@@ -59,10 +50,10 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
   const before = (await backend.admin('accounts/demo')).coin;
   await tap(app, `PanelHome/GridTip/${row}/BtnMuaTip`);
   await app.until(async () => app.visible('PanelThongBaoLogin'), 10000, 'the payment question');
-  await idle(app);
+  await app.idle();
   await tap(app, 'PanelThongBaoLogin/BtnMain');
   await app.until(async () => app.visible('PanelTip'), 10000, 'the tip detail');
-  await idle(app);
+  await app.idle();
   const after = (await backend.admin('accounts/demo')).coin;
   assert.ok(after < before, `charged: ${before} -> ${after}`);
   await tap(app, 'PanelTip/BtnClose');
@@ -72,7 +63,7 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
   assert.equal(await app.text('PanelOption/lblEmail'), 'support@matchday.example');
   await tap(app, 'PanelOption/BtnLichSu');
   await app.until(async () => app.visible('PanelLichSu'), 10000, 'the history');
-  await idle(app);
+  await app.idle();
   const first = await app.dump('PanelLichSu/GridXu/0');
   assert.equal(child(first, 'LblXu').text, coins(after - before));
   assert.equal(child(first, 'LblSoDu').text, coins(after));
@@ -85,10 +76,10 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
 
   // The server's next page; then the payments tab.
   await tap(app, 'PanelLichSu/BtnNext');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.text('PanelLichSu/LblSoTrang'), '2');
   await tap(app, 'PanelLichSu/IAPToggle');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelLichSu/ContentAIP'), true);
   const iap = await app.dump('PanelLichSu/GridIAP');
   assert.ok(iap.children.length >= 1, 'the seeded app-store payments');
@@ -100,7 +91,7 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
   await tap(app, 'PanelProfile/BtnSdt');
   await app.send({ type: 'PanelProfile/InputSdt', text: '0912345678' });
   await tap(app, 'PanelProfile/BtnSave');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelPopup'), false, await app.text('PanelPopup/lblThongBao'));
   assert.equal(await app.text('PanelProfile/lblSdt'), '0912345678');
   const put = (await backend.admin('requests?path=api/user/42')).requests.at(-1);
@@ -113,11 +104,11 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
   // After a restart the remembered log-in comes back and the server kept the number.
   const again = await startApp(t, { ...backend, home });
   await again.until(async () => (await again.send({ state: true })).IsLogin, 15000, 'the log-in after the restart');
-  await idle(again);
+  await again.idle();
   await openProfile(again);
   assert.equal(await again.text('PanelProfile/lblSdt'), '0912345678');
   await tap(again, 'PanelProfile/BtnBack');
-  await idle(again);
+  await again.idle();
 
   // Log-out: the login screen, and the server refuses the token the app held.
   const tokens = JSON.parse(readFileSync(join(backend.data, 'tokens.json'), 'utf8'));
@@ -127,7 +118,7 @@ test('a payment, a profile change across a restart, and a log-out that ends the 
   await openMenu(again);
   await tap(again, 'PanelOption/BtnLogOut');
   await again.until(async () => !(await again.send({ state: true })).IsLogin, 10000, 'the log-out');
-  await idle(again);
+  await again.idle();
   assert.equal(await again.visible('PanelLogin'), true);
   assert.equal(await again.visible('PanelOption'), false);
   assert.equal((await probe()).status, 401);

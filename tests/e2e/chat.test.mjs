@@ -12,17 +12,7 @@ const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.met
 const require = createRequire(join(sourceDir, 'devserver/package.json'));
 const { io } = require('socket.io-client');
 
-const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 
-async function logIn(app, username = 'demo', password = 'demo1234') {
-  await idle(app);
-  if (await app.visible('PanelMain/BtnLogin')) assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
-  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: username });
-  await app.send({ type: 'PanelLogin/LoginMatKhau', text: password });
-  assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
-  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
-  await idle(app);
-}
 
 // A second chat member played by a script: a REST log-in for the token, then a socket connection.
 async function member(t, backend, username, password) {
@@ -76,14 +66,14 @@ const rowWith = async (app, content) => (await rows(app)).find((r) => r.content 
 
 async function openChat(app) {
   assert.equal((await app.send({ tap: 'PanelMain/BtnChat' })).ok, true);
-  await idle(app);
+  await app.idle();
   await app.until(async () => (await rows(app)).length > 0, 10000, 'the chat list');
 }
 
 test('two members chat, like and see a deletion; quotes and backslashes survive the list', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await logIn(app);
+  await app.logIn();
   const lan = await member(t, backend, 'lananh', 'lananh123');
   await openChat(app);
   assert.equal(await app.visible('PanelChat/bottom'), true);
@@ -156,14 +146,14 @@ test('two members chat, like and see a deletion; quotes and backslashes survive 
 test('a blocked user lands on the log-in screen and is refused the room afterwards', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await logIn(app);
+  await app.logIn();
   await openChat(app);
   await backend.admin('chat', { action: 'block', username: 'demo' });
   await app.until(async () => !(await app.send({ state: true })).IsLogin, 10000, 'the log-out');
   assert.equal(await app.visible('PanelLogin'), true);
   assert.equal(await app.visible('PanelChat'), false);
 
-  await logIn(app);
+  await app.logIn();
   assert.equal((await app.send({ tap: 'PanelMain/BtnChat' })).ok, true);
   await app.until(async () => await app.visible('PanelPopup'), 10000, 'the refusal');
   assert.equal(await app.visible('PanelChat/bottom'), false);

@@ -3,12 +3,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startApp, startBackend } from './lib/harness.mjs';
 
-const loaded = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 
 test('the home list is shown with its three looks, and the driver dumps it', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await loaded(app);
+  await app.idle();
   assert.equal(await app.visible('PanelHome'), true);
   assert.equal(await app.visible('PanelMain'), true);
   const grid = await app.dump('PanelHome/GridTip');
@@ -30,7 +29,7 @@ test('a 401 gives the log-in screen', async (t) => {
   const backend = await startBackend(t);
   await backend.admin('fault', { path: 'api/match/tiplimit', kind: '401' });
   const app = await startApp(t, backend);
-  await loaded(app);
+  await app.idle();
   assert.equal(await app.visible('PanelLogin'), true);
   assert.equal(await app.visible('PanelPopup'), false);
 });
@@ -39,7 +38,7 @@ test('a 500 gives "ServerFull" and the back key asks again', async (t) => {
   const backend = await startBackend(t);
   await backend.admin('fault', { path: 'api/match/tiplimit', kind: '500' });
   const app = await startApp(t, backend);
-  await loaded(app);
+  await app.idle();
   assert.equal(await app.visible('PanelPopup'), true);
   assert.match(await app.text('PanelPopup/lblThongBao'), /server is busy/i);
   await app.send({ key: 'back' });
@@ -48,7 +47,7 @@ test('a 500 gives "ServerFull" and the back key asks again', async (t) => {
 
 test('no server gives "Disconnect"', async (t) => {
   const app = await startApp(t, { rest: 'http://127.0.0.1:9/' });
-  await loaded(app);
+  await app.idle();
   assert.equal(await app.visible('PanelPopup'), true);
   assert.match(await app.text('PanelPopup/lblThongBao'), /no connection/i);
 });
@@ -57,7 +56,7 @@ test('a 200 that is not JSON leaves the screen as it was, with a debug-log line'
   const backend = await startBackend(t);
   await backend.admin('fault', { path: 'api/match/tiplimit', kind: 'notjson' });
   const app = await startApp(t, backend);
-  await loaded(app);
+  await app.idle();
   assert.equal(await app.visible('PanelHome'), false);
   assert.equal(await app.visible('PanelPopup'), false);
   await app.quit();

@@ -11,17 +11,7 @@ import { startApp, startBackend } from './lib/harness.mjs';
 const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
 const texts = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'));
 
-const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 
-async function logIn(app, username, password) {
-  await idle(app);
-  if (await app.visible('PanelMain/BtnLogin')) assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
-  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: username });
-  await app.send({ type: 'PanelLogin/LoginMatKhau', text: password });
-  assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
-  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
-  await idle(app);
-}
 
 const state = async (app) => {
   const a = await app.send({ call: 'PanelLive.State' });
@@ -54,13 +44,13 @@ const until = (app, what, check, ms = 15000) => app.until(check, ms, what);
 test('a VIP member sees the feed and every change the server pushes on its own', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await logIn(app, 'vip', 'vip12345');
+  await app.logIn('vip', 'vip12345');
   const { entries } = await backend.admin('live');
   const shownOnServer = entries.filter((e) => e.status === 1).length;
 
   assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
   await until(app, 'the list', async () => (await state(app)).tableShown);
-  await idle(app);
+  await app.idle();
   let s = await state(app);
   assert.equal(s.rows, entries.length);
   assert.equal(s.shown, shownOnServer);
@@ -105,7 +95,7 @@ test('a VIP member sees the feed and every change the server pushes on its own',
 test('a member without VIP is refused with the MuaVip notice and no list', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await logIn(app, 'demo', 'demo1234');
+  await app.logIn('demo', 'demo1234');
   assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
   await until(app, 'the notice', async () => app.visible('PanelPopup'));
   assert.equal(await app.text('PanelPopup/lblThongBao'), texts.MuaVip.English);
@@ -122,7 +112,7 @@ test('the feed comes back by itself after the backend is killed and restarted', 
   let backend = await startBackend(t);
   const ports = ['--port', new URL(backend.rest).port, '--chat-port', new URL(backend.chat).port, '--data', backend.data];
   const app = await startApp(t, backend);
-  await logIn(app, 'vip', 'vip12345');
+  await app.logIn('vip', 'vip12345');
   const { entries } = await backend.admin('live');
   assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
   await until(app, 'the list', async () => (await state(app)).rows === entries.length);

@@ -4,17 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startApp, startBackend } from './lib/harness.mjs';
 
-const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 
-async function logIn(app) {
-  await idle(app);
-  if (await app.visible('PanelMain/BtnLogin')) assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
-  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'demo' });
-  await app.send({ type: 'PanelLogin/LoginMatKhau', text: 'demo1234' });
-  assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
-  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
-  await idle(app);
-}
 
 const call = async (app, name, args) => {
   const a = await app.send(args === undefined ? { call: name } : { call: name, args });
@@ -24,9 +14,9 @@ const call = async (app, name, args) => {
 test('the FAQ lists the server\'s questions numbered from 1', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await idle(app);
+  await app.idle();
   await call(app, 'PanelFAQ.Open');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelFAQ'), true);
   const rows = (await app.dump('PanelFAQ/Table')).children;
   assert.ok(rows.length >= 3, `only ${rows.length} rows`);
@@ -41,7 +31,7 @@ test('the FAQ lists the server\'s questions numbered from 1', async (t) => {
 test('feedback reaches the backend as typed and the form keeps it', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await logIn(app);
+  await app.logIn();
 
   await call(app, 'PanelFeedback.Show');
   assert.equal(await app.visible('PanelFeedback'), true);
@@ -50,7 +40,7 @@ test('feedback reaches the backend as typed and the form keeps it', async (t) =>
   await app.send({ type: 'PanelFeedback/InputEmail', text: 'demo@example.test' });
   await app.send({ type: 'PanelFeedback/InputFeedback', text: short });
   assert.equal((await app.send({ tap: 'PanelFeedback/BtnSend' })).ok, true);
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelPopup'), true);
   assert.ok((await app.text('PanelPopup/lblThongBao')).length > 0, 'the server\'s thanks are shown');
   assert.equal(await app.text('PanelFeedback/InputFeedback'), short, 'the form keeps the text');
@@ -58,7 +48,7 @@ test('feedback reaches the backend as typed and the form keeps it', async (t) =>
 
   await app.send({ type: 'PanelFeedback/InputFeedback', text: long });
   await app.send({ tap: 'PanelFeedback/BtnSend' });
-  await idle(app);
+  await app.idle();
 
   const { feedback } = await backend.admin('feedback');
   const mine = feedback.filter((f) => f.username === 'demo');
@@ -73,10 +63,10 @@ test('feedback reaches the backend as typed and the form keeps it', async (t) =>
 test('a contact channel switched off loses its button', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await logIn(app);
+  await app.logIn();
 
   await call(app, 'PanelHoTro.OpenPanelHoTro');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelHoTro'), true);
   for (const b of ['btnSdt', 'btnZalo', 'btnMessenger']) assert.equal(await app.visible(`PanelHoTro/${b}`), true, b);
   await app.send({ tap: 'PanelHoTro/btnSdt' });
@@ -88,14 +78,14 @@ test('a contact channel switched off loses its button', async (t) => {
 
   await backend.admin('state', { settings: { contacts: { zalo: { status: 0 } } } });
   await call(app, 'PanelHoTro.OpenPanelHoTro');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.visible('PanelHoTro'), true);
   assert.equal(await app.visible('PanelHoTro/btnZalo'), false);
   assert.equal(await app.visible('PanelHoTro/btnSdt'), true);
   assert.equal(await app.visible('PanelHoTro/btnMessenger'), true);
 
   await call(app, 'PanelHoTro.OpenPanelEmail');
-  await idle(app);
+  await app.idle();
   assert.equal(await app.text('PanelHoTro/lblEmail'), 'support@matchday.example');
   await app.send({ tap: 'PanelHoTro/BtnEmail' });
   ({ opened } = await app.send({ state: true }));

@@ -6,17 +6,10 @@ import { startApp, startBackend } from './lib/harness.mjs';
 
 const PRICED = '#7A0303FF';
 const UNLOCKED = '#0073AFFF';
-const idle = (app) => app.until(async () => !(await app.visible('PanelLoading')), 15000, 'the overlay to go');
 const coinOf = async (backend, user) => (await backend.admin(`accounts/${user}`)).coin;
 
 async function logIn(app, user, password) {
-  await idle(app);
-  await app.send({ tap: 'PanelMain/BtnLogin' });
-  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: user });
-  await app.send({ type: 'PanelLogin/LoginMatKhau', text: password });
-  await app.send({ tap: 'PanelLogin/BtnDangNhap' });
-  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
-  await idle(app);
+  await app.logIn(user, password);
   // The policy panel and the daily gift may come with a first log-in.
   if (await app.visible('PrivacyPolicy')) await app.send({ tap: 'PrivacyPolicy/BtnClose' });
   if (await app.visible('PanelQuaTang')) await app.send({ tap: 'PanelQuaTang/BtnClose' });

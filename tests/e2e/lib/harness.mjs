@@ -84,6 +84,22 @@ export async function startApp(t, { rest, chat, home, args = [], env = {} } = {}
     }
   };
   const visible = async (path) => (await dump(path)).visible;
+  // Until the loading overlay is gone.
+  const idle = () => until(async () => !(await visible('PanelLoading')), 15000, 'the overlay to go');
+  // Logs in through the log-in form as a user would, and waits for the home screen's answer.
+  const logIn = async (username = 'demo', password = 'demo1234') => {
+    await idle();
+    if (await visible('PanelMain/BtnLogin')) {
+      const a = await send({ tap: 'PanelMain/BtnLogin' });
+      if (!a.ok) throw new Error(`tap PanelMain/BtnLogin: ${a.error}`);
+    }
+    await send({ type: 'PanelLogin/LoginTenDangNhap', text: username });
+    await send({ type: 'PanelLogin/LoginMatKhau', text: password });
+    const a = await send({ tap: 'PanelLogin/BtnDangNhap' });
+    if (!a.ok) throw new Error(`tap PanelLogin/BtnDangNhap: ${a.error}`);
+    await until(async () => (await send({ state: true })).IsLogin, 15000, 'the log-in');
+    await idle();
+  };
   const text = async (path) => (await dump(path)).text;
   const debugLog = () => {
     const f = join(home, '.local/share/Matchday/matchday/logs/debug.log');
@@ -94,5 +110,5 @@ export async function startApp(t, { rest, chat, home, args = [], env = {} } = {}
     await send({ quit: true });
     await new Promise((r) => (exited ? r() : child.once('exit', r)));
   };
-  return { child, home, send, dump, until, visible, text, debugLog, quit, stderr: () => stderr };
+  return { child, home, send, dump, until, visible, idle, logIn, text, debugLog, quit, stderr: () => stderr };
 }

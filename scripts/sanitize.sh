@@ -20,14 +20,9 @@ if [[ -z "${MATCHDAY_IN_SESSION:-}" ]]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
-export HOME="$(mktemp -d)"
-export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-eval "$(printf 'matchday-test' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
-export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID 2>/dev/null || true
+source "$root/scripts/test-profile.sh"
 
 supp="$root/tests/sanitizers"
-export QT_QPA_PLATFORM=offscreen
 export MATCHDAY_NODE_MODULES="$root/devserver/node_modules"
 # A finding is an error: ASan and UBSan stop the test binary with exit code 66 on the first one.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:exitcode=66:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"

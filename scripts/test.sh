@@ -12,13 +12,6 @@ if [[ -z "${MATCHDAY_IN_SESSION:-}" ]]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
-# An unlocked keyring with the secrets component, private to this session.
-export HOME="${MATCHDAY_TEST_HOME:-$(mktemp -d)}"
-export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-eval "$(printf 'matchday-test' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
-export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID 2>/dev/null || true
-
-export QT_QPA_PLATFORM=offscreen
+source "$root/scripts/test-profile.sh"
 cd "$build"
 ctest --output-on-failure --timeout 300 -j "${MATCHDAY_TEST_JOBS:-4}" "$@"

@@ -4,7 +4,6 @@
 #include "platform/json.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,11 +22,6 @@ public:
         auto it = ops_.find(name);
         if (it == ops_.end()) return std::nullopt;
         return it->second(args);
-    }
-    QStringList names() const {
-        QStringList out;
-        for (const auto& [k, v] : ops_) out << k;
-        return out;
     }
 
 private:

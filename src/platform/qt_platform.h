@@ -65,14 +65,13 @@ public:
     bool integrityFlagged() const override { return false; }
     void openUrl(const QString& url) override;
     void quit() override;
-    void setTimeScale(double scale) override { timeScale_ = scale; }
-    double timeScale() const { return timeScale_; }
+    // Nothing on the desktop runs on the app's clock while another window covers it.
+    void setTimeScale(double) override {}
     // URLs are recorded instead of opened (the test driver watches them).
     void setRecordOnly(bool r) { recordOnly_ = r; }
     QStringList opened() const { return opened_; }
 
 private:
-    double timeScale_ = 1;
     bool recordOnly_ = false;
     QStringList opened_;
 };

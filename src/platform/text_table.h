@@ -18,8 +18,6 @@ public:
     void setLanguage(const QString& language) override;
     QString language() const override { return language_; }
     int revision() const { return revision_; }
-    bool hasKey(const QString& key) const { return texts_.contains(key); }
-    QStringList keys() const { return texts_.keys(); }
     QString text(const QString& key, const QString& language) const;
 
 Q_SIGNALS:

@@ -160,8 +160,7 @@ void PanelManager::HomePanelClick() {
 }
 
 void PanelManager::UpdateApp(const QString& link) {
-    loginNotice_->Ask(T(QStringLiteral("updateversion")), [this, link] { OpenUrlApp(link); }, T(QStringLiteral("update")),
-                      PanelThongBaoLogin);
+    loginNotice_->Ask(T(QStringLiteral("updateversion")), [this, link] { OpenUrlApp(link); }, T(QStringLiteral("update")));
     platform_.prefs.setInt(QStringLiteral("update"), platform_.clock.now().toTimeZone(platform_.clock.zone()).date().day());
     PanelThongBaoLogin->show();
 }
@@ -190,8 +189,7 @@ void PanelManager::LogEvent(const QString& name) {
 void PanelManager::Notice(const QString& key) { PanelPopup->SetupPopup(T(key)); }
 
 void PanelManager::ShowLoginPrompt() {
-    loginNotice_->Ask(T(QStringLiteral("NeedLogin")), [this] { ClickLoginTogg(); }, T(QStringLiteral("LoginHome")),
-                      PanelThongBaoLogin);
+    loginNotice_->Ask(T(QStringLiteral("NeedLogin")), [this] { ClickLoginTogg(); }, T(QStringLiteral("LoginHome")));
 }
 
 void PanelManager::ForcedLogout(Logout form) {
@@ -240,7 +238,7 @@ void PanelManager::OnBackKey() {
         PanelLogin->GetTipHome();
         return;
     }
-    loginNotice_->Ask(T(QStringLiteral("Quit")), [this] { CloseApp(); }, T(QStringLiteral("Exit")), PanelThongBaoLogin);
+    loginNotice_->Ask(T(QStringLiteral("Quit")), [this] { CloseApp(); }, T(QStringLiteral("Exit")));
 }
 
 void PanelManager::CapNhapTien() {

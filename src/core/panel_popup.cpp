@@ -24,12 +24,12 @@ void PanelPopup::SetupPopup(const QString& content) {
 
 void PanelPopup::Close() { panel_->hide(); }
 
-void PanelPopup::Ask(const QString& content, Widget::Action action, const QString& caption, Widget* host) {
+void PanelPopup::Ask(const QString& content, Widget::Action action, const QString& caption) {
     SetupPopup(content);
     BtnMain->clearActions();
     BtnMain->addAction(std::move(action));
     lblBtnmain->setText(caption);
-    host->show();
+    panel_->show();
 }
 
 }  // namespace md

@@ -13,7 +13,7 @@ public:
     void SetupPopup(const QString& content);
     void Close();
     // The log-in notice's steps: text, main action replaced by exactly `action`, caption, shown.
-    void Ask(const QString& content, Widget::Action action, const QString& caption, Widget* host);
+    void Ask(const QString& content, Widget::Action action, const QString& caption);
 
     Widget* panel() const { return panel_; }
     Widget* lblThongBao;

@@ -28,8 +28,10 @@ std::optional<QDateTime> readServerTime(const std::string& text) {
     if (s.size() < 10) return std::nullopt;
     const QChar dateSep = s[4];
     if ((dateSep != QLatin1Char('-') && dateSep != QLatin1Char('/')) || s[7] != dateSep) return std::nullopt;
-    const QDate date(digits(s, 0, 4), digits(s, 5, 2), digits(s, 8, 2));
-    if (digits(s, 0, 4) < 0 || digits(s, 5, 2) < 0 || digits(s, 8, 2) < 0 || !date.isValid()) return std::nullopt;
+    const int year = digits(s, 0, 4), month = digits(s, 5, 2), day = digits(s, 8, 2);
+    if (year < 0 || month < 0 || day < 0) return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
     QTime time(0, 0);
     if (s.size() == 10) {
         if (dateSep != QLatin1Char('-')) return std::nullopt;

@@ -166,11 +166,7 @@ void PanelChat::Onauthenticate(const Json& args) {
     auto& log = app_.platform().log;
     log.debug(QStringLiteral("Onauthenticate"));
     log.debug(argumentText(args));
-    socket_->OnPermission(args, [this] {
-        ReturnRows();
-        bottom->hide();
-        input->setText(QString());
-    });
+    socket_->OnPermission(args);
 }
 
 void PanelChat::OnOpenMessage(const Json& args) {

@@ -44,7 +44,7 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
 }
 
 void SocketScreen::subscribePermission(ISocketClient& client) {
-    client.on(events_.permission, [this](const Json& args) { OnPermission(args, clearList_); });
+    client.on(events_.permission, [this](const Json& args) { OnPermission(args); });
 }
 
 void SocketScreen::Close() {
@@ -55,7 +55,7 @@ void SocketScreen::Close() {
     app_.platform().timers.start(0, [retired] {});
 }
 
-void SocketScreen::OnPermission(const Json& args, const std::function<void()>& clearList) {
+void SocketScreen::OnPermission(const Json& args) {
     if (!args.is_array() || args.empty()) return;
     const Json& allowed = args[0];
     if (!allowed.is_boolean()) {
@@ -64,7 +64,7 @@ void SocketScreen::OnPermission(const Json& args, const std::function<void()>& c
         return;
     }
     if (!allowed.get<bool>()) {
-        if (clearList) clearList();
+        if (clearList_) clearList_();
         Close();
         app_.PanelLoading->hide();
         app_.PanelThongBaoLogin->hide();

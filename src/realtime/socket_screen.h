@@ -36,8 +36,8 @@ public:
     void subscribePermission(ISocketClient& client);
     // Closes the connection, if any; safe from inside one of its own handlers.
     void Close();
-    // The permission handshake; `clearList` empties the screen's list on a refusal.
-    void OnPermission(const Json& args, const std::function<void()>& clearList);
+    // The permission handshake; on a refusal the screen's list is cleared by its setOnRefused action.
+    void OnPermission(const Json& args);
 
     ISocketClient* manager() const { return manager_.get(); }
     void setOnRefused(std::function<void()> clearList) { clearList_ = std::move(clearList); }

@@ -63,8 +63,7 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
     if (a.code == "12") {
         QString text = app_.T(QStringLiteral("ConfirmText"));
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
-        app_.LoginNotice()->Ask(text, [self = *this, tip]() mutable { self.Pay(tip); }, app_.T(QStringLiteral("Agree")),
-                                app_.PanelThongBaoLogin);
+        app_.LoginNotice()->Ask(text, [self = *this, tip]() mutable { self.Pay(tip); }, app_.T(QStringLiteral("Agree")));
         return;
     }
     if (a.code == "11") {

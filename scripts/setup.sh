@@ -10,7 +10,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtqml
   nlohmann-json3-dev libgtest-dev libgmock-dev
-  nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core
+  nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core openssl
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #include "platform/qt_websocket_transport.h"
 
+#include "platform/thread_wake.h"
+
 #include <QAbstractSocket>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QSslError>
 #include <QStringList>
@@ -33,13 +34,26 @@ Event makeEvent(Event::Type type, uint64_t link, QString text = {}) {
     return ev;
 }
 
+// What the main thread asks of the network thread.
+struct Command {
+    enum class Type { Open, Send, Close, Shutdown };
+    Type type = Type::Open;
+    uint64_t link = 0;
+    QUrl url;      // Open
+    QString text;  // Send
+};
+
 }  // namespace
 
+// Both directions hand their items over under one mutex and then wake the other thread; the
+// wake carries nothing.
 struct QtWebSocketTransport::Shared {
-    // Filled by the network thread, emptied by the main thread.
     std::mutex mutex;
-    std::vector<Event> queue;
+    std::vector<Event> queue;        // network thread -> main thread
     bool wakePending = false;
+    std::vector<Command> commands;   // main thread -> network thread
+    ThreadWake mainWake;             // listened to by the main thread
+    ThreadWake networkWake;          // listened to by the network thread
 
     // Main thread only.
     Callbacks callbacks;
@@ -50,6 +64,15 @@ struct QtWebSocketTransport::Shared {
 namespace {
 
 using Shared = QtWebSocketTransport::Shared;
+
+// Main thread: hands a command to the network thread.
+void command(Shared& shared, Command c) {
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.commands.push_back(std::move(c));
+    }
+    shared.networkWake.wake();
+}
 
 // Main thread: delivers what the network thread queued.
 void deliver(const std::shared_ptr<Shared>& shared) {
@@ -90,6 +113,11 @@ void deliver(const std::shared_ptr<Shared>& shared) {
 class QtWebSocketTransport::Network final : public QObject {
 public:
     explicit Network(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    // On the network thread, as it starts.
+    void start() {
+        shared_->networkWake.listen([this] { runCommands(); });
+    }
 
     void open(const QUrl& url, uint64_t link) {
         drop(true);
@@ -141,6 +169,33 @@ public:
         if (link >= link_) drop(true);
     }
 
+private:
+    void runCommands() {
+        std::vector<Command> commands;
+        {
+            std::lock_guard lock(shared_->mutex);
+            commands.swap(shared_->commands);
+        }
+        for (Command& c : commands) {
+            switch (c.type) {
+            case Command::Type::Open:
+                open(c.url, c.link);
+                break;
+            case Command::Type::Send:
+                send(c.text, c.link);
+                break;
+            case Command::Type::Close:
+                close(c.link);
+                break;
+            case Command::Type::Shutdown:
+                shutdown();
+                shared_->networkWake.stop();
+                QThread::currentThread()->quit();
+                return;
+            }
+        }
+    }
+
     // Before the thread ends: let a parting packet and the close frame out as far as possible.
     void shutdown() {
         if (socket_) {
@@ -157,7 +212,6 @@ public:
         }
     }
 
-private:
     // Disposes of the current socket without a further event. Graceful lets queued frames and a
     // close frame go out first.
     void drop(bool graceful) {
@@ -199,14 +253,7 @@ private:
             wake = !shared_->wakePending;
             shared_->wakePending = true;
         }
-        QCoreApplication* app = QCoreApplication::instance();
-        if (wake && app) {
-            QMetaObject::invokeMethod(
-                app, [weak = std::weak_ptr<Shared>(shared_)] {
-                    if (auto shared = weak.lock()) deliver(shared);
-                },
-                Qt::QueuedConnection);
-        }
+        if (wake) shared_->mainWake.wake();
     }
 
     std::shared_ptr<Shared> shared_;
@@ -217,10 +264,16 @@ private:
 };
 
 QtWebSocketTransport::QtWebSocketTransport() : shared_(std::make_shared<Shared>()) {
+    // The listener holds the shared state only weakly: a callback may destroy the transport.
+    shared_->mainWake.listen([weak = std::weak_ptr<Shared>(shared_)] {
+        if (auto shared = weak.lock()) deliver(shared);
+    });
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("socket.io network"));
     network_ = new Network(shared_);
     network_->moveToThread(thread_);
+    Network* network = network_;
+    QObject::connect(thread_, &QThread::started, network_, [network] { network->start(); }, Qt::DirectConnection);
     QObject::connect(thread_, &QThread::finished, network_, &QObject::deleteLater);
     thread_->start();
 }
@@ -228,14 +281,7 @@ QtWebSocketTransport::QtWebSocketTransport() : shared_(std::make_shared<Shared>(
 QtWebSocketTransport::~QtWebSocketTransport() {
     shared_->alive = false;
     ++shared_->link;
-    Network* network = network_;
-    QMetaObject::invokeMethod(
-        network_,
-        [network] {
-            network->shutdown();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
+    command(*shared_, {Command::Type::Shutdown, 0, {}, {}});
     thread_->wait();
     delete thread_;
 }
@@ -244,21 +290,16 @@ void QtWebSocketTransport::setCallbacks(Callbacks callbacks) { shared_->callback
 
 void QtWebSocketTransport::open(const QUrl& url) {
     const uint64_t link = ++shared_->link;
-    Network* network = network_;
-    QMetaObject::invokeMethod(
-        network_, [network, url, link] { network->open(url, link); }, Qt::QueuedConnection);
+    command(*shared_, {Command::Type::Open, link, url, {}});
 }
 
 void QtWebSocketTransport::sendText(const QString& text) {
-    Network* network = network_;
-    QMetaObject::invokeMethod(
-        network_, [network, text, link = shared_->link] { network->send(text, link); }, Qt::QueuedConnection);
+    command(*shared_, {Command::Type::Send, shared_->link, {}, text});
 }
 
 void QtWebSocketTransport::close() {
     const uint64_t link = ++shared_->link;
-    Network* network = network_;
-    QMetaObject::invokeMethod(network_, [network, link] { network->close(link); }, Qt::QueuedConnection);
+    command(*shared_, {Command::Type::Close, link, {}, {}});
 }
 
 }  // namespace md

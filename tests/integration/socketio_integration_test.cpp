@@ -1,5 +1,6 @@
 // The Socket.IO client against a real socket.io@4 server (tests/integration/socketio_server.mjs)
 // over loopback, with the Qt transport and Qt timers. Every wait is bounded.
+#include "fakes/child_process.h"
 #include "fakes/event_loop.h"
 #include "platform/qt_socket_factory.h"
 
@@ -10,13 +11,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
-#include <sys/prctl.h>
 #include <optional>
 
 namespace md {
@@ -53,43 +52,21 @@ public:
             return QStringLiteral("socket.io is not installed in ") + nodeModules() +
                    QStringLiteral(" (npm install in devserver/, or set MATCHDAY_NODE_MODULES)");
         }
-        process_.emplace();
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("MATCHDAY_NODE_MODULES"), nodeModules());
-        process_->setProcessEnvironment(env);
-        process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Even if this test process dies, the server goes with it.
-        process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        QStringList args{sourceDir() + QStringLiteral("/tests/integration/socketio_server.mjs"), QStringLiteral("--port"),
-                         QString::number(port)};
-        process_->start(node, args + extra);
-        if (!process_->waitForStarted(10000)) return QStringLiteral("node did not start");
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains('\n') && clock.elapsed() < 15000) {
-            if (!process_->waitForReadyRead(500) && process_->state() != QProcess::Running) break;
-            out += process_->readAllStandardOutput();
-        }
-        const QByteArray line = out.left(out.indexOf('\n')).trimmed();
-        if (!line.startsWith("PORT ")) return QStringLiteral("server did not report a port: ") + QString::fromUtf8(out);
+        const std::vector<std::pair<std::string, std::string>> env{{"MATCHDAY_NODE_MODULES", nodeModules().toStdString()}};
+        std::vector<std::string> args{(sourceDir() + QStringLiteral("/tests/integration/socketio_server.mjs")).toStdString(),
+                                      "--port", std::to_string(port)};
+        for (const QString& a : extra) args.push_back(a.toStdString());
+        if (!process_.start(node.toStdString(), args, env)) return QStringLiteral("node did not start");
+        const std::optional<std::string> first = process_.readLine(15000);
+        const QByteArray line = QByteArray::fromStdString(first.value_or(std::string())).trimmed();
+        if (!line.startsWith("PORT ")) return QStringLiteral("server did not report a port: ") + QString::fromUtf8(line);
         port_ = line.mid(5).toInt();
         return {};
     }
 
-    void stop() {
-        if (!process_) return;
-        if (process_->state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(process_->processId()), SIGCONT);
-            process_->kill();
-            process_->waitForFinished(5000);
-        }
-        process_.reset();
-    }
+    void stop() { process_.kill(); }
 
-    void signal(int sig) {
-        if (process_ && process_->state() == QProcess::Running) ::kill(static_cast<pid_t>(process_->processId()), sig);
-    }
+    void signal(int sig) { process_.signal(sig); }
 
     int port() const { return port_; }
     QString url(const char* scheme = "http") const {
@@ -97,7 +74,7 @@ public:
     }
 
 private:
-    std::optional<QProcess> process_;
+    test::ChildProcess process_;
     int port_ = 0;
 };
 
@@ -289,11 +266,10 @@ TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
     ASSERT_TRUE(dir.isValid());
     const QString cert = dir.filePath(QStringLiteral("cert.pem"));
     const QString key = dir.filePath(QStringLiteral("key.pem"));
-    QProcess gen;
-    gen.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
-                        QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
-    ASSERT_TRUE(gen.waitForFinished(30000) && gen.exitCode() == 0) << gen.readAllStandardError().toStdString();
+    test::ChildProcess gen;
+    ASSERT_TRUE(gen.start(openssl.toStdString(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.toStdString(),
+                                                  "-out", cert.toStdString(), "-days", "1", "-subj", "/CN=127.0.0.1"}));
+    ASSERT_EQ(gen.wait(30000), std::optional<int>(0)) << "openssl could not make a certificate";
     ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key}));
 
     makeClient(server.url("https"));

@@ -14,7 +14,7 @@
 //   "kick-me"           -> socket.disconnect(true)
 import { createServer as createHttpServer } from 'node:http';
 import { createServer as createHttpsServer } from 'node:https';
-import { readFileSync } from 'node:fs';
+import { fstatSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
@@ -70,3 +70,8 @@ http.listen(Number(option('--port', 0)), '127.0.0.1', () => {
 });
 
 for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => process.exit(0));
+// Started by a test with a pipe as its input: the end of the input means the test is gone.
+if (fstatSync(0).isFIFO()) {
+  process.stdin.on('end', () => process.exit(0));
+  process.stdin.resume();
+}

@@ -124,7 +124,6 @@ Item {
                         widget: screen.widget("LoginMatKhau")
                         label: screen.t("Password")
                         iconName: "lock"
-                        password: true
                     }
                     CheckToggle {
                         widget: screen.widget("ToggNhoMk")
@@ -179,14 +178,12 @@ Item {
                         widget: screen.widget("RegisMatKhau")
                         label: screen.t("Password")
                         iconName: "lock"
-                        password: true
                     }
                     InputField {
                         width: parent.width
                         widget: screen.widget("RegisReMatKhau")
                         label: screen.t("RePassword")
                         iconName: "lock"
-                        password: true
                     }
                     InputField {
                         width: parent.width

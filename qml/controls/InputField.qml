@@ -7,7 +7,8 @@ Column {
     property var widget: null
     property string label: ""
     property string iconName: ""
-    property bool password: false
+    // Password fields come from the widget; a field without one (a prompt of its own) sets it.
+    property bool password: widget ? widget.secret : false
     property alias input: edit
 
     Theme { id: theme }

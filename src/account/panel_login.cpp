@@ -55,6 +55,7 @@ PanelLogin::PanelLogin(PanelManager& app, Widget* panel)
       BtnLoginFacebook(child(QStringLiteral("BtnLoginFacebook"))),
       TogglePolicy(child(QStringLiteral("TogglePolicy"))),
       GOPolicy(app.root()->w(QStringLiteral("PrivacyPolicy"))) {
+    for (Widget* input : {LoginMatKhau, RegisMatKhau, RegisReMatKhau}) input->setSecret();
     BtnLoginFacebook->setAction([this] { ClickDangNhapFacebook(); });
     child(QStringLiteral("BtnDangNhap"))->setAction([this] { ClickDangNhap(); });
     child(QStringLiteral("BtnMoDangKy"))->setAction([this] { ClickDangKy(); });

@@ -87,6 +87,9 @@ Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {
     } catch (const DecodeError& e) {
         a.kind = AnswerKind::Unreadable;
         a.error = QString::fromUtf8(e.what());
+        // The parser quotes the text it stopped in, which in an answer with an account record can be
+        // the token: such answers keep only where and why.
+        if (!endpoint.logAnswer) a.error = a.error.left(a.error.indexOf(QStringLiteral("; last read:")));
         return a;
     }
     auto code = a.envelope.find("status_code");

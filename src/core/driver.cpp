@@ -35,7 +35,10 @@ Driver::Driver(Interface& ui, std::function<void(int, std::function<void()>)> wa
 Json Driver::dump(const Widget* w) {
     Json node{{"name", w->name().toStdString()}, {"kind", w->kindName().toStdString()}, {"visible", w->visible()}};
     const auto k = w->kind();
-    if (hasText(k) || !w->text().isEmpty()) node["text"] = w->text().toStdString();
+    if (hasText(k) || !w->text().isEmpty()) {
+        // A secret input shows how much was typed, never what.
+        node["text"] = w->secret() ? std::string(static_cast<size_t>(w->text().size()), '*') : w->text().toStdString();
+    }
     if (hasColor(k)) node["color"] = colorToRgba(w->color()).toStdString();
     if (k == Widget::Kind::Sprite || !w->sprite().isEmpty()) node["sprite"] = w->sprite().toStdString();
     const QVector3D p = w->pos();

@@ -34,6 +34,7 @@ class Widget : public QObject {
     Q_PROPERTY(QObject* rows READ rowModel CONSTANT)
     Q_PROPERTY(int count READ childCount NOTIFY childrenChanged)
     Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY focusedChanged)
+    Q_PROPERTY(bool secret READ secret CONSTANT)
     Q_PROPERTY(int alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged)
 
 public:
@@ -112,6 +113,10 @@ public:
 
     // Text inputs
     Q_INVOKABLE void type(const QString& t);  // sets the text as typing would
+    // A secret input (a password): the view hides what is typed, and nothing that describes the
+    // widget tree (the UI test driver's dumps) shows its text. Set once, as the screen is built.
+    bool secret() const { return secret_; }
+    void setSecret() { secret_ = true; }
     // Whether the input holds the keyboard focus (the view follows it).
     bool focused() const { return focused_; }
     void setFocused(bool f) {
@@ -176,6 +181,7 @@ private:
     bool on_ = false;
     bool switchOnTap_ = true;
     bool focused_ = false;
+    bool secret_ = false;
     int alignment_ = 0;
     double scroll_ = 1.0;
     int layoutRevision_ = 0;

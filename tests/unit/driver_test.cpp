@@ -69,3 +69,16 @@ TEST_F(DriverFixture, BackKeyRunAndQuit) {
     EXPECT_EQ(send(R"({"quit":true})")["ok"], true);
     EXPECT_EQ(quits, 1);
 }
+
+TEST_F(DriverFixture, DumpsNeverShowWhatIsTypedIntoAPassword) {
+    t.app().ClickLoginTogg();
+    for (const char* path : {"PanelLogin/LoginMatKhau", "PanelLogin/RegisMatKhau", "PanelLogin/RegisReMatKhau"}) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(send(Json{{"type", path}, {"text", "s3cr3t-ü"}}.dump())["ok"], true);
+        EXPECT_EQ(send(Json{{"dump", path}}.dump())["tree"]["text"], "********");
+    }
+    ASSERT_EQ(send(R"({"type":"PanelLogin/LoginTenDangNhap","text":"thao"})")["ok"], true);
+    const std::string everything = send(R"({"dump":""})").dump();
+    EXPECT_EQ(everything.find("s3cr3t"), std::string::npos);
+    EXPECT_NE(everything.find("thao"), std::string::npos) << "other inputs still show their text";
+}

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 using namespace md;
 
 namespace {
@@ -129,4 +133,45 @@ TEST(RequestConventions, TransportFailureLinesNameTheState) {
     EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request - Connection Timed Out!"));
     a.kind = AnswerKind::TimedOut;
     EXPECT_EQ(failureLogLine(a), QStringLiteral("Negotiation Request - Processing the request Timed Out!"));
+}
+
+// An answer that carries an account record and breaks off (or goes wrong) inside the token: the
+// decoding failure is logged with where and why, but without the parser's quote of the token.
+TEST(RequestConventions, UnreadableAccountAnswersLogNoPartOfTheToken) {
+    const std::string record = R"({"status_code":"00","data":{"id":7,"username":"u","token":"tok-Zq8XvB3nL0pW)";
+    const std::pair<const char*, std::string> bodies[] = {
+        {"cut inside the token", record},
+        {"control character in the token", record + "\x01" + R"("}})"},
+        {"bad escape in the token", record + R"(\x"}})"},
+    };
+    const std::pair<const char*, std::function<void(TestApp&)>> requests[] = {
+        {"log-in",
+         [](TestApp& t) {
+             t.app().PanelLogin->LoginTenDangNhap->setText(QStringLiteral("u"));
+             t.app().PanelLogin->LoginMatKhau->setText(QStringLiteral("pw"));
+             t.app().PanelLogin->ClickDangNhap();
+         }},
+        {"balance refresh",
+         [](TestApp& t) {
+             t.logIn(7, "tok-Zq8XvB3nL0pW");
+             t.app().CapNhapTien();
+         }},
+    };
+    for (const auto& [bodyName, body] : bodies) {
+        for (const auto& [requestName, send] : requests) {
+            SCOPED_TRACE(std::string(requestName) + ", " + bodyName);
+            TestApp t;
+            t.http.ok("api/match/tiplimit", "[]");
+            t.http.ok("api/app/getversion", R"({"version":""})");
+            t.start();
+            t.log.debugLines.clear();
+            t.http.answer("api/user/postlogin", 200, body);
+            t.http.answer("api/user/profile", 200, body);
+            send(t);
+            ASSERT_EQ(t.log.debugLines.size(), 1) << t.log.debugLines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(t.log.debugLines.first().startsWith(QStringLiteral("unreadable JSON: "))) << t.log.debugLines.first().toStdString();
+            EXPECT_TRUE(t.log.debugLines.first().contains(QStringLiteral("invalid string"))) << t.log.debugLines.first().toStdString();
+            EXPECT_FALSE(t.log.anyContains(QStringLiteral("Zq8XvB3nL0pW"))) << t.log.debugLines.first().toStdString();
+        }
+    }
 }

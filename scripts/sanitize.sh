@@ -70,12 +70,12 @@ run integration_tests "$build/tests/integration_tests"
 if [[ "$kind" == address ]]; then
   # The end-to-end tests start the sanitized app many times; every report it writes lands in its
   # own file under $logs/app/ (log_path), so a finding in any app process fails the run, also one
-  # at exit.
+  # at exit. Full malloc stacks: the Qt Quick leak suppressions name frames deep inside Qt.
   mkdir -p "$logs/app"
   e2e_rc=0
   t0=$(date +%s)
   (
-    export ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$logs/app/asan"
+    export ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$logs/app/asan:fast_unwind_on_malloc=0"
     export UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$logs/app/ubsan"
     export LSAN_OPTIONS="$LSAN_OPTIONS:log_path=$logs/app/lsan"
     export MATCHDAY_APP="$build/app/matchday" MATCHDAY_SOURCE_DIR="$root" QT_QPA_PLATFORM=offscreen

@@ -1,17 +1,14 @@
 // The Socket.IO client against a real socket.io@4 server (tests/integration/socketio_server.mjs)
 // over loopback, with the Qt transport and Qt timers. Every wait is bounded.
-#include "fakes/child_process.h"
 #include "fakes/event_loop.h"
+#include "peers.h"
 #include "platform/qt_socket_factory.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -21,62 +18,12 @@
 namespace md {
 namespace {
 
-QString sourceDir() {
-#ifdef MATCHDAY_SOURCE_DIR
-    return QStringLiteral(MATCHDAY_SOURCE_DIR);
-#else
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
-#endif
-}
-
-QString nodeModules() {
-    const QByteArray env = qgetenv("MATCHDAY_NODE_MODULES");
-    return env.isEmpty() ? sourceDir() + QStringLiteral("/devserver/node_modules") : QString::fromLocal8Bit(env);
-}
-
 // Spins the loop for a fixed time, for checks that something does NOT happen.
 void spin(int ms) {
     waitFor([] { return false; }, ms);
 }
 
-class NodeServer {
-public:
-    ~NodeServer() { stop(); }
-
-    // Starts the server and waits for its port; empty text on success, else the reason.
-    QString start(const QStringList& extra = {}, int port = 0) {
-        stop();
-        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        if (node.isEmpty()) return QStringLiteral("node not found on PATH");
-        if (!QFileInfo::exists(nodeModules() + QStringLiteral("/socket.io"))) {
-            return QStringLiteral("socket.io is not installed in ") + nodeModules() +
-                   QStringLiteral(" (npm install in devserver/, or set MATCHDAY_NODE_MODULES)");
-        }
-        const std::vector<std::pair<std::string, std::string>> env{{"MATCHDAY_NODE_MODULES", nodeModules().toStdString()}};
-        std::vector<std::string> args{(sourceDir() + QStringLiteral("/tests/integration/socketio_server.mjs")).toStdString(),
-                                      "--port", std::to_string(port)};
-        for (const QString& a : extra) args.push_back(a.toStdString());
-        if (!process_.start(node.toStdString(), args, env)) return QStringLiteral("node did not start");
-        const std::optional<std::string> first = process_.readLine(15000);
-        const QByteArray line = QByteArray::fromStdString(first.value_or(std::string())).trimmed();
-        if (!line.startsWith("PORT ")) return QStringLiteral("server did not report a port: ") + QString::fromUtf8(line);
-        port_ = line.mid(5).toInt();
-        return {};
-    }
-
-    void stop() { process_.kill(); }
-
-    void signal(int sig) { process_.signal(sig); }
-
-    int port() const { return port_; }
-    QString url(const char* scheme = "http") const {
-        return QStringLiteral("%1://127.0.0.1:%2/socket.io/").arg(QLatin1String(scheme)).arg(port_);
-    }
-
-private:
-    test::ChildProcess process_;
-    int port_ = 0;
-};
+using test::NodeServer;
 
 class SocketIoIntegrationTest : public ::testing::Test {
 protected:
@@ -260,16 +207,12 @@ TEST_F(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
 }
 
 TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
-    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    if (openssl.isEmpty()) GTEST_SKIP() << "openssl not found: no certificate to test with";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
-    const QString key = dir.filePath(QStringLiteral("key.pem"));
-    test::ChildProcess gen;
-    ASSERT_TRUE(gen.start(openssl.toStdString(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.toStdString(),
-                                                  "-out", cert.toStdString(), "-days", "1", "-subj", "/CN=127.0.0.1"}));
-    ASSERT_EQ(gen.wait(30000), std::optional<int>(0)) << "openssl could not make a certificate";
+    QString cert, key;
+    const QString problem = test::makeSelfSignedCertificate(dir.path(), &cert, &key);
+    if (problem.startsWith(QStringLiteral("skip: "))) GTEST_SKIP() << problem.toStdString();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key}));
 
     makeClient(server.url("https"));

@@ -100,9 +100,17 @@ int main(int argc, char** argv) {
         inserts.push_back(Json::array({entry(kEntries + 1 + i, 1, 0, "2024-03-01 20:00:00").dump()}));
         deletes.push_back(Json::array({1 + (i * 13) % kEntries}));
     }
+    // The rest of the event loop's turn (the marking the events asked for) counts too.
     const auto burst = [&](const char* event, const std::vector<Json>& events) {
         return [&, event] {
             for (const Json& e : events) socket->serverSends(event, e);
+            t.time.advance(0);
+        };
+    };
+    const auto single = [&](const char* event, const Json& e) {
+        return [&, event] {
+            socket->serverSends(event, e);
+            t.time.advance(0);
         };
     };
 
@@ -115,10 +123,9 @@ int main(int argc, char** argv) {
     const Json one = keepShown.front();
     const Json oneToggle = toggle.front();
     freshList();
-    print("one update on 1,000 rows", measure([] {}, [&] { socket->serverSends("server-sent-update-livescore", one); }));
+    print("one update on 1,000 rows", measure([] {}, single("server-sent-update-livescore", one)));
     print("one update hiding or showing a row of 1,000",
-          measure([&] { socket->serverSends("server-sent-update-livescore", one); },
-                  [&] { socket->serverSends("server-sent-update-livescore", oneToggle); }));
+          measure(single("server-sent-update-livescore", one), single("server-sent-update-livescore", oneToggle)));
     std::printf("rows %d, shown %d\n", live.rowCount(), live.shownCount());
     return 0;
 }

@@ -125,7 +125,24 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
     });
 }
 
-PanelLive::~PanelLive() { cancelDelayedStep(); }
+PanelLive::~PanelLive() {
+    cancelDelayedStep();
+    cancelMarking();
+}
+
+void PanelLive::markNewestSoon() {
+    if (markTimer_) return;
+    markTimer_ = app_.platform().timers.start(0, [this] {
+        markTimer_ = 0;
+        markNewest();
+    });
+}
+
+void PanelLive::cancelMarking() {
+    if (!markTimer_) return;
+    app_.platform().timers.cancel(markTimer_);
+    markTimer_ = 0;
+}
 
 void PanelLive::cancelDelayedStep() {
     if (!delayTimer_) return;
@@ -188,6 +205,7 @@ void PanelLive::unindex(LiveItem* item) {
 }
 
 void PanelLive::clearRows() {
+    cancelMarking();
     marked_ = nullptr;
     byId_.clear();
     shownCount_ = 0;
@@ -257,13 +275,15 @@ void PanelLive::scrollByShownRows() {
 }
 
 void PanelLive::CapNhatMoiNhat() {
-    markNewest();
+    markNewestSoon();
     scrollByShownRows();
 }
 
 void PanelLive::afterChange(bool shownRowsChanged) {
     if (shownRowsChanged) {
         CapNhatMoiNhat();
+    } else if (markTimer_) {
+        scrollByShownRows();  // the pending marking puts the marker back too
     } else {
         // The same rows are shown in the same order, so every colour still holds; only the marker
         // that a row's own display step took away has to come back on the newest row.

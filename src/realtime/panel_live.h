@@ -69,6 +69,11 @@ private:
     // otherwise only the newest row's marker (the colours still hold); then the layout.
     void afterChange(bool shownRowsChanged);
     void markNewest();
+    // The full marking walks every row: events that change the shown rows ask for it once per
+    // turn of the event loop, so a burst of them (they arrive in batches) costs one walk, not one
+    // walk each. Nothing is drawn in between.
+    void markNewestSoon();
+    void cancelMarking();
     LiveItem* newestShown() const;
     void cancelDelayedStep();
     // The scroll rule after a change: the end of the list once more than four rows are shown.
@@ -80,6 +85,7 @@ private:
     int shownCount_ = 0;
     LiveItem* marked_ = nullptr;  // the row whose newest marker is shown, if any
     TimerId delayTimer_ = 0;
+    TimerId markTimer_ = 0;
 };
 
 }  // namespace md

@@ -63,6 +63,11 @@ protected:
         socket()->serverSends(kPermission, Json::array({true}));
     }
     void sendList(const Json& list) { socket()->serverSends(kList, text(list)); }
+    // A pushed event, then the end of that turn of the event loop.
+    void push(const std::string& event, const Json& args) {
+        socket()->serverSends(event, args);
+        t.time.advance(0);
+    }
     // ... and a list has arrived and been shown.
     void openWithList(const Json& list) {
         openPermitted();
@@ -273,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelLiveAlternation,
 
 TEST_F(PanelLiveTest, AnInsertAddsTheLastRowWhichBecomesTheNewest) {
     openWithList(entries(2));
-    socket()->serverSends(kInsert, text(entry(3)));
+    push(kInsert, text(entry(3)));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(looks(), "LCD");
     EXPECT_EQ(live().ScrollPosition(), 1.0) << "an insert always ends at the end";
@@ -292,7 +297,7 @@ class PanelLiveInsert : public PanelLiveTest, public ::testing::WithParamInterfa
 TEST_P(PanelLiveInsert, EndsAtTheEndOfTheList) {
     openWithList(entries(2));
     ASSERT_EQ(live().ScrollPosition(), 0.0);
-    socket()->serverSends(kInsert, GetParam().args);
+    push(kInsert, GetParam().args);
     EXPECT_EQ(rowIds(), GetParam().ids);
     EXPECT_EQ(looks(), GetParam().looks);
     EXPECT_EQ(live().ScrollPosition(), 1.0);
@@ -310,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PanelLiveTest, EnoughInsertsOnAnEmptyListStillEndAtTheEnd) {
     openWithList(Json::array());
     for (int id = 1; id <= 3; ++id) {
-        socket()->serverSends(kInsert, text(entry(id)));
+        push(kInsert, text(entry(id)));
         EXPECT_EQ(live().ScrollPosition(), 1.0) << id;
     }
     EXPECT_EQ(looks(), "LCD");
@@ -320,7 +325,7 @@ TEST_F(PanelLiveTest, AnUpdateRedrawsTheRowInPlace) {
     openWithList(entries(3));
     Json changed = entry(2, 1, 1);
     changed["home_team"] = "Changed";
-    socket()->serverSends(kUpdate, text(changed));
+    push(kUpdate, text(changed));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(live().row(1)->lblTran->text(), QStringLiteral("Changed vs Guest 2"));
     EXPECT_EQ(live().row(1)->Item.score, 1);
@@ -332,18 +337,18 @@ TEST_F(PanelLiveTest, AnUpdateRedrawsTheRowInPlace) {
 TEST_F(PanelLiveTest, AnUpdateOfTheNewestRowKeepsItsMarker) {
     openWithList(entries(3));
     Json changed = entry(3, 1, 2);
-    socket()->serverSends(kUpdate, text(changed));
+    push(kUpdate, text(changed));
     EXPECT_EQ(looks(), "LCD");
     EXPECT_EQ(live().row(2)->SpriteKetQua->sprite(), QStringLiteral("Lost"));
 }
 
 TEST_F(PanelLiveTest, HidingTheNewestRowMovesTheMarkerAndTheColours) {
     openWithList(entries(5));
-    socket()->serverSends(kUpdate, text(entry(5, 0)));
+    push(kUpdate, text(entry(5, 0)));
     EXPECT_FALSE(live().row(4)->row()->visible());
     EXPECT_EQ(looks(), "CLCDh");
     EXPECT_EQ(live().ScrollPosition(), 0.0) << "four shown rows";
-    socket()->serverSends(kUpdate, text(entry(5, 1)));
+    push(kUpdate, text(entry(5, 1)));
     EXPECT_EQ(looks(), "LCLCD");
     EXPECT_EQ(live().ScrollPosition(), 1.0);
 }
@@ -352,7 +357,7 @@ TEST_F(PanelLiveTest, AnUpdateReachesEveryRowOfItsId) {
     openWithList(Json::array({entry(1), entry(2), entry(1)}));
     Json changed = entry(1);
     changed["content"] = "Both";
-    socket()->serverSends(kUpdate, text(changed));
+    push(kUpdate, text(changed));
     EXPECT_EQ(live().row(0)->lblTiLe->text(), QStringLiteral("Both"));
     EXPECT_EQ(live().row(2)->lblTiLe->text(), QStringLiteral("Both"));
     EXPECT_EQ(live().row(1)->lblTiLe->text(), QStringLiteral("Tip 2"));
@@ -361,8 +366,8 @@ TEST_F(PanelLiveTest, AnUpdateReachesEveryRowOfItsId) {
 TEST_F(PanelLiveTest, AnUpdateForAnUnknownIdOrNullChangesNothing) {
     openWithList(entries(3));
     live().SetScrollPosition(0.5);
-    socket()->serverSends(kUpdate, text(entry(99, 0)));
-    socket()->serverSends(kUpdate, Json::array({"null"}));
+    push(kUpdate, text(entry(99, 0)));
+    push(kUpdate, Json::array({"null"}));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(looks(), "LCD");
     EXPECT_EQ(live().ScrollPosition(), 0.5);
@@ -378,13 +383,13 @@ class PanelLiveDelete : public PanelLiveTest, public ::testing::WithParamInterfa
 TEST_P(PanelLiveDelete, DiscardsTheFirstRowOfTheId) {
     openWithList(Json::array({entry(1), entry(2), entry(3), entry(2), entry(4)}));
     ASSERT_EQ(live().ScrollPosition(), 1.0);
-    socket()->serverSends(kDelete, Json::array({GetParam().id}));
+    push(kDelete, Json::array({GetParam().id}));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 3, 2, 4}));
     EXPECT_EQ(looks(), "CLCD");
     EXPECT_EQ(live().ScrollPosition(), 0.0) << "four shown rows are left";
-    socket()->serverSends(kDelete, Json::array({GetParam().id}));
+    push(kDelete, Json::array({GetParam().id}));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 3, 4}));
-    socket()->serverSends(kDelete, Json::array({GetParam().id}));
+    push(kDelete, Json::array({GetParam().id}));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 3, 4})) << "no row is left with that id";
     EXPECT_EQ(looks(), "LCD");
 }
@@ -395,23 +400,23 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelLiveDelete,
 
 TEST_F(PanelLiveTest, DeletingTheNewestMakesThePreviousShownRowTheNewest) {
     openWithList(Json::array({entry(1), entry(2), entry(3, 0), entry(4)}));
-    socket()->serverSends(kDelete, Json::array({4}));
+    push(kDelete, Json::array({4}));
     EXPECT_EQ(looks(), "CDh");
-    socket()->serverSends(kDelete, Json::array({3}));
+    push(kDelete, Json::array({3}));
     EXPECT_EQ(looks(), "CD");
 }
 
 TEST_F(PanelLiveTest, DeletingAnUnknownIdChangesNothing) {
     openWithList(entries(3));
     live().SetScrollPosition(0.5);
-    socket()->serverSends(kDelete, Json::array({99}));
+    push(kDelete, Json::array({99}));
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(live().ScrollPosition(), 0.5);
 }
 
 TEST_F(PanelLiveTest, ChangesBeforeTheListWorkOnTheHiddenTableAndTheListReplacesThem) {
     openPermitted();
-    socket()->serverSends(kInsert, text(entry(5)));
+    push(kInsert, text(entry(5)));
     EXPECT_EQ(rowIds(), (std::vector<int>{5}));
     EXPECT_FALSE(table()->visible());
     EXPECT_TRUE(t.loading());
@@ -423,7 +428,7 @@ TEST_F(PanelLiveTest, ChangesBeforeTheListWorkOnTheHiddenTableAndTheListReplaces
 
 TEST_F(PanelLiveTest, RowsForwardDragsToTheScrollView) {
     openWithList(entries(2));
-    socket()->serverSends(kInsert, text(entry(3)));
+    push(kInsert, text(entry(3)));
     for (int i = 0; i < live().rowCount(); ++i) EXPECT_EQ(live().row(i)->row()->dragTarget(), live().Scroll) << i;
 }
 
@@ -695,6 +700,43 @@ TEST_F(PanelLiveTest, DriverOperationsOpenFillAndReport) {
     EXPECT_EQ(live().rowCount(), 2) << "a list text as the list event carries it";
     EXPECT_THROW(ops.call(QStringLiteral("PanelLive.Init"), Json::array({"{"})), std::exception);
     EXPECT_EQ(live().rowCount(), 2);
+}
+
+// Events that arrive together (one batch of the socket) are marked once, when the batch is done: the
+// rows end exactly as they do when every event comes on its own turn.
+TEST_F(PanelLiveTest, ABurstWithinOneTurnEndsAsTheSameEventsOneByOne) {
+    const std::vector<std::pair<std::string, Json>> burst{
+        {kInsert, text(entry(6))},     {kUpdate, text(entry(2, 0))}, {kInsert, text(entry(7, 0))},
+        {kDelete, Json::array({6})},   {kUpdate, text(entry(5, 0))}, {kInsert, text(entry(8))},
+        {kUpdate, text(entry(2, 1))},  {kDelete, Json::array({8})},
+    };
+    struct End {
+        std::vector<int> ids;
+        std::string looks;
+        double scroll;
+        int markers;
+    };
+    const auto run = [&](bool together) {
+        openWithList(entries(5));
+        for (const auto& [event, args] : burst) {
+            if (together)
+                socket()->serverSends(event, args);
+            else
+                push(event, args);
+        }
+        t.time.advance(0);
+        int markers = 0;
+        for (int i = 0; i < live().rowCount(); ++i) markers += live().row(i)->spriteMoiNhat->visible() ? 1 : 0;
+        return End{rowIds(), looks(), live().ScrollPosition(), markers};
+    };
+    const End oneByOne = run(false);
+    const End together = run(true);
+    EXPECT_EQ(together.ids, oneByOne.ids);
+    EXPECT_EQ(together.looks, oneByOne.looks);
+    EXPECT_EQ(together.scroll, oneByOne.scroll);
+    EXPECT_EQ(together.markers, 1);
+    EXPECT_EQ(oneByOne.markers, 1);
+    EXPECT_EQ(oneByOne.looks, "CLCDhh") << "rows 1 to 4 shown, 4 the newest; 5 and 7 hidden";
 }
 
 }  // namespace

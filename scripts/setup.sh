@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtqml
   nlohmann-json3-dev libgtest-dev libgmock-dev
   nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core openssl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -123,6 +123,11 @@ function buildAdmin(app) {
       iap: be.iap.filter((p) => p.account_id === acc.id).map((p) => ({
         id: p.id, price: p.price, currency: p.currency, description: pick(lang, p.description), created_at: formatLocal(p.created_at),
       })),
+      // Every bearer token issued to the account, revoked and expired ones too (leak checks in tests).
+      issued_tokens: be.issuedTokensOf(acc).map((x) => ({
+        token: x.token, state: x.state, created_at: formatLocal(x.created_at), expires_at: formatLocal(x.expires_at),
+        revoked_at: formatLocal(x.revoked_at),
+      })),
     };
   }
 
@@ -183,6 +188,24 @@ function buildAdmin(app) {
     ['POST', /^__admin\/requests\/clear$/, () => { app.requestLog.length = 0; return { ok: true }; }],
     ['GET', /^__admin\/socket-events$/, () => ({ events: app.hub.events })],
     ['POST', /^__admin\/socket-events\/clear$/, () => { app.hub.events.length = 0; return { ok: true }; }],
+    ['GET', /^__admin\/socket$/, () => app.hub.status()],
+    ['POST', /^__admin\/socket$/, async (b) => {
+      const delay = Number(b.delay_ms ?? 0);
+      if (!Number.isFinite(delay) || delay < 0 || delay > 600000) throw new AdminError(400, '"delay_ms" must be 0 to 600000');
+      let done;
+      try {
+        switch (b.action) {
+          case 'stop': done = await app.hub.stop(); break;
+          case 'start': done = await app.hub.start(); break;
+          case 'restart': done = await app.hub.restart(delay); break;
+          default: throw new AdminError(400, 'action must be stop, start or restart');
+        }
+      } catch (e) {
+        if (e instanceof AdminError) throw e;
+        throw new AdminError(500, `socket server: ${e.message}`);
+      }
+      return { ok: true, ...done, ...app.hub.status() };
+    }],
     ['GET', /^__admin\/feedback$/, () => ({
       feedback: be.feedback.map((f) => ({ ...f, created_at: formatLocal(f.created_at) })),
     })],

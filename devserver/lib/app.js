@@ -175,10 +175,12 @@ async function createApp(options = {}) {
   });
   rest.keepAliveTimeout = 5000;
 
-  const chatHttp = http.createServer((req, res) => {
+  const makeChatHttp = () => http.createServer((req, res) => {
     sendJson(res, 404, { message: 'socket server: connect at /socket.io/' });
   });
-  app.hub = new SocketHub(app, chatHttp);
+  const chatHttp = makeChatHttp();
+  // The admin API can stop the socket server and listen again on the same port.
+  app.hub = new SocketHub(app, chatHttp, { makeHttp: makeChatHttp, listen: (server) => listen(server, app.chatPort, host) });
 
   app.restPort = await listen(rest, options.port ?? 8400, host);
   app.chatPort = await listen(chatHttp, options.chatPort ?? 3400, host);

@@ -13,6 +13,7 @@ const { both, pick, groupDigits } = require('./texts');
 const COLLECTIONS = ['meta', 'settings', 'accounts', 'tokens', 'purchases', 'coin_history', 'iap', 'chat', 'feedback'];
 const QUARTER = 15 * 60000;
 const DAY = 86400000;
+const ISSUED_TOKEN_HISTORY = 1000;
 
 function nextId(list) {
   return list.reduce((m, x) => Math.max(m, x.id), 0) + 1;
@@ -22,6 +23,9 @@ class Backend {
   constructor({ dataDir, clock, tokenTtlSec = 7 * 86400 }) {
     this.clock = clock;
     this.tokenTtlMs = tokenTtlSec * 1000;
+    // Every token issued since this process started, revoked and expired ones included (the token
+    // table forgets those), oldest first and capped; read by the admin account view only.
+    this.issuedTokens = [];
     this.store = new Store(dataDir);
     this.load();
     // Kick-offs of home and super tips count from the first quarter hour
@@ -103,12 +107,37 @@ class Backend {
     const token = crypto.randomBytes(32).toString('base64url');
     const now = this.clock.now();
     this.pruneTokens(now);
-    this.tokens[token] = { account_id: acc.id, created_at: now, expires_at: now + this.tokenTtlMs };
+    const entry = { account_id: acc.id, created_at: now, expires_at: now + this.tokenTtlMs };
+    this.tokens[token] = entry;
+    // The same entry object, so an admin expiry of the table entry shows here too.
+    this.issuedTokens.push({ token, entry, revoked_at: null });
+    if (this.issuedTokens.length > ISSUED_TOKEN_HISTORY) this.issuedTokens.shift();
     return token;
   }
 
   revokeToken(token) {
+    const issued = this.issuedTokens.find((x) => x.token === token);
+    if (issued && issued.revoked_at === null) issued.revoked_at = this.clock.now();
     delete this.tokens[token];
+  }
+
+  // The tokens of an account, oldest first: those issued since the start (whatever became of them)
+  // and those of the token table from an earlier run. state: active, expired or revoked (log-out,
+  // refresh, reseed).
+  issuedTokensOf(acc) {
+    const now = this.clock.now();
+    const seen = new Set();
+    const out = [];
+    const add = (token, entry, revokedAt) => {
+      if (seen.has(token) || entry.account_id !== acc.id) return;
+      seen.add(token);
+      const live = Object.prototype.hasOwnProperty.call(this.tokens, token) && this.tokens[token] === entry;
+      const state = revokedAt !== null || (!live && entry.expires_at > now) ? 'revoked' : entry.expires_at <= now ? 'expired' : 'active';
+      out.push({ token, state, created_at: entry.created_at, expires_at: entry.expires_at, revoked_at: revokedAt });
+    };
+    for (const x of this.issuedTokens) add(x.token, x.entry, x.revoked_at);
+    for (const [token, entry] of Object.entries(this.tokens)) add(token, entry, null);
+    return out.sort((a, b) => a.created_at - b.created_at);
   }
 
   pruneTokens(now = this.clock.now()) {

@@ -32,10 +32,30 @@ function readPayload(arg) {
 }
 
 class SocketHub {
-  constructor(app, httpServer) {
+  // `restartable` (optional): { makeHttp() -> a new http.Server for the socket port,
+  // listen(server) -> Promise of the port } lets the admin API stop and start the listener.
+  constructor(app, httpServer, restartable = null) {
     this.app = app;
     this.be = app.backend;
     this.events = [];
+    this.restartable = restartable;
+    this.listening = true;
+    this.stops = 0;
+    this.starts = 0;
+    this.queue = Promise.resolve();
+    this.attach(httpServer);
+  }
+
+  // A Socket.IO server on `httpServer`, with every raw connection tracked so that a stop can cut
+  // them all at once, as a server process that dies would.
+  attach(httpServer) {
+    this.httpServer = httpServer;
+    const conns = new Set();
+    this.conns = conns;
+    httpServer.on('connection', (sock) => {
+      conns.add(sock);
+      sock.once('close', () => conns.delete(sock));
+    });
     this.io = new Server(httpServer, {
       path: '/socket.io/',
       serveClient: false,
@@ -218,8 +238,71 @@ class SocketHub {
     }
   }
 
+  // ---- stopping and starting the listener (admin API) -------------------
+
+  status() {
+    return {
+      listening: this.listening,
+      port: this.app.chatPort ?? null,
+      connections: this.listening ? this.io.engine.clientsCount : 0,
+      stops: this.stops,
+      starts: this.starts,
+    };
+  }
+
+  // One stop or start at a time, in the order asked.
+  serial(fn) {
+    const run = this.queue.then(fn);
+    this.queue = run.catch(() => {});
+    return run;
+  }
+
+  // Closes every connection and the listener, as a server process that dies would: the clients see
+  // their transport close (no Socket.IO disconnect packet), so they reconnect by themselves, and get
+  // refused while the port is not listening.
+  async stopNow() {
+    if (!this.listening) return 0;
+    const io = this.io;
+    const conns = [...this.conns];
+    const closed = io.engine.clientsCount;
+    this.listening = false;
+    this.stops += 1;
+    const done = new Promise((resolve) => io.close(() => resolve()));
+    for (const sock of conns) sock.destroy();
+    await done;
+    return closed;
+  }
+
+  async startNow() {
+    if (this.listening) return;
+    if (!this.restartable) throw new Error('this socket server cannot be started again');
+    const server = this.restartable.makeHttp();
+    this.attach(server);
+    await this.restartable.listen(server);
+    this.listening = true;
+    this.starts += 1;
+  }
+
+  stop() {
+    return this.serial(async () => ({ closed: await this.stopNow() }));
+  }
+
+  start() {
+    return this.serial(async () => { await this.startNow(); return {}; });
+  }
+
+  // Stop, wait `delayMs`, listen again on the same port.
+  restart(delayMs = 0) {
+    return this.serial(async () => {
+      const closed = await this.stopNow();
+      if (delayMs > 0) await new Promise((r) => setTimeout(r, delayMs));
+      await this.startNow();
+      return { closed };
+    });
+  }
+
   close() {
-    return new Promise((resolve) => this.io.close(() => resolve()));
+    return this.serial(() => this.stopNow());
   }
 }
 

@@ -195,7 +195,26 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
         for (const ItemChat& message : *list) AddRow(message);
     btnSend->setEnabled(true);
     input->setText(QString());
+    RestoreUnconfirmed(list);
     WaitAndPrint();
+}
+
+void PanelChat::RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& list) {
+    if (unconfirmed_.isEmpty()) return;
+    if (!app_.UserInfo || app_.UserInfo->Id != unconfirmedBy_) {
+        unconfirmed_.clear();
+        return;
+    }
+    if (list) {
+        const std::string text = unconfirmed_.toStdString();
+        for (const ItemChat& m : *list) {
+            if (m.customer_id == unconfirmedBy_ && m.user_id.value_or(0) <= 0 && m.content == text) {
+                unconfirmed_.clear();  // it got there; only its acknowledgement was lost
+                return;
+            }
+        }
+    }
+    input->setText(unconfirmed_);
 }
 
 ChatItem* PanelChat::AddRow(const ItemChat& message) {
@@ -314,6 +333,7 @@ void PanelChat::OnError(const QString& error) {
     Show();
     btnSend->setEnabled(true);
     input->setText(QString());
+    RestoreUnconfirmed(std::nullopt);
     app_.PanelLoading->hide();
 }
 
@@ -324,9 +344,13 @@ void PanelChat::ClickSendChat() {
     if (text.isEmpty()) return;
     if (!app_.UserInfo) return;
     const std::string json = EventChat{app_.UserInfo->Id, text.toStdString()}.toJson();
+    unconfirmed_ = text;
+    unconfirmedBy_ = app_.UserInfo->Id;
     if (ISocketClient* m = manager()) {
-        m->emit("client-sent-chat", Json::array({json}), [this, alive = alive_](const Json&) {
-            if (*alive) app_.platform().log.debug(QStringLiteral("OnAckCallback!"));
+        m->emit("client-sent-chat", Json::array({json}), [this, alive = alive_, text](const Json&) {
+            if (!*alive) return;
+            app_.platform().log.debug(QStringLiteral("OnAckCallback!"));
+            if (unconfirmed_ == text) unconfirmed_.clear();
         });
     }
     btnSend->setEnabled(false);

@@ -78,7 +78,14 @@ private:
     void WaitAndPrint();
     void CancelWait();
 
+    // The text of the last message sent that the server has not acknowledged, and its author. A
+    // connection error resets the room, and a list rebuilds it: either would otherwise leave the
+    // user's words nowhere, so such a text goes back into the input (unless the list shows it).
+    void RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& list);
+
     PoolManager* pool_ = nullptr;
+    QString unconfirmed_;
+    int32_t unconfirmedBy_ = 0;
     std::unique_ptr<SocketScreen> socket_;
     std::vector<TimerId> waits_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -588,5 +588,67 @@ TEST_F(PanelChatTest, TheWarningFailingShowsDisconnectWhileTheChatWorks) {
     EXPECT_TRUE(t.log.anyContains(QStringLiteral("Negotiation Request Finished with Error!")));
 }
 
+// ---- A sent message the server never confirmed --------------------------------------------
+
+// A connection error resets the room (input emptied): a message that was sent but not acknowledged
+// goes back into the input instead of vanishing with the room.
+TEST_F(PanelChatTest, AConnectionErrorBeforeTheAcknowledgementPutsTheMessageBack) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("see you at the match"));
+    chat().ClickSendChat();
+    ASSERT_EQ(w("PanelChat/input")->text(), QString());
+    socket()->serverFails(QStringLiteral("transport error"));
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("see you at the match"));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+    EXPECT_EQ(chat().rowCount(), 0) << "the room is reset as before";
+}
+
+TEST_F(PanelChatTest, AnAcknowledgedMessageIsNotPutBack) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("hello"));
+    chat().ClickSendChat();
+    const auto sent = socket()->emittedAs("client-sent-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].ack);
+    sent[0].ack(Json::array({R"({"status":true,"id":90})"}));
+    socket()->serverFails(QStringLiteral("transport error"));
+    EXPECT_EQ(w("PanelChat/input")->text(), QString());
+}
+
+// After the reset the room is opened again; its list decides whether the text is still missing.
+struct UnconfirmedCase {
+    const char* what;
+    Json extra;        // the list's last message, over message 4's defaults
+    int32_t reopenAs;  // the account that opens the room again
+    const char* input;
+};
+
+class PanelChatUnconfirmed : public PanelChatTest, public ::testing::WithParamInterface<UnconfirmedCase> {};
+
+TEST_P(PanelChatUnconfirmed, TheNextListKeepsItInTheInputUnlessItShowsIt) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("hello"));
+    chat().ClickSendChat();  // never acknowledged
+    socket()->serverFails(QStringLiteral("transport error"));
+    t.logIn(GetParam().reopenAs);
+    chat().ClickChattIO();
+    socket()->serverConnects();
+    socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    Json list = Json::parse(chatListText(1, 3));
+    list.push_back(chatMessage(4, GetParam().extra));
+    socket()->serverSends("server-sent-chat-list", Json::array({list.dump()}));
+    t.time.advance(PanelChat::kWaitMs);
+    EXPECT_EQ(w("PanelChat/input")->text(), QString::fromUtf8(GetParam().input));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chat, PanelChatUnconfirmed,
+    ::testing::Values(UnconfirmedCase{"not_in_the_list", Json::object(), 42, "hello"},
+                      UnconfirmedCase{"in_the_list_by_the_user", Json{{"customer_id", 42}, {"content", "hello"}}, 42, ""},
+                      UnconfirmedCase{"same_words_by_someone_else", Json{{"customer_id", 47}, {"content", "hello"}}, 42, "hello"},
+                      UnconfirmedCase{"another_account_opens_the_room", Json::object(), 43, ""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace md

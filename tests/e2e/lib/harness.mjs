@@ -112,3 +112,17 @@ export async function startApp(t, { rest, chat, home, args = [], env = {} } = {}
   };
   return { child, home, send, dump, until, visible, idle, logIn, text, debugLog, quit, stderr: () => stderr };
 }
+
+// For scripts that run outside node:test (the fault soak): a stand-in for the test context whose
+// after() hooks run, newest first, when close() is called.
+export function scope() {
+  const hooks = [];
+  return {
+    after: (fn) => { hooks.push(fn); },
+    close: async () => {
+      while (hooks.length) {
+        try { await hooks.pop()(); } catch { /* cleaning up what is left */ }
+      }
+    },
+  };
+}

@@ -24,8 +24,9 @@
 //     (the input emptied) must reach the server, stored exactly once, with two exceptions, both
 //     visible to the user: it was written into a room a connection error had reset (no messages, no
 //     connection until the room is opened again; the send button then stays disabled), or a
-//     connection error reset the room before it got there, and the app put its text back into the
-//     input. Any other message that did not arrive is lost, and fails the soak;
+//     connection error reset the room, or the connection dropped and came back with a list that
+//     does not show it, and the app put its text back into the input. Any other message that did
+//     not arrive is lost, and fails the soak;
 //   - the balance the app holds and shows equals the server's coins after a refresh.
 // It prints what it tried and what held, and exits 1 when anything did not hold.
 import { randomInt } from 'node:crypto';
@@ -611,6 +612,8 @@ async function sendChat(how) {
     }
     const rows = chatRows(v);
     if (rows.some((r) => r.own && r.content === text)) return 'echo';
+    // A list that came after a reconnection without the message: the app put the text back.
+    if (v.text('PanelChat/input') === text) return 'back in the input';
     const seen = rows.length > 0 ? 'R' : (await d.state()).loading ? null : 'E';
     if (seen && seen !== seq.at(-1)) seq.push(seen);
     if (seq.at(-1) === 'E' && (seq.length > 1 || Date.now() - start > 3000)) {
@@ -1014,6 +1017,7 @@ function summary(fatal) {
   const chat = { typed: messages.length, 'not taken (text kept in the input)': 0, taken: 0, delivered: 0, 'delivered, echo seen': 0,
     'not delivered: the room had no messages and no connection (connection error)': 0,
     'not delivered: a connection error emptied the room before it arrived, text back in the input': 0,
+    'not delivered: the connection dropped before it arrived, text back in the input': 0,
     'not delivered: no connection, then a forced log-out closed the room': 0,
     'not delivered: lost': 0, 'stored more than once': 0, 'taken although the button was disabled (Return key)': 0 };
   const lost = [];
@@ -1034,6 +1038,10 @@ function summary(fatal) {
     } else if (m.watch === 'left' && m.leftLoggedOut && m.seq.endsWith('E')) {
       // The room had no connection when a forced log-out closed it.
       chat['not delivered: no connection, then a forced log-out closed the room']++;
+    } else if (m.watch === 'back in the input') {
+      // The connection dropped before the message got out; the room came back by itself with a
+      // list that does not show it, and the app put the text back into the input.
+      chat['not delivered: the connection dropped before it arrived, text back in the input']++;
     } else if (m.watch === 'empty room' && m.seq === 'RE' && m.inputAtReset === m.text) {
       // The room showed its messages when it was sent, then went empty: a connection error reset it
       // (connection closed) before the message got out, and the app put the unconfirmed text back

@@ -615,6 +615,19 @@ TEST_F(PanelChatTest, AnAcknowledgedMessageIsNotPutBack) {
     EXPECT_EQ(w("PanelChat/input")->text(), QString());
 }
 
+// The connection dropped and came back by itself (no connection error): the list it brings does not
+// show the message, so its text goes back into the input.
+TEST_F(PanelChatTest, AListAfterAReconnectionPutsBackAMessageItDoesNotShow) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("kick-off soon"));
+    chat().ClickSendChat();
+    socket()->serverConnects();
+    socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 3)}));
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("kick-off soon"));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+}
+
 // After the reset the room is opened again; its list decides whether the text is still missing.
 struct UnconfirmedCase {
     const char* what;

@@ -23,6 +23,11 @@ public:
     virtual ~ITimers() = default;
     virtual TimerId start(int ms, std::function<void()> fn) = 0;
     virtual void cancel(TimerId id) = 0;
+    // Cancels the timer `id` names, if any, and forgets it (id becomes 0).
+    void stop(TimerId& id) {
+        if (id) cancel(id);
+        id = 0;
+    }
 };
 
 }  // namespace md

@@ -138,17 +138,9 @@ void PanelLive::markNewestSoon() {
     });
 }
 
-void PanelLive::cancelMarking() {
-    if (!markTimer_) return;
-    app_.platform().timers.cancel(markTimer_);
-    markTimer_ = 0;
-}
+void PanelLive::cancelMarking() { app_.platform().timers.stop(markTimer_); }
 
-void PanelLive::cancelDelayedStep() {
-    if (!delayTimer_) return;
-    app_.platform().timers.cancel(delayTimer_);
-    delayTimer_ = 0;
-}
+void PanelLive::cancelDelayedStep() { app_.platform().timers.stop(delayTimer_); }
 
 void PanelLive::ClickLive() {
     socket_->Open([this] { app_.ShowPanelLive(); },

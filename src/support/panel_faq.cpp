@@ -36,7 +36,7 @@ PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel)
 }
 
 PanelFAQ::~PanelFAQ() {
-    if (checkTimer_) app_.platform().timers.cancel(checkTimer_);
+    app_.platform().timers.stop(checkTimer_);
 }
 
 void PanelFAQ::Open() {

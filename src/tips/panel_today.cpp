@@ -20,7 +20,7 @@ PanelToday::PanelToday(PanelManager& app, Widget* panel)
 }
 
 PanelToday::~PanelToday() {
-    if (checkTimer_) app_.platform().timers.cancel(checkTimer_);
+    app_.platform().timers.stop(checkTimer_);
 }
 
 void PanelToday::Init(const std::optional<TodayGroups>& groups) {

@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -53,18 +52,15 @@ const char* stateName(RequestState s) {
 }
 
 TEST(QtHttpClientTls, RefusesAServerTheSystemDoesNotTrustAndFetchesOverPlainHttp) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QString cert, key;
-    const QString problem = test::makeSelfSignedCertificate(dir.path(), &cert, &key);
-    if (problem.startsWith(QStringLiteral("skip: "))) GTEST_SKIP() << problem.toStdString();
-    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    const test::SelfSignedCertificate certificate;
+    if (certificate.skip()) GTEST_SKIP() << certificate.problem.toStdString();
+    ASSERT_TRUE(certificate.problem.isEmpty()) << certificate.problem.toStdString();
 
     test::NodeServer plain;
     test::NodeServer tls;
     const QString plainError = plain.start({});
     ASSERT_TRUE(plainError.isEmpty()) << plainError.toStdString();
-    const QString tlsError = tls.start({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key});
+    const QString tlsError = tls.start({QStringLiteral("--tls-cert"), certificate.cert, QStringLiteral("--tls-key"), certificate.key});
     ASSERT_TRUE(tlsError.isEmpty()) << tlsError.toStdString();
 
     QtHttpClient http;
@@ -84,7 +80,7 @@ TEST(QtHttpClientTls, RefusesAServerTheSystemDoesNotTrustAndFetchesOverPlainHttp
         QNetworkAccessManager trusting;
         QNetworkRequest request{QUrl(tls.url("https", kPath))};
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setCaCertificates(QSslCertificate::fromPath(cert));
+        conf.setCaCertificates(QSslCertificate::fromPath(certificate.cert));
         request.setSslConfiguration(conf);
         std::unique_ptr<QNetworkReply> reply(trusting.get(request));
         ASSERT_TRUE(waitFor([&] { return reply->isFinished(); }, 15000));

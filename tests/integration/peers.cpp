@@ -48,18 +48,26 @@ QString NodeServer::url(const char* scheme, const char* path) const {
     return QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(scheme)).arg(port_).arg(QLatin1String(path));
 }
 
-QString makeSelfSignedCertificate(const QString& dir, QString* cert, QString* key) {
+SelfSignedCertificate::SelfSignedCertificate() {
     const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    if (openssl.isEmpty()) return QStringLiteral("skip: openssl not found, no certificate to test with");
-    *cert = QDir(dir).filePath(QStringLiteral("cert.pem"));
-    *key = QDir(dir).filePath(QStringLiteral("key.pem"));
+    if (openssl.isEmpty()) {
+        missingTool = true;
+        problem = QStringLiteral("openssl not found: no certificate to test with");
+        return;
+    }
+    if (!dir.isValid()) {
+        problem = QStringLiteral("no temporary folder for the certificate");
+        return;
+    }
+    cert = dir.filePath(QStringLiteral("cert.pem"));
+    key = dir.filePath(QStringLiteral("key.pem"));
     ChildProcess gen;
-    if (!gen.start(openssl.toStdString(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key->toStdString(),
-                                           "-out", cert->toStdString(), "-days", "1", "-subj", "/CN=127.0.0.1",
+    if (!gen.start(openssl.toStdString(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.toStdString(),
+                                           "-out", cert.toStdString(), "-days", "1", "-subj", "/CN=127.0.0.1",
                                            "-addext", "subjectAltName=IP:127.0.0.1"}))
-        return QStringLiteral("openssl did not start");
-    if (gen.wait(30000) != std::optional<int>(0)) return QStringLiteral("openssl could not make a certificate");
-    return {};
+        problem = QStringLiteral("openssl did not start");
+    else if (gen.wait(30000) != std::optional<int>(0))
+        problem = QStringLiteral("openssl could not make a certificate");
 }
 
 }  // namespace md::test

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace md::test {
 
@@ -29,8 +30,16 @@ private:
     int port_ = 0;
 };
 
-// Makes a self-signed certificate for 127.0.0.1 (also as its subjectAltName) and its key in dir.
-// Empty text on success, else the reason; "skip: ..." when openssl is not installed.
-QString makeSelfSignedCertificate(const QString& dir, QString* cert, QString* key);
+// A self-signed certificate for 127.0.0.1 (also as its subjectAltName) and its key, made by openssl
+// in a temporary folder of their own. `problem` is empty on success, else the reason; skip() says
+// that openssl is not installed.
+struct SelfSignedCertificate {
+    SelfSignedCertificate();
+    bool skip() const { return missingTool; }
+
+    QTemporaryDir dir;
+    QString cert, key, problem;
+    bool missingTool = false;
+};
 
 }  // namespace md::test

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -207,13 +206,10 @@ TEST_F(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
 }
 
 TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QString cert, key;
-    const QString problem = test::makeSelfSignedCertificate(dir.path(), &cert, &key);
-    if (problem.startsWith(QStringLiteral("skip: "))) GTEST_SKIP() << problem.toStdString();
-    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-    ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--tls-cert"), cert, QStringLiteral("--tls-key"), key}));
+    const test::SelfSignedCertificate certificate;
+    if (certificate.skip()) GTEST_SKIP() << certificate.problem.toStdString();
+    ASSERT_TRUE(certificate.problem.isEmpty()) << certificate.problem.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--tls-cert"), certificate.cert, QStringLiteral("--tls-key"), certificate.key}));
 
     makeClient(server.url("https"));
     client->open();

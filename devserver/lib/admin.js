@@ -5,6 +5,7 @@
 const { hashPassword } = require('./passwords');
 const { both, pick } = require('./texts');
 const { formatLocal, parseLocal } = require('./clock');
+const { socketFault, SOCKET_KINDS } = require('./faults');
 
 const DAY = 86400000;
 
@@ -160,14 +161,17 @@ function buildAdmin(app) {
 
   // [method, path regex, handler(body, match, url)]
   const routes = [
-    ['POST', /^__admin\/fault$/, (b) => {
+    ['POST', /^__admin\/fault$/, async (b) => {
+      let fault;
       try {
-        return { ok: true, fault: app.faults.add(b) };
+        fault = SOCKET_KINDS.has(String(b.kind)) ? socketFault(b) : app.faults.add(b);
       } catch (e) {
         throw new AdminError(400, e.message);
       }
+      if (!SOCKET_KINDS.has(fault.kind)) return { ok: true, fault };
+      return { ok: true, fault, ...(await app.hub.fault(fault)) };
     }],
-    ['POST', /^__admin\/reset-faults$/, () => { app.faults.reset(); return { ok: true }; }],
+    ['POST', /^__admin\/reset-faults$/, () => { app.faults.reset(); app.hub.stopFaults(); return { ok: true }; }],
     ['GET', /^__admin\/faults$/, () => ({ faults: app.faults.list })],
     ['GET', /^__admin\/state$/, () => stateView()],
     ['POST', /^__admin\/state$/, (b) => postState(b)],
@@ -206,6 +210,8 @@ function buildAdmin(app) {
       }
       return { ok: true, ...done, ...app.hub.status() };
     }],
+    ['GET', /^__admin\/foreign$/, () => ({ port_url: app.foreign.portUrl, host_url: app.foreign.hostUrl, requests: app.foreign.requests })],
+    ['POST', /^__admin\/foreign\/clear$/, () => { app.foreign.requests.length = 0; return { ok: true }; }],
     ['GET', /^__admin\/feedback$/, () => ({
       feedback: be.feedback.map((f) => ({ ...f, created_at: formatLocal(f.created_at) })),
     })],

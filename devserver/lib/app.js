@@ -10,7 +10,8 @@ const { buildAdmin, AdminError } = require('./admin');
 const { Faults } = require('./faults');
 const { SocketHub } = require('./socket');
 const { buildImages } = require('./png');
-const { readBody, parseForm, send, sendJson, stringify, envelope, HttpError } = require('./http');
+const { readBody, parseForm, send, sendJson, sendBig, stringify, envelope, withKeys, HttpError } = require('./http');
+const { startForeign } = require('./foreign');
 const { langOf, t } = require('./texts');
 
 const SECRET_FIELDS = new Set(['password', 're_password', 'access_token']);
@@ -57,19 +58,58 @@ async function createApp(options = {}) {
     if (app.requestLog.length > REQUEST_LOG_SIZE) app.requestLog.splice(0, app.requestLog.length - REQUEST_LOG_SIZE);
   }
 
-  async function applyFault(fault, req, res, lang) {
+  // Answers a request with a fault; true when the fault answered (or dropped) it, false when the
+  // normal answer follows (slow, and keys and lost, which change the normal answer in finish()).
+  async function applyFault(fault, req, res, lang, url, entry) {
     app.log(`fault ${fault.kind} on ${req.method} ${req.url}`);
+    entry.fault = fault.kind;
+    const answered = (http) => { entry.http = http; return true; };
     switch (fault.kind) {
-      case 'drop': req.socket.destroy(); return true;
-      case '401': sendJson(res, 401, { message: 'Unauthenticated.' }); return true;
-      case '500': sendJson(res, 500, { message: 'Server Error' }); return true;
-      case '204': res.writeHead(204); res.end(); return true;
-      case 'notjson': send(res, 200, '<html><head><title>502 Bad Gateway</title></head><body><h1>502 Bad Gateway</h1></body></html>', 'text/html; charset=utf-8'); return true;
-      case 'code': sendJson(res, 200, envelope({ status_code: fault.status_code, data: null, message: t(lang, 'injected_code', { code: fault.status_code }) })); return true;
-      case 'status': sendJson(res, fault.http, { message: `Injected HTTP ${fault.http}` }); return true;
+      case 'drop': req.socket.destroy(); return answered(null);
+      case '401': sendJson(res, 401, { message: 'Unauthenticated.' }); return answered(401);
+      case '500': sendJson(res, 500, { message: 'Server Error' }); return answered(500);
+      case '204': res.writeHead(204); res.end(); return answered(204);
+      case 'notjson': send(res, 200, '<html><head><title>502 Bad Gateway</title></head><body><h1>502 Bad Gateway</h1></body></html>', 'text/html; charset=utf-8'); return answered(200);
+      case 'code': sendJson(res, 200, envelope({ status_code: fault.status_code, data: null, message: t(lang, 'injected_code', { code: fault.status_code }) })); return answered(200);
+      case 'status': sendJson(res, fault.http, { message: `Injected HTTP ${fault.http}` }); return answered(fault.http);
+      case 'big': sendBig(res, fault.bytes, fault.chunked); return answered(200);
+      case 'redirect': {
+        const target = redirectTarget(fault.to, url);
+        res.writeHead(fault.http, { Location: target, 'Content-Length': 0 });
+        res.end();
+        return answered(fault.http);
+      }
       case 'slow': await new Promise((r) => setTimeout(r, fault.delay_ms)); return false;
       default: return false;
     }
+  }
+
+  // Where a redirect fault points: this server again ("same", marked so that it is not redirected a
+  // second time), or the other origin: another port ("port") or another host ("host").
+  function redirectTarget(to, url) {
+    const rest = url.pathname.replace(/^\/+/, '') + url.search;
+    if (to === 'same') {
+      const q = new URLSearchParams(url.search);
+      q.set('__redirected', '1');
+      return `${app.restUrl}${url.pathname.replace(/^\/+/, '')}?${q}`;
+    }
+    return `${to === 'host' ? app.foreign.hostUrl : app.foreign.portUrl}${rest}`;
+  }
+
+  // The normal answer, or what a keys or lost fault makes of it.
+  function finish(req, res, fault, env, entry) {
+    if (fault?.kind === 'lost') {
+      // Worked out (a payment is charged), then the connection closes without the answer.
+      entry.http = null;
+      req.socket.destroy();
+      return;
+    }
+    entry.http = 200;
+    if (fault?.kind === 'keys') {
+      send(res, 200, stringify(withKeys(env, fault.keys, fault.where)));
+      return;
+    }
+    send(res, 200, stringify(env));
   }
 
   async function handle(req, res) {
@@ -88,8 +128,31 @@ async function createApp(options = {}) {
       return;
     }
 
-    const fault = app.faults.take(rel);
-    if (fault && (await applyFault(fault, req, res, lang))) return;
+    const token = bearer(req);
+    const account = app.backend.accountOfToken(token);
+    let fields = {};
+    const entry = {
+      at: formatLocal(clock.now()),
+      method: req.method,
+      path: rel + url.search,
+      headers: {
+        authorization: req.headers.authorization == null ? null : (token ? 'Bearer <token>' : '<malformed>'),
+        'x-localization': req.headers['x-localization'] ?? null,
+        'content-type': req.headers['content-type'] ?? null,
+      },
+      auth: token == null ? 'none' : account ? 'valid' : 'invalid',
+      account: account ? account.username : null,
+      fields: null,
+      http: null,
+      status_code: null,
+      fault: null,
+    };
+
+    const fault = app.faults.take(rel, { redirected: url.searchParams.has('__redirected') });
+    if (fault) {
+      note(entry);
+      if (await applyFault(fault, req, res, lang, url, entry)) return;
+    }
 
     if (req.method === 'GET' && rel.startsWith('images/')) {
       const img = app.images.get(rel);
@@ -112,25 +175,7 @@ async function createApp(options = {}) {
       }
     }
 
-    const token = bearer(req);
-    const account = app.backend.accountOfToken(token);
-    let fields = {};
-    const entry = {
-      at: formatLocal(clock.now()),
-      method: req.method,
-      path: rel + url.search,
-      headers: {
-        authorization: req.headers.authorization == null ? null : (token ? 'Bearer <token>' : '<malformed>'),
-        'x-localization': req.headers['x-localization'] ?? null,
-        'content-type': req.headers['content-type'] ?? null,
-      },
-      auth: token == null ? 'none' : account ? 'valid' : 'invalid',
-      account: account ? account.username : null,
-      fields: null,
-      http: null,
-      status_code: null,
-    };
-    note(entry);
+    if (!fault) note(entry);
 
     if (!route) {
       entry.http = pathKnown ? 405 : 404;
@@ -161,9 +206,8 @@ async function createApp(options = {}) {
     };
     const result = await route.handler(ctx);
     const env = envelope(result);
-    entry.http = 200;
     entry.status_code = env.status_code;
-    send(res, 200, stringify(env));
+    finish(req, res, fault, env, entry);
   }
 
   const rest = http.createServer((req, res) => {
@@ -187,9 +231,12 @@ async function createApp(options = {}) {
   const urlHost = host.includes(':') ? `[${host}]` : host;
   app.restUrl = `http://${urlHost}:${app.restPort}/`;
   app.chatUrl = `http://${urlHost}:${app.chatPort}/socket.io/`;
+  // The other origin that redirect faults point to.
+  app.foreign = await startForeign({ restPort: app.restPort, log: app.log });
 
   app.close = async () => {
     await app.hub.close();
+    await app.foreign.close();
     await new Promise((resolve) => {
       rest.close(() => resolve());
       rest.closeAllConnections();

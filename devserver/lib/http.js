@@ -104,6 +104,53 @@ function send(res, status, body, type = 'application/json; charset=utf-8', extra
   res.end(buf);
 }
 
+// An HTTP 200 JSON envelope of `bytes` bytes (its data null, the rest a long "padding" text),
+// streamed as the client takes it; with `chunked` it has no Content-Length, so only the bytes that
+// arrive tell its size. A client that gives up ends it.
+function sendBig(res, bytes, chunked = false) {
+  const head = Buffer.from('{"status_code":"00","data":null,"padding":"');
+  const tail = Buffer.from('"}');
+  const total = Math.max(bytes, head.length + tail.length);
+  const headers = { 'Content-Type': 'application/json; charset=utf-8' };
+  if (!chunked) headers['Content-Length'] = total;
+  res.writeHead(200, headers);
+  const block = Buffer.alloc(64 * 1024, 'x');
+  let left = total - head.length - tail.length;
+  let gone = false;
+  res.once('close', () => { gone = true; });
+  const pump = () => {
+    while (!gone && left > 0) {
+      const n = Math.min(left, block.length);
+      left -= n;
+      if (!res.write(n === block.length ? block : block.subarray(0, n))) {
+        res.once('drain', pump);
+        return;
+      }
+    }
+    if (!gone) res.end(tail);
+  };
+  if (res.write(head)) pump();
+  else res.once('drain', pump);
+}
+
+// The envelope `env` with `count` extra members "k0": 0, "k1": 1, ...: in the envelope itself, or
+// (where "data") in its data object, or in the first record of its data array. The values the
+// answer had are kept (copies; nothing stored changes).
+function withKeys(env, count, where = 'envelope') {
+  const extra = new Map();
+  for (let i = 0; i < count; i++) extra.set(`k${i}`, i);
+  const grow = (value) => {
+    if (value instanceof Map) return new Map([...value, ...extra]);
+    return new Map([...Object.entries(value), ...extra]);
+  };
+  const data = env.data;
+  if (where === 'data' && Array.isArray(data) && data.length > 0 && data[0] && typeof data[0] === 'object') {
+    return { ...env, data: [grow(data[0]), ...data.slice(1)] };
+  }
+  if (where === 'data' && data && typeof data === 'object' && !Array.isArray(data)) return { ...env, data: grow(data) };
+  return grow(env);
+}
+
 function sendJson(res, status, value) {
   send(res, status, stringify(value));
 }
@@ -118,4 +165,4 @@ function envelope({ status_code = '00', data = null, message, errors, meta, link
   return e;
 }
 
-module.exports = { readBody, parseForm, parseMultipart, stringify, send, sendJson, envelope, HttpError };
+module.exports = { readBody, parseForm, parseMultipart, stringify, send, sendJson, sendBig, withKeys, envelope, HttpError };

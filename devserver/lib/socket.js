@@ -43,6 +43,8 @@ class SocketHub {
     this.stops = 0;
     this.starts = 0;
     this.queue = Promise.resolve();
+    this.faultRuns = new Set();
+    this.nextFaultId = 900000000;  // ids of pushed fault events, far above stored ones
     this.attach(httpServer);
   }
 
@@ -235,6 +237,62 @@ class SocketHub {
       const room = `account:${acc.id}`;
       this.io.to(room).emit('server-sent-block-customer', JSON.stringify({ customer_id: acc.id }));
       this.io.in(room).socketsLeave('chat');
+    }
+  }
+
+  // ---- socket faults (admin API): floods and huge texts -----------------
+
+  // Pushes what a misbehaving server would to the chat room ("chat") or the live feed ("live") at
+  // once: a flood of `count` messages or live inserts (in batches of 100, `interval_ms` apart), or
+  // one message or live insert whose text is `bytes` characters long. Nothing of it is stored: a
+  // list asked for later has none of it. Answers how many connections were in the room when it
+  // started and how many events went out (a stop of the socket server or a fault reset ends a
+  // flood early).
+  async fault({ kind, event, count, bytes, interval_ms: intervalMs = 0 }) {
+    const room = event === 'chat' ? 'chat' : 'live';
+    const reached = this.io.sockets.adapter.rooms.get(room)?.size ?? 0;
+    this.app.log(`fault ${kind} on socket ${event}`);
+    const run = { stopped: false };
+    this.faultRuns.add(run);
+    let pushed = 0;
+    try {
+      if (kind === 'huge') {
+        this.pushFault(event, 'x'.repeat(bytes), this.nextFaultId++);
+        pushed = 1;
+      } else {
+        const io = this.io;
+        while (pushed < count && !run.stopped && this.io === io && this.listening) {
+          const n = Math.min(100, count - pushed);
+          for (let i = 0; i < n; i++) {
+            pushed += 1;
+            this.pushFault(event, `Flood ${pushed} of ${count}`, this.nextFaultId++);
+          }
+          if (pushed < count) await new Promise((r) => (intervalMs > 0 ? setTimeout(r, intervalMs) : setImmediate(r)));
+        }
+      }
+    } finally {
+      this.faultRuns.delete(run);
+    }
+    return { reached, pushed };
+  }
+
+  // Ends the floods under way.
+  stopFaults() {
+    for (const run of this.faultRuns) run.stopped = true;
+  }
+
+  pushFault(event, content, id) {
+    const now = this.be.clock.now();
+    if (event === 'chat') {
+      // Alternately a staff message and a member's message.
+      const member = id % 2 === 0 ? this.be.accountByName('thanhbinh') : null;
+      const msg = { id, customer_id: member ? member.id : null, user_id: member ? null : 1, name: member ? null : 'Admin Matchday',
+        extra_likes: 0, created_at: now, deleted: false, content };
+      this.io.to('chat').emit('server-sent-chat', JSON.stringify(this.be.chatMessage(msg, null)));
+    } else {
+      const rec = { id, home_team: 'Flood United', guest_team: `Storm ${id}`, start_time: formatUtc(now), action_time: formatUtc(now),
+        end_time: formatUtc(now + 105 * 60000), score: 0, status: 1, content, team_prediction: 'Flood +0.5', name: 'Flood League' };
+      this.io.to('live').emit('server-sent-insert-livescore', JSON.stringify(rec));
     }
   }
 

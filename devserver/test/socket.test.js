@@ -32,6 +32,7 @@ function connect(s, token, extra = {}) {
     });
   };
   sock.count = (event) => seen.filter((e) => e.event === event).length;
+  sock.seenArgs = (event) => seen.filter((e) => e.event === event).map((e) => e.args);
   return sock;
 }
 
@@ -234,5 +235,73 @@ describe('socket server', () => {
   it('also serves clients that start with long-polling', async () => {
     const c = conn(vip.token, { transports: ['polling', 'websocket'] });
     assert.deepEqual(await c.next('server-sent-authenticate'), [true]);
+  });
+});
+
+describe('socket faults', () => {
+  let s;
+  let demo;
+  const open = [];
+  const conn = (token) => { const c = connect(s, token); open.push(c); return c; };
+  // Waits until `c` has `n` events of that name (or the time is up) and gives them.
+  const gather = async (c, event, n, ms = 5000) => {
+    const end = Date.now() + ms;
+    while (c.count(event) < n && Date.now() < end) await pause(20);
+    return c.count(event);
+  };
+
+  before(async () => {
+    s = await startServer();
+    await s.admin('POST', 'state', { settings: { live_permission: 'all' } });
+    demo = await s.login('demo', 'demo1234');
+  });
+  afterEach(() => { while (open.length) open.pop().close(); });
+  after(() => s.stop());
+
+  it('floods the chat room and the live feed with events that are not stored', async () => {
+    const c = conn(demo.token);
+    await c.next('server-sent-authenticate');
+    const stored = JSON.parse(JSON.stringify((await s.admin('GET', 'live')).entries));
+    const chat = await s.admin('POST', 'fault', { kind: 'flood', event: 'chat', count: 3000 });
+    assert.deepEqual([chat.reached, chat.pushed], [1, 3000]);
+    assert.equal(await gather(c, 'server-sent-chat', 3000), 3000);
+    const msgs = c.seenArgs('server-sent-chat').map(([text]) => JSON.parse(text));
+    assert.equal(new Set(msgs.map((m) => m.id)).size, 3000, 'every message has its own id');
+    assert.ok(msgs.some((m) => m.user_id === 1) && msgs.some((m) => m.username === 'thanhbinh'), 'staff and member messages');
+    assert.equal(msgs.at(-1).content, 'Flood 3000 of 3000');
+    c.emit('client-sent-chat-list', '{"customer_id":42}');
+    const list = JSON.parse((await c.next('server-sent-chat-list'))[0]);
+    assert.equal(list.some((m) => m.content.startsWith('Flood')), false);
+
+    const live = await s.admin('POST', 'fault', { kind: 'flood', event: 'live', count: 1500 });
+    assert.deepEqual([live.reached, live.pushed], [1, 1500]);
+    assert.equal(await gather(c, 'server-sent-insert-livescore', 1500), 1500);
+    assert.deepEqual((await s.admin('GET', 'live')).entries, stored);
+    assert.match(s.stderr, /^fault flood on socket chat$/m);
+  });
+
+  it('pushes one huge chat text or live entry, and the connection goes on', async () => {
+    const c = conn(demo.token);
+    await c.next('server-sent-authenticate');
+    const r = await s.admin('POST', 'fault', { kind: 'huge', event: 'chat', bytes: 5000000 });
+    assert.equal(r.pushed, 1);
+    const msg = JSON.parse((await c.next('server-sent-chat', 10000))[0]);
+    assert.equal(msg.content.length, 5000000);
+    await s.admin('POST', 'fault', { kind: 'huge', event: 'live', bytes: 2000000 });
+    assert.equal(JSON.parse((await c.next('server-sent-insert-livescore', 10000))[0]).content.length, 2000000);
+    await s.admin('POST', 'chat', { action: 'staff', content: 'after the huge one' });
+    assert.equal(JSON.parse((await c.next('server-sent-chat'))[0]).content, 'after the huge one');
+  });
+
+  it('ends a slow flood at a fault reset, and refuses socket faults without a room', async () => {
+    const c = conn(demo.token);
+    await c.next('server-sent-authenticate');
+    const flood = s.admin('POST', 'fault', { kind: 'flood', event: 'chat', count: 100000, interval_ms: 50 });
+    await pause(300);
+    await s.admin('POST', 'reset-faults');
+    const { pushed } = await flood;
+    assert.ok(pushed > 0 && pushed < 100000, `${pushed} pushed`);
+    await assert.rejects(s.admin('POST', 'fault', { kind: 'flood', count: 10 }), /400/);
+    await assert.rejects(s.admin('POST', 'fault', { kind: 'huge', event: 'chat', bytes: -1 }), /400/);
   });
 });

@@ -1,161 +1,203 @@
-// The chat room's main-thread work: a list of 30 and of 1,000 messages taken in (text read, decoded,
-// rows drawn from the pool or the template, the delayed step), and a burst of 200 new messages a
-// second for 10 seconds of simulated time, frame by frame (60 frames a second), with the rows the
-// pool handed back and the process's resident memory before and after. The view (QML) is not part
-// of these figures: they are what the controllers cost the main thread.
-#include "fakes/fake_platform.h"
+// The chat room with its real screen (PanelChat.qml and ChatRow.qml, compiled as in the app) in an
+// offscreen window.
+//
+//   chat_bench                 lists of 30 and 1,000 messages, cold and warm pool
+//   chat_bench --stream [S]    200 new messages a second for S seconds (default 60) of real time,
+//                              with the view drawing; resident memory at 10 s, 30 s and 60 s.
+//                              Takes a minute: run it when asked, it is no part of a test run.
+//   chat_bench --list N        one process: the first list of N (cold pool), then warm reopenings
+//
+// A list is measured from the list event's bytes (the text read and decoded, the rows taken from the
+// pool or made from the template) to the first frame that shows it; the room's delayed step
+// (scrolling to the newest message) is timed apart, from its timer to its frame.
+// "cold pool": the first list of a fresh process, nothing pooled, the screen made on first show;
+// "warm pool": the room left and reopened, its rows back in the pool and the view's delegates made.
+#include "view_harness.h"
+
 #include "realtime/panel_chat.h"
 #include "realtime/pool_manager.h"
-#include "tips/panel_main.h"
 #include "unit/chat_rows.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
-#include <algorithm>
-#include <chrono>
+#include <QProcess>
+#include <QTimer>
 #include <cstdio>
-#include <fstream>
-#include <malloc.h>
-#include <numeric>
-#include <unistd.h>
+#include <cstring>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace md;
+using namespace md::bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr double kFrameMs = 16.0;
+constexpr int kProcesses = 5;
+constexpr int kReopenings = 9;
+const QString kTable = QStringLiteral("PanelChat/Table");
 
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-double rssMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-// A room opened, permitted and ready for its list.
+// A room opened, permitted and ready for its list, on the real screen.
 struct Room {
-    TestApp t;
+    ViewHarness h;
     Room() {
-        t.http.ok(QStringLiteral("api/app/gettextwarning"), R"("Please keep the chat friendly.")");
-        t.logIn(42);
-        t.app().PanelChat->Table->rowModel();  // a view's model exists, as in the app
+        h.t.http.ok(QStringLiteral("api/app/gettextwarning"), R"("Please keep the chat friendly.")");
+        h.t.logIn(42);
         open();
     }
-    PanelChat& chat() { return *t.app().PanelChat; }
+    PanelChat& chat() { return *h.t.app().PanelChat; }
     void open() {
         chat().ClickChattIO();
-        t.sockets.last()->serverSends("server-sent-authenticate", Json::array({true}));
+        h.t.sockets.last()->serverSends("server-sent-authenticate", Json::array({true}));
     }
-    void list(const std::string& text) {
-        t.sockets.last()->serverSends("server-sent-chat-list", Json::array({text}));
-        t.time.advance(PanelChat::kWaitMs);
+    void leave() { h.t.app().HomePanelClick(); }
+    // The list event, to the first frame showing it; then the delayed step, to its frame.
+    std::pair<FrameTiming, FrameTiming> list(const std::string& text) {
+        const FrameTiming shown = h.untilFrame([&] { h.t.sockets.last()->serverSends("server-sent-chat-list", Json::array({text})); });
+        const FrameTiming settled = h.untilFrame([&] { h.t.time.advance(PanelChat::kWaitMs); });
+        return {shown, settled};
     }
 };
 
-// Median and worst of `runs` list events of `n` messages, reopening the room in between so that
-// each run starts from rows in the pool, as a user coming back does.
-void benchList(int n, int runs) {
+struct ListRun {
+    double coldCtl = 0, coldFrame = 0, coldStep = 0, warmCtl = 0, warmFrame = 0, warmStep = 0;
+    int rows = 0, shown = 0, pooled = 0;
+};
+
+int listProcess(int n) {
     Room room;
     const std::string text = chatListText(1, n);
-    std::vector<double> ms;
-    double first = 0;
-    for (int i = 0; i < runs; ++i) {
-        if (i) room.open();
-        const int pooled = room.chat().pool().size();
-        const auto start = Clock::now();
-        room.list(text);
-        const double took = msSince(start);
-        if (i == 0) first = took;
-        else ms.push_back(took);
-        if (i == 1)
-            std::printf("  list of %5d: %3d rows taken from the pool, %4d made from the template\n", n,
-                        std::min(pooled, n), std::max(0, n - pooled));
+    ListRun r;
+    const auto [cold, coldStep] = room.list(text);
+    r.coldCtl = cold.controllersMs;
+    r.coldFrame = cold.frameMs;
+    r.coldStep = coldStep.frameMs;
+    r.rows = room.chat().rowCount();
+    r.shown = room.h.visibleDelegates(kTable);
+    std::vector<double> ctl, frame, step;
+    for (int i = 0; i < kReopenings; ++i) {
+        room.leave();
+        room.open();
+        r.pooled = room.chat().pool().size();
+        const auto [warm, warmStep] = room.list(text);
+        ctl.push_back(warm.controllersMs);
+        frame.push_back(warm.frameMs);
+        step.push_back(warmStep.frameMs);
     }
-    std::printf("  list of %5d: first %.2f ms (every row new), then median %.2f ms, worst %.2f ms over %d runs\n", n, first,
-                percentile(ms, 0.5), percentile(ms, 1.0), runs - 1);
+    r.warmCtl = percentile(ctl, 0.5);
+    r.warmFrame = percentile(frame, 0.5);
+    r.warmStep = percentile(step, 0.5);
+    std::printf("RESULT %.3f %.3f %.3f %.3f %.3f %.3f %d %d %d\n", r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame,
+                r.warmStep, r.rows, r.shown, r.pooled);
+    return r.rows == n && r.shown > 0 && r.coldFrame > 0 ? 0 : 1;
 }
 
-void benchBurst() {
+bool listChildren(int n, ListRun& m) {
+    std::vector<std::vector<double>> cols(6);
+    for (int i = 0; i < kProcesses; ++i) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--list"), QString::number(n)});
+        const bool done = p.waitForFinished(120000);
+        const QByteArray out = p.readAllStandardOutput();
+        const qsizetype at = out.indexOf("RESULT ");
+        if (!done || p.exitCode() != 0 || at < 0) {
+            std::fprintf(stderr, "chat_bench --list %d failed: %s\n", n, out.constData());
+            return false;
+        }
+        std::istringstream in(out.mid(at + 7).toStdString());
+        std::vector<double> v(6);
+        for (double& x : v) in >> x;
+        in >> m.rows >> m.shown >> m.pooled;
+        for (size_t c = 0; c < 6; ++c) cols[c].push_back(v[c]);
+    }
+    m.coldCtl = percentile(cols[0], 0.5);
+    m.coldFrame = percentile(cols[1], 0.5);
+    m.coldStep = percentile(cols[2], 0.5);
+    m.warmCtl = percentile(cols[3], 0.5);
+    m.warmFrame = percentile(cols[4], 0.5);
+    m.warmStep = percentile(cols[5], 0.5);
+    return true;
+}
+
+int stream(int seconds) {
     Room room;
     room.list(chatListText(1, 50));
-    room.open();  // the 50 rows go to the pool; the burst takes them first
-    room.list("[]");
     PanelChat& chat = room.chat();
-    const double rssBefore = rssMiB();
-    const int pooledBefore = chat.pool().size();
+    constexpr int kPerSecond = 200;
+    const int total = kPerSecond * seconds;
+    std::printf("chat stream: %d messages a second for %d s of real time, the view drawing\n", kPerSecond, seconds);
+    std::printf("  resident memory at the start: %.1f MiB (%d rows)\n", rssMiB(), chat.rowCount());
 
-    constexpr int kPerSecond = 200, kSeconds = 10, kFrameUs = 16667;
-    constexpr int kMessages = kPerSecond * kSeconds;
-    constexpr int kGapUs = 1'000'000 / kPerSecond;
-    std::vector<std::string> texts;
-    texts.reserve(kMessages);
-    for (int i = 0; i < kMessages; ++i) {
-        Json extra = {{"content", "Burst message " + std::to_string(i) + " — tỉ số 2-1, kèo Arsenal -0.5"},
-                      {"like_count", i % 7}, {"customer_id", i % 5 == 0 ? 42 : 47}};
-        if (i % 50 == 0) extra.update(Json{{"user_id", 1}, {"name", "Admin Matchday"}});
-        texts.push_back(chatMessage(1000 + i, extra).dump());
-    }
-    std::vector<double> frames;
-    int sent = 0;
-    int64_t nowUs = 0;
-    while (sent < kMessages) {
-        const int64_t frameEnd = nowUs + kFrameUs;
-        const auto start = Clock::now();
-        while (sent < kMessages && int64_t(sent) * kGapUs < frameEnd) {
-            room.t.sockets.last()->serverSends("server-sent-chat", Json::array({texts[size_t(sent)]}));
-            ++sent;
+    int sent = 0, frames = 0, framesAtCheck = 0;
+    QObject::connect(room.h.window(), &QQuickWindow::frameSwapped, room.h.window(), [&] { ++frames; }, Qt::DirectConnection);
+    QElapsedTimer clock;
+    clock.start();
+    int64_t fakeMs = 0;
+    std::vector<int> checks;
+    for (int c : {10, 30, 60})
+        if (c <= seconds) checks.push_back(c);
+    if (checks.empty() || checks.back() != seconds) checks.push_back(seconds);
+    size_t nextCheck = 0;
+    double lastCheckS = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const int64_t now = clock.elapsed();
+        const int due = std::min<int64_t>(total, now * kPerSecond / 1000);
+        for (; sent < due; ++sent) {
+            Json extra = {{"content", "Stream message " + std::to_string(sent) + " — tỉ số 2-1, kèo Arsenal -0.5"},
+                          {"like_count", sent % 7}, {"customer_id", sent % 5 == 0 ? 42 : 47}};
+            if (sent % 50 == 0) extra.update(Json{{"user_id", 1}, {"name", "Admin Matchday"}});
+            room.h.t.sockets.last()->serverSends("server-sent-chat", Json::array({chatMessage(100000 + sent, extra).dump()}));
         }
-        frames.push_back(msSince(start));
-        room.t.time.advance((frameEnd / 1000) - (nowUs / 1000));
-        nowUs = frameEnd;
-    }
-    const int reused = pooledBefore - chat.pool().size();
-    const double rssBurst = rssMiB();
-    const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
-    std::printf("  burst: %d messages in %zu frames of 16.7 ms (%d a second for %d s of simulated time)\n", kMessages,
-                frames.size(), kPerSecond, kSeconds);
-    std::printf("  burst: main-thread work per frame: mean %.3f ms, median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
-                total / double(frames.size()), percentile(frames, 0.5), percentile(frames, 0.99), percentile(frames, 1.0));
-    std::printf("  burst: %d rows reused from the pool, %d made from the template, %d rows in the list\n", reused,
-                kMessages - reused, chat.rowCount());
-
-    // Leaving and coming back: rows return to the pool (100 kept), the rest are destroyed. Three
-    // more rounds of the same burst show whether memory stays where it was.
-    std::printf("  memory: resident %.1f MiB before the burst, %.1f MiB at its end\n", rssBefore, rssBurst);
-    for (int round = 1; round <= 3; ++round) {
-        room.t.app().HomePanelClick();
-        room.open();
-        room.list(chatListText(1, 50));
-        const double afterLeave = rssMiB();
-        for (int i = 0; i < kMessages; ++i)
-            room.t.sockets.last()->serverSends("server-sent-chat", Json::array({texts[size_t(i)]}));
-        room.t.time.advance(kSeconds * 1000);
-        std::printf("  memory: round %d: %.1f MiB after leaving and reopening, %.1f MiB after another burst; pool holds %d\n",
-                    round, afterLeave, rssMiB(), chat.pool().size());
-    }
-    room.t.app().HomePanelClick();
-    std::printf("  memory: %.1f MiB with the room left (%d rows pooled, %lld discarded over the run)\n", rssMiB(),
-                chat.pool().size(), chat.pool().discarded());
-    malloc_trim(0);
-    std::printf("  memory: %.1f MiB once the allocator hands freed pages back (malloc_trim)\n", rssMiB());
+        room.h.t.time.advance(now - fakeMs);  // the room's own timers follow real time
+        fakeMs = now;
+        if (nextCheck < checks.size() && now >= int64_t(checks[nextCheck]) * 1000) {
+            const double s = double(now) / 1000.0;
+            std::printf("  at %2d s: resident %.1f MiB, %d rows in the list, %d pooled, %d messages sent, %.0f frames/s since the last figure\n",
+                        checks[nextCheck], rssMiB(), chat.rowCount(), chat.pool().size(), sent,
+                        double(frames - framesAtCheck) / (s - lastCheckS));
+            std::fflush(stdout);
+            framesAtCheck = frames;
+            lastCheckS = s;
+            if (++nextCheck == checks.size()) loop.quit();
+        }
+    });
+    tick.start();
+    loop.exec();
+    std::printf("  target: memory flat under the stream (the figures at 10 s, 30 s and 60 s alike)\n");
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qapp(argc, argv);
-    std::printf("chat room, main-thread work (controllers, no view)\n");
-    benchList(30, 21);
-    benchList(1000, 11);
-    benchBurst();
-    return 0;
+    if (argc > 2 && std::strcmp(argv[1], "--list") == 0) return listProcess(std::max(1, std::atoi(argv[2])));
+    if (argc > 1 && std::strcmp(argv[1], "--stream") == 0) return stream(argc > 2 ? std::max(1, std::atoi(argv[2])) : 60);
+
+    std::printf("Chat room lists, from the list event's bytes to the first frame showing them (real screen, offscreen).\n");
+    std::printf("Medians of %d fresh processes (cold pool) and of %d reopenings in each (warm pool).\n", kProcesses, kReopenings);
+    std::printf("  list       cold pool: controllers / to frame (delayed step)   warm pool: controllers / to frame (delayed step)\n");
+    bool ok = true;
+    for (int n : {30, 1000}) {
+        ListRun r;
+        if (!listChildren(n, r)) {
+            ok = false;
+            continue;
+        }
+        std::printf("  %5d      %8.2f / %8.2f ms (%6.2f)                %8.2f / %8.2f ms (%6.2f)   %d rows visible, %d pooled on reopening\n",
+                    n, r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame, r.warmStep, r.shown, r.pooled);
+        if (n == 1000)
+            std::printf("chat_1000_cold_controllers_ms=%.2f chat_1000_cold_frame_ms=%.2f (target: Init < %.0f ms on a cold pool)\n",
+                        r.coldCtl, r.coldFrame, kFrameMs);
+    }
+    return ok ? 0 : 1;
 }

@@ -1,13 +1,17 @@
 // Socket.IO client benchmark: our client beside the reference JS client (socket.io-client@4 in
 // Node.js), both against the same socket.io@4 server (bench/socketio_bench.mjs).
 //
-//   socketio_bench [events] [acks]      (defaults 100000 and 2000)
+//   socketio_bench [events] [acks] [rounds]      (defaults 100000, 2000 and 5)
 //
 // (a) events per second received, decoded (a JSON text argument holding a live entry) and
 //     handed to a main-thread handler, from the first event of a burst to the last. Both
 //     handlers decode the entry and read its id: ours with md::parseJsonText (and, for
 //     comparison, once more with Json::parse), the JS one with JSON.parse;
-// (b) emit-with-acknowledgement round trips, one at a time: p50 and p99.
+// (b) CPU time per event: the process's CPU time (every thread, user and system) from the
+//     request for the burst to its last event, over the events;
+// (c) emit-with-acknowledgement round trips, one at a time: p50 and p99.
+// The two clients take turns, round by round (ours, then the JS client in a fresh Node.js
+// process); each figure is the median over the rounds, each ratio the median of the rounds' ratios.
 // MATCHDAY_NODE_MODULES names the node_modules directory (default: devserver/node_modules).
 #include "platform/qt_socket_factory.h"
 #include "platform/socketio_client.h"
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -49,8 +54,15 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
 struct Figures {
     double perSecond = 0;
+    double cpuUsPerEvent = 0;
     double perSecondDomParse = 0;  // the handler decodes with Json::parse instead
     double p50us = 0;
     double p99us = 0;
@@ -69,6 +81,7 @@ Figures measureOurs(const QString& url, int events, int acks) {
     int64_t idSum = 0;
     bool domParse = false;
     Clock::time_point first, last;
+    double cpuStart = 0, cpuLast = 0;
     client->on("server-sent-update-livescore", [&](const md::Json& args) {
         const std::string& text = args.at(0).get_ref<const std::string&>();
         md::Json record;
@@ -79,7 +92,10 @@ Figures measureOurs(const QString& url, int events, int acks) {
         }
         if (received == 0) first = Clock::now();
         idSum += record.at("id").get<int64_t>();
-        if (++received == events) last = Clock::now();
+        if (++received == events) {
+            last = Clock::now();
+            cpuLast = cpuSeconds();
+        }
     });
     client->open();
     Figures f;
@@ -91,6 +107,7 @@ Figures measureOurs(const QString& url, int events, int acks) {
     const auto burst = [&](int count) {
         received = 0;
         idSum = 0;
+        cpuStart = cpuSeconds();
         client->emit("bench-stream", md::Json("{\"count\":" + std::to_string(count) + "}"));
         return waitFor([&] { return received == count; }, 120000);
     };
@@ -103,6 +120,7 @@ Figures measureOurs(const QString& url, int events, int acks) {
         return f;
     }
     f.perSecond = events / std::chrono::duration<double>(last - first).count();
+    f.cpuUsPerEvent = (cpuLast - cpuStart) * 1e6 / events;
     f.ok = idSum == static_cast<int64_t>(events) * (events + 1) / 2;
     domParse = true;
     if (burst(events)) f.perSecondDomParse = events / std::chrono::duration<double>(last - first).count();
@@ -150,6 +168,7 @@ Figures measureReference(const QString& node, const QString& script, const QStri
     const md::Json r = md::Json::parse(out.mid(at + 7).trimmed().toStdString(), nullptr, false);
     if (!r.is_object()) return f;
     f.perSecond = r.value("perSecond", 0.0);
+    f.cpuUsPerEvent = r.value("cpuUsPerEvent", 0.0);
     f.p50us = r.value("ackP50us", 0.0);
     f.p99us = r.value("ackP99us", 0.0);
     f.ok = r.value("ok", false);
@@ -162,6 +181,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int events = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     const int acks = argc > 2 ? std::max(1, atoi(argv[2])) : 2000;
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
 
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     if (node.isEmpty()) {
@@ -193,19 +213,42 @@ int main(int argc, char** argv) {
     const int port = line.mid(5).trimmed().toInt();
     const QString url = QStringLiteral("http://127.0.0.1:%1/socket.io/").arg(port);
 
-    const Figures ours = measureOurs(url, events, acks);
-    // The JS client reads a path in its address as a namespace; it uses /socket.io/ by default.
-    const Figures ref = measureReference(node, script, QStringLiteral("http://127.0.0.1:%1").arg(port), events, acks);
+    std::vector<Figures> ours, ref;
+    for (int round = 0; round < rounds; ++round) {
+        ours.push_back(measureOurs(url, events, acks));
+        // The JS client reads a path in its address as a namespace; it uses /socket.io/ by default.
+        ref.push_back(measureReference(node, script, QStringLiteral("http://127.0.0.1:%1").arg(port), events, acks));
+    }
     server.kill();
     server.waitForFinished(5000);
 
-    std::printf("events: %d per burst, acknowledgements: %d sequential\n", events, acks);
-    std::printf("ours  events/s: %.0f%s\n", ours.perSecond, ours.ok ? "" : " (INCOMPLETE)");
-    std::printf("js    events/s: %.0f%s\n", ref.perSecond, ref.ok ? "" : " (INCOMPLETE)");
-    std::printf("events/s ratio ours/js: %.2f\n", ref.perSecond > 0 ? ours.perSecond / ref.perSecond : 0.0);
-    std::printf("ours  events/s with Json::parse in the handler: %.0f (ratio %.2f)\n", ours.perSecondDomParse,
-                ref.perSecond > 0 ? ours.perSecondDomParse / ref.perSecond : 0.0);
-    std::printf("ours  ack round trip p50: %.1f us, p99: %.1f us\n", ours.p50us, ours.p99us);
-    std::printf("js    ack round trip p50: %.1f us, p99: %.1f us\n", ref.p50us, ref.p99us);
-    return ours.ok && ref.ok ? 0 : 1;
+    bool ok = true;
+    auto med = [](const std::vector<Figures>& v, double Figures::*field) {
+        std::vector<double> x;
+        for (const Figures& f : v) x.push_back(f.*field);
+        return percentile(x, 0.5);
+    };
+    auto ratio = [&](double Figures::*field, bool oursOverRef) {
+        std::vector<double> x;
+        for (size_t i = 0; i < ours.size(); ++i) {
+            const double a = ours[i].*field, b = ref[i].*field;
+            if (a > 0 && b > 0) x.push_back(oursOverRef ? a / b : b / a);
+        }
+        return x.empty() ? 0.0 : percentile(x, 0.5);
+    };
+    for (size_t i = 0; i < ours.size(); ++i) ok = ok && ours[i].ok && ref[i].ok;
+    std::printf("events: %d per burst, acknowledgements: %d sequential, %d rounds taken in turn (medians)%s\n", events, acks,
+                rounds, ok ? "" : " (SOME ROUND INCOMPLETE)");
+    std::printf("ours  events/s: %.0f   cpu per event: %.2f us (all threads)\n", med(ours, &Figures::perSecond),
+                med(ours, &Figures::cpuUsPerEvent));
+    std::printf("js    events/s: %.0f   cpu per event: %.2f us (all threads)\n", med(ref, &Figures::perSecond),
+                med(ref, &Figures::cpuUsPerEvent));
+    std::printf("events/s ratio ours/js: %.2f\n", ratio(&Figures::perSecond, true));
+    std::printf("cpu per event ratio js/ours: %.2f (target >= 2)\n", ratio(&Figures::cpuUsPerEvent, false));
+    std::printf("ours  events/s with Json::parse in the handler: %.0f\n", med(ours, &Figures::perSecondDomParse));
+    std::printf("ours  ack round trip p50: %.1f us, p99: %.1f us\n", med(ours, &Figures::p50us), med(ours, &Figures::p99us));
+    std::printf("js    ack round trip p50: %.1f us, p99: %.1f us (target: ours no worse at p50 and p99)\n",
+                med(ref, &Figures::p50us), med(ref, &Figures::p99us));
+    std::printf("ack round trip ours/js: p50 %.2f, p99 %.2f\n", ratio(&Figures::p50us, true), ratio(&Figures::p99us, true));
+    return ok ? 0 : 1;
 }

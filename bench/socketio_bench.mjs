@@ -78,14 +78,16 @@ async function client(url, events, acks) {
     let received = 0;
     let idSum = 0;
     let first = 0n;
+    const cpuStart = process.cpuUsage();
     const onEntry = (text) => {
       const record = JSON.parse(text);
       if (received === 0) first = process.hrtime.bigint();
       idSum += record.id;
       if (++received === count) {
         const last = process.hrtime.bigint();
+        const cpu = process.cpuUsage(cpuStart);  // every thread of the process, user and system
         socket.off('server-sent-update-livescore', onEntry);
-        resolve({ received, idSum, seconds: Number(last - first) / 1e9 });
+        resolve({ received, idSum, seconds: Number(last - first) / 1e9, cpuUs: cpu.user + cpu.system });
       }
     };
     socket.on('server-sent-update-livescore', onEntry);
@@ -106,6 +108,7 @@ async function client(url, events, acks) {
   const expectedSum = (events * (events + 1)) / 2;
   process.stdout.write(`RESULT ${JSON.stringify({
     events: s.received, ok: s.idSum === expectedSum, perSecond: s.received / s.seconds,
+    cpuUsPerEvent: s.cpuUs / s.received,
     ackP50us: percentile(rtts, 0.5), ackP99us: percentile(rtts, 0.99),
   })}\n`);
 }

@@ -1,22 +1,49 @@
-// How long the two biggest tip lists take to build: today's tips (answer parsed, decoded and every
-// group built) and the home list (rows built and laid out). Prints the median of several runs.
-#include "fakes/fake_platform.h"
-#include "tips/panel_home.h"
+// The two biggest tip lists, from the answer's bytes to the first frame that shows their rows: the
+// home list at 10, 100, 1,000 and 10,000 rows, and today's tips as 50 leagues of 20. The real path:
+// the body is read, decoded and built into rows by the controllers, and the app's own screens
+// (Main.qml, TipRow.qml, ... compiled as in the app) draw them in an offscreen window.
+//
+//   tips_bench             every figure; each "first" is the first list of a fresh process
+//   tips_bench --home N    one process: the first home list of N rows, then rebuilds
+//   tips_bench --today     one process: the first today's tips list, then rebuilds
+//
+// "first": the first list the process shows (the screen's delegates are created, nothing pooled);
+// "rebuild": the same answer again with the list on screen (the view reuses its delegates).
+#include "view_harness.h"
+
 #include "tips/panel_main.h"
 #include "tips/panel_today.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <chrono>
+#include <QGuiApplication>
+#include <QProcess>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace md;
+using namespace md::bench;
 
 namespace {
 
-constexpr int kRuns = 15;
-constexpr double kTargetMs = 16.0;
+constexpr double kFrameMs = 16.0;
+constexpr int kProcesses = 5;  // fresh processes per figure, for the first lists
+constexpr int kRebuilds = 9;
+
+std::string homeAnswer(int rows) {
+    std::string out = R"({"status_code":"00","data":[)";
+    for (int i = 1; i <= rows; ++i) {
+        out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"home_team":"Home side )" +
+               std::to_string(i) + R"(","guest_team":"Away side )" + std::to_string(i) +
+               R"(","price":15000,"end_time":"2025-03-01 19:45:00","currency":1,"match_type":1,"name":"League )" +
+               std::to_string(i % 40) + R"(","customer_matche_id":)" + (i % 5 ? "null" : "7") +
+               R"(,"is_fee":)" + std::to_string(i % 3 ? 1 : 0) + "}";
+    }
+    return out + "]}";
+}
 
 std::string todayAnswer(int groups, int perGroup) {
     std::string out = R"({"status_code":"00","data":{)";
@@ -37,59 +64,148 @@ std::string todayAnswer(int groups, int perGroup) {
     return out + "}}";
 }
 
-template <class F>
-double medianMs(F&& run) {
-    std::vector<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+// One process's figures, as the line it prints for the parent.
+struct Run {
+    double firstCtl = 0, firstFrame = 0, rebuildCtl = 0, rebuildFrame = 0, rebuildWorst = 0;
+    int rows = 0, shown = 0;
+    double idle = 0;
+};
+
+void printRun(const Run& r) {
+    std::printf("RESULT %.3f %.3f %.3f %.3f %.3f %d %d %.3f\n", r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame,
+                r.rebuildWorst, r.rows, r.shown, r.idle);
+}
+
+template <class Step>
+Run measure(ViewHarness& h, Step step, const QString& grid, const std::function<int()>& rows) {
+    Run r;
+    const FrameTiming first = h.untilFrame(step);
+    r.firstCtl = first.controllersMs;
+    r.firstFrame = first.frameMs;
+    r.rows = rows();
+    r.shown = h.visibleDelegates(grid);
+    std::vector<double> ctl, frame;
+    for (int i = 0; i < kRebuilds; ++i) {
+        const FrameTiming f = h.untilFrame(step);
+        ctl.push_back(f.controllersMs);
+        frame.push_back(f.frameMs);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    r.rebuildCtl = percentile(ctl, 0.5);
+    r.rebuildFrame = percentile(frame, 0.5);
+    r.rebuildWorst = percentile(frame, 1.0);
+    r.idle = h.idleFrameMs();
+    return r;
+}
+
+int homeProcess(int n) {
+    ViewHarness h;
+    h.t.logIn();
+    h.t.http.answer(QStringLiteral("api/match/tiplimit"), 200, homeAnswer(n));
+    const Run r = measure(h, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
+                          [&] { return h.t.app().PanelHome->GridTip->childCount(); });
+    printRun(r);
+    return r.rows == n && r.shown > 0 && r.firstFrame > 0 ? 0 : 1;
+}
+
+int todayProcess() {
+    ViewHarness h;
+    h.t.logIn();
+    h.t.http.answer(QStringLiteral("api/match/gettiptoday?ordering=1"), 200, todayAnswer(50, 20));
+    auto rows = [&] {
+        int n = 0;
+        for (Widget* g : h.t.app().PanelToday->tableToday->children()) n += 1 + g->w(QStringLiteral("gridToday"))->childCount();
+        return n;
+    };
+    const Run r = measure(
+        h,
+        [&] {
+            h.t.app().PanelMain->OnTodayClick();
+            h.t.time.advance(0);  // the table's layout on the next turn
+        },
+        QStringLiteral("PanelToday/tableToday"), rows);
+    printRun(r);
+    // The screen may not list its rows yet (a placeholder): the figure is then the controllers' and a frame.
+    return r.rows == 50 * 21 && r.firstFrame > 0 ? 0 : 1;
+}
+
+// Runs this program for one figure in kProcesses fresh processes; the median of each column.
+bool children(const QString& self, const QStringList& args, Run& median) {
+    std::vector<std::vector<double>> cols(5);
+    for (int i = 0; i < kProcesses; ++i) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(self, args);
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+            std::fprintf(stderr, "tips_bench %s failed: %s\n", qPrintable(args.join(QLatin1Char(' '))),
+                         p.readAllStandardOutput().constData());
+            return false;
+        }
+        const QByteArray out = p.readAllStandardOutput();
+        const qsizetype at = out.indexOf("RESULT ");
+        if (at < 0) return false;
+        std::istringstream in(out.mid(at + 7).toStdString());
+        std::vector<double> v(5);
+        for (double& x : v) in >> x;
+        in >> median.rows >> median.shown >> median.idle;
+        for (size_t c = 0; c < 5; ++c) cols[c].push_back(v[c]);
+    }
+    median.firstCtl = percentile(cols[0], 0.5);
+    median.firstFrame = percentile(cols[1], 0.5);
+    median.rebuildCtl = percentile(cols[2], 0.5);
+    median.rebuildFrame = percentile(cols[3], 0.5);
+    median.rebuildWorst = percentile(cols[4], 1.0);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication qapp(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--home") == 0) return homeProcess(std::max(1, std::atoi(argv[2])));
+    if (argc > 1 && std::strcmp(argv[1], "--today") == 0) return todayProcess();
 
-    TestApp t;
-    t.logIn();
-    // The answer as it arrives: parsed, classified, decoded into groups and shown.
-    t.http.answer(QStringLiteral("api/match/gettiptoday?ordering=1"), 200, todayAnswer(50, 20));
-    const double today = medianMs([&] {
-        t.app().PanelMain->OnTodayClick();
-        t.time.advance(0);  // the table's layout on the next turn
-    });
-    const int groups = t.app().PanelToday->tableToday->childCount();
-    // The same work in its two halves: reading the body, and building the screen from the groups.
-    const std::string body = todayAnswer(50, 20);
-    TodayGroups decoded;
-    const double todayDecode = medianMs([&] { decoded = decodeTodayGroups(parseObject(body).at("data")); });
-    const double todayBuild = medianMs([&] {
-        t.app().PanelToday->Init(decoded);
-        t.time.advance(0);
-    });
-
-    std::vector<TipHome> home(1000);
-    for (size_t i = 0; i < home.size(); ++i) {
-        TipHome& tip = home[i];
-        tip.Id = int64_t(i + 1);
-        tip.HomeTeam = "Home side " + std::to_string(i);
-        tip.GuestTeam = "Away side " + std::to_string(i);
-        tip.Price = 15000;
-        tip.EndTime = "2025-03-01 19:45:00";
-        tip.Name = "League " + std::to_string(i % 40);
-        tip.IsFee = i % 3 ? 1 : 0;
-        if (i % 5 == 0) tip.CustomerMatcheId = 7;
+    const QString self = QCoreApplication::applicationFilePath();
+    std::printf("From the answer's bytes to the first frame showing the rows (real screens, offscreen window).\n");
+    std::printf("Medians of %d fresh processes; rebuilds: median of %d in each (worst: the worst of all).\n", kProcesses,
+                kRebuilds);
+    std::printf("  list               first: controllers / to frame    rebuild: controllers / to frame (worst)\n");
+    bool ok = true;
+    std::map<int, Run> home;
+    for (int n : {10, 100, 1000, 10000}) {
+        Run r;
+        if (!children(self, {QStringLiteral("--home"), QString::number(n)}, r)) {
+            ok = false;
+            continue;
+        }
+        home[n] = r;
+        std::printf("  home %6d rows    %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d rows visible%s\n", n,
+                    r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, r.shown,
+                    n == 1000 ? "   target: first < 16 ms" : "");
     }
-    const double homeMs = medianMs([&] { t.app().PanelHome->Init(home); });
-    const int rows = t.app().PanelHome->GridTip->childCount();
-
-    std::printf("today_50x20_ms=%.2f (groups=%d, target %.0f ms)\n", today, groups, kTargetMs);
-    std::printf("  today_decode_ms=%.2f today_build_ms=%.2f (body %zu bytes)\n", todayDecode, todayBuild, body.size());
-    std::printf("home_1000_ms=%.2f (rows=%d, target %.0f ms)\n", homeMs, rows, kTargetMs);
-    std::printf("runs=%d (median)\n", kRuns);
-    return groups == 50 && rows == 1000 ? 0 : 1;
+    if (home.count(10) && home.count(1000) && home.count(10000)) {
+        auto perRow = [&](int n, double Run::*field) { return (home[n].*field - home[10].*field) * 1000.0 / double(n - 10); };
+        std::printf("  per row beyond 10: first %.2f us (1,000) %.2f us (10,000); rebuild %.2f us (1,000) %.2f us (10,000)\n",
+                    perRow(1000, &Run::firstFrame), perRow(10000, &Run::firstFrame), perRow(1000, &Run::rebuildFrame),
+                    perRow(10000, &Run::rebuildFrame));
+        std::printf("  linear: per-row cost at 10,000 / at 1,000 = %.2f (first), %.2f (rebuild); 1.0 is linear\n",
+                    perRow(10000, &Run::firstFrame) / perRow(1000, &Run::firstFrame),
+                    perRow(10000, &Run::rebuildFrame) / perRow(1000, &Run::rebuildFrame));
+        std::printf("home_1000_first_frame_ms=%.2f (target < %.0f ms) home_1000_minus_10_ms=%.2f\n", home[1000].firstFrame,
+                    kFrameMs, home[1000].firstFrame - home[10].firstFrame);
+    }
+    if (home.count(10))
+        std::printf("  (a frame asked for with nothing changed takes %.2f ms here: the render loop's own delay, in every figure)\n",
+                    home[10].idle);
+    Run today;
+    if (children(self, {QStringLiteral("--today")}, today)) {
+        std::printf("  today 50x20         %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d rows visible\n",
+                    today.firstCtl, today.firstFrame, today.rebuildCtl, today.rebuildFrame, today.rebuildWorst, today.shown);
+        if (today.shown == 0) std::printf("  (the today screen lists no rows yet: its figure is the controllers' work and a frame)\n");
+        std::printf("today_50x20_first_frame_ms=%.2f today_50x20_rebuild_frame_ms=%.2f (target < %.0f ms)\n",
+                    today.firstFrame, today.rebuildFrame, kFrameMs);
+    } else {
+        ok = false;
+    }
+    return ok ? 0 : 1;
 }

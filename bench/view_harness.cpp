@@ -1,0 +1,125 @@
+#include "view_harness.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace md::bench {
+
+namespace {
+
+bool waitForFrame(QQuickWindow* window, Clock::time_point& at) {
+    std::atomic<bool> swapped{false};
+    QEventLoop loop;
+    // The render loop may present on its own thread: the time is taken where the frame ends.
+    auto c = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (swapped.exchange(true)) return;
+            at = Clock::now();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    QObject::disconnect(c);
+    return swapped;
+}
+
+}  // namespace
+
+ViewHarness::ViewHarness() {
+    // The version check is done for the day, so no request goes out that the bench did not script.
+    t.prefs.setInt(QStringLiteral("update"), t.time.now().toTimeZone(t.time.zone()).date().day());
+    bridge_ = std::make_unique<UiBridge>(t.ui, t.texts);
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
+    engine_->rootContext()->setContextProperty(QStringLiteral("texts"), &t.texts);
+    engine_->load(QUrl(QStringLiteral("qrc:/MatchdayBench/qml/Main.qml")));
+    window_ = engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window_) {
+        std::fprintf(stderr, "bench: the screens failed to load\n");
+        std::exit(2);
+    }
+    Clock::time_point at;
+    if (!waitForFrame(window_, at)) {
+        std::fprintf(stderr, "bench: the window drew no frame\n");
+        std::exit(2);
+    }
+}
+
+ViewHarness::~ViewHarness() {
+    engine_.reset();  // the screens go before the widgets they bind to
+}
+
+FrameTiming ViewHarness::untilFrame(const std::function<void()>& step) {
+    FrameTiming f;
+    const auto start = Clock::now();
+    step();
+    f.controllersMs = msBetween(start, Clock::now());
+    Clock::time_point at;
+    if (waitForFrame(window_, at)) f.frameMs = msBetween(start, at);
+    return f;
+}
+
+double ViewHarness::idleFrameMs() {
+    std::vector<double> ms;
+    for (int i = 0; i < 9; ++i) ms.push_back(untilFrame([] {}).frameMs);
+    return percentile(ms, 0.5);
+}
+
+QQuickItem* ViewHarness::listFor(const QString& gridPath) const {
+    Widget* grid = t.ui.find(gridPath);
+    if (!grid) return nullptr;
+    QObject* model = grid->rowModel();
+    // The visual tree: screens made by a Loader are its visual children, not its QObject children.
+    std::vector<QQuickItem*> todo{window_->contentItem()};
+    while (!todo.empty()) {
+        QQuickItem* item = todo.back();
+        todo.pop_back();
+        if (item->inherits("QQuickItemView") && item->property("model").value<QObject*>() == model) return item;
+        const auto kids = item->childItems();
+        todo.insert(todo.end(), kids.begin(), kids.end());
+    }
+    return nullptr;
+}
+
+int ViewHarness::viewCount(const QString& gridPath) const {
+    QQuickItem* list = listFor(gridPath);
+    return list ? list->property("count").toInt() : -1;
+}
+
+int ViewHarness::visibleDelegates(const QString& gridPath) const {
+    QQuickItem* list = listFor(gridPath);
+    if (!list || !list->isVisible()) return 0;
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    if (!content) return 0;
+    const double top = list->property("contentY").toDouble(), bottom = top + list->height();
+    int n = 0;
+    for (QQuickItem* d : content->childItems())
+        if (d->isVisible() && d->height() > 0 && d->y() + d->height() > top && d->y() < bottom) ++n;
+    return n;
+}
+
+double rssMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}  // namespace md::bench

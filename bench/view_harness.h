@@ -1,0 +1,59 @@
+#pragma once
+// The app's real screens (qrc:/MatchdayBench/qml/Main.qml, compiled ahead of time as in the app) bound to the real
+// controllers, which run on the fake platform facilities, in an offscreen Qt Quick window. For
+// figures that end at the first frame the screens draw, not at the controllers' last call.
+#include "fakes/fake_platform.h"
+#include "platform/ui_bridge.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace md::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+struct FrameTiming {
+    double controllersMs = -1;  // the step itself: bytes read, decoded, widgets built
+    double frameMs = -1;        // from the start of the step to the end of the first frame after it
+};
+
+class ViewHarness {
+public:
+    // Builds the interface on fakes, loads the screens and waits for the window's first frame.
+    ViewHarness();
+    ~ViewHarness();
+
+    TestApp t;
+    QQuickWindow* window() const { return window_; }
+
+    // Runs `step`, then the event loop until the window has presented a frame begun after it.
+    // frameMs stays -1 when no frame came within 10 s.
+    FrameTiming untilFrame(const std::function<void()>& step);
+    // A frame asked for with nothing changed: the render loop's own delay, part of every figure.
+    double idleFrameMs();
+
+    // The list view bound to a grid widget's rows: how many rows it counts, and how many of its
+    // delegates are instantiated and visible (the rows a user sees in the frame).
+    int viewCount(const QString& gridPath) const;
+    int visibleDelegates(const QString& gridPath) const;
+
+private:
+    QQuickItem* listFor(const QString& gridPath) const;
+    std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+// The process's resident memory.
+double rssMiB();
+double percentile(std::vector<double> v, double p);
+
+}  // namespace md::bench

@@ -1,3 +1,3 @@
-#include "platform/app_shell.h"
+#include "app/app_shell.h"
 
 int main(int argc, char** argv) { return md::runMatchday(argc, argv); }

@@ -2,8 +2,8 @@
 // The app's real screens (qrc:/MatchdayBench/qml/Main.qml, compiled ahead of time as in the app) bound to the real
 // controllers, which run on the fake platform facilities, in an offscreen Qt Quick window. For
 // figures that end at the first frame the screens draw, not at the controllers' last call.
+#include "app/ui_bridge.h"
 #include "fakes/fake_platform.h"
-#include "platform/ui_bridge.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

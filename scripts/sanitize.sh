@@ -22,7 +22,7 @@ jobs="${MATCHDAY_JOBS:-4}"
 
 if [[ -z "${MATCHDAY_IN_SESSION:-}" ]]; then
   start=$(date +%s)
-  cmake -S "$root" -B "$build" -G Ninja -D$option=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$(bash "$root/scripts/compile-slot.sh" --launcher)" -D$option=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build "$build" -j "$jobs" --target "${targets[@]}"
   echo "sanitize ($kind): build took $(( $(date +%s) - start )) s"
   export MATCHDAY_IN_SESSION=1 MATCHDAY_SANITIZE_START=$start

@@ -35,7 +35,10 @@ if [[ ! -d "$root/devserver/node_modules/socket.io" || "$root/devserver/package-
   (cd "$root/devserver" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-cmake -S "$root" -B "$build" -G Ninja ${MATCHDAY_CMAKE_ARGS:-} >/dev/null
+# Every compiler run holds one of the machine's compile slots (scripts/compile-slot.sh), shared by
+# every build on this machine.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$(bash "$root/scripts/compile-slot.sh" --launcher)" \
+  ${MATCHDAY_CMAKE_ARGS:-} >/dev/null
 # A compiler job of this code base takes up to about 2 GiB: never start more than memory allows.
 mem_jobs=$(( $(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo) / 2 ))
 jobs=$(nproc)

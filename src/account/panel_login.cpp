@@ -7,9 +7,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
-#include "tips/panel_home.h"
-#include "tips/panel_main.h"
-#include "tips/tip_home.h"
 
 namespace md {
 
@@ -261,12 +258,7 @@ void PanelLogin::GetTipHome() {
 void PanelLogin::OnHomeFinished(const Answer& a) {
     if (a.ok()) {
         app_.Guard([&] {
-            const Json& data = a.data();
-            app_.PanelHome->Init(data.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(data)));
-            app_.Login();
-            app_.PanelMain->BtnHome->setOn(true);
-            app_.PanelMain->ConfgBotom(0);
-            app_.PanelMain->BtnLogin->setVisible(!app_.IsLogin);
+            app_.ShowHomeTips(a.data());
             if (app_.PanelQuaTang->IsActive) {
                 app_.PanelQuaTang->IsActive = false;
                 app_.PanelQuaTang->Show();

@@ -3,18 +3,15 @@
 #include "account/panel_login.h"
 #include "account/panel_profile.h"
 #include "account/panel_setting.h"
+#include "core/contact_links.h"
 #include "core/panel_manager.h"
 #include "core/panel_popup.h"
-#include "history/panel_lich_su.h"
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
-#include "support/panel_faq.h"
-#include "support/contact_links.h"
-#include "support/panel_feedback.h"
 
 #include <QUrl>
 
@@ -200,13 +197,13 @@ void PanelOption::ClickFeedback() {
         return;
     }
     CloseMenu();
-    app_.PanelFeedback->Show();
+    app_.OpenFeedback();
 }
 
 void PanelOption::ClickFAQ() {
     CloseMenu();
     // The FAQ panel sends its fetch (no token) and reads the answer itself.
-    app_.PanelFAQ->Open();
+    app_.OpenFAQ();
 }
 
 void PanelOption::ClickLichSu() {
@@ -216,8 +213,7 @@ void PanelOption::ClickLichSu() {
     }
     CloseMenu();
     app_.LogEvent(QStringLiteral("OPEN_LICH_SU"));
-    // The server's default page size; the coin tab itself asks for 7 per page.
-    app_.PanelLichSu->Fetch(Endpoint::get(QStringLiteral("api/user/gethistory")), true);
+    app_.OpenHistory();
 }
 
 void PanelOption::OnClickLogOut() {

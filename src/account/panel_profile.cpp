@@ -1,8 +1,6 @@
 #include "account/panel_profile.h"
 
-#include "account/panel_option.h"
 #include "core/panel_manager.h"
-#include "history/panel_lich_su.h"
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/format.h"
@@ -211,12 +209,7 @@ void PanelProfile::Init(const md::UserInfo& user) {
     goTien->show();
     for (Widget* w : {gach2, goSub, spriteSub}) w->hide();
 
-    if (app_.UserInfo) {
-        const auto& u = *app_.UserInfo;
-        app_.PanelOption->CapNhapThongTin(u.displayName(), u.Id, u.Coin, QString::fromStdString(u.TimeExpireVip),
-                                          QString::fromStdString(u.Customer_Color));
-    }
-    app_.PanelLichSu->CapNhapThongTinLs();
+    app_.ShowAccount();
 }
 
 void PanelProfile::Reset(bool edit) {

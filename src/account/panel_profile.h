@@ -1,7 +1,7 @@
 #pragma once
 // The profile: the account as the server has it now, and the form that changes birth date, gender,
 // phone number and e-mail.
-#include "account/user_info.h"
+#include "core/user_info.h"
 #include "core/api.h"
 #include "core/screen.h"
 

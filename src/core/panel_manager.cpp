@@ -1,28 +1,11 @@
 #include "core/panel_manager.h"
 
-#include "account/panel_login.h"
-#include "account/panel_option.h"
-#include "account/panel_profile.h"
-#include "account/panel_qua_tang.h"
-#include "account/panel_setting.h"
 #include "core/panel_popup.h"
-#include "history/panel_lich_su.h"
 #include "platform/clock.h"
 #include "platform/device.h"
-#include "platform/format.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
 #include "platform/texts.h"
-#include "realtime/panel_chat.h"
-#include "realtime/panel_live.h"
-#include "support/panel_faq.h"
-#include "support/panel_feedback.h"
-#include "support/panel_ho_tro.h"
-#include "tips/panel_home.h"
-#include "tips/panel_main.h"
-#include "tips/panel_super_tip.h"
-#include "tips/panel_tip.h"
-#include "tips/panel_today.h"
 
 namespace md {
 
@@ -63,6 +46,10 @@ PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QS
 
 PanelManager::~PanelManager() {
     if (g_instance == this) g_instance = nullptr;
+    releaseScreens();
+}
+
+void PanelManager::releaseScreens() {
     while (!owned_.empty()) owned_.pop_back();
 }
 
@@ -80,83 +67,6 @@ QString PanelManager::T(const QString& key) const { return platform_.texts.text(
 void PanelManager::Start() {
     Awake();
     StartupDecision();
-}
-
-void PanelManager::Awake() {
-    HideAllPanel();
-    PanelLoading->show();
-    PanelSetting->CapNhatTiengAnh(true);
-}
-
-void PanelManager::StartupDecision() {
-    auto& prefs = platform_.prefs;
-    if (prefs.getInt(QStringLiteral("IsLogin")) == 1) {
-        const int facebook = prefs.getInt(QStringLiteral("LoginFacebook"));
-        ClickLoginTogg();
-        if (facebook == 1) return;
-        if (!prefs.getString(QStringLiteral("Username")).isEmpty() &&
-            !platform_.secure.read(QStringLiteral("Password")).isEmpty()) {
-            PanelLogin->ClickDangNhap();
-            return;
-        }
-    }
-    PanelLogin->GetTipHome();
-}
-
-void PanelManager::HideAllPanel() {
-    const Screen* screens[] = {PanelMain,  PanelOption, PanelLogin,    PanelSetting,  PanelToday, PanelHome,
-                               PanelProfile, PanelTip};
-    for (const Screen* s : screens) s->panel()->hide();
-    PanelThongBaoLogin->hide();
-    const Screen* rest[] = {PanelSuperTip, PanelFeedback, PanelFAQ, PanelChat,
-                            PanelHoTro,    PanelQuaTang,  PanelLichSu, PanelLive};
-    for (const Screen* s : rest) s->panel()->hide();
-}
-
-void PanelManager::Login() {
-    HideAllPanel();
-    PanelMain->Show();
-    PanelHome->Show();
-}
-
-void PanelManager::ToDay() {
-    HideAllPanel();
-    PanelMain->Show();
-    PanelToday->Show();
-}
-
-void PanelManager::SuperTip() {
-    HideAllPanel();
-    PanelMain->Show();
-    PanelSuperTip->Show();
-}
-
-void PanelManager::ChatPanel() {
-    HideAllPanel();
-    PanelMain->Show();
-    PanelChat->Show();
-}
-
-void PanelManager::ShowPanelLive() {
-    HideAllPanel();
-    PanelMain->Show();
-    PanelLive->Show();
-}
-
-void PanelManager::ClickLoginTogg() {
-    HideAllPanel();
-    PanelLogin->ShowForm(false);
-}
-
-void PanelManager::ClickRegisterTogg() {
-    HideAllPanel();
-    PanelLogin->ShowForm(true);
-}
-
-void PanelManager::HomePanelClick() {
-    HideAllPanel();
-    PanelLoading->show();
-    PanelLogin->GetTipHome();
 }
 
 void PanelManager::UpdateApp(const QString& link) {
@@ -233,14 +143,6 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
     }
 }
 
-void PanelManager::OnBackKey() {
-    if (!PanelHome->shown()) {
-        PanelLogin->GetTipHome();
-        return;
-    }
-    loginNotice_->Ask(T(QStringLiteral("Quit")), [this] { CloseApp(); }, T(QStringLiteral("Exit")));
-}
-
 void PanelManager::CapNhapTien() {
     api_.send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), [this](const Answer& a) {
         // A refusal or a 2xx other than 200 changes nothing; an unreadable body is only logged.
@@ -260,10 +162,7 @@ void PanelManager::CapNhapTien() {
             if (!UserInfo) return;
             UserInfo->Coin = fresh.Coin;
             UserInfo->TimeExpireVip = fresh.TimeExpireVip;
-            const auto& u = *UserInfo;
-            PanelOption->CapNhapThongTin(u.displayName(), u.Id, u.Coin, QString::fromStdString(u.TimeExpireVip),
-                                         QString::fromStdString(u.Customer_Color));
-            PanelLichSu->CapNhapThongTinLs();
+            ShowAccount();
         } catch (const std::exception& e) {
             platform_.log.debug(QString::fromUtf8(e.what()));
         }
@@ -285,8 +184,7 @@ void PanelManager::RefreshToken() {
             const Json& data = a.data();
             if (!data.is_null()) {
                 UserInfo = decodeRecord<md::UserInfo>(data);
-                PanelOption->lblTienGold->setText(formatCoinsOrZero(UserInfo->Coin));
-                PanelLichSu->lblGold->setText(formatCoinsOrZero(UserInfo->Coin));
+                ShowBalance();
             }
             PanelLoading->hide();
         });
@@ -305,12 +203,8 @@ void PanelManager::GetEmail(const Answer& a) {
                               : data.is_null() ? QString()
                                                : QString::fromStdString(data.dump());
         platform_.log.debug(email);
-        if (!email.isEmpty()) {
-            Urlemail = email;
-            PanelHoTro->ShowEmail(email);
-        }
-        if (PanelOption->shown()) PanelOption->lblEmail->setText(Urlemail);
-        else PanelHoTro->Show();
+        if (!email.isEmpty()) Urlemail = email;
+        ShowSupportEmail(email);
         PanelLoading->hide();
     });
 }

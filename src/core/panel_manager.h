@@ -1,7 +1,7 @@
 #pragma once
 // The app controller: log-in state, language flag, server addresses, every screen, screen changes,
 // the start-up decision, the back key, notices and analytics.
-#include "account/user_info.h"
+#include "core/user_info.h"
 #include "core/api.h"
 #include "core/operations.h"
 #include "core/platform.h"
@@ -49,7 +49,7 @@ struct AnswerPolicy {
 class PanelManager {
 public:
     PanelManager(Platform& platform, Widget* root, QString url, QString urlChat);
-    ~PanelManager();
+    virtual ~PanelManager();
     PanelManager(const PanelManager&) = delete;
     PanelManager& operator=(const PanelManager&) = delete;
 
@@ -89,18 +89,38 @@ public:
 
     // Runs creation and the start-up decision; the composition root calls it once everything is wired.
     void Start();
-    void Awake();
-    void StartupDecision();
+    virtual void Awake() = 0;
+    virtual void StartupDecision() = 0;
 
-    void HideAllPanel();
-    void Login();
-    void ToDay();
-    void SuperTip();
-    void ChatPanel();
-    void ShowPanelLive();
-    void ClickLoginTogg();
-    void ClickRegisterTogg();
-    void HomePanelClick();
+    // Screen changes: each starts with HideAllPanel.
+    virtual void HideAllPanel() = 0;
+    virtual void Login() = 0;  // shows home
+    virtual void ToDay() = 0;
+    virtual void SuperTip() = 0;
+    virtual void ChatPanel() = 0;
+    virtual void ShowPanelLive() = 0;
+    virtual void ClickLoginTogg() = 0;
+    virtual void ClickRegisterTogg() = 0;
+    virtual void HomePanelClick() = 0;
+
+    // Between the parts: one part's screen asking for another part's.
+    // The home list from the tips answer's `data`, shown with the bar on its home tab.
+    virtual void ShowHomeTips(const Json& tips) = 0;
+    // The account menu and the history header show the held account record.
+    virtual void ShowAccount() = 0;
+    // The account menu and the history header show the held balance.
+    virtual void ShowBalance() = 0;
+    virtual void OpenMenu() = 0;      // the account menu, its entries enabled by the log-in state
+    virtual void OpenHistory() = 0;   // coin history, fetched with the server's page size
+    virtual void OpenFeedback() = 0;
+    virtual void OpenFAQ() = 0;
+    virtual void OpenLive() = 0;      // the live feed's connection
+    virtual void OpenChat() = 0;      // the chat room's connection
+    virtual void ShowChatTab() = 0;   // the bar marks chat and the chat room shows
+    // The support panel takes a new address (none when empty); the open account menu shows the one
+    // held, else the support panel shows.
+    virtual void ShowSupportEmail(const QString& email) = 0;
+
     void UpdateApp(const QString& link);
     void OpenUrlApp(const QString& link);
     void CloseApp();
@@ -111,7 +131,7 @@ public:
     void GetEmail(const Answer& answer);
     // The support e-mail fetch; the account menu's carries no token, the support panel's does.
     void FetchEmail(bool withToken);
-    void OnBackKey();
+    virtual void OnBackKey() = 0;
     // The Return key; screens that watch it register here.
     void OnReturnKey();
     void watchReturnKey(std::function<void()> listener) { returnKeyListeners_.push_back(std::move(listener)); }
@@ -146,9 +166,12 @@ public:
     void setLoginNotice(std::unique_ptr<md::PanelPopup> popup);
     void setPlainNotice(std::unique_ptr<md::PanelPopup> popup);
 
+protected:
+    // Destroys the screens, the newest first; the app layer calls it while its part of this object
+    // still exists, since a screen going away may still call back.
+    void releaseScreens();
+
 private:
-    void hideScreen(Widget* panel);
-    Widget* panelOf(const Screen* s) const;
     void OnVersionFinished(const Answer& answer);
 
     Platform& platform_;

@@ -6,7 +6,6 @@
 #include "realtime/chat_item.h"
 #include "realtime/pool_manager.h"
 #include "realtime/socket_screen.h"
-#include "tips/panel_main.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -130,7 +129,7 @@ ChatItem* PanelChat::row(int i) const {
 // ---- opening and closing -----------------------------------------------
 
 void PanelChat::ClickChattIO() {
-    socket_->Open([this] { app_.PanelMain->OnClickChat(); }, {}, [this](ISocketClient& s) { Subscribe(s); });
+    socket_->Open([this] { app_.ShowChatTab(); }, {}, [this](ISocketClient& s) { Subscribe(s); });
 }
 
 void PanelChat::Subscribe(ISocketClient& s) {
@@ -329,7 +328,7 @@ void PanelChat::OnBlockUser(const Json&) {
 
 void PanelChat::OnError(const QString& error) {
     app_.platform().log.debug(error);
-    app_.PanelMain->OnClickChat();
+    app_.ShowChatTab();
     Show();
     btnSend->setEnabled(true);
     input->setText(QString());

@@ -2,7 +2,7 @@
 // Support contacts: hotline, Zalo and Messenger as the server offers them, and the support e-mail.
 #include "core/screen.h"
 #include "platform/json.h"
-#include "support/contact_links.h"
+#include "core/contact_links.h"
 
 namespace md {
 

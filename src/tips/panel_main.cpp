@@ -1,9 +1,6 @@
 #include "tips/panel_main.h"
 
-#include "account/panel_option.h"
 #include "core/panel_manager.h"
-#include "realtime/panel_live.h"
-#include "realtime/panel_chat.h"
 #include "tips/data_super_tip.h"
 #include "tips/panel_super_tip.h"
 #include "tips/panel_today.h"
@@ -96,22 +93,18 @@ void PanelMain::OnSuperTipClick() {
 }
 
 void PanelMain::ClickLive() {
-    app_.PanelLive->ClickLive();
+    app_.OpenLive();
     ConfgBotom(5);
 }
 
-void PanelMain::ClickOption() {
-    app_.PanelOption->OnEnableClick(app_.IsLogin);
-    // The bar's animation brings the menu in.
-    app_.PanelOption->Show();
-}
+void PanelMain::ClickOption() { app_.OpenMenu(); }
 
 void PanelMain::OnClickChat() {
     ConfgBotom(3);
     app_.ChatPanel();
 }
 
-void PanelMain::OpenChat() { app_.PanelChat->ClickChattIO(); }
+void PanelMain::OpenChat() { app_.OpenChat(); }
 
 void PanelMain::OnTodayRequestFinished(const Answer& a) {
     if (!a.ok()) {

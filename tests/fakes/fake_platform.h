@@ -9,7 +9,7 @@
 #include "account/panel_option.h"
 #include "account/panel_qua_tang.h"
 #include "account/panel_setting.h"
-#include "core/interface.h"
+#include "app/interface.h"
 #include "core/panel_popup.h"
 #include "tips/item_tip.h"
 #include "tips/panel_home.h"

@@ -2,7 +2,7 @@
 // record decoder the screens use. Decoders may refuse (any std::exception is what the screens' guard
 // catches); they must not crash, and the envelope must agree with the full JSON parser.
 #include "fuzz_check.h"
-#include "account/user_info.h"
+#include "core/user_info.h"
 #include "core/api.h"
 #include "history/lich_su_records.h"
 #include "platform/log.h"

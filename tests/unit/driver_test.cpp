@@ -1,4 +1,4 @@
-#include "core/driver.h"
+#include "app/driver.h"
 #include "fakes/fake_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "account/panel_option.h"
 #include "fakes/fake_platform.h"
-#include "support/contact_links.h"
+#include "core/contact_links.h"
 #include "support/panel_faq.h"
 #include "support/panel_ho_tro.h"
 #include "support_answers.h"

@@ -1,4 +1,4 @@
-#include "account/user_info.h"
+#include "core/user_info.h"
 #include "platform/record.h"
 #include "realtime/item_chat.h"
 #include "tips/tip_home.h"

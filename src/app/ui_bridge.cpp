@@ -1,4 +1,4 @@
-#include "platform/ui_bridge.h"
+#include "app/ui_bridge.h"
 
 #include <QFile>
 

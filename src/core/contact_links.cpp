@@ -1,4 +1,4 @@
-#include "support/contact_links.h"
+#include "core/contact_links.h"
 
 #include "platform/preferences.h"
 

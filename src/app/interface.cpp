@@ -1,4 +1,4 @@
-#include "core/interface.h"
+#include "app/interface.h"
 
 #include "account/panel_login.h"
 #include "account/panel_option.h"
@@ -6,6 +6,7 @@
 #include "account/panel_qua_tang.h"
 #include "account/panel_setting.h"
 #include "account/privacy_policy.h"
+#include "app/app_controller.h"
 #include "core/panel_popup.h"
 #include "history/panel_lich_su.h"
 #include "realtime/panel_chat.h"
@@ -144,7 +145,7 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     buildScreens(root);
     buildOverlays(root);
 
-    ui.app = std::make_unique<PanelManager>(platform, root, url, urlChat);
+    ui.app = std::make_unique<AppController>(platform, root, url, urlChat);
     PanelManager& app = *ui.app;
     app.PanelLoading = top(root, "PanelLoading");
     app.PanelThongBaoLogin = top(root, "PanelThongBaoLogin");

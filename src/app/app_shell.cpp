@@ -1,17 +1,19 @@
-#include "platform/app_shell.h"
+#include "app/app_shell.h"
 
-#include "core/driver.h"
-#include "core/interface.h"
+#include "app/interface.h"
+#include "app/ui_bridge.h"
 #include "platform/desktop_social.h"
 #include "platform/keychain_store.h"
 #include "platform/qt_http.h"
 #include "platform/qt_image_loader.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
-#include "platform/stdin_lines.h"
 #include "platform/text_table.h"
-#include "platform/ui_bridge.h"
 #include "tips/panel_home.h"
+#ifndef MATCHDAY_NO_DRIVER
+#include "app/driver.h"
+#include "platform/stdin_lines.h"
+#endif
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -37,6 +39,7 @@ QString location(QStandardPaths::StandardLocation where, const QString& file) {
     return dir + QLatin1Char('/') + file;
 }
 
+#ifndef MATCHDAY_NO_DRIVER
 // Sequential command processing: a "run" holds back the lines after it until it has answered.
 class DriverLoop {
 public:
@@ -66,6 +69,7 @@ private:
     std::deque<std::string> queue_;
     bool busy_ = false;
 };
+#endif
 
 }  // namespace
 
@@ -159,6 +163,7 @@ int runMatchday(int argc, char** argv) {
         }
     }
 
+#ifndef MATCHDAY_NO_DRIVER
     std::unique_ptr<Driver> driver;
     std::unique_ptr<DriverLoop> loop;
     std::unique_ptr<StdinLines> input;
@@ -174,6 +179,7 @@ int runMatchday(int argc, char** argv) {
         input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); },
                                              [] { QCoreApplication::quit(); });
     }
+#endif
     return qapp.exec();
 }
 

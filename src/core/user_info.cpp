@@ -1,4 +1,4 @@
-#include "account/user_info.h"
+#include "core/user_info.h"
 
 namespace md {
 

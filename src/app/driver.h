@@ -1,7 +1,7 @@
 #pragma once
 // The UI test driver: one JSON command in, one JSON answer out, acting on the widget model as a user
 // would. The caller feeds it lines; "run" answers once the given time has passed.
-#include "core/interface.h"
+#include "app/interface.h"
 #include "platform/json.h"
 
 #include <functional>

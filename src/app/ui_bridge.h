@@ -1,6 +1,6 @@
 #pragma once
 // What QML sees of the app: the widget tree, the text table and the device keys.
-#include "core/interface.h"
+#include "app/interface.h"
 #include "platform/text_table.h"
 
 #include <QObject>

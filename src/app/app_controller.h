@@ -1,0 +1,42 @@
+#pragma once
+// The app controller with every screen's type known: screen changes, the start-up decision, the back
+// key, and what one part's screen asks of another's.
+#include "core/panel_manager.h"
+
+namespace md {
+
+class AppController final : public PanelManager {
+public:
+    using PanelManager::PanelManager;
+    ~AppController() override;
+
+    void Awake() override;
+    void StartupDecision() override;
+    void HideAllPanel() override;
+    void Login() override;
+    void ToDay() override;
+    void SuperTip() override;
+    void ChatPanel() override;
+    void ShowPanelLive() override;
+    void ClickLoginTogg() override;
+    void ClickRegisterTogg() override;
+    void HomePanelClick() override;
+    void OnBackKey() override;
+
+    void ShowHomeTips(const Json& tips) override;
+    void ShowAccount() override;
+    void ShowBalance() override;
+    void OpenMenu() override;
+    void OpenHistory() override;
+    void OpenFeedback() override;
+    void OpenFAQ() override;
+    void OpenLive() override;
+    void OpenChat() override;
+    void ShowChatTab() override;
+    void ShowSupportEmail(const QString& email) override;
+
+private:
+    void showWithBar(Screen* screen);
+};
+
+}  // namespace md

@@ -1,3 +1,9 @@
 #include "app/app_shell.h"
 
-int main(int argc, char** argv) { return md::runMatchday(argc, argv); }
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    // Ties the windows to the installed launcher entry (and its icon) on Wayland and in task bars.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MATCHDAY_APP_ID));
+    return md::runMatchday(argc, argv);
+}

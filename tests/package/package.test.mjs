@@ -1,0 +1,254 @@
+// The Debian package: built by CPack from this build's install rules, unpacked into a fresh directory
+// tree (dpkg -x, so no root rights and nothing system-wide), its launcher entry and software-centre
+// entry validated, its declared dependencies checked against what the installed app links and loads
+// (every package in that chain must be reachable from the package's Depends, as apt would install
+// them on a clean system), and the installed app run against the demo backend.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, realpathSync, writeFileSync, existsSync, rmSync, openSync, readSync, closeSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, dirname, join } from 'node:path';
+
+const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname.replace(/\/$/, '');
+const buildDir = process.env.MATCHDAY_BUILD_DIR ?? join(sourceDir, 'build');
+const appId = process.env.MATCHDAY_APP_ID ?? 'org.matchday.Matchday';
+const qtQml = '/usr/lib/x86_64-linux-gnu/qt6/qml';
+
+const work = mkdtempSync(join(tmpdir(), 'matchday-package-'));
+after(() => rmSync(work, { recursive: true, force: true }));
+
+const run = (cmd, args, opts = {}) => execFileSync(cmd, args, { encoding: 'utf8', maxBuffer: 64 << 20, ...opts });
+
+run('cpack', ['-G', 'DEB', '--config', join(buildDir, 'CPackConfig.cmake'), '-B', join(work, 'out')], { cwd: buildDir });
+const debs = readdirSync(join(work, 'out')).filter((f) => f.endsWith('.deb'));
+assert.equal(debs.length, 1, `packages built: ${debs}`);
+const deb = join(work, 'out', debs[0]);
+const root = join(work, 'root');
+run('dpkg', ['-x', deb, root]);
+const installedApp = join(root, 'usr/bin/matchday');
+
+process.env.MATCHDAY_APP = installedApp;
+const { startApp, startBackend } = await import('../e2e/lib/harness.mjs');
+
+const field = (name) => run('dpkg-deb', ['-f', deb, name]).trim();
+// "a (>= 1), b | c" -> [["a"], ["b", "c"]]
+const parseDepends = (text) => text.split(',').map((s) => s.trim()).filter(Boolean)
+  .map((alt) => alt.split('|').map((p) => p.trim().split(/[\s(]/)[0].replace(/:(any|native|amd64)$/, '')));
+const depends = parseDepends(field('Depends'));
+const directNames = new Set(depends.flat());
+
+// Installed packages with what they provide and depend on, for the closure of the package's Depends.
+const installed = new Map();
+const providers = new Map();
+for (const line of run('dpkg-query', ['-W', '-f', '${db:Status-Abbrev}\t${Package}\t${Essential}\t${Provides}\t${Pre-Depends}, ${Depends}\n']).split('\n')) {
+  const [status, name, essential, provides, deps] = line.split('\t');
+  if (!status?.startsWith('ii')) continue;
+  installed.set(name, { essential: essential === 'yes', deps: parseDepends(deps ?? '') });
+  for (const [p] of parseDepends(provides ?? '')) providers.set(p, [...(providers.get(p) ?? []), name]);
+}
+const resolve = (name) => (installed.has(name) ? [name] : providers.get(name) ?? []);
+// What apt brings with the package on a system that has only the essential packages.
+function closure() {
+  const seen = new Set();
+  const queue = [...depends, ...[...installed].filter(([, p]) => p.essential).map(([n]) => [n])];
+  while (queue.length) {
+    const alternatives = queue.shift();
+    const chosen = alternatives.flatMap(resolve)[0];
+    if (!chosen || seen.has(chosen)) continue;
+    seen.add(chosen);
+    queue.push(...installed.get(chosen).deps);
+  }
+  return seen;
+}
+const brought = closure();
+
+// The owning package of each path (dpkg -S), also for /lib paths that dpkg records without /usr.
+function owners(paths) {
+  const out = new Map();
+  const ask = (list) => {
+    const r = spawnSync('dpkg', ['-S', ...list], { encoding: 'utf8', maxBuffer: 64 << 20 });
+    for (const line of r.stdout.split('\n')) {
+      const m = line.match(/^([^:,]+)(?::[a-z0-9]+)?(?:, [^:]+)*: (\/.*)$/);
+      if (m) out.set(m[2], m[1]);
+    }
+  };
+  ask(paths);
+  const missing = paths.filter((p) => !out.has(p) && p.startsWith('/usr/'));
+  if (missing.length) {
+    const alias = new Map(missing.map((p) => [p.slice(4), p]));
+    const before = new Map(out);
+    ask([...alias.keys()]);
+    for (const [p, pkg] of out) if (!before.has(p) && alias.has(p)) out.set(alias.get(p), pkg);
+  }
+  return out;
+}
+
+const projectVersion = readFileSync(join(buildDir, 'CMakeCache.txt'), 'utf8').match(/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/m)[1];
+const iconSizes = [16, 24, 32, 48, 64, 128, 256, 512];
+
+function pngSize(file) {
+  const fd = openSync(file, 'r');
+  const head = Buffer.alloc(24);
+  readSync(fd, head, 0, 24, 0);
+  closeSync(fd);
+  assert.equal(head.toString('latin1', 1, 4), 'PNG', `${file} is a PNG`);
+  return [head.readUInt32BE(16), head.readUInt32BE(20)];
+}
+
+test('the package holds the app, its launcher entry, its icons and metadata, and nothing else of the build', () => {
+  assert.equal(field('Package'), 'matchday');
+  assert.equal(field('Version'), projectVersion);
+  const files = run('dpkg-deb', ['-c', deb]).split('\n').filter((l) => l.startsWith('-'))
+    .map((l) => l.split(/\s+/).slice(5).join(' ').replace(/^\.\//, '')).sort();
+  const expected = [
+    'usr/bin/matchday',
+    `usr/share/applications/${appId}.desktop`,
+    `usr/share/metainfo/${appId}.metainfo.xml`,
+    `usr/share/icons/hicolor/scalable/apps/${appId}.svg`,
+    ...iconSizes.map((s) => `usr/share/icons/hicolor/${s}x${s}/apps/${appId}.png`),
+  ].sort();
+  assert.deepEqual(files, expected);
+  for (const s of iconSizes) {
+    assert.deepEqual(pngSize(join(root, `usr/share/icons/hicolor/${s}x${s}/apps/${appId}.png`)), [s, s], `${s}x${s} icon`);
+  }
+  // QML, texts and images are resources: the installed binary names neither the source nor the build tree.
+  const binary = readFileSync(installedApp);
+  for (const tree of [sourceDir, buildDir]) assert.equal(binary.includes(Buffer.from(tree)), false, `the binary names ${tree}`);
+  assert.match(run('file', ['-b', installedApp]), /stripped/);
+  assert.doesNotMatch(run('file', ['-b', installedApp]), /not stripped/);
+});
+
+test('the launcher entry and the software-centre entry validate and agree with each other', () => {
+  const desktopFile = join(root, `usr/share/applications/${appId}.desktop`);
+  const metainfoFile = join(root, `usr/share/metainfo/${appId}.metainfo.xml`);
+  const dfv = spawnSync('desktop-file-validate', [desktopFile], { encoding: 'utf8' });
+  assert.equal(dfv.status, 0, dfv.stdout + dfv.stderr);
+  assert.doesNotMatch(dfv.stdout + dfv.stderr, /error|warning/i);
+  for (const args of [['validate', '--no-net', '--strict', metainfoFile], ['validate-tree', '--no-net', '--strict', root]]) {
+    const as = spawnSync('appstreamcli', args, { encoding: 'utf8' });
+    assert.equal(as.status, 0, `appstreamcli ${args[0]}:\n${as.stdout}${as.stderr}`);
+  }
+
+  const entry = Object.fromEntries(readFileSync(desktopFile, 'utf8').split('\n')
+    .filter((l) => l.includes('=') && !l.startsWith('#')).map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
+  for (const key of ['Name', 'Comment', 'GenericName']) {
+    for (const lang of ['en', 'vi']) assert.ok(entry[`${key}[${lang}]`], `${key}[${lang}]`);
+  }
+  assert.notEqual(entry['Comment[vi]'], entry.Comment, 'the Vietnamese comment is translated');
+  assert.equal(entry.Icon, appId);
+  assert.ok(existsSync(join(root, 'usr/bin', entry.Exec.split(' ')[0])), `Exec=${entry.Exec}`);
+  assert.ok(entry.Categories.split(';').includes('Network'), entry.Categories);
+
+  const xml = readFileSync(metainfoFile, 'utf8');
+  assert.equal(xml.match(/<id>([^<]*)<\/id>/)[1], appId);
+  assert.equal(xml.match(/<launchable type="desktop-id">([^<]*)</)[1], basename(desktopFile));
+  assert.match(xml, /<summary xml:lang="vi">[^<]+</);
+  assert.match(xml, /<content_rating type="oars-1\.1">[\s\S]*social-chat[\s\S]*<\/content_rating>/);
+  // The newest release is this version: a version bump without its release entry fails here.
+  assert.equal(xml.match(/<release version="([^"]*)"/)[1], projectVersion);
+  const shots = [...xml.matchAll(/<image>([^<]*)<\/image>/g)].map((m) => m[1]);
+  assert.ok(shots.length >= 3, `screenshots: ${shots}`);
+  for (const url of shots) {
+    assert.match(url, /^https:\/\//);
+    assert.ok(existsSync(join(sourceDir, 'docs/screenshots', basename(url))), `${url} is a file of docs/screenshots`);
+  }
+});
+
+test('every library the app links resolves and comes from a package it depends on', () => {
+  const needed = [...run('objdump', ['-p', installedApp]).matchAll(/^\s+NEEDED\s+(\S+)$/gm)].map((m) => m[1]);
+  assert.ok(needed.includes('libQt6Quick.so.6') && needed.includes('libqt6keychain.so.1'), `NEEDED: ${needed}`);
+  const ldd = run('ldd', [installedApp]);
+  assert.doesNotMatch(ldd, /not found/);
+  // "libX.so.6 => /usr/lib/.../libX.so.6 (0x...)", and the loader itself as "/lib64/ld-linux-x86-64.so.2 (0x...)".
+  const resolved = new Map();
+  for (const m of ldd.matchAll(/^\s*(\S+) => (\/\S+)/gm)) resolved.set(m[1], m[2]);
+  for (const m of ldd.matchAll(/^\s*(\/\S+) \(/gm)) resolved.set(basename(m[1]), m[1]);
+  const paths = needed.map((lib) => {
+    assert.ok(resolved.has(lib), `${lib} in ldd's answer:\n${ldd}`);
+    return realpathSync(resolved.get(lib));
+  });
+  const byPath = owners(paths);
+  for (const [i, lib] of needed.entries()) {
+    const pkg = byPath.get(paths[i]);
+    assert.ok(pkg, `${paths[i]} belongs to a package`);
+    assert.ok(directNames.has(pkg), `${lib} comes from ${pkg}, which Depends does not name: ${field('Depends')}`);
+  }
+});
+
+test('the QML module of every import under qml/ is a package the app depends on', () => {
+  const imports = new Set();
+  const walk = (dir) => {
+    for (const e of readdirSync(dir, { withFileTypes: true })) {
+      if (e.isDirectory()) walk(join(dir, e.name));
+      else if (e.name.endsWith('.qml')) {
+        for (const m of readFileSync(join(dir, e.name), 'utf8').matchAll(/^import\s+([A-Za-z][\w.]*)/gm)) imports.add(m[1]);
+      }
+    }
+  };
+  walk(join(sourceDir, 'qml'));
+  assert.ok(imports.has('QtQuick'), [...imports].join(' '));
+  const qmldirs = [...imports].map((uri) => `${qtQml}/${uri.replaceAll('.', '/')}/qmldir`);
+  const byPath = owners(qmldirs);
+  for (const [i, uri] of [...imports].entries()) {
+    const pkg = byPath.get(qmldirs[i]);
+    assert.ok(pkg, `import ${uri}: ${qmldirs[i]} belongs to no package`);
+    assert.ok(directNames.has(pkg), `import ${uri} comes from ${pkg}, which Depends does not name`);
+  }
+});
+
+async function showsHome(app) {
+  await app.idle();
+  await app.until(async () => (await app.visible('PanelHome')) && (await app.dump('PanelHome/GridTip')).children.length > 0,
+    15000, 'the home list');
+}
+
+test('the installed app shows the home list from the demo backend, and all it loads comes with the package', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, { ...backend, env: { QML_IMPORT_TRACE: '1' } });
+  await showsHome(app);
+  // The log-in form brings in the controls (QtQuick.Controls and its style).
+  assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
+  await app.until(async () => app.visible('PanelLogin'), 10000, 'the log-in screen');
+  await app.send({ run: 200 });
+
+  const mapped = [...new Set(readFileSync(`/proc/${app.child.pid}/maps`, 'utf8').split('\n')
+    .map((l) => l.split(/\s+/).slice(5).join(' ')).filter((p) => p.startsWith('/')))];
+  // The QML modules the engine found on disk: loaded from there, or located there while their
+  // libraries' built-in copy was used (QtQml, QtQuick).
+  const qmldirs = [...new Set([...app.stderr().matchAll(/(?:loaded|found at) "(\/[^"]*\/qmldir)"/g)].map((m) => m[1]))];
+  await app.quit();
+
+  for (const p of mapped) {
+    for (const tree of [sourceDir, buildDir]) assert.ok(!p.startsWith(tree + '/'), `the app maps ${p}`);
+  }
+  const loaded = [...mapped.filter((p) => p !== installedApp && !p.startsWith(root + '/') && /\.so(\.|$)|\.(ttf|otf|ttc)$/.test(p)), ...qmldirs];
+  assert.ok(loaded.some((p) => /NotoSans-Regular\.ttf$/.test(p)), 'the app draws with Noto Sans');
+  assert.ok(qmldirs.some((p) => p.endsWith('QtQuick/Controls/qmldir')), `QML modules loaded: ${qmldirs}`);
+  const byPath = owners(loaded);
+  const loadedPackages = new Set();
+  for (const p of loaded) {
+    const pkg = byPath.get(p);
+    assert.ok(pkg, `${p} belongs to no package`);
+    assert.ok(brought.has(pkg), `${p} comes from ${pkg}, which the package's dependencies do not bring`);
+    loadedPackages.add(pkg);
+  }
+  // Each QML module named by hand is one the app loads: the list stays what the app needs.
+  for (const name of directNames) {
+    if (name.startsWith('qml6-module-')) assert.ok(loadedPackages.has(name), `Depends names ${name}, which the app never loads`);
+  }
+  // Settings and logs in the per-user locations of the app's own HOME.
+  assert.ok(existsSync(join(app.home, '.local/share/Matchday/matchday/logs/debug.log')), 'debug log under XDG_DATA_HOME');
+});
+
+test('the installed app takes its server addresses from the settings file', async (t) => {
+  const backend = await startBackend(t);
+  const home = mkdtempSync(join(work, 'home-'));
+  const settings = join(home, '.config/Matchday/matchday/settings.ini');
+  mkdirSync(dirname(settings), { recursive: true });
+  writeFileSync(settings, `[server]\nurl=${backend.rest}\nchat_url=${backend.chat}\n`);
+  const app = await startApp(t, { home });
+  await showsHome(app);
+  assert.equal((await app.send({ state: true })).url, backend.rest);
+  await app.quit();
+});

@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev
   nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core openssl
   clang libclang-rt-14-dev python3
-  dpkg-dev file librsvg2-bin desktop-file-utils appstream
+  dpkg-dev file librsvg2-bin desktop-file-utils appstream strace
 )
 missing=()
 for p in "${packages[@]}"; do

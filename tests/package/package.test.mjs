@@ -2,7 +2,8 @@
 // tree (dpkg -x, so no root rights and nothing system-wide), its launcher entry and software-centre
 // entry validated, its declared dependencies checked against what the installed app links and loads
 // (every package in that chain must be reachable from the package's Depends, as apt would install
-// them on a clean system), and the installed app run against the demo backend.
+// them on a clean system), and the installed app run against the demo backend, once under strace to
+// see which files it reads and writes.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -28,7 +29,13 @@ const root = join(work, 'root');
 run('dpkg', ['-x', deb, root]);
 const installedApp = join(root, 'usr/bin/matchday');
 
-process.env.MATCHDAY_APP = installedApp;
+// The harness starts the installed app through this, under strace when MATCHDAY_TRACE names a log.
+const launcher = join(work, 'matchday');
+writeFileSync(launcher, `#!/bin/sh
+[ -n "$MATCHDAY_TRACE" ] && exec strace -f -qq -e trace=%file -o "$MATCHDAY_TRACE" '${installedApp}' "$@"
+exec '${installedApp}' "$@"
+`, { mode: 0o755 });
+process.env.MATCHDAY_APP = launcher;
 const { startApp, startBackend } = await import('../e2e/lib/harness.mjs');
 
 const field = (name) => run('dpkg-deb', ['-f', deb, name]).trim();
@@ -237,18 +244,52 @@ test('the installed app shows the home list from the demo backend, and all it lo
   for (const name of directNames) {
     if (name.startsWith('qml6-module-')) assert.ok(loadedPackages.has(name), `Depends names ${name}, which the app never loads`);
   }
-  // Settings and logs in the per-user locations of the app's own HOME.
-  assert.ok(existsSync(join(app.home, '.local/share/Matchday/matchday/logs/debug.log')), 'debug log under XDG_DATA_HOME');
 });
 
-test('the installed app takes its server addresses from the settings file', async (t) => {
+// Paths an strace log of file calls names, with whether the call writes (creates, changes or removes).
+function tracedPaths(log) {
+  const writing = /^(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|rmdir|symlink|symlinkat|link|linkat|chmod|fchmodat|truncate|creat|utimensat)$/;
+  const out = [];
+  for (const line of readFileSync(log, 'utf8').split('\n')) {
+    const m = line.match(/^\d+\s+([a-z0-9_]+)\((?:(?:AT_FDCWD|\d+), )?"([^"]*)"(.*)$/);
+    if (!m || m[1] === 'getcwd') continue;
+    const [, call, path, rest] = m;
+    const write = writing.test(call) || (/^open(at)?$/.test(call) && /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/.test(rest));
+    out.push({ call, path, write });
+    // rename and link name their target second; a file made unnamed is linked from /proc/self/fd/N.
+    const target = rest.match(/^, (?:(?:AT_FDCWD|\d+), )?"([^"]*)"/);
+    if (write && target) out.push({ call, path: target[1], write });
+  }
+  return out;
+}
+
+test('the installed app takes its server addresses from the settings file, reads nothing of the source or build tree and writes only in its user\'s folders', async (t) => {
   const backend = await startBackend(t);
   const home = mkdtempSync(join(work, 'home-'));
   const settings = join(home, '.config/Matchday/matchday/settings.ini');
   mkdirSync(dirname(settings), { recursive: true });
   writeFileSync(settings, `[server]\nurl=${backend.rest}\nchat_url=${backend.chat}\n`);
-  const app = await startApp(t, { home });
+  const trace = join(work, 'files.trace');
+  const runtime = join(home, 'run');
+  mkdirSync(runtime, { mode: 0o700 });
+  const app = await startApp(t, { home, env: { MATCHDAY_TRACE: trace, XDG_RUNTIME_DIR: runtime } });
   await showsHome(app);
   assert.equal((await app.send({ state: true })).url, backend.rest);
+  assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
+  await app.until(async () => app.visible('PanelLogin'), 10000, 'the log-in screen');
   await app.quit();
+
+  const paths = tracedPaths(trace);
+  assert.ok(paths.some((p) => p.path === settings), 'the trace shows the settings file being read');
+  const log = join(home, '.local/share/Matchday/matchday/logs/debug.log');
+  assert.ok(paths.some((p) => p.write && p.path === log), 'the trace shows the debug log being written');
+  for (const { call, path } of paths) {
+    // Relative paths would resolve against the working directory, which under ctest is the build tree.
+    assert.ok(path === '' || path.startsWith('/'), `${call}("${path}")`);
+    for (const tree of [sourceDir, buildDir]) assert.ok(!path.startsWith(tree + '/') && path !== tree, `${call}("${path}")`);
+  }
+  for (const { call, path } of paths.filter((p) => p.write && !p.path.startsWith('/proc/self/fd/'))) {
+    assert.ok(path.startsWith(home + '/') || path.startsWith('/dev/'), `${call}("${path}") is outside the user's folders`);
+  }
+  assert.ok(existsSync(log), 'debug log under XDG_DATA_HOME');
 });

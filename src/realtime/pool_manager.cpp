@@ -32,7 +32,9 @@ void PoolManager::CapNhapObj(Widget* row) {
     if (!row) return;
     if (int(ChatItemOb.size()) >= kCapacity) {
         if (Widget* parent = row->parentWidget()) parent->detach(row);
-        delete row;
+        // Destroyed at the next turn of the event loop: the views that showed the row (a list
+        // whose rows a reset just took away) still hold it until then.
+        row->deleteLater();
         ++discarded_;
         return;
     }

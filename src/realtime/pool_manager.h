@@ -21,7 +21,8 @@ public:
     // The pool of the running interface: the one recorded, else the interface's pool object's.
     static PoolManager* Instance();
 
-    // Returns a row: kept hidden under the pool object, or destroyed when the pool is full.
+    // Returns a row: kept hidden under the pool object, or, when the pool is full, detached and
+    // destroyed at the next turn of the event loop (once the views that showed it let it go).
     void CapNhapObj(Widget* row);
     // The row returned longest ago, still hidden and under the pool object; nullptr when empty.
     Widget* GetItem();

@@ -160,3 +160,23 @@ test('a blocked user lands on the log-in screen and is refused the room afterwar
   assert.equal((await rows(app)).length, 0);
   assert.equal(await app.visible('PanelLoading'), false);
 });
+
+test('a room showing more rows than the pool keeps survives a reconnection that resets it', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await app.logIn();
+  await openChat(app);
+  // A flood leaves far more rows than the pool holds (100): a reset must let the views of the
+  // rows it discards go before they are destroyed.
+  const flood = await backend.admin('fault', { kind: 'flood', event: 'chat', count: 400 });
+  assert.equal(flood.pushed, 400);
+  await app.until(async () => (await rows(app)).some((r) => r.content === 'Flood 400 of 400'), 15000, 'the last flood message');
+  await backend.admin('socket', { action: 'restart', delay_ms: 0 });
+  // The list after the reconnection has none of the flood (it was never stored).
+  await app.until(async () => {
+    const now = await rows(app);
+    return now.length > 0 && now.every((r) => !r.content.startsWith('Flood'));
+  }, 15000, 'the list after the reconnection');
+  assert.equal((await app.send({ state: true })).ok, true, 'the app is still there');
+  assert.ok((await app.dump('PoolManager')).children.length <= 100, 'the pool keeps at most its capacity');
+});

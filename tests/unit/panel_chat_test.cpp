@@ -8,6 +8,7 @@
 #include "realtime/pool_manager.h"
 #include "unit/chat_rows.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -195,6 +196,9 @@ TEST_F(PanelChatTest, ALongListKeepsOnlyAHundredRowsInThePool) {
     QPointer<Widget> last = w("PanelChat/Table")->childAt(149);
     t.app().HomePanelClick();
     EXPECT_EQ(chat().pool().size(), 100);
+    ASSERT_FALSE(last.isNull()) << "destroyed only once the views that showed it let go";
+    EXPECT_EQ(last->parentWidget(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(last.isNull()) << "rows past the pool's capacity are destroyed";
 }
 

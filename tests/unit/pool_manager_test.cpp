@@ -4,6 +4,7 @@
 #include "realtime/panel_chat.h"
 #include "realtime/pool_manager.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,9 @@ TEST_F(PoolTest, TheHundredAndFirstRowIsDiscarded) {
     EXPECT_EQ(pool.size(), 100);
     QPointer<Widget> extra = row(100);
     pool.CapNhapObj(extra);
+    ASSERT_FALSE(extra.isNull()) << "destroyed later: a view that showed the row may still hold it";
+    EXPECT_EQ(extra->parentWidget(), nullptr) << "but it has left its list";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(extra.isNull()) << "a full pool destroys the row";
     EXPECT_EQ(pool.size(), 100);
     EXPECT_EQ(list->childCount(), 0);

@@ -30,7 +30,7 @@
 //   - the balance the app holds and shows equals the server's coins after a refresh.
 // It prints what it tried and what held, and exits 1 when anything did not hold.
 import { randomInt } from 'node:crypto';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { scope, startApp, startBackend } from '../e2e/lib/harness.mjs';
 
@@ -40,7 +40,7 @@ const TEXTS = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'
 // ---- options ------------------------------------------------------------------------------------
 
 function parseArgs(argv) {
-  const o = { seconds: 60, seed: null, checkpointSeconds: 150, verbose: false };
+  const o = { seconds: 60, seed: null, checkpointSeconds: 150, verbose: false, hostile: null };
   for (let i = 0; i < argv.length; i++) {
     const [flag, inline] = argv[i].split(/=(.*)/s, 2);
     const value = () => (inline !== undefined ? inline : argv[++i]);
@@ -55,21 +55,43 @@ function parseArgs(argv) {
       case '--seed': o.seed = Math.trunc(number()) >>> 0; break;
       case '--checkpoint-seconds': o.checkpointSeconds = number(); break;
       case '--verbose': o.verbose = true; break;
+      case '--hostile': o.hostile = value(); break;
       case '-h': case '--help': usage(); break;
       default: usage(`unknown option ${argv[i]}`);
     }
   }
   if (o.seed === null) o.seed = process.env.MATCHDAY_SOAK_SEED ? Number(process.env.MATCHDAY_SOAK_SEED) >>> 0 : randomInt(2 ** 32);
+  o.hostile = hostileGroups(o.hostile ?? process.env.MATCHDAY_SOAK_HOSTILE ?? DEFAULT_HOSTILE);
   return o;
+}
+
+// The hostile peers, in two groups that can be left out (--hostile http,app | all | none):
+//   http: answers too big to read (with and without Content-Length), objects with many keys,
+//         redirects to the same origin and to another one (which must never see a credential),
+//         and payments carried out whose answer is lost (one request per confirmation, one charge);
+//   app:  floods of chat messages and live inserts, huge socket texts, and the checks that no step
+//         leaves the user without a main screen or a dialog to act on, that the chat and live rows
+//         stay bounded and that memory comes back after a flood.
+const HOSTILE = ['http', 'app'];
+const DEFAULT_HOSTILE = 'none';
+function hostileGroups(text) {
+  const t = String(text).trim();
+  if (t === 'all') return new Set(HOSTILE);
+  if (t === 'none' || t === '') return new Set();
+  const groups = t.split(',').map((g) => g.trim());
+  for (const g of groups) if (!HOSTILE.includes(g)) usage(`--hostile: unknown group ${g} (use ${HOSTILE.join(', ')}, all or none)`);
+  return new Set(groups);
 }
 
 function usage(msg) {
   if (msg) process.stderr.write(`${msg}\n`);
-  process.stderr.write('usage: node tests/soak/soak.mjs [--minutes N | --seconds N] [--seed S] [--checkpoint-seconds N] [--verbose]\n');
+  process.stderr.write('usage: node tests/soak/soak.mjs [--minutes N | --seconds N] [--seed S] [--checkpoint-seconds N] [--hostile http,app|all|none] [--verbose]\n');
   process.exit(2);
 }
 
 const opts = parseArgs(process.argv.slice(2));
+const HOSTILE_HTTP = opts.hostile.has('http');
+const HOSTILE_APP = opts.hostile.has('app');
 
 // ---- seeded randomness: one stream per actor, so the driver's choices do not depend on how often
 // the fault timers ran before them.
@@ -103,6 +125,9 @@ const rngDriver = new Rng(opts.seed);
 const rngFaults = new Rng(opts.seed ^ 0x9e3779b9);
 const rngSocket = new Rng(opts.seed ^ 0x85ebca6b);
 const rngServer = new Rng(opts.seed ^ 0xc2b2ae35);
+// The hostile peers draw from their own streams: without them, a seed repeats the same run.
+const rngHostile = new Rng(opts.seed ^ 0x27d4eb2f);
+const rngHostileDriver = new Rng(opts.seed ^ 0x165667b1);
 
 // ---- what was tried, what held -----------------------------------------------------------------
 
@@ -116,6 +141,9 @@ const stats = {
   faultsPosted: {}, faultResets: 0, socket: { restarts: 0, downMs: 0, closed: 0, byDelay: {}, byCause: {} },
   server: {}, steps: {}, reached: {}, notices: {}, unlock: {}, today: {}, history: {}, chat: {},
   taps: 0, tapsRefused: 0, logins: 0, loginFailures: 0, forcedLogouts: 0, backKeys: 0, stuckOverlay: 0,
+  hostile: {}, deadEndChecks: 0, deadEnds: 0, pay: { confirmations: 0, requests: 0, charges: 0, 'answer lost': 0 },
+  floods: { chat: 0, live: 0, 'chat rows after a flood (max)': 0, 'live rows after a flood (max)': 0, 'slowest answer after a flood (ms)': 0 },
+  probes: [], rowsAfter: {},
 };
 const checks = [];
 function check(name, ok, detail = '') {
@@ -288,7 +316,7 @@ const ENDPOINTS = [
 ];
 const FAULT_KINDS = [[3, 'drop'], [3, '500'], [2, '204'], [3, 'notjson'], [3, 'code'], [3, 'slow'], [1, '401'], [2, 'status']];
 const CODES = ['99', '12', '11', '10', '08', '21', '01', '77'];
-const HTTP = [404, 418, 429, 502, 503];
+const HTTP_CODES = [404, 418, 429, 502, 503];
 const RESTART_DELAYS = [0, 0, 0, 150, 600, 1500, 3000, 6000];
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -315,6 +343,28 @@ async function restartSocket(backend, delay, why = 'timer') {
 let stormOn = false;
 const pending = new Set();  // restarts started by the driver, awaited before a calm phase
 
+const MiB = 1024 * 1024;
+
+// A REST fault of a hostile peer: an answer too big to read, an object with many keys, a redirect
+// (to this server, or to another port or host that must never get a credential), or a request
+// carried out whose answer is lost (mostly payments).
+function hostileRestFault(r) {
+  const kind = r.weighted([[2, 'big'], [2, 'keys'], [3, 'redirect'], [3, 'lost']]);
+  const path = kind === 'lost' && r.chance(0.6) ? 'api/user/payformatch' : r.pick(ENDPOINTS);
+  const fault = { path, kind, count: r.int(1, 2) };
+  if (kind === 'big') { fault.bytes = r.pick([17 * MiB, 100 * MiB]); fault.chunked = r.chance(0.4); }
+  if (kind === 'keys') { fault.keys = 200000; fault.where = r.pick(['envelope', 'data']); }
+  if (kind === 'redirect') { fault.to = r.pick(['same', 'port', 'host']); fault.http = r.pick([301, 302, 302, 307]); }
+  return fault;
+}
+
+// The memory level before the first flood, big answer or many-key answer of a storm phase; the calm
+// after it must come back near it.
+let heavyLevel = null;
+function noteHeavy() {
+  if (heavyLevel === null && d) heavyLevel = appRss();
+}
+
 function storm(backend, userName) {
   let running = true;
   stormOn = true;
@@ -336,11 +386,18 @@ function storm(backend, userName) {
         });
         continue;
       }
+      if (HOSTILE_HTTP && rngHostile.chance(0.3)) {
+        const fault = hostileRestFault(rngHostile);
+        const name = fault.kind === 'redirect' ? `redirect ${fault.to} ${fault.http}` : fault.kind === 'big' ? `big ${fault.bytes >> 20} MiB${fault.chunked ? ' chunked' : ''}` : fault.kind;
+        if (fault.kind === 'big' || fault.kind === 'keys') noteHeavy();
+        await safe('fault', async () => { await adminCall(backend, 'POST', 'fault', fault); bump(stats.faultsPosted, name); });
+        continue;
+      }
       const kind = rngFaults.weighted(FAULT_KINDS);
       const fault = { path: rngFaults.pick(ENDPOINTS), kind, count: rngFaults.int(1, 3) };
       if (kind === 'slow') fault.delay_ms = rngFaults.int(300, 4000);
       if (kind === 'code') fault.status_code = rngFaults.pick(CODES);
-      if (kind === 'status') fault.http = rngFaults.pick(HTTP);
+      if (kind === 'status') fault.http = rngFaults.pick(HTTP_CODES);
       await safe('fault', async () => { await adminCall(backend, 'POST', 'fault', fault); bump(stats.faultsPosted, kind); });
       // Faults on paths the app seldom asks for would pile up: start over now and then.
       if (Date.now() - lastReset > 20000) {
@@ -430,14 +487,56 @@ async function clearDialogs() {
   return d.view();
 }
 
-// Waits for the loading overlay; one that stays is left with the back key, as a user would.
+// Waits for the loading overlay; one that stays is left with the back key, as a user would. With the
+// app's hostile checks an overlay that stays longer than OVERLAY_LIMIT_MS is a dead end: the app
+// must end every wait by itself (a time-out, a notice).
+const OVERLAY_LIMIT_MS = 15000;
 async function settle() {
   if (await d.idle(8000)) return true;
+  if (HOSTILE_APP) {
+    if (await d.idle(OVERLAY_LIMIT_MS - 8000)) return true;
+    check(`the loading overlay goes within ${OVERLAY_LIMIT_MS / 1000} s`, false, `over ${panelsOnScreen(await d.view())}`);
+  }
   stats.stuckOverlay++;
   debug('the overlay stays: back key');
   stats.backKeys++;
   await d.key('back');
   return d.idle(8000);
+}
+
+// ---- no dead end: a main screen, or a dialog with something to tap, is always on screen ----------------
+
+const TABS = ['PanelHome', 'PanelToday', 'PanelSuperTip', 'PanelLive', 'PanelChat'];
+const panelsOnScreen = (v) => (v.tree.children ?? []).filter((p) => p.visible !== false && p.name !== 'PoolManager').map((p) => p.name).join(', ') || 'no panel';
+
+// Something the user can act on inside `node`: an enabled button, toggle or input on screen.
+function hasAction(node) {
+  if (node.visible === false) return false;
+  if (['button', 'toggle', 'input'].includes(node.kind) && node.enabled !== false) return true;
+  return (node.children ?? []).some(hasAction);
+}
+
+// Why the screen is a dead end, or null. The driver's own judgement ("deadEnd") when it gives one;
+// otherwise: the bar with one of its screens, or another panel with something to act on.
+function deadEndOf(state, v) {
+  if (state.loading) return `the loading overlay stays over ${panelsOnScreen(v)}`;
+  if (typeof state.deadEnd === 'boolean') return state.deadEnd ? `nothing to act on (${panelsOnScreen(v)})` : null;
+  if (v.shown('PanelMain/BtnHome') && TABS.some((t) => v.shown(t))) return null;
+  const others = (v.tree.children ?? []).filter((p) => !TABS.includes(p.name) && !['PanelMain', 'PanelLoading', 'PoolManager'].includes(p.name));
+  return others.some(hasAction) ? null : `nothing to act on (${panelsOnScreen(v)})`;
+}
+
+async function checkNoDeadEnd(after) {
+  if (!HOSTILE_APP) return true;
+  stats.deadEndChecks++;
+  let state = await d.state();
+  if (state.loading) {
+    await d.idle(OVERLAY_LIMIT_MS);
+    state = await d.state();
+  }
+  const problem = deadEndOf(state, await d.view());
+  if (problem) stats.deadEnds++;
+  return check(`no dead end after ${after}`, !problem, problem ?? '');
 }
 
 async function logIn() {
@@ -463,6 +562,10 @@ async function logIn() {
   await d.tap('PanelLogin/BtnDangNhap');
   const ok = await d.waitFor(async () => (await d.state()).IsLogin, 10000);
   await settle();
+  if (ok && HOSTILE_APP) {
+    const after = await d.view();
+    check('an accepted log-in leaves the log-in form', !after.shown('PanelLogin'), panelsOnScreen(after));
+  }
   await clearDialogs();
   if (ok) { stats.logins++; wasLoggedIn = true; } else stats.loginFailures++;
   return Boolean(ok);
@@ -508,8 +611,10 @@ async function unlockFlow(kind) {
     bump(stats.unlock, 'confirmations');
     if (!rngDriver.chance(0.85)) { bump(stats.unlock, 'declined'); await d.tap('PanelThongBaoLogin/BtnCancel'); break; }
     bump(stats.unlock, 'payments');
+    const mark = HOSTILE_HTTP ? await payMark() : null;
     await d.tap('PanelThongBaoLogin/BtnMain');
     await settle();
+    if (mark) await payCheck(mark, `${kind} unlock`);
     v = await d.view();
     if (v.shown('PanelPopup')) { await noteNotice(v); await d.tap('PanelPopup/BtnMain'); v = await d.view(); }
   }
@@ -518,6 +623,67 @@ async function unlockFlow(kind) {
     reached('tip detail', true);
     await d.run(rngDriver.int(100, 600));
     await d.tap('PanelTip/BtnClose');
+  }
+}
+
+// One confirmation must send one pay request and charge at most once, whatever happens to its answer
+// (a payment carried out whose answer was lost must not be sent again behind the user's back).
+// Before the tap the request log is emptied; the coins' purchase movements are counted.
+const purchasesOf = (account) => account.history.filter((m) => m.coin < 0).length;
+async function payMark() {
+  try {
+    await adminCall(backend, 'POST', 'requests/clear');
+    return { charges: purchasesOf(await adminCall(backend, 'GET', `accounts/${USER}`)) };
+  } catch (e) {
+    debug(`pay mark: ${e.message}`);
+    return null;
+  }
+}
+
+async function payCheck(mark, what) {
+  await d.run(300);  // a resend would come at once
+  const reqs = (await adminCall(backend, 'GET', 'requests?path=api/user/payformatch')).requests;
+  const charges = purchasesOf(await adminCall(backend, 'GET', `accounts/${USER}`)) - mark.charges;
+  const lost = reqs.filter((r) => r.fault === 'lost').length;
+  stats.pay.confirmations++;
+  stats.pay.requests += reqs.length;
+  stats.pay.charges += charges;
+  stats.pay['answer lost'] += lost;
+  check(`one pay request per confirmation (${what})`, reqs.length <= 1, reqs.map((r) => `${r.fault ?? 'answered'} ${r.http}`).join(', '));
+  check(`at most one charge per confirmation (${what})`, charges <= 1, `${charges} charges`);
+}
+
+// A flood or a huge text from the socket server, into the room the user is in. Afterwards the app
+// must answer at once (no freeze) and keep its rows bounded.
+const CHAT_ROWS_MAX = 1000;
+const LIVE_ROWS_MAX = 2000;
+const FREEZE_MAX_MS = 10000;
+async function hostileSocket(event, r = rngHostileDriver) {
+  const huge = r.chance(0.12);
+  const fault = huge ? { kind: 'huge', event } : { kind: 'flood', event, count: event === 'chat' ? r.int(2000, 20000) : r.int(1000, 5000) };
+  noteHeavy();
+  let answer = null;
+  await safe(`${fault.kind} ${event}`, async () => { answer = await adminCall(backend, 'POST', 'fault', fault); });
+  if (!answer) return;
+  bump(stats.hostile, `${fault.kind} ${event}`);
+  if (!answer.reached) { bump(stats.hostile, `${fault.kind} ${event}: nobody connected`); return; }
+  if (fault.kind === 'flood') stats.floods[event]++;
+  const t = Date.now();
+  await d.state();
+  const ms = Date.now() - t;
+  stats.floods['slowest answer after a flood (ms)'] = Math.max(stats.floods['slowest answer after a flood (ms)'], ms);
+  check(`the app answers within ${FREEZE_MAX_MS / 1000} s after a ${fault.kind} ${event} event`, ms < FREEZE_MAX_MS, `${ms} ms`);
+  await d.run(1000);
+  if (event === 'chat') {
+    const rows = (await d.view()).count('PanelChat/Table');
+    const key = 'chat rows after a flood (max)';
+    stats.floods[key] = Math.max(stats.floods[key], rows);
+    check(`the chat room keeps at most ${CHAT_ROWS_MAX} rows`, rows <= CHAT_ROWS_MAX, `${rows} rows after ${answer.pushed} messages`);
+  } else {
+    const rows = (await d.call('PanelLive.State'))?.rows ?? 0;
+    const key = 'live rows after a flood (max)';
+    stats.floods[key] = Math.max(stats.floods[key], rows);
+    check(`the live feed keeps at most ${LIVE_ROWS_MAX} rows`, rows <= LIVE_ROWS_MAX, `${rows} rows after ${answer.pushed} inserts`);
   }
 }
 
@@ -574,6 +740,7 @@ async function stepLive() {
   await d.tap('PanelMain/BtnLive');
   const ok = await d.waitFor(async () => (await d.call('PanelLive.State'))?.tableShown, 6000, 100);
   reached('live', ok);
+  if (HOSTILE_APP && ok && stormOn && rngHostileDriver.chance(0.3)) await hostileSocket('live');
   await d.run(rngDriver.int(300, 2500));
   await clearDialogs();
 }
@@ -657,6 +824,11 @@ async function stepChat() {
     const p = pause(after).then(() => restartSocket(backend, delay, 'during a chat'));
     pending.add(p);
     p.finally(() => pending.delete(p));
+  }
+  // Now and then a flood or a huge text comes in; what follows shows whether the room still works.
+  if (HOSTILE_APP && stormOn && rngHostileDriver.chance(0.3)) {
+    await hostileSocket('chat');
+    if (!(await d.view()).shown('PanelChat')) return;
   }
   for (let k = rngDriver.int(1, 4); k > 0; k--) {
     const what = rngDriver.weighted([[6, 'send'], [3, 'like'], [1, 'wait']]);
@@ -792,6 +964,8 @@ async function randomStep() {
   bump(stats.steps, name);
   debug(`step ${name}`);
   await fn();
+  appPeak();
+  await checkNoDeadEnd(`the step ${name}`);
 }
 
 // ---- the calm: every screen must work again on the first try -----------------------------------------
@@ -807,9 +981,205 @@ function appRss() {
 }
 const rss = [];
 
+// The app's peak resident memory (KiB) since the last resetPeak(); the run's overall peak is kept.
+let runPeak = 0;
+function appPeak() {
+  try {
+    const m = /^VmHWM:\s+(\d+)/m.exec(readFileSync(`/proc/${d.app.child.pid}/status`, 'utf8'));
+    const k = m ? Number(m[1]) : null;
+    if (k) runPeak = Math.max(runPeak, k);
+    return k;
+  } catch {
+    return null;
+  }
+}
+function resetPeak() {
+  appPeak();
+  try { writeFileSync(`/proc/${d.app.child.pid}/clear_refs`, '5'); } catch { /* the peak then counts from the start */ }
+}
+const mib = (k) => (k == null ? '?' : (k / 1024).toFixed(0));
+// How far memory may stay above its level once a flood or a big answer is over.
+const RSS_MARGIN_KIB = 64 * 1024;
+
+// ---- hostile peers, once each in the calm: the user is told, nothing is stranded, it costs little ----
+
+async function probes(label) {
+  const c = (name, ok, detail) => check(`${label}: ${name}`, ok, detail);
+  // Runs one probe, noting its time, the memory before, at its peak and a moment after.
+  const probe = async (name, fn) => {
+    resetPeak();
+    const before = appRss();
+    const t = Date.now();
+    await fn();
+    const ms = Date.now() - t;
+    await d.run(1500);
+    const after = appRss();
+    const peak = appPeak();
+    stats.probes.push({ label, name, ms, before, peak, after });
+    c(`${name}: memory comes back`, before != null && after != null && after - before <= RSS_MARGIN_KIB,
+      `${mib(before)} -> peak ${mib(peak)} -> ${mib(after)} MiB`);
+  };
+  const told = async (what) => {
+    const v = await d.view();
+    const shown = v.shown('PanelPopup');
+    c(`${what} is told`, shown, panelsOnScreen(v));
+    if (shown) { await noteNotice(v); await d.tap('PanelPopup/BtnMain'); }
+    return shown;
+  };
+  const quiet = async (what) => {
+    const v = await d.view();
+    const shown = v.shown('PanelPopup');
+    c(`${what} without a failure notice`, !shown, shown ? v.text('PanelPopup/lblThongBao') : '');
+    if (shown) await d.tap('PanelPopup/BtnMain');
+  };
+  const fault = (f) => adminCall(backend, 'POST', 'fault', f);
+  const home = async () => {
+    await bar();
+    await d.tap('PanelMain/BtnHome');
+    await settle();
+  };
+  const homeRows = async () => { const v = await d.view(); return v.shown('PanelHome') && v.shown('PanelMain/BtnHome') ? v.count('PanelHome/GridTip') : -1; };
+
+  if (HOSTILE_HTTP) {
+    log(`${label}: hostile HTTP peers, once each`);
+    await home();
+    for (const [desc, f] of [['a 100 MiB answer', { bytes: 100 * MiB }], ['a 17 MiB answer without Content-Length', { bytes: 17 * MiB, chunked: true }]]) {
+      await probe(desc, async () => {
+        await fault({ path: 'api/match/tiplimit', kind: 'big', ...f });
+        await home();
+        await told(`${desc} for the home list`);
+      });
+      const rows = await homeRows();
+      c(`${desc} leaves the home screen with its rows`, rows === 20, `${rows} rows`);
+      await home();
+      c(`after ${desc} the home list comes again`, (await homeRows()) === 20);
+      await quiet(`after ${desc}, the home list`);
+    }
+    await probe('an answer with 200,000 keys', async () => {
+      await fault({ path: 'api/match/tiplimit', kind: 'keys', keys: 200000 });
+      const t = Date.now();
+      await home();
+      const ms = Date.now() - t;
+      c('an answer with 200,000 keys is read at once', ms < 5000, `${ms} ms`);
+      c('an answer with 200,000 keys shows its tips', (await homeRows()) === 20);
+      await quiet('an answer with 200,000 keys');
+    });
+    await fault({ path: 'api/match/tiplimit', kind: 'redirect', to: 'same' });
+    await home();
+    c('a redirect to the same server is followed', (await homeRows()) === 20);
+    await quiet('a redirect to the same server');
+
+    await adminCall(backend, 'POST', 'foreign/clear');
+    for (const to of ['port', 'host']) {
+      await fault({ path: 'api/user/gethistory', kind: 'redirect', to, http: to === 'port' ? 302 : 307 });
+      if (await openMenu()) {
+        await d.tap('PanelOption/BtnLichSu');
+        await settle();
+        await told(`a redirect of the coin history to another ${to}`);
+        await clearDialogs();
+        await checkNoDeadEnd(`a redirect to another ${to}`);
+      }
+      await bar();
+    }
+    const foreign = (await adminCall(backend, 'GET', 'foreign')).requests;
+    c('a redirect to another origin carries no credential there', foreign.every((r) => r.credentials.length === 0),
+      foreign.map((r) => `${r.method} ${r.path}: ${r.credentials.join('+') || 'none'}`).join('; '));
+
+    // A payment carried out whose answer is lost: told, sent once, charged once; the next try works.
+    await adminCall(backend, 'POST', 'state', { accounts: { [USER]: { purchases: [], coin: 200000 } } });
+    await home();
+    let v = await d.view();
+    let row = -1;
+    for (let i = 0; i < v.count('PanelHome/GridTip'); i++) if (v.node(`PanelHome/GridTip/${i}/BtnMuaTip/BgBtnNap`)?.color === PRICED) { row = i; break; }
+    if (c('a priced tip to pay for', row >= 0)) {
+      const before = purchasesOf(await adminCall(backend, 'GET', `accounts/${USER}`));
+      await fault({ path: 'api/user/payformatch', kind: 'lost' });
+      await d.tap(`PanelHome/GridTip/${row}/BtnMuaTip`);
+      await settle();
+      v = await d.view();
+      if (c('the unlock asks for confirmation', v.shown('PanelThongBaoLogin') && confirmRe.test(v.text('PanelThongBaoLogin/lblThongBao') ?? ''))) {
+        await adminCall(backend, 'POST', 'requests/clear');
+        await d.tap('PanelThongBaoLogin/BtnMain');
+        await settle();
+        await d.run(500);
+        const reqs = (await adminCall(backend, 'GET', 'requests?path=api/user/payformatch')).requests;
+        c('a payment whose answer was lost was sent once', reqs.length === 1, reqs.map((r) => `${r.fault ?? 'answered'} ${r.http}`).join(', '));
+        await told('a payment whose answer was lost');
+        await clearDialogs();
+        await checkNoDeadEnd('a lost payment answer');
+        await d.tap(`PanelHome/GridTip/${row}/BtnMuaTip`);
+        await settle();
+        v = await d.view();
+        if (v.shown('PanelThongBaoLogin') && confirmRe.test(v.text('PanelThongBaoLogin/lblThongBao') ?? '')) {
+          await d.tap('PanelThongBaoLogin/BtnMain');
+          await settle();
+          v = await d.view();
+        }
+        c('after a lost payment answer the next try shows the tip', v.shown('PanelTip'), panelsOnScreen(v));
+        const charges = purchasesOf(await adminCall(backend, 'GET', `accounts/${USER}`)) - before;
+        c('a payment whose answer was lost is charged once', charges === 1, `${charges} charges`);
+        await clearDialogs();
+      }
+    }
+  }
+
+  if (HOSTILE_APP) {
+    log(`${label}: floods and huge socket texts, once each`);
+    const room = async () => {
+      const v = await openChat();
+      return Boolean(v && await d.waitFor(async () => (await d.view()).count('PanelChat/Table') > 0, 8000, 100));
+    };
+    const stillWorks = async (what) => {
+      const content = `soak calm ${label} after ${what}`;
+      await adminCall(backend, 'POST', 'chat', { action: 'staff', name: 'Admin Matchday', content });
+      const seen = await d.waitFor(async () => chatRows(await d.view()).some((r) => r.content === content), 8000, 100);
+      c(`after ${what} the chat room still gets messages`, seen);
+    };
+    if (c('the chat room opens for the floods', await room())) {
+      for (const [what, f] of [['a flood of 20,000 chat messages', { kind: 'flood', event: 'chat', count: 20000 }],
+        ['a 40 MB chat text', { kind: 'huge', event: 'chat' }]]) {
+        await probe(what, async () => {
+          const a = await fault(f);
+          const t = Date.now();
+          await d.state();
+          const ms = Date.now() - t;
+          stats.floods['slowest answer after a flood (ms)'] = Math.max(stats.floods['slowest answer after a flood (ms)'], ms);
+          c(`after ${what} the app answers at once`, ms < FREEZE_MAX_MS, `${ms} ms, ${a.reached} connections reached`);
+          await d.run(1000);
+          const rows = (await d.view()).count('PanelChat/Table');
+          c(`after ${what} the chat room keeps at most ${CHAT_ROWS_MAX} rows`, rows <= CHAT_ROWS_MAX, `${rows} rows`);
+          stats.rowsAfter[what] = rows;
+        });
+        await stillWorks(what);
+      }
+    }
+    await bar();
+    await d.tap('PanelMain/BtnLive');
+    const live = await d.waitFor(async () => { const s = await d.call('PanelLive.State'); return s?.tableShown && s.connected ? s : null; }, 10000, 100);
+    if (c('the live feed opens for the floods', live)) {
+      for (const [what, f] of [['a flood of 5,000 live inserts', { kind: 'flood', event: 'live', count: 5000 }],
+        ['a 40 MB live entry', { kind: 'huge', event: 'live' }]]) {
+        await probe(what, async () => {
+          await fault(f);
+          const t = Date.now();
+          await d.state();
+          const ms = Date.now() - t;
+          c(`after ${what} the app answers at once`, ms < FREEZE_MAX_MS, `${ms} ms`);
+          await d.run(1000);
+          const s = await d.call('PanelLive.State');
+          c(`after ${what} the live feed keeps at most ${LIVE_ROWS_MAX} rows and its connection`, s && s.rows <= LIVE_ROWS_MAX && s.connected, JSON.stringify(s));
+          stats.rowsAfter[what] = s?.rows;
+        });
+      }
+    }
+    await checkNoDeadEnd('the floods');
+  }
+}
+
 async function sweep(label) {
   const c = (name, ok, detail) => check(`${label}: ${name}`, ok, detail);
   rss.push([label, appRss()]);
+  appPeak();
   const noNotice = async (what) => {
     const v = await d.view();
     const shown = v.shown('PanelPopup');
@@ -828,6 +1198,20 @@ async function sweep(label) {
   c('the loading overlay goes once faults stop', idle);
   if (!idle) { await d.key('back'); await d.idle(8000); }
   await clearDialogs();
+  if (HOSTILE_APP && heavyLevel !== null) {
+    const now = appRss();
+    c('memory comes back after the floods and big answers', now != null && now - heavyLevel <= RSS_MARGIN_KIB,
+      `${mib(heavyLevel)} MiB before the first, ${mib(now)} MiB now`);
+    rss.push([`${label}, before its storm's first flood or big answer`, heavyLevel]);
+  }
+  heavyLevel = null;
+  if (HOSTILE_HTTP) {
+    const foreign = (await adminCall(backend, 'GET', 'foreign')).requests;
+    stats.hostile['requests at the other origin'] = (stats.hostile['requests at the other origin'] ?? 0) + foreign.length;
+    c('no credential ever reached another origin', foreign.every((r) => r.credentials.length === 0),
+      foreign.filter((r) => r.credentials.length).map((r) => `${r.method} ${r.path} (${r.host}): ${r.credentials.join('+')}`).join('; '));
+    await adminCall(backend, 'POST', 'foreign/clear');
+  }
 
   if (!(await d.state()).IsLogin) {
     if (wasLoggedIn) { stats.forcedLogouts++; wasLoggedIn = false; }
@@ -1000,6 +1384,7 @@ async function sweep(label) {
     c('the language switches both ways', vi && en);
     await d.tap('PanelSetting/BtnBack');
   }
+  await probes(label);
   v = await openHome();
   c('home again at the end', v);
 }
@@ -1099,6 +1484,17 @@ function summary(fatal) {
   line('taps / refused', `${stats.taps} / ${stats.tapsRefused}`);
   line('back keys / overlay left with back', `${stats.backKeys} / ${stats.stuckOverlay}`);
   line('app memory (RSS, MiB) at start and each calm phase', rss.map(([l, k]) => `${l} ${k === null ? '?' : (k / 1024).toFixed(0)}`).join(', '));
+  line('app memory peak over the run (MiB)', mib(Math.max(runPeak, appPeak() ?? 0)));
+  if (opts.hostile.size) {
+    console.log(`hostile peers (${[...opts.hostile].join(', ')}):`);
+    table('  socket faults from the driver, other origin', stats.hostile);
+    line('no-dead-end checks / dead ends found', `${stats.deadEndChecks} / ${stats.deadEnds}`);
+    table('  payments (requests and charges per confirmation)', stats.pay);
+    table('  floods', stats.floods);
+    console.log('  probes: time, memory before -> peak -> after (MiB):');
+    for (const p of stats.probes) line(`  ${p.label}: ${p.name}`, `${p.ms} ms, ${mib(p.before)} -> ${mib(p.peak)} -> ${mib(p.after)}`);
+    table('  rows after the probes', stats.rowsAfter);
+  }
   console.log(`checks: ${checks.length - failed.length} passed, ${failed.length} failed`);
   for (const f of failed) console.log(`  FAILED ${f.name}${f.detail ? `: ${f.detail}` : ''}`);
   if (fatal) console.log(`  FATAL ${fatal}`);

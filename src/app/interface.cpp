@@ -132,7 +132,7 @@ Widget* Interface::find(const QString& path) const {
     for (const QString& step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         bool isIndex = false;
         const int index = step.toInt(&isIndex);
-        at = isIndex ? at->childAt(index) : at->w(step);
+        at = isIndex ? at->childAt(index) : at->find(step);
         if (!at) return nullptr;
     }
     return at;

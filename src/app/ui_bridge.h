@@ -14,8 +14,8 @@ class UiBridge : public QObject {
     Q_PROPERTY(bool socialPromptOpen READ socialPromptOpen NOTIFY socialPromptChanged)
 public:
     UiBridge(Interface& ui, TextTable& texts) : ui_(ui), texts_(texts) {}
-    QObject* root() const { return ui_.root.get(); }
-    Q_INVOKABLE md::Widget* find(const QString& path) const { return ui_.find(path); }
+    QObject* root() const { return exposeToQml(ui_.root.get()); }
+    Q_INVOKABLE md::Widget* find(const QString& path) const { return exposeToQml(ui_.find(path)); }
     Q_INVOKABLE void backKey() { ui_.app->OnBackKey(); }
     Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }
     Q_INVOKABLE QString policyText() const;

@@ -7,8 +7,6 @@
 namespace md {
 
 Widget::Widget(Kind kind, QString name, Widget* parent) : kind_(kind), name_(std::move(name)) {
-    // The tree owns its widgets: QML gets them from w() and find() but must never collect them.
-    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     if (parent) parent->append(this);
     if (kind_ == Kind::Label || kind_ == Kind::Input) color_ = QColor(0, 0, 0, 255);
 }
@@ -45,16 +43,24 @@ int Widget::indexOf(const Widget* child) const {
     return it == children_.end() ? -1 : int(it - children_.begin());
 }
 
-Widget* Widget::w(const QString& name) const {
+Widget* Widget::find(const QString& name) const {
     for (Widget* c : children_)
         if (c->name_ == name) return c;
     for (Widget* c : children_)
-        if (Widget* found = c->w(name)) return found;
+        if (Widget* found = c->find(name)) return found;
     return nullptr;
 }
 
+Widget* exposeToQml(Widget* w) {
+    // The tree owns its widgets (no QObject parent): a widget returned from a call would otherwise
+    // be QML's to collect.
+    // be QML's to collect. An explicit mark, which a view or engine does not override.
+    if (w) QJSEngine::setObjectOwnership(w, QJSEngine::CppOwnership);
+    return w;
+}
+
 Widget* Widget::require(const QString& name) const {
-    Widget* found = w(name);
+    Widget* found = find(name);
     if (!found) throw std::logic_error("screen definition lacks " + name.toStdString() + " below " + name_.toStdString());
     return found;
 }
@@ -65,13 +71,32 @@ void Widget::append(Widget* child) {
     if (child->parent_) child->parent_->detach(child);
     child->parent_ = this;
     const int row = int(children_.size());
+    if (appendBatch_ > 0) {
+        if (announcedRows_ < 0) announcedRows_ = row;
+        children_.push_back(child);
+        return;
+    }
     if (rowModel_) rowModel_->beginInsertRows({}, row, row);
     children_.push_back(child);
     if (rowModel_) rowModel_->endInsertRows();
     Q_EMIT childrenChanged();
 }
 
+void Widget::endAppends() {
+    if (appendBatch_ > 0 && --appendBatch_ == 0) announceAppends();
+}
+
+void Widget::announceAppends() {
+    if (announcedRows_ < 0) return;
+    const int first = announcedRows_;
+    if (rowModel_) rowModel_->beginInsertRows({}, first, int(children_.size()) - 1);
+    announcedRows_ = -1;
+    if (rowModel_) rowModel_->endInsertRows();
+    Q_EMIT childrenChanged();
+}
+
 Widget* Widget::detachFirst() {
+    announceAppends();
     if (children_.empty()) return nullptr;
     if (rowModel_) rowModel_->beginRemoveRows({}, 0, 0);
     Widget* first = children_.front();
@@ -83,6 +108,7 @@ Widget* Widget::detachFirst() {
 }
 
 Widget* Widget::detach(Widget* child) {
+    announceAppends();
     const int row = indexOf(child);
     if (row < 0) return nullptr;
     if (rowModel_) rowModel_->beginRemoveRows({}, row, row);
@@ -94,6 +120,7 @@ Widget* Widget::detach(Widget* child) {
 }
 
 std::vector<Widget*> Widget::detachAll() {
+    announceAppends();
     std::vector<Widget*> old;
     if (children_.empty()) return old;
     if (rowModel_) rowModel_->beginResetModel();
@@ -106,6 +133,7 @@ std::vector<Widget*> Widget::detachAll() {
 
 void Widget::appendAll(const std::vector<Widget*>& rows) {
     if (rows.empty()) return;
+    announceAppends();
     for (Widget* child : rows)
         if (child->parent_) child->parent_->detach(child);
     const int first = int(children_.size());
@@ -119,6 +147,7 @@ void Widget::appendAll(const std::vector<Widget*>& rows) {
 }
 
 void Widget::destroyChildren() {
+    announceAppends();
     if (children_.empty()) return;
     if (rowModel_) rowModel_->beginResetModel();
     std::vector<Widget*> old;
@@ -132,7 +161,10 @@ void Widget::destroyChildren() {
 }
 
 RowModel* Widget::rowModel() {
-    if (!rowModel_) rowModel_ = std::make_unique<RowModel>(this);
+    if (!rowModel_) {
+        rowModel_ = std::make_unique<RowModel>(this);
+        QJSEngine::setObjectOwnership(rowModel_.get(), QJSEngine::CppOwnership);  // the widget's, like its rows
+    }
     return rowModel_.get();
 }
 
@@ -244,12 +276,13 @@ void ToggleGroup::switchedOn(Widget* toggle) {
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : owner_->childCount();
+    if (parent.isValid()) return 0;
+    return owner_->announcedRows_ >= 0 ? owner_->announcedRows_ : owner_->childCount();
 }
 
 QVariant RowModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::UserRole || !index.isValid()) return {};
-    return QVariant::fromValue(static_cast<QObject*>(owner_->childAt(index.row())));
+    if (role != Qt::UserRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return QVariant::fromValue(static_cast<QObject*>(exposeToQml(owner_->childAt(index.row()))));
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const { return {{Qt::UserRole, "row"}}; }

@@ -15,6 +15,11 @@ namespace md {
 
 class RowModel;
 class ToggleGroup;
+class Widget;
+
+// A widget handed to QML from a call stays owned by the tree: QML must never collect it. Marked
+// when it is handed over (w(), a row model's rows, the bridge's find()), not for every widget made.
+Widget* exposeToQml(Widget* w);
 
 class Widget : public QObject {
     Q_OBJECT
@@ -54,8 +59,9 @@ public:
     Widget* childAt(int i) const;
     int indexOf(const Widget* child) const;
     // Depth-first search below this widget; the first widget of that name wins.
-    Q_INVOKABLE md::Widget* w(const QString& name) const;
-    Widget* find(const QString& name) const { return w(name); }
+    Widget* find(const QString& name) const;
+    // find() for QML: the widget it hands over stays the tree's (see exposeToQml).
+    Q_INVOKABLE md::Widget* w(const QString& name) const { return exposeToQml(find(name)); }
     // Like w(), for widgets the screen definition must hold: a missing one throws std::logic_error.
     Widget* require(const QString& name) const;
     void append(Widget* child);          // takes ownership, child becomes the last child
@@ -63,6 +69,10 @@ public:
     Widget* detach(Widget* child);       // removes one child wherever it stands; the caller owns it (nullptr if not a child)
     std::vector<Widget*> detachAll();    // removes every child in one change; the caller owns them
     void appendAll(const std::vector<Widget*>& rows);  // append() for many, announced to a view as one insertion
+    // Appends between these two reach a view of the rows as one insertion, at the outermost
+    // endAppends() (or before any other change of the children); see AppendBatch.
+    void beginAppends() { ++appendBatch_; }
+    void endAppends();
     void destroyChildren();              // detach and destroy every child
     RowModel* rowModel();                // the children as a list model (grids)
 
@@ -166,6 +176,7 @@ public:
 
 private:
     friend class RowModel;
+    void announceAppends();
     Kind kind_;
     QString name_;
     Widget* parent_ = nullptr;
@@ -185,6 +196,8 @@ private:
     int alignment_ = 0;
     double scroll_ = 1.0;
     int layoutRevision_ = 0;
+    int appendBatch_ = 0;
+    int announcedRows_ = -1;  // while appends wait to be announced: the rows a view knows of
     ToggleGroup* group_ = nullptr;
     Widget* dragTarget_ = nullptr;
     std::vector<Action> actions_;
@@ -192,6 +205,18 @@ private:
     std::vector<std::function<void(bool)>> visibilityListeners_;
     std::unique_ptr<RowModel> rowModel_;
     std::shared_ptr<void> controller_;
+};
+
+// Appends to a list while it lives reach its view as one insertion.
+class AppendBatch {
+public:
+    explicit AppendBatch(Widget* list) : list_(list) { list_->beginAppends(); }
+    ~AppendBatch() { list_->endAppends(); }
+    AppendBatch(const AppendBatch&) = delete;
+    AppendBatch& operator=(const AppendBatch&) = delete;
+
+private:
+    Widget* list_;
 };
 
 // Only one toggle of a group is on at a time.
@@ -211,7 +236,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    Q_INVOKABLE md::Widget* at(int i) const { return owner_->childAt(i); }
+    Q_INVOKABLE md::Widget* at(int i) const { return i < rowCount() ? exposeToQml(owner_->childAt(i)) : nullptr; }
 
 private:
     friend class Widget;

@@ -190,8 +190,10 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
     if (!panel_->visible()) panel_->show();
     ReturnRows();
     bottom->show();
-    if (list)
+    if (list) {
+        const AppendBatch batch(Table);  // the view hears of the list's rows once
         for (const ItemChat& message : *list) AddRow(message);
+    }
     btnSend->setEnabled(true);
     input->setText(QString());
     RestoreUnconfirmed(list);

@@ -41,6 +41,7 @@ BangDauItem::~BangDauItem() {
 void BangDauItem::Init(const std::vector<TodayTip>& list, const RowTemplate& rowTemplate, Widget* scroll) {
     gridToday->destroyChildren();
     if (!list.empty()) lbltengiai->setText(QString::fromStdString(list.front().Name));
+    const AppendBatch batch(gridToday);
     for (size_t i = 0; i < list.size(); ++i) {
         Widget* row = rowTemplate(gridToday);
         auto item = std::make_shared<TodayTipItem>(app_, row, colorChan_, colorLe_);

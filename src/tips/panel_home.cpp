@@ -12,6 +12,7 @@ void PanelHome::Init(const std::optional<std::vector<TipHome>>& list) {
     const RowTemplate& rowTemplate = app_.TipRowTemplate;
     GridTip->destroyChildren();
     if (!list) return;
+    const AppendBatch batch(GridTip);  // the view hears of the new rows once
     for (const TipHome& tip : *list) {
         Widget* row = rowTemplate(GridTip);
         auto item = std::make_shared<ItemTip>(app_, row);

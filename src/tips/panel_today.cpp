@@ -26,6 +26,7 @@ PanelToday::~PanelToday() {
 void PanelToday::Init(const std::optional<TodayGroups>& groups) {
     tableToday->destroyChildren();
     if (groups) {
+        const AppendBatch batch(tableToday);  // the view hears of the new groups once
         for (const auto& [key, tips] : *groups) {
             if (tips.empty()) continue;
             Widget* header = preBangDau(tableToday);

@@ -146,6 +146,12 @@ Field<R> field(std::string_view key, T R::*member) {
     return Field<R>{key, [key, member](R& r, const Json& v) { assignValue(key, r.*member, v); }};
 }
 
+// How the app reads every JSON text a server sends (answers, socket event texts): the strict reader
+// (parseJsonText); when it refuses a text, the full parser says where and why. Throws DecodeError.
+Json parseJson(std::string_view text);
+// The same reading, for a caller that tries more than one reading of a text: nullopt when it is not JSON.
+std::optional<Json> tryParseJson(std::string_view text);
+
 // Parses a body that must be one JSON object.
 Json parseObject(const std::string& text);
 

@@ -263,7 +263,7 @@ void PanelChat::OnReviceMessage(const Json& args) {
             return;
         }
         try {
-            const Json j = Json::parse(*text);
+            const Json j = SocketScreen::readRecordText(*text);
             if (!j.is_null()) {
                 const ItemChat message = decodeRecord<ItemChat>(j);
                 AddRow(message);
@@ -289,7 +289,7 @@ void PanelChat::OnLikeMessage(const Json& args) {
     if (text->empty()) return;
     ItemChat message;
     try {
-        const Json j = Json::parse(*text);
+        const Json j = SocketScreen::readRecordText(*text);
         if (j.is_null()) return;
         message = decodeRecord<ItemChat>(j);
     } catch (const std::exception& e) {

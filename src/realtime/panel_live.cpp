@@ -18,19 +18,6 @@ const std::string kDelete = "server-sent-delete-livescore";
 const std::string kUpdate = "server-sent-update-livescore";
 const std::string kListRequest = "client-sent-livescore-list";
 
-std::optional<Json> tryParse(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
-}
-
-// A JSON text, or a JSON string holding one (the feed's texts are sometimes encoded twice).
-std::optional<Json> parseMaybeEncoded(const std::string& text) {
-    std::optional<Json> j = tryParse(text);
-    if (j && j->is_string()) return tryParse(j->get_ref<const std::string&>());
-    return j;
-}
-
 // The event's one text argument; a missing argument or a structured value cannot be read.
 std::string textOf(const Json& args) {
     if (!args.is_array() || args.empty()) throw DecodeError("no argument");
@@ -40,11 +27,9 @@ std::string textOf(const Json& args) {
 
 // One entry from an insert or update text; nullopt for a JSON null.
 std::optional<ItemLive> readEntry(const Json& args) {
-    const std::string text = textOf(args);
-    std::optional<Json> j = parseMaybeEncoded(text);
-    if (!j) throw DecodeError("unreadable JSON: " + text.substr(0, 200));
-    if (j->is_null()) return std::nullopt;
-    return decodeRecord<ItemLive>(*j);
+    const Json j = SocketScreen::readRecordText(textOf(args));
+    if (j.is_null()) return std::nullopt;
+    return decodeRecord<ItemLive>(j);
 }
 
 // An entry id: a JSON number or a text of decimal digits, within 32 bits.

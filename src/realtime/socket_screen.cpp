@@ -81,27 +81,34 @@ std::optional<std::string> SocketScreen::textArgument(const Json& args) {
 }
 
 namespace {
-std::optional<Json> tryParse(const std::string& text) {
-    Json j;
-    if (parseJsonText(text, j)) return j;
+// The server's JSON as it is, a JSON string holding JSON, or JSON escaped once more without its quotes.
+std::optional<Json> readAsSent(const std::string& text) {
+    if (std::optional<Json> j = tryParseJson(text)) {
+        if (j->is_string())
+            if (std::optional<Json> inner = tryParseJson(j->get_ref<const std::string&>())) return inner;
+        return j;
+    }
+    if (std::optional<Json> quoted = tryParseJson('"' + text + '"'); quoted && quoted->is_string())
+        return tryParseJson(quoted->get_ref<const std::string&>());
     return std::nullopt;
 }
+
+DecodeError unreadable(const std::string& text) { return DecodeError("unreadable JSON: " + text.substr(0, 200)); }
 }  // namespace
 
 SocketScreen::ListText SocketScreen::readListText(const std::string& text) {
-    if (std::optional<Json> j = tryParse(text)) {
-        if (j->is_string())
-            if (std::optional<Json> inner = tryParse(j->get_ref<const std::string&>())) return {*inner};
-        return {*j};
-    }
-    if (std::optional<Json> quoted = tryParse('"' + text + '"'); quoted && quoted->is_string())
-        if (std::optional<Json> inner = tryParse(quoted->get_ref<const std::string&>())) return {*inner};
+    if (std::optional<Json> j = readAsSent(text)) return {*j};
     std::string stripped;
     stripped.reserve(text.size());
     for (char c : text)
         if (c != '\\') stripped += c;
-    if (std::optional<Json> j = tryParse(stripped)) return {*j, true};
-    throw DecodeError("unreadable JSON: " + text.substr(0, 200));
+    if (std::optional<Json> j = tryParseJson(stripped)) return {*j, true};
+    throw unreadable(text);
+}
+
+Json SocketScreen::readRecordText(const std::string& text) {
+    if (std::optional<Json> j = readAsSent(text)) return *j;
+    throw unreadable(text);
 }
 
 std::string SocketScreen::listRequestText(int32_t customerId) {

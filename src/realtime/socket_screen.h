@@ -47,15 +47,18 @@ public:
 
     // The first argument of an event read as text; nullopt when there is none or it is not a text.
     static std::optional<std::string> textArgument(const Json& args);
-    // A list event's text. The server's JSON is read as it is (also when it arrives as a JSON string
-    // holding JSON, or escaped once more without its quotes), so escaped quotes, backslashes and line
-    // breaks keep their meaning; only a text that reads no other way is read with its backslashes
-    // removed, and says so. Throws DecodeError when nothing reads.
+    // The one reading of the texts the live feed and the chat room receive. The server's JSON is read
+    // as it is (also when it arrives as a JSON string holding JSON, or escaped once more without its
+    // quotes), so escaped quotes, backslashes and line breaks keep their meaning. Only a list event's
+    // text that reads no other way is read with its backslashes removed, and says so. Both throw
+    // DecodeError when nothing reads.
     struct ListText {
         Json json;
         bool backslashesDropped = false;
     };
     static ListText readListText(const std::string& text);
+    // A record event's text (an inserted or updated entry, a message, a like).
+    static Json readRecordText(const std::string& text);
 
     // The list request text for an account: {"customer_id":42}.
     static std::string listRequestText(int32_t customerId);

@@ -108,7 +108,9 @@ int runMatchday(int argc, char** argv) {
     QtHttpClient http;
     // One keystore entry per profile location, so two profiles of one user never share a password.
     KeychainStore secure(QStringLiteral("matchday:") + QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), log);
-    secure.load({QStringLiteral("Password")});
+    // Read only where a log-in was remembered: a password is stored only beside its user name, and
+    // the read (a session-bus round trip to the keystore) holds back the first requests.
+    if (prefs.has(QStringLiteral("Username"))) secure.load({QStringLiteral("Password")});
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
     QtSocketFactory sockets;

@@ -1,9 +1,134 @@
 import QtQuick
+import "controls"
 
-// Still a placeholder: the screen's title until its content arrives.
-Placeholder {
-    panel: bridge.find("PanelToday")
-    titleKey: "TabToday"
-    iconName: "calendar"
-    overBar: true
+// Today's tips: the two orderings (by league, by kick-off time) over the groups the server sent, in
+// its order, each with a header that folds its rows away.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelToday")
+    property var table: bridge.find("PanelToday/tableToday")
+    property var byLeague: bridge.find("PanelToday/GiaiDauToggle")
+    property var byTime: bridge.find("PanelToday/ThoiGianToggle")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function t(key) { return texts.revision, texts.text(key); }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.bgTop }
+            GradientStop { position: 0.45; color: theme.bg }
+        }
+    }
+
+    BrandHeader {
+        id: header
+        subtitle: screen.t("TodayTitle")
+    }
+
+    // The two orderings; the one on shows the ordering of the list on screen.
+    Rectangle {
+        id: orderings
+        anchors.top: header.bottom
+        x: theme.pad
+        width: parent.width - 2 * theme.pad
+        height: 42
+        radius: 21
+        color: theme.field
+        border.color: theme.cardBorder
+        Row {
+            anchors.fill: parent
+            anchors.margins: 4
+            Repeater {
+                model: [{ toggle: screen.byLeague, key: "ByLeague" }, { toggle: screen.byTime, key: "ByTime" }]
+                delegate: Rectangle {
+                    id: choice
+                    required property var modelData
+                    readonly property bool on: modelData.toggle ? modelData.toggle.on : false
+                    width: parent.width / 2
+                    height: parent.height
+                    radius: height / 2
+                    color: on ? theme.accent : "transparent"
+                    Behavior on color { ColorAnimation { duration: 150 } }
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: screen.t(modelData.key)
+                    Accessible.checkable: true
+                    Accessible.checked: on
+                    Accessible.onPressAction: choose()
+                    Keys.onSpacePressed: choose()
+                    Keys.onReturnPressed: choose()
+                    Keys.onEnterPressed: choose()
+                    function choose() { if (modelData.toggle) modelData.toggle.tap(); }
+
+                    Rectangle {  // keyboard focus ring
+                        visible: choice.activeFocus
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: "transparent"
+                        border.color: theme.textPrimary
+                        border.width: 2
+                    }
+                    AppText {
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        text: screen.t(choice.modelData.key)
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.DemiBold
+                        color: choice.on ? theme.textOnLight : theme.textSecondary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: choice.choose()
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        anchors.top: orderings.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight
+        clip: true
+        model: screen.table ? screen.table.rows : null
+        topMargin: 2
+        bottomMargin: 16
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: TodayGroup {
+            width: ListView.view.width
+        }
+        // The table is laid out again after a group folded or unfolded, and once after it was filled.
+        Connections {
+            target: screen.table
+            function onLayoutRevisionChanged() { list.forceLayout(); }
+        }
+    }
+
+    Column {
+        visible: list.count === 0
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56; height: 56
+            stroke: 1.4
+            name: "ball"
+            color: theme.textMuted
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.t("TodayEmpty")
+            color: theme.textSecondary
+        }
+    }
 }

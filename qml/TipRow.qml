@@ -120,75 +120,18 @@ Item {
         }
 
         // Action button
-        Rectangle {
+        TipButton {
             id: action
-            visible: rowItem.button ? rowItem.button.visible : false
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.top: rule.bottom
             anchors.topMargin: 18
-            width: 104
-            height: 42
-            radius: 21
-            color: rowItem.background ? rowItem.background.color : theme.accent
-            scale: tapArea.pressed ? 0.95 : 1
-            Behavior on scale { NumberAnimation { duration: 90 } }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "#30FFFFFF" }
-                    GradientStop { position: 1; color: "#00FFFFFF" }
-                }
-            }
-            // "Free" or "See": one caption, only "Free" shrinks to fit.
-            AppText {
-                readonly property bool free: rowItem.freeLabel ? rowItem.freeLabel.visible : false
-                anchors.centerIn: parent
-                width: parent.width - 12
-                horizontalAlignment: Text.AlignHCenter
-                visible: free || (rowItem.seeLabel ? rowItem.seeLabel.visible : false)
-                text: free ? (texts.revision, texts.text("Free")) : (texts.revision, texts.text("See"))
-                font.pixelSize: theme.sizeSmall
-                font.weight: Font.Bold
-                fontSizeMode: free ? Text.HorizontalFit : Text.FixedSize
-                minimumPixelSize: 10
-                color: "white"
-            }
-            Row {
-                anchors.centerIn: parent
-                spacing: 5
-                visible: rowItem.priceLabel ? rowItem.priceLabel.visible : false
-                Icon {
-                    width: 16; height: 16
-                    name: "coin"
-                    color: theme.gold
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    AppText {
-                        text: rowItem.priceLabel ? rowItem.priceLabel.text : ""
-                        font.pixelSize: theme.sizeBody
-                        font.weight: Font.Bold
-                        color: "white"
-                        height: 18
-                    }
-                    AppText {
-                        text: (texts.revision, texts.text("CoinUnit"))
-                        font.pixelSize: 10
-                        color: "#E6FFFFFF"
-                        height: 12
-                    }
-                }
-            }
-            MouseArea {
-                id: tapArea
-                anchors.fill: parent
-                anchors.margins: -6
-                onClicked: if (rowItem.button) rowItem.button.tap()
-            }
+            button: rowItem.button
+            background: rowItem.background
+            freeLabel: rowItem.freeLabel
+            seeLabel: rowItem.seeLabel
+            priceLabel: rowItem.priceLabel
+            subject: rowItem.row ? rowItem.row.w("lblTeam1").text + " – " + rowItem.row.w("lblTeam2").text : ""
         }
     }
 }

@@ -163,8 +163,8 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     app.PanelToday = app.adopt<md::PanelToday>(app, top(root, "PanelToday"));
     app.PanelToday->preBangDau = &BangDauItem::BuildRow;
     app.PanelToday->todayItemTip = &TodayTipItem::BuildRow;
-    app.PanelToday->ColorChan = QColor(255, 255, 255, 255);
-    app.PanelToday->ColorLe = QColor(234, 239, 244, 255);
+    app.PanelToday->ColorChan = QColor(0x16, 0x26, 0x3F, 255);  // the card colour
+    app.PanelToday->ColorLe = QColor(0x1B, 0x2D, 0x48, 255);
     app.PanelToday->HeaderTweenMs = 200;
     app.PanelHome = app.adopt<md::PanelHome>(app, top(root, "PanelHome"));
     app.PanelProfile = app.adopt<md::PanelProfile>(app, top(root, "PanelProfile"));

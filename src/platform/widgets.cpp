@@ -12,8 +12,12 @@ Widget::Widget(Kind kind, QString name, Widget* parent) : kind_(kind), name_(std
 }
 
 Widget::~Widget() {
-    // Children are owned through the vector, not QObject parenthood, so their order is ours.
-    for (Widget* c : children_) {
+    // Children are owned through the vector, not QObject parenthood, so their order is ours. The
+    // vector is emptied first: a view that looks this widget up while its children go (a binding
+    // woken by a child's destruction) finds no child rather than one already deleted.
+    std::vector<Widget*> old;
+    old.swap(children_);
+    for (Widget* c : old) {
         c->parent_ = nullptr;
         delete c;
     }

@@ -75,6 +75,23 @@ TEST(Widgets, VisibilityInHierarchyAndOrderedChildren) {
     EXPECT_EQ(grid->rowModel()->rowCount(), 0);
 }
 
+// A view bound to a row may look the row up again while the row's children are destroyed (a
+// binding woken by a child's destruction); the dying row then has no children to hand out.
+TEST(Widgets, ADyingWidgetShowsNoChildrenWhileTheyAreDestroyed) {
+    auto* row = new Widget(Widget::Kind::Panel, "row");
+    auto* first = new Widget(Widget::Kind::Panel, "obSuperTip", row);
+    new Widget(Widget::Kind::Label, "lblPin", row);
+    int lookups = 0;
+    QObject::connect(first, &QObject::destroyed, [&] {
+        ++lookups;
+        EXPECT_EQ(row->childCount(), 0);
+        EXPECT_EQ(row->w("lblPin"), nullptr);
+        EXPECT_EQ(row->w("obSuperTip"), nullptr);
+    });
+    delete row;
+    EXPECT_EQ(lookups, 1);
+}
+
 TEST(Widgets, ColoursAreWrittenRedGreenBlueAlpha) {
     EXPECT_EQ(colorToRgba(QColor(0, 115, 175, 255)), QStringLiteral("#0073AFFF"));
     EXPECT_EQ(colorToRgba(QColor(122, 3, 3, 128)), QStringLiteral("#7A030380"));

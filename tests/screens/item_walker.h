@@ -1,0 +1,29 @@
+#pragma once
+// What a user can see of a Qt Quick window: a walk over the item tree that visits only the items that
+// are on screen, and the texts those items show.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QStringList>
+#include <functional>
+
+namespace md::test {
+
+// One item on screen: `area` is the part of it the user can see, in window coordinates (its own
+// rectangle cut by the window and by every clipping ancestor); `opacity` includes every ancestor's.
+struct ShownItem {
+    QQuickItem* item;
+    QRectF area;
+    double opacity;
+};
+
+// Visits every item that is on screen, parents before children: visible (it and every ancestor),
+// not transparent, and with some area left inside the window and its clipping ancestors. A hidden,
+// transparent or clipped-away item is skipped together with everything below it, except that an item
+// of no size still has its children visited (a Row or Column often has none of its own).
+void forEachShownItem(QQuickWindow* window, const std::function<void(const ShownItem&)>& visit);
+
+// The texts of the shown Text, TextInput and TextEdit items, in tree order.
+QStringList shownTexts(QQuickWindow* window);
+
+}  // namespace md::test

@@ -1,0 +1,318 @@
+// Every main screen drawn from fixture data: the real interface and controllers on the fake platform,
+// the real QML (qml/Main.qml from the source tree) in an offscreen window. Each case brings a screen
+// up as the app would (a tab, a menu entry, a row's button) with answers from tests/data, then walks
+// the Qt Quick item tree and fails unless the data's own texts (teams, leagues, titles, messages)
+// are in Text items a user can see. A screen whose widgets hold the data but whose picture does not
+// show it fails here, whatever the controllers' unit tests say.
+//
+// Adding another check of every screen: write one more TEST_P(MainScreen, ...) in the shape of
+// ShowsTheDataItWasGiven: `open()` brings the case's screen up, then forEachShownItem
+// (item_walker.h) visits each item on screen with the part of it that is visible. For instance, that
+// every control a user can reach has a name for screen readers: for each ShownItem whose item takes
+// taps (`item->acceptedMouseButtons() != Qt::NoButton`, true of a MouseArea and of a control; for
+// keyboard-only controls also `item->activeFocusOnTab()`), look up the item and then its ancestors
+// (`parentItem()`) for the first with an accessible name, `QAccessible::queryAccessibleInterface(it)`
+// then `->text(QAccessible::Name)`, which reads `Accessible.name`, and collect the ones that have
+// none; fail with that list (objectName or the item's class and `area` make it readable).
+#include "app/ui_bridge.h"
+#include "fakes/fake_platform.h"
+#include "platform/format.h"
+#include "item_walker.h"
+#include "account/panel_option.h"
+#include "realtime/panel_chat.h"
+#include "realtime/live_item.h"
+#include "realtime/panel_live.h"
+#include "tips/item_tip.h"
+#include "tips/panel_home.h"
+#include "tips/panel_main.h"
+#include "tips/panel_today.h"
+#include "tips/bang_dau_item.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace md::test {
+namespace {
+
+Json fixture(const char* file) {
+    QFile f(QStringLiteral(MATCHDAY_TEST_DATA "/") + QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("no fixture ") + file);
+    return Json::parse(f.readAll().toStdString());
+}
+
+QString q(const Json& text) { return QString::fromStdString(text.get<std::string>()); }
+
+// The window with the app's screens over TestApp's interface.
+class Screens {
+public:
+    Screens() {
+        // The version check is done for the day, so no request goes out that a case did not script.
+        t.prefs.setInt(QStringLiteral("update"), t.time.now().toTimeZone(t.time.zone()).date().day());
+        bridge = std::make_unique<UiBridge>(t.ui, t.texts);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("texts"), &t.texts);
+        engine->load(QUrl::fromLocalFile(QStringLiteral(MATCHDAY_SOURCE_DIR "/qml/Main.qml")));
+        if (!engine->rootObjects().isEmpty()) window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+    }
+    ~Screens() { engine.reset(); }  // the screens go before the widgets they bind to
+
+    void answer(const char* path, const char* file) { t.http.answer(QString::fromLatin1(path), 200, fixture(file).dump()); }
+
+    // Runs the event loop (animations, layout, frames) until every text of `wanted` is contained in
+    // some shown text, or for at most `ms`; the texts of `wanted` not found.
+    QStringList missing(const QStringList& wanted, int ms = 3000) {
+        QStringList absent;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            absent.clear();
+            const QStringList shown = shownTexts(window);
+            for (const QString& w : wanted)
+                if (std::none_of(shown.begin(), shown.end(), [&](const QString& s) { return s.contains(w); })) absent << w;
+            if (absent.isEmpty() || clock.elapsed() > ms) return absent;
+            pump(20);
+        }
+    }
+    // Whether any shown text contains `text`, once what is pending has been drawn.
+    bool shows(const QString& text) {
+        pump(50);
+        return showing(text);
+    }
+    // Runs the event loop until no shown text contains `text`, for at most `ms`; whether it went.
+    bool gone(const QString& text, int ms = 3000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (showing(text) && clock.elapsed() < ms) pump(20);
+        return !showing(text);
+    }
+    static void pump(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    bool showing(const QString& text) const {
+        const QStringList shown = shownTexts(window);
+        return std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.contains(text); });
+    }
+
+    TestApp t;
+    std::unique_ptr<UiBridge> bridge;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+// One main screen: how the app brings it up, with what data, and the data's texts it must show.
+struct ScreenCase {
+    const char* name;
+    const char* panel;  // the screen's panel, shown once it is up
+    std::function<QStringList(Screens&)> open;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+QStringList homeTexts(const Json& tips, size_t n) {
+    QStringList out;
+    for (size_t i = 0; i < n; ++i) out << q(tips[i]["name"]) << q(tips[i]["home_team"]) << q(tips[i]["guest_team"]);
+    return out;
+}
+
+const ScreenCase kScreens[] = {
+    {"Home", "PanelHome",
+     [](Screens& s) {
+         s.answer("api/match/tiplimit", "home_tips.json");
+         s.t.start();
+         return homeTexts(fixture("home_tips.json")["data"], 3);
+     }},
+    {"Today", "PanelToday",
+     [](Screens& s) {
+         s.answer("api/match/gettiptoday", "today_by_league.json");
+         s.t.app().PanelMain->OnTodayClick();
+         s.t.time.advance(0);
+         const Json groups = fixture("today_by_league.json")["data"];
+         QStringList out;
+         auto group = groups.begin();
+         out << q((*group)[0]["name"]) << q((*std::next(group))[0]["name"]);
+         for (const Json& tip : *group)
+             out << q(tip["home_team"]) << q(tip["guest_team"]) << q(tip["prize_home"]) << q(tip["handicap"])
+                 << q(tip["prize_away"]);
+         return out;
+     }},
+    {"SuperTips", "PanelSuperTip",
+     [](Screens& s) {
+         s.answer("api/match/gettiphot", "super_tips.json");
+         s.t.logIn();
+         s.t.app().PanelMain->OnSuperTipClick();
+         const Json tips = fixture("super_tips.json")["data"];
+         return QStringList{q(tips[0]["title"]), q(tips[1]["title"]), q(tips[2]["title"])};
+     }},
+    {"SuperTipsNone", "PanelSuperTip",
+     [](Screens& s) {
+         s.answer("api/match/gettiphot", "super_tips_none.json");
+         s.t.logIn();
+         s.t.app().PanelMain->OnSuperTipClick();
+         return QStringList{q(fixture("super_tips_none.json")["message"])};
+     }},
+    {"Live", "PanelLive",
+     [](Screens& s) {
+         s.t.logIn();
+         s.t.app().PanelMain->ClickLive();
+         FakeSocketClient* socket = s.t.sockets.last();
+         socket->serverConnects();
+         socket->serverSends("server-sent-livescore-permission", Json::array({true}));
+         const Json list = fixture("live_list.json");
+         socket->serverSends("server-sent-livescore-list", Json::array({list.dump()}));
+         PanelLive& live = *s.t.app().PanelLive;
+         s.t.time.advance(live.DelayMs);
+         // The feed orders its entries itself and opens at the end of its table: the last two it shows.
+         QStringList out;
+         for (int i = live.rowCount() - 1, n = 0; i >= 0 && n < 2; --i) {
+             LiveItem* row = live.row(i);
+             if (!row->row()->visible()) continue;
+             out << QString::fromStdString(row->Item.home_team) << QString::fromStdString(row->Item.guest_team)
+                 << QString::fromStdString(row->Item.team_prediction);
+             ++n;
+         }
+         return out;
+     }},
+    {"Chat", "PanelChat",
+     [](Screens& s) {
+         s.answer("api/app/gettextwarning", "warning_text.json");
+         s.t.logIn();
+         s.t.app().PanelChat->ClickChattIO();
+         FakeSocketClient* socket = s.t.sockets.last();
+         socket->serverConnects();
+         socket->serverSends("server-sent-authenticate", Json::array({true}));
+         const Json list = fixture("chat_list.json");
+         socket->serverSends("server-sent-chat-list", Json::array({list.dump()}));
+         s.t.time.advance(PanelChat::kWaitMs);
+         // The room opens on its newest messages.
+         const Json& last = list[list.size() - 1];
+         return QStringList{q(last["content"]), q(list[list.size() - 2]["content"])};
+     }},
+    {"History", "PanelLichSu",
+     [](Screens& s) {
+         s.answer("api/user/profile", "profile.json");
+         s.answer("api/user/gethistory", "coin_history.json");
+         s.t.logIn();
+         s.t.app().PanelOption->ClickLichSu();
+         // Each movement shows its date, amount and the balance after it; the description opens on a tap.
+         const Json moves = fixture("coin_history.json")["data"];
+         const QString user = q(fixture("profile.json")["data"]["username"]);
+         return QStringList{user, formatCoins(moves[1]["last_coin"].get<int64_t>()), formatCoins(moves[3]["last_coin"].get<int64_t>())};
+     }},
+    {"FAQ", "PanelFAQ",
+     [](Screens& s) {
+         s.answer("api/qa/getlistquestionanswer", "faq.json");
+         s.t.app().PanelOption->ClickFAQ();
+         const Json faq = fixture("faq.json")["data"];
+         return QStringList{q(faq[0]["question"]), q(faq[1]["question"])};
+     }},
+    {"Profile", "PanelProfile",
+     [](Screens& s) {
+         s.answer("api/user/profile", "profile.json");
+         s.t.logIn();
+         s.t.app().PanelOption->ClickProfile();
+         const Json user = fixture("profile.json")["data"];
+         return QStringList{q(user["username"]), q(user["email"]), q(user["phone_number"])};
+     }},
+    {"TipDetail", "PanelTip",
+     [](Screens& s) {
+         s.answer("api/match/tiplimit", "home_tips.json");
+         s.answer("api/match/gettip/", "tip_detail.json");
+         s.answer("api/user/profile", "profile.json");
+         s.t.logIn();
+         s.t.start();
+         s.t.app().PanelHome->row(0)->ClickXemTip();
+         const Json tip = fixture("tip_detail.json")["data"];
+         const QString content = q(tip["content"]);
+         return QStringList{q(tip["team_prediction"]), q(tip["correct_score"]), content.section(QLatin1Char('\n'), 0, 0)};
+     }},
+};
+
+class MainScreen : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    // Brings the case's screen up; the data's texts it must show.
+    QStringList open() {
+        EXPECT_NE(s.window, nullptr) << "the screens failed to load";
+        if (!s.window) return {};
+        const QStringList wanted = GetParam().open(s);
+        EXPECT_TRUE(s.t.find(QString::fromLatin1(GetParam().panel))->activeInHierarchy()) << "the screen is not up";
+        EXPECT_FALSE(s.t.popupShown()) << "a notice came up: " << s.t.popupText().toStdString();
+        return wanted;
+    }
+    Screens s;
+};
+
+TEST_P(MainScreen, ShowsTheDataItWasGiven) {
+    const QStringList wanted = open();
+    ASSERT_FALSE(wanted.isEmpty());
+    const QStringList absent = s.missing(wanted);
+    EXPECT_TRUE(absent.isEmpty()) << "not on screen: " << absent.join(QStringLiteral(" | ")).toStdString()
+                                  << "\nshown: " << shownTexts(s.window).join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreen, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// A folded group takes its rows off the screen and the groups below move up into the room; unfolded,
+// the rows come back.
+TEST(TodayScreen, FoldingAGroupMovesTheGroupsBelowUp) {
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer("api/match/gettiptoday", "today_by_league.json");
+    s.t.app().PanelMain->OnTodayClick();
+    s.t.time.advance(0);
+    const Json groups = fixture("today_by_league.json")["data"];
+    const QString firstTeam = q(groups.begin()->at(0)["home_team"]);
+    const QString thirdLeague = q(std::next(groups.begin(), 2)->at(0)["name"]);
+    ASSERT_TRUE(s.missing({firstTeam}).isEmpty());
+    ASSERT_FALSE(s.shows(thirdLeague)) << "the third group is expected below the screen's bottom at first";
+
+    Widget* header = s.t.find(QStringLiteral("PanelToday/tableToday/0/BtnGroup"));
+    const int relayout = s.t.app().PanelToday->HeaderTweenMs + BangDauItem::kRelayoutDelayMs;
+    header->tap();
+    s.t.time.advance(relayout);
+    EXPECT_TRUE(s.missing({thirdLeague}).isEmpty()) << "the groups below did not move up";
+    EXPECT_TRUE(s.gone(firstTeam)) << "the folded group's rows are still on screen";
+
+    header->tap();
+    s.t.time.advance(relayout);
+    EXPECT_TRUE(s.missing({firstTeam}).isEmpty()) << "the unfolded group's rows did not come back";
+}
+
+// The ordering toggles ask for the other ordering, and the screen shows its groups.
+TEST(TodayScreen, TheTimeOrderingShowsTheServersGroupsForIt) {
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer("api/match/gettiptoday?ordering=1", "today_by_league.json");
+    s.answer("api/match/gettiptoday?ordering=2", "today_by_time.json");
+    s.t.app().PanelMain->OnTodayClick();
+    s.t.time.advance(0);
+    const Json first = fixture("today_by_time.json")["data"].begin()->at(0);
+    ASSERT_TRUE(s.missing({q(fixture("today_by_league.json")["data"].begin()->at(0)["home_team"])}).isEmpty());
+    ASSERT_FALSE(s.shows(q(first["home_team"]))) << "the time ordering's first match is expected off screen at first";
+    s.t.find(QStringLiteral("PanelToday/ThoiGianToggle"))->tap();
+    s.t.time.advance(0);
+    ASSERT_TRUE(s.t.find(QStringLiteral("PanelToday/ThoiGianToggle"))->isOn());
+    const QStringList absent = s.missing({q(first["name"]), q(first["home_team"]), q(first["guest_team"])});
+    EXPECT_TRUE(absent.isEmpty()) << "not on screen: " << absent.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace
+}  // namespace md::test
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

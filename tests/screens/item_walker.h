@@ -20,7 +20,8 @@ struct ShownItem {
 // Visits every item that is on screen, parents before children: visible (it and every ancestor),
 // not transparent, and with some area left inside the window and its clipping ancestors. A hidden,
 // transparent or clipped-away item is skipped together with everything below it, except that an item
-// of no size still has its children visited (a Row or Column often has none of its own).
+// of no size still has its children visited (a Row or Column often has none of its own). Covering
+// is not looked at: an item under an opaque overlay (a notice, a detail panel) still counts as shown.
 void forEachShownItem(QQuickWindow* window, const std::function<void(const ShownItem&)>& visit);
 
 // The texts of the shown Text, TextInput and TextEdit items, in tree order.

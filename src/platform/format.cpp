@@ -18,6 +18,54 @@ int digits(const QString& s, int at, int n) {
 
 }  // namespace
 
+QString formatDateTime(const QDateTime& t, QStringView pattern) {
+    if (!t.isValid()) return t.toString(pattern);
+    const QDate date = t.date();
+    const QTime time = t.time();
+    const int year = date.year();
+    if (year < 1 || year > 9999) return t.toString(pattern);
+    QString out;
+    out.reserve(pattern.size() + 4);
+    auto put = [&out](int value, int width) {
+        char buf[5];
+        int n = 0;
+        do {
+            buf[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n < width) buf[n++] = '0';
+        while (n > 0) out += QLatin1Char(buf[--n]);
+    };
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) && u != '\'') {
+            out += c;
+            ++i;
+            continue;
+        }
+        int value = -1;
+        if (u == 'd' && run <= 2) value = date.day();
+        else if (u == 'M' && run <= 2) value = date.month();
+        else if (u == 'H' && run <= 2) value = time.hour();
+        else if (u == 'm' && run <= 2) value = time.minute();
+        else if (u == 's' && run <= 2) value = time.second();
+        if (value >= 0) {
+            put(value, int(run));
+        } else if (u == 'y' && run == 4) {
+            put(year, 4);
+        } else if (u == 'y' && run == 2) {
+            put(year % 100, 2);
+        } else {
+            return t.toString(pattern);  // names, 12-hour clocks, fractions, quotes, time zones
+        }
+        i += run;
+    }
+    return out;
+}
+
 std::optional<QDateTime> readServerTime(const std::string& text) {
     if (text.empty()) return std::nullopt;
     // The server writes local UTC+7 times: "yyyy-MM-dd HH:mm:ss", also "yyyy-MM-dd HH:mm",
@@ -69,7 +117,7 @@ std::optional<QDateTime> readServerTime(const std::string& text) {
 QString formatServerTime(const std::string& text, const QTimeZone& zone, const QString& pattern) {
     const auto t = readServerTime(text);
     if (!t) return {};
-    return t->toTimeZone(zone).toString(pattern);
+    return formatDateTime(t->toTimeZone(zone), pattern);
 }
 
 QString formatCoins(int64_t amount) {

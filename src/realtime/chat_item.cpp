@@ -117,7 +117,7 @@ std::optional<QDateTime> ChatItem::readTime(const std::string& createdAt) {
 QString ChatItem::formatTime(const std::string& createdAt, const QTimeZone& zone) {
     const auto t = readTime(createdAt);
     if (!t) return {};
-    return t->toTimeZone(zone).toString(QStringLiteral("dd/MM   HH:mm:ss"));
+    return formatDateTime(t->toTimeZone(zone), u"dd/MM   HH:mm:ss");
 }
 
 QString ChatItem::Format_TienChu(int64_t money) {

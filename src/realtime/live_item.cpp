@@ -1,6 +1,7 @@
 #include "realtime/live_item.h"
 
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "platform/widgets.h"
 
 #include <QDateTime>
@@ -133,7 +134,7 @@ void LiveItem::Init(const ItemLive& entry, Widget* scroll) {
     if (when) {
         // Shown in the device's time; a time without a zone is UTC.
         const QDateTime instant(when->date, when->time, QTimeZone(when->offsetSeconds.value_or(0)));
-        lblNgayGiai->setText(instant.toTimeZone(zone).toString(QStringLiteral("HH:mm dd/MM")) + QStringLiteral(" - ") +
+        lblNgayGiai->setText(formatDateTime(instant.toTimeZone(zone), u"HH:mm dd/MM") + QStringLiteral(" - ") +
                              QString::fromStdString(entry.name));
     }
     lblTiLe->setText(predictionText(entry.content));

@@ -60,8 +60,8 @@ void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
     // Read once, shown twice.
     if (const auto kickOff = readServerTime(tip.EndTime)) {
         const QDateTime local = kickOff->toTimeZone(app_.platform().clock.zone());
-        lblTime->setText(local.toString(QStringLiteral("HH:mm")));
-        lblDay->setText(local.toString(QStringLiteral("dd/MM")));
+        lblTime->setText(formatDateTime(local, u"HH:mm"));
+        lblDay->setText(formatDateTime(local, u"dd/MM"));
     } else {
         lblTime->setText(QString());
         lblDay->setText(QString());

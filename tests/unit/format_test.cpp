@@ -74,3 +74,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, HtmlColor,
                                            // Only hex digits: no sign and no "0x" prefix.
                                            ColorCase{"#+FFF", false, {}}, ColorCase{"#0x12", false, {}},
                                            ColorCase{"#0x1234", false, {}}));
+
+// The direct formatting gives what QDateTime::toString gives, for the lists' patterns and for the
+// ones it hands back to Qt.
+TEST(DateTimeFormat, MatchesQtForEveryPattern) {
+    const QDateTime times[] = {
+        QDateTime(QDate(2025, 3, 1), QTime(19, 45, 0), QTimeZone(7 * 3600)),
+        QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0), QTimeZone::utc()),
+        QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999), QTimeZone(-5 * 3600)),
+        QDateTime(QDate(2001, 1, 9), QTime(7, 5, 3), QTimeZone(0)),
+        QDateTime(QDate(999, 6, 15), QTime(12, 30, 0), QTimeZone::utc()),
+        QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3), QTimeZone::utc()),
+        QDateTime(),
+    };
+    const char* patterns[] = {"HH:mm dd/MM", "dd/MM   HH:mm:ss", "HH:mm", "dd/MM", "dd/MM/yyyy", "HH:mm dd/MM/yyyy",
+                              "d/M/yy H:m:s", "yyyy-MM-dd", "", " - ", "dddd d MMM yyyy", "hh:mm AP", "HH:mm:ss.zzz",
+                              "'at' HH:mm", "yyy", "y", "HH:mm t"};
+    for (const QDateTime& t : times) {
+        for (const char* p : patterns) {
+            SCOPED_TRACE(t.toString(Qt::ISODateWithMs).toStdString() + " | " + p);
+            const QString pattern = QString::fromLatin1(p);
+            EXPECT_EQ(formatDateTime(t, pattern), t.toString(pattern));
+        }
+    }
+}

@@ -147,16 +147,21 @@ void PanelLogin::ClickGuiDangKy() {
     }
     app_.platform().log.debug(QStringLiteral("Click Dang Ky"));
     ToggNhoMk->setOn(true);
-    RememberCredentials(RegisTenDangNhap->text(), RegisMatKhau->text());
     isDangNhapTk = true;
     app_.PanelLoading->show();
-    SendLogin(QStringLiteral("api/user/postregister"), {{QStringLiteral("username"), RegisTenDangNhap->text()},
-                                                        {QStringLiteral("password"), RegisMatKhau->text()},
-                                                        {QStringLiteral("re_password"), RegisReMatKhau->text()},
-                                                        {QStringLiteral("email"), RegisEmail->text()},
-                                                        {QStringLiteral("device_id"), app_.DeviceId},
-                                                        {QStringLiteral("is_global"), QStringLiteral("1")},
-                                                        {QStringLiteral("opera_system"), QStringLiteral("1")}});
+    // The new account's credentials replace the remembered ones only once the server accepts it: a
+    // refused registration (a name already taken) must not cost the user the account they had.
+    const QString user = RegisTenDangNhap->text();
+    const QString password = RegisMatKhau->text();
+    SendLogin(QStringLiteral("api/user/postregister"),
+              {{QStringLiteral("username"), user},
+               {QStringLiteral("password"), password},
+               {QStringLiteral("re_password"), RegisReMatKhau->text()},
+               {QStringLiteral("email"), RegisEmail->text()},
+               {QStringLiteral("device_id"), app_.DeviceId},
+               {QStringLiteral("is_global"), QStringLiteral("1")},
+               {QStringLiteral("opera_system"), QStringLiteral("1")}},
+              [this, user, password] { RememberCredentials(user, password); });
 }
 
 void PanelLogin::ShowPolicy() {
@@ -194,13 +199,13 @@ void PanelLogin::ConnectFacebook() {
     app_.PanelLoading->show();
 }
 
-void PanelLogin::SendLogin(const QString& path, NameValues fields) {
+void PanelLogin::SendLogin(const QString& path, NameValues fields, std::function<void()> onAccepted) {
     Endpoint e{HttpMethod::Post, path, std::move(fields)};
     e.noAuth().noLog();
-    app_.api().send(e, [this](const Answer& a) { OnLoginFinished(a); });
+    app_.api().send(e, [this, onAccepted = std::move(onAccepted)](const Answer& a) { OnLoginFinished(a, onAccepted); });
 }
 
-void PanelLogin::OnLoginFinished(const Answer& a) {
+void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& onAccepted) {
     auto& prefs = app_.platform().prefs;
     switch (a.kind) {
     case AnswerKind::Ok: {
@@ -216,6 +221,7 @@ void PanelLogin::OnLoginFinished(const Answer& a) {
             app_.PanelLoading->hide();
             return;
         }
+        if (onAccepted) onAccepted();
         prefs.setInt(kLoginFacebook, isDangNhapTk ? 0 : 1);
         app_.IsLogin = true;
         prefs.setInt(kIsLogin, 1);

@@ -3,6 +3,8 @@
 #include "core/api.h"
 #include "core/screen.h"
 
+#include <functional>
+
 namespace md {
 
 class PanelLogin : public Screen {
@@ -34,14 +36,15 @@ public:
     void ClickDangNhapFacebook();
     void GetTipHome();
 
-    void OnLoginFinished(const Answer& answer);
+    // `onAccepted` runs when the server accepts the log-in (a registration remembers its credentials).
+    void OnLoginFinished(const Answer& answer, const std::function<void()>& onAccepted = {});
     void OnHomeFinished(const Answer& answer);
 
 private:
     void UpdateDeviceId();
     void SetUp();
     void ConnectFacebook();
-    void SendLogin(const QString& path, NameValues fields);
+    void SendLogin(const QString& path, NameValues fields, std::function<void()> onAccepted = {});
     void RememberCredentials(const QString& user, const QString& password);
 };
 

@@ -256,7 +256,12 @@ void Widget::tap() {
     click();
 }
 
-void Widget::type(const QString& t) { setText(t); }
+void Widget::type(const QString& t) {
+    if (text_ == t) return;
+    setText(t);
+    auto listeners = editListeners_;
+    for (auto& l : listeners) l();
+}
 
 void Widget::setScroll(double s) {
     s = std::clamp(s, 0.0, 1.0);

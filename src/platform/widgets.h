@@ -123,6 +123,8 @@ public:
 
     // Text inputs
     Q_INVOKABLE void type(const QString& t);  // sets the text as typing would
+    // Runs after each change the user types (not after setText).
+    void onEdit(std::function<void()> listener) { editListeners_.push_back(std::move(listener)); }
     // A secret input (a password): the view hides what is typed, and nothing that describes the
     // widget tree (the UI test driver's dumps) shows its text. Set once, as the screen is built.
     bool secret() const { return secret_; }
@@ -203,6 +205,7 @@ private:
     std::vector<Action> actions_;
     std::vector<std::function<void(bool)>> toggleListeners_;
     std::vector<std::function<void(bool)>> visibilityListeners_;
+    std::vector<std::function<void()>> editListeners_;
     std::unique_ptr<RowModel> rowModel_;
     std::shared_ptr<void> controller_;
 };

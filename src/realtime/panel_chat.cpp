@@ -96,6 +96,8 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
     });
 
     btnSend->setAction([this] { ClickSendChat(); });
+    // Words the user changes are no longer the unsent message: they are the user's now.
+    input->onEdit([this] { unconfirmed_.clear(); });
     app.watchReturnKey([this] {
         if (shown()) ClickSendChat();
     });
@@ -206,16 +208,19 @@ void PanelChat::RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& l
         unconfirmed_.clear();
         return;
     }
-    if (list) {
-        const std::string text = unconfirmed_.toStdString();
+    if (list)
         for (const ItemChat& m : *list) {
-            if (m.customer_id == unconfirmedBy_ && m.user_id.value_or(0) <= 0 && m.content == text) {
-                unconfirmed_.clear();  // it got there; only its acknowledgement was lost
-                return;
-            }
+            ForgetIfConfirmed(m);  // it got there; only its acknowledgement was lost
+            if (unconfirmed_.isEmpty()) return;
         }
-    }
     input->setText(unconfirmed_);
+}
+
+void PanelChat::ForgetIfConfirmed(const ItemChat& message) {
+    if (unconfirmed_.isEmpty()) return;
+    if (message.customer_id == unconfirmedBy_ && message.user_id.value_or(0) <= 0 &&
+        message.content == unconfirmed_.toStdString())
+        unconfirmed_.clear();
 }
 
 ChatItem* PanelChat::AddRow(const ItemChat& message) {
@@ -266,6 +271,7 @@ void PanelChat::OnReviceMessage(const Json& args) {
             const Json j = SocketScreen::readRecordText(*text);
             if (!j.is_null()) {
                 const ItemChat message = decodeRecord<ItemChat>(j);
+                ForgetIfConfirmed(message);
                 AddRow(message);
                 Table->relayout();
             }
@@ -352,6 +358,7 @@ void PanelChat::ClickSendChat() {
             if (!*alive) return;
             app_.platform().log.debug(QStringLiteral("OnAckCallback!"));
             if (unconfirmed_ == text) unconfirmed_.clear();
+            btnSend->setEnabled(true);
         });
     }
     btnSend->setEnabled(false);

@@ -81,7 +81,11 @@ private:
     // The text of the last message sent that the server has not acknowledged, and its author. A
     // connection error resets the room, and a list rebuilds it: either would otherwise leave the
     // user's words nowhere, so such a text goes back into the input (unless the list shows it).
+    // It is forgotten once sent for sure (acknowledged, or come back as the user's own message)
+    // and as soon as the user edits the input.
     void RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& list);
+    // The user's own message came back from the server: it is sent, nothing is to be put back.
+    void ForgetIfConfirmed(const ItemChat& message);
 
     PoolManager* pool_ = nullptr;
     QString unconfirmed_;

@@ -18,7 +18,7 @@ namespace {
 const QString kWarning = QStringLiteral("api/app/gettextwarning");
 
 class PanelChatTest : public ::testing::Test {
-protected:
+public:
     PanelChatTest() { t.prefs.setInt(QStringLiteral("LoginFacebook"), 1); }  // analytics on
 
     // The warning answer; a test that wants another one scripts it before opening.
@@ -285,11 +285,22 @@ TEST_F(PanelChatTest, SendingEmitsTheMessageAndWaitsForTheEcho) {
     EXPECT_FALSE(w("PanelChat/btnSend")->enabled());
     EXPECT_EQ(w("PanelChat/input")->text(), QString());
     EXPECT_EQ(chat().rowCount(), 2) << "nothing is added before the server echoes it";
-    sent[0].ack(Json::array({R"({"status":true,"id":3})"}));
-    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("OnAckCallback!")));
-    EXPECT_FALSE(w("PanelChat/btnSend")->enabled()) << "the acknowledgement changes nothing else";
     newMessage(chatMessage(3, {{"customer_id", 47}}));
     EXPECT_TRUE(w("PanelChat/btnSend")->enabled()) << "any next message enables the button";
+}
+
+// An acknowledgement that arrives while nobody else writes: the button does not stay disabled.
+TEST_F(PanelChatTest, TheAcknowledgementEnablesTheSendButton) {
+    openWithList(2);
+    w("PanelChat/input")->type(QStringLiteral("hello"));
+    chat().ClickSendChat();
+    const auto sent = socket()->emittedAs("client-sent-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_FALSE(w("PanelChat/btnSend")->enabled());
+    sent[0].ack(Json::array({R"({"status":true,"id":3})"}));
+    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("OnAckCallback!")));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+    EXPECT_EQ(chat().rowCount(), 2) << "nothing is drawn before the echo";
 }
 
 TEST_F(PanelChatTest, AnEmptyInputSendsNothing) {
@@ -618,6 +629,44 @@ TEST_F(PanelChatTest, AnAcknowledgedMessageIsNotPutBack) {
     socket()->serverFails(QStringLiteral("transport error"));
     EXPECT_EQ(w("PanelChat/input")->text(), QString());
 }
+
+// The message is sent for sure once it comes back as the user's own, or once the user writes
+// something else: a later reset must not put old words over what the user has since typed.
+struct KeptTextCase {
+    const char* what;
+    std::function<void(PanelChatTest&)> between;  // after the send, before the connection error
+    const char* input;                              // in the input after the error
+};
+
+class PanelChatKeptText : public PanelChatTest, public ::testing::WithParamInterface<KeptTextCase> {};
+
+TEST_P(PanelChatKeptText, IsPutBackOnlyWhileUnsent) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("hello"));
+    chat().ClickSendChat();
+    GetParam().between(*this);
+    socket()->serverFails(QStringLiteral("transport error"));
+    EXPECT_EQ(w("PanelChat/input")->text(), QString::fromUtf8(GetParam().input));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chat, PanelChatKeptText,
+    ::testing::Values(
+        KeptTextCase{"nothing_happens", [](PanelChatTest&) {}, "hello"},
+        KeptTextCase{"own_message_comes_back",
+                     [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "hello"}})); }, ""},
+        KeptTextCase{"someone_else_writes_the_same",
+                     [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 47}, {"content", "hello"}})); }, "hello"},
+        KeptTextCase{"staff_writes_the_same",
+                     [](PanelChatTest& f) {
+                         f.newMessage(chatMessage(4, {{"customer_id", 42}, {"user_id", 3}, {"content", "hello"}}));
+                     },
+                     "hello"},
+        KeptTextCase{"own_other_words_come_back",
+                     [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "earlier"}})); }, "hello"},
+        KeptTextCase{"user_edits_the_input",
+                     [](PanelChatTest& f) { f.t.find(QStringLiteral("PanelChat/input"))->type(QStringLiteral("hel")); }, ""}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // The connection dropped and came back by itself (no connection error): the list it brings does not
 // show the message, so its text goes back into the input.

@@ -114,7 +114,10 @@ TEST_F(LoginFixture, LogInWithTheToggleOffKeepsTheEarlierCredentials) {
     EXPECT_EQ(login().LoginMatKhau->text(), QStringLiteral("pw-1"));
 }
 
-TEST_F(LoginFixture, RegistrationStoresTheCredentialsBeforeTheAnswerEvenWhenRefused) {
+TEST_F(LoginFixture, ARefusedRegistrationLeavesTheRememberedCredentialsAsTheyWere) {
+    t.prefs.setString("StatusCheckPass", "True");
+    t.prefs.setString("Username", "old-user");
+    t.secure.values["Password"] = "old-pw";
     t.http.immediate = false;
     login().ClickDangKy();
     EXPECT_TRUE(login().TogglePolicy->isOn());
@@ -126,8 +129,7 @@ TEST_F(LoginFixture, RegistrationStoresTheCredentialsBeforeTheAnswerEvenWhenRefu
     login().RegisEmail->setText("n@example.test");
     login().ClickGuiDangKy();
     EXPECT_TRUE(login().ToggNhoMk->isOn());
-    EXPECT_EQ(t.prefs.getString("Username"), QStringLiteral("newbie"));
-    EXPECT_EQ(t.secure.values.value("Password"), QStringLiteral("pw-new"));
+    EXPECT_EQ(t.prefs.getString("Username"), QStringLiteral("old-user")) << "nothing is stored before the answer";
     const auto* sent = t.http.last("api/user/postregister");
     ASSERT_NE(sent, nullptr);
     QStringList names;
@@ -136,7 +138,35 @@ TEST_F(LoginFixture, RegistrationStoresTheCredentialsBeforeTheAnswerEvenWhenRefu
     t.http.answer("api/user/postregister", 200, R"({"status_code":"03","errors":{"username":["taken"]}})");
     t.http.flush();
     EXPECT_EQ(t.popupText(), QStringLiteral("taken"));
+    EXPECT_EQ(t.prefs.getString("Username"), QStringLiteral("old-user"));
+    EXPECT_EQ(t.secure.values.value("Password"), QStringLiteral("old-pw"));
+    EXPECT_EQ(t.prefs.getString("StatusCheckPass"), QStringLiteral("True"));
+}
+
+TEST_F(LoginFixture, AnAcceptedRegistrationRemembersTheNewCredentials) {
+    t.prefs.setString("Username", "old-user");
+    t.secure.values["Password"] = "old-pw";
+    t.http.ok("api/user/postregister", kAccount);
+    login().ClickDangKy();
+    login().RegisTenDangNhap->setText("newbie");
+    login().RegisMatKhau->setText("pw-new");
+    login().RegisReMatKhau->setText("pw-new");
+    login().ClickGuiDangKy();
+    EXPECT_TRUE(t.app().IsLogin);
+    EXPECT_EQ(t.prefs.getString("StatusCheckPass"), QStringLiteral("True"));
+    EXPECT_EQ(t.prefs.getString("Username"), QStringLiteral("newbie"));
     EXPECT_EQ(t.secure.values.value("Password"), QStringLiteral("pw-new"));
+}
+
+TEST_F(LoginFixture, ARegistrationThatFailsInTransitStoresNothing) {
+    t.prefs.setString("Username", "old-user");
+    t.http.fail("api/user/postregister", RequestState::Error, "connection refused");
+    login().ClickDangKy();
+    login().RegisTenDangNhap->setText("newbie");
+    login().RegisMatKhau->setText("pw-new");
+    login().ClickGuiDangKy();
+    EXPECT_EQ(t.prefs.getString("Username"), QStringLiteral("old-user"));
+    EXPECT_FALSE(t.secure.values.contains("Password"));
 }
 
 TEST_F(LoginFixture, RegistrationWithoutThePolicyOnlyShowsItsNotice) {

@@ -6,6 +6,8 @@ Item {
     id: screen
     property var panel: bridge.find("PanelHome")
     property var grid: bridge.find("PanelHome/GridTip")
+    property var refreshFailed: bridge.find("PanelHome/RefreshFailed")
+    readonly property bool failed: refreshFailed ? refreshFailed.visible : false
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
@@ -58,8 +60,15 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: (texts.revision, texts.text("HomeEmpty"))
+            text: (texts.revision, texts.text(screen.failed ? "HomeFailed" : "HomeEmpty"))
             color: theme.textSecondary
+        }
+        AppButton {  // after a failed refresh: fetch the tips again
+            visible: screen.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
+            caption: (texts.revision, texts.text("TryAgain"))
         }
     }
 }

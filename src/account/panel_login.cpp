@@ -113,9 +113,16 @@ void PanelLogin::SetUp() {
 
 void PanelLogin::RememberCredentials(const QString& user, const QString& password) {
     auto& prefs = app_.platform().prefs;
+    auto& secure = app_.platform().secure;
     prefs.setString(kStatusCheckPass, QStringLiteral("True"));
     prefs.setString(kUsername, user);
-    app_.platform().secure.write(kPassword, password);
+    secure.write(kPassword, password);
+    // Without a keystore the password is not kept anywhere: the user would find the form empty at
+    // the next start without knowing why. Said once per run.
+    if (!secure.available() && !keystoreNoticeShown_) {
+        keystoreNoticeShown_ = true;
+        app_.Notice(QStringLiteral("KeystoreUnavailable"));
+    }
 }
 
 void PanelLogin::ClickDangNhap() {
@@ -262,6 +269,8 @@ void PanelLogin::GetTipHome() {
 }
 
 void PanelLogin::OnHomeFinished(const Answer& a) {
+    if (a.kind == AnswerKind::Pending) return;
+    bool shown = false;
     if (a.ok()) {
         app_.Guard([&] {
             app_.ShowHomeTips(a.data());
@@ -270,9 +279,20 @@ void PanelLogin::OnHomeFinished(const Answer& a) {
                 app_.PanelQuaTang->Show();
             }
             app_.PanelLoading->hide();
+            shown = true;
         });
+    } else if (a.kind == AnswerKind::SuccessNot200) {
+        // 204, 304: an answer without the list is no list either.
+        app_.PanelLoading->hide();
+        app_.Notice(QStringLiteral("Unreadable"));
     } else {
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
+    }
+    // Whatever went wrong, the user is left on the home screen: its last rows, or its empty state
+    // with a way to try again. A refused token has already led to the log-in screen.
+    if (!shown && a.kind != AnswerKind::Unauthorized) {
+        app_.ShowHomeAfterFailure();
+        app_.PanelLoading->hide();
     }
     app_.DailyVersionCheck();
 }

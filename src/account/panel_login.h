@@ -46,6 +46,8 @@ private:
     void ConnectFacebook();
     void SendLogin(const QString& path, NameValues fields, std::function<void()> onAccepted = {});
     void RememberCredentials(const QString& user, const QString& password);
+
+    bool keystoreNoticeShown_ = false;
 };
 
 }  // namespace md

@@ -98,10 +98,42 @@ void AppController::OnBackKey() {
 
 void AppController::ShowHomeTips(const Json& tips) {
     PanelHome->Init(tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips)));
+    showHomeWithBar();
+}
+
+void AppController::ShowHomeAfterFailure() {
+    showHomeWithBar();
+    PanelHome->ShowRefreshFailed();
+}
+
+void AppController::showHomeWithBar() {
     Login();
     PanelMain->BtnHome->setOn(true);
     PanelMain->ConfgBotom(0);
     PanelMain->BtnLogin->setVisible(!IsLogin);
+}
+
+void AppController::RefreshHome() { PanelLogin->GetTipHome(); }
+
+QString AppController::VisibleScreen() const {
+    if (PanelLogin->shown()) return PanelLogin->panel()->name();
+    if (!PanelMain->shown()) return {};
+    const Screen* screens[] = {PanelHome, PanelToday, PanelSuperTip, PanelChat, PanelLive};
+    for (const Screen* s : screens)
+        if (s->shown()) return s->panel()->name();
+    return {};
+}
+
+bool AppController::DeadEnd() const {
+    if (!VisibleScreen().isEmpty()) return false;
+    if (PanelPopup->panel()->activeInHierarchy() || PanelThongBaoLogin->activeInHierarchy()) return false;
+    // Panels shown over the base carry a close or back button of their own.
+    const Screen* detail[] = {PanelOption, PanelSetting, PanelProfile, PanelTip, PanelFeedback,
+                              PanelFAQ,    PanelHoTro,   PanelQuaTang, PanelLichSu};
+    for (const Screen* s : detail)
+        if (s->shown()) return false;
+    Widget* policy = root()->w(QStringLiteral("PrivacyPolicy"));
+    return !(policy && policy->activeInHierarchy());
 }
 
 void AppController::ShowAccount() {

@@ -24,6 +24,10 @@ public:
     void OnBackKey() override;
 
     void ShowHomeTips(const Json& tips) override;
+    void ShowHomeAfterFailure() override;
+    void RefreshHome() override;
+    QString VisibleScreen() const override;
+    bool DeadEnd() const override;
     void ShowAccount() override;
     void ShowBalance() override;
     void OpenMenu() override;
@@ -37,6 +41,7 @@ public:
 
 private:
     void showWithBar(Screen* screen);
+    void showHomeWithBar();
 };
 
 }  // namespace md

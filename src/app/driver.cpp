@@ -130,7 +130,9 @@ Json Driver::execute(const Json& cmd) {
     }
     if (cmd.contains("state")) {
         Json s{{"ok", true}, {"IsLogin", app.IsLogin}, {"IsVietNamese", app.IsVietNamese}, {"url", app.url.toStdString()},
-               {"loading", app.PanelLoading->visible()}};
+               {"loading", app.PanelLoading->visible()},
+               {"screen", app.VisibleScreen().isEmpty() ? Json() : Json(app.VisibleScreen().toStdString())},
+               {"deadEnd", app.DeadEnd()}};
         if (app.UserInfo) s["coin"] = app.UserInfo->Coin;
         if (urls_) {
             Json opened = Json::array();

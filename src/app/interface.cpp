@@ -49,6 +49,7 @@ void buildPopup(Widget* p, bool withCancel) {
 void buildScreens(Widget* root) {
     Widget* home = add(K::Panel, "PanelHome", root);
     add(K::Grid, "GridTip", add(K::ScrollView, "ScrollviewTip", home));
+    add(K::Button, "BtnTryAgain", add(K::Panel, "RefreshFailed", home));
 
     // Today's tips: the two ordering toggles over a scrolled table of group headers.
     Widget* today = add(K::Panel, "PanelToday", root);

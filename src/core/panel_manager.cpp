@@ -122,6 +122,8 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
     case AnswerKind::Unauthorized:
         ForcedLogout(policy.logout);
         PanelLoading->hide();
+        // The user finds the log-in screen in place of what they were doing: say why.
+        Notice(QStringLiteral("SessionExpired"));
         return;
     case AnswerKind::SuccessNot200: PanelLoading->hide(); return;
     case AnswerKind::HttpFailure:
@@ -139,6 +141,7 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
     case AnswerKind::Unreadable:
         platform_.log.debug(a.error);
         PanelLoading->hide();
+        Notice(QStringLiteral("Unreadable"));
         return;
     }
 }

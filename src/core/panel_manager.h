@@ -106,6 +106,11 @@ public:
     // Between the parts: one part's screen asking for another part's.
     // The home list from the tips answer's `data`, shown with the bar on its home tab.
     virtual void ShowHomeTips(const Json& tips) = 0;
+    // A home refresh failed: the home screen with the bar all the same, its last rows or, without
+    // any, its empty state with a way to try again.
+    virtual void ShowHomeAfterFailure() = 0;
+    // The home refresh (the empty home screen's "Try again").
+    virtual void RefreshHome() = 0;
     // The account menu and the history header show the held account record.
     virtual void ShowAccount() = 0;
     // The account menu and the history header show the held balance.
@@ -136,6 +141,13 @@ public:
     void OnReturnKey();
     void watchReturnKey(std::function<void()> listener) { returnKeyListeners_.push_back(std::move(listener)); }
 
+    // The base screen on view: "PanelLogin", or the bar's screen ("PanelHome", "PanelToday",
+    // "PanelSuperTip", "PanelChat", "PanelLive"); empty when there is none.
+    virtual QString VisibleScreen() const = 0;
+    // Nothing the user can act on: no base screen, and no notice or panel with a button of its own
+    // (the loading overlay does not count). Expected only while a request is out, overlay up.
+    virtual bool DeadEnd() const = 0;
+
     // Forced log-out: the reaction to a refused token.
     void ForcedLogout(Logout form);
     // The log-in prompt shown instead of an action that needs a logged-in user.
@@ -144,7 +156,8 @@ public:
     void Notice(const QString& key);
     // The standard reaction to every answer that is not a success (HTTP, transport, status code).
     void ApplyFailure(const Answer& answer, const AnswerPolicy& policy = {});
-    // Runs a success action; a decoding error is logged, the overlay hidden, the screen left as it was.
+    // Runs a success action; a decoding error is logged, the overlay hidden, the screen left as it
+    // was, and the user told that the answer could not be read.
     template <class F>
     void Guard(F&& f);
     void DailyVersionCheck();
@@ -191,6 +204,7 @@ void PanelManager::Guard(F&& f) {
     } catch (const std::exception& e) {
         platform_.log.debug(QString::fromUtf8(e.what()));
         PanelLoading->hide();
+        Notice(QStringLiteral("Unreadable"));
     }
 }
 

@@ -16,8 +16,11 @@ public:
 
     Widget* ScrollviewTip;
     Widget* GridTip;
+    Widget* RefreshFailed;  // the empty state after a failed refresh, with BtnTryAgain
 
     void Init(const std::optional<std::vector<TipHome>>& list);
+    // A refresh failed: the rows stay; without any, the empty state offers to try again.
+    void ShowRefreshFailed();
     ItemTip* row(int i) const;
 };
 

@@ -25,40 +25,51 @@ test('the home list is shown with its three looks, and the driver dumps it', asy
   await app.quit();
 });
 
-test('a 401 gives the log-in screen', async (t) => {
+test('a 401 gives the log-in screen and says the session expired', async (t) => {
   const backend = await startBackend(t);
   await backend.admin('fault', { path: 'api/match/tiplimit', kind: '401' });
   const app = await startApp(t, backend);
   await app.idle();
   assert.equal(await app.visible('PanelLogin'), true);
-  assert.equal(await app.visible('PanelPopup'), false);
-});
-
-test('a 500 gives "ServerFull" and the back key asks again', async (t) => {
-  const backend = await startBackend(t);
-  await backend.admin('fault', { path: 'api/match/tiplimit', kind: '500' });
-  const app = await startApp(t, backend);
-  await app.idle();
   assert.equal(await app.visible('PanelPopup'), true);
-  assert.match(await app.text('PanelPopup/lblThongBao'), /server is busy/i);
-  await app.send({ key: 'back' });
-  await app.until(async () => app.visible('PanelHome'), 10000, 'the home screen after back');
+  assert.match(await app.text('PanelPopup/lblThongBao'), /session has expired/i);
+  const state = await app.send({ state: true });
+  assert.equal(state.screen, 'PanelLogin');
+  assert.equal(state.deadEnd, false);
 });
 
-test('no server gives "Disconnect"', async (t) => {
+// Every failed refresh at start leaves the home screen and its bar, with a way to try again.
+for (const { kind, notice } of [
+  { kind: '500', notice: /server is busy/i },
+  { kind: 'notjson', notice: /could not read/i },
+  { kind: 'status', http: 204, notice: /could not read/i },
+]) {
+  test(`a home answer "${kind}" leaves the empty home screen with "Try again", which recovers`, async (t) => {
+    const backend = await startBackend(t);
+    await backend.admin('fault', { path: 'api/match/tiplimit', kind, http: 204 });
+    const app = await startApp(t, backend);
+    await app.idle();
+    const state = await app.send({ state: true });
+    assert.equal(state.screen, 'PanelHome');
+    assert.equal(state.deadEnd, false);
+    assert.equal(state.loading, false);
+    assert.equal(await app.visible('PanelMain'), true);
+    assert.equal(await app.visible('PanelHome/RefreshFailed'), true);
+    assert.match(await app.text('PanelPopup/lblThongBao'), notice);
+    await app.send({ tap: 'PanelPopup/BtnMain' });
+    assert.equal((await app.send({ tap: 'PanelHome/RefreshFailed/BtnTryAgain' })).ok, true);
+    await app.until(async () => (await app.dump('PanelHome/GridTip')).children.length > 0, 10000, 'the rows after "Try again"');
+    assert.equal(await app.visible('PanelHome/RefreshFailed'), false);
+    await app.quit();
+    if (kind === 'notjson') assert.match(app.debugLog(), /unreadable JSON/);
+  });
+}
+
+test('no server gives "Disconnect" on the empty home screen', async (t) => {
   const app = await startApp(t, { rest: 'http://127.0.0.1:9/' });
   await app.idle();
   assert.equal(await app.visible('PanelPopup'), true);
   assert.match(await app.text('PanelPopup/lblThongBao'), /no connection/i);
-});
-
-test('a 200 that is not JSON leaves the screen as it was, with a debug-log line', async (t) => {
-  const backend = await startBackend(t);
-  await backend.admin('fault', { path: 'api/match/tiplimit', kind: 'notjson' });
-  const app = await startApp(t, backend);
-  await app.idle();
-  assert.equal(await app.visible('PanelHome'), false);
-  assert.equal(await app.visible('PanelPopup'), false);
-  await app.quit();
-  assert.match(app.debugLog(), /unreadable JSON/);
+  assert.equal(await app.visible('PanelHome/RefreshFailed'), true);
+  assert.equal((await app.send({ state: true })).deadEnd, false);
 });

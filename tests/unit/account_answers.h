@@ -21,10 +21,10 @@ inline std::vector<FailureCase> failureCases(const char* refusalCode, const char
     return {
         {"StatusCode", [refusalCode](FakeHttp& h, const QString& p) { h.ok(p, "null", refusalCode); }, refusalKey, false, false},
         {"NoStatusCode", [](FakeHttp& h, const QString& p) { h.answer(p, 200, R"({"data":null})"); }, "ServerFull", false, false},
-        {"Unauthorized", [](FakeHttp& h, const QString& p) { h.answer(p, 401, R"({"message":"Unauthenticated."})"); }, nullptr, true, false},
+        {"Unauthorized", [](FakeHttp& h, const QString& p) { h.answer(p, 401, R"({"message":"Unauthenticated."})"); }, "SessionExpired", true, false},
         {"NoContent", [](FakeHttp& h, const QString& p) { h.answer(p, 204, ""); }, nullptr, false, false},
         {"ServerError", [](FakeHttp& h, const QString& p) { h.answer(p, 500, "boom"); }, "ServerFull", false, false},
-        {"NotJson", [](FakeHttp& h, const QString& p) { h.answer(p, 200, "<html>maintenance</html>"); }, nullptr, false, true},
+        {"NotJson", [](FakeHttp& h, const QString& p) { h.answer(p, 200, "<html>maintenance</html>"); }, "Unreadable", false, true},
         {"NetworkError", [](FakeHttp& h, const QString& p) { h.fail(p, RequestState::Error, "no route"); }, "Disconnect", false, false},
         {"Aborted", [](FakeHttp& h, const QString& p) { h.fail(p, RequestState::Aborted); }, "Disconnect", false, false},
         {"ConnectionTimedOut", [](FakeHttp& h, const QString& p) { h.fail(p, RequestState::ConnectionTimedOut); }, "Disconnect", false, false},

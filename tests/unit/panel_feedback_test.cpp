@@ -148,12 +148,12 @@ TEST_F(PanelFeedbackForm, SuccessShowsTheServersTextAndKeepsTheFormAsItWas) {
     EXPECT_EQ(t.http.sent.back().field(QStringLiteral("contents")), QStringLiteral("Great app"));
 }
 
-TEST_F(PanelFeedbackForm, AnAnswerWithoutItsTextIsLoggedAndShowsNothing) {
+TEST_F(PanelFeedbackForm, AnAnswerWithoutItsTextIsLoggedAndSaysItCouldNotBeRead) {
     openLoggedIn();
     fill(QStringLiteral("me@example.test"), QStringLiteral("Hi"));
     t.http.ok(kPath, "null");
     form().SendFeedback();
-    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
     EXPECT_FALSE(t.loading());
     EXPECT_FALSE(t.log.debugLines.isEmpty());
 }
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"NoStatusCode", Outcome::NoCode, "ServerFull", false, nullptr},
         OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
         OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
-        OutcomeCase{"Http401", Outcome::Http401, nullptr, true, nullptr},
-        OutcomeCase{"NotJson", Outcome::NotJson, nullptr, false, ""},
+        OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
+        OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
         OutcomeCase{"Error", Outcome::Error, "Disconnect", false,
                     "Negotiation Request Finished with Error! Connection refused\nNo Exception"},
         OutcomeCase{"Aborted", Outcome::Aborted, "Disconnect", false, "Negotiation Request Aborted!"},

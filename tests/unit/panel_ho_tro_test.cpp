@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
                       OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
                       OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
-                      OutcomeCase{"Http401", Outcome::Http401, nullptr, true, nullptr},
-                      OutcomeCase{"NotJson", Outcome::NotJson, nullptr, false, ""},
+                      OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
+                      OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
                       OutcomeCase{"Error", Outcome::Error, "Disconnect", false, nullptr},
                       OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false, nullptr}),
     caseName);

@@ -377,14 +377,14 @@ struct UnreadableCase {
 
 class PanelLichSuUnreadable : public PanelLichSuView, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(PanelLichSuUnreadable, IsLoggedAndChangesNothing) {
+TEST_P(PanelLichSuUnreadable, IsLoggedToldAndChangesNothing) {
     firstPage();
     t.http.answer("api/user/gethistoryiap", 200, GetParam().body);
     const auto lines = t.log.debugLines.size();
     h().ClickXemIAP();
     EXPECT_GT(t.log.debugLines.size(), lines);
     EXPECT_FALSE(t.loading());
-    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
     EXPECT_TRUE(h().ContentXu->visible());
     EXPECT_EQ(h().GridXu->childCount(), 2);
     EXPECT_EQ(h().current, 1);

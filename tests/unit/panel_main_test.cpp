@@ -120,11 +120,16 @@ TEST_P(BarFetch, EndsAsTheAnswerSays) {
         EXPECT_FALSE(t.app().IsLogin);
         EXPECT_EQ(t.prefs.getInt(QStringLiteral("IsLogin"), -1), 0);
         EXPECT_TRUE(f.shown("PanelLogin"));
-        EXPECT_FALSE(t.popupShown());
+        EXPECT_EQ(t.popupText(), t.T("SessionExpired"));
         break;
     case Outcome::Silent:
-    case Outcome::Unreadable:
         EXPECT_FALSE(t.popupShown());
+        EXPECT_TRUE(f.shown("PanelHome"));
+        EXPECT_FALSE(f.shown(screen));
+        break;
+    case Outcome::Unreadable:
+        EXPECT_TRUE(t.popupShown());
+        EXPECT_EQ(t.popupText(), t.T("Unreadable"));
         EXPECT_TRUE(f.shown("PanelHome"));
         EXPECT_FALSE(f.shown(screen));
         break;

@@ -350,7 +350,7 @@ TEST_P(PanelOptionProfileFetchFailure, LeavesTheProfileClosed) {
 INSTANTIATE_TEST_SUITE_P(
     PanelOption, PanelOptionProfileFetchFailure, ::testing::ValuesIn(failureCases("21", "BanUser")), caseName);
 
-TEST(PanelOptionProfileFetch, AnAnswerWithoutDataIsLoggedAndChangesNothing) {
+TEST(PanelOptionProfileFetch, AnAnswerWithoutDataIsLoggedToldAndChangesNothing) {
     TestApp t;
     t.logIn();
     t.http.answer("api/user/profile", 200, R"({"status_code":"00"})");
@@ -358,7 +358,7 @@ TEST(PanelOptionProfileFetch, AnAnswerWithoutDataIsLoggedAndChangesNothing) {
     EXPECT_FALSE(t.find("PanelProfile")->visible());
     EXPECT_FALSE(t.loading());
     EXPECT_FALSE(t.log.debugLines.isEmpty());
-    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
 }
 
 // --- Log-out ------------------------------------------------------------------------------------

@@ -42,18 +42,22 @@ TEST_P(HomeAnswerOutcome, EndsAsTheConventionsSay) {
     }
     EXPECT_EQ(t.find("PanelLogin")->visible(), c.showsLogin);
     EXPECT_EQ(!t.log.debugLines.isEmpty(), c.logsDebug);
-    EXPECT_FALSE(t.find("PanelHome")->visible()) << "a failed home refresh shows no home screen";
+    // No dead end: the home screen with the bar and its empty state, unless the log-in screen took over.
+    EXPECT_EQ(t.app().VisibleScreen(), c.showsLogin ? QStringLiteral("PanelLogin") : QStringLiteral("PanelHome"));
+    EXPECT_EQ(t.find("PanelMain")->visible(), !c.showsLogin);
+    EXPECT_EQ(t.find("PanelHome/RefreshFailed")->visible(), !c.showsLogin);
+    EXPECT_FALSE(t.app().DeadEnd());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HomeAnswerOutcome,
     ::testing::Values(
         OutcomeCase{"ServerError", RequestState::Finished, 500, "", "ServerFull", false, false},
-        OutcomeCase{"NoContent", RequestState::Finished, 204, "", "", false, false},
-        OutcomeCase{"NotModified", RequestState::Finished, 304, "", "", false, false},
-        OutcomeCase{"Unauthorized", RequestState::Finished, 401, "", "", false, true},
-        OutcomeCase{"NotJson", RequestState::Finished, 200, "<html>oops</html>", "", true, false},
-        OutcomeCase{"DataNotAList", RequestState::Finished, 200, R"({"status_code":"00","data":{"id":1}})", "", true, false},
+        OutcomeCase{"NoContent", RequestState::Finished, 204, "", "Unreadable", false, false},
+        OutcomeCase{"NotModified", RequestState::Finished, 304, "", "Unreadable", false, false},
+        OutcomeCase{"Unauthorized", RequestState::Finished, 401, "", "SessionExpired", false, true},
+        OutcomeCase{"NotJson", RequestState::Finished, 200, "<html>oops</html>", "Unreadable", true, false},
+        OutcomeCase{"DataNotAList", RequestState::Finished, 200, R"({"status_code":"00","data":{"id":1}})", "Unreadable", true, false},
         OutcomeCase{"NoStatusCode", RequestState::Finished, 200, R"({"data":[]})", "ServerFull", false, false},
         OutcomeCase{"Refused", RequestState::Finished, 200, R"({"status_code":"21"})", "BanUser", false, false},
         OutcomeCase{"TransportError", RequestState::Error, 0, "", "Disconnect", false, false},

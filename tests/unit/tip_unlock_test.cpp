@@ -161,7 +161,8 @@ TEST_P(UnlockAnswer, EndsAsTheAnswerSays) {
         EXPECT_EQ(t.prefs.getInt(QStringLiteral("IsLogin"), -1), 0);
         EXPECT_TRUE(t.find(QStringLiteral("PanelLogin"))->visible());
         EXPECT_FALSE(t.loginNoticeShown());
-        EXPECT_FALSE(t.popupShown());
+        EXPECT_TRUE(t.popupShown());
+        EXPECT_EQ(t.popupText(), t.T("SessionExpired"));
         break;
     case Expect::Silent:
         EXPECT_FALSE(t.popupShown());
@@ -169,7 +170,8 @@ TEST_P(UnlockAnswer, EndsAsTheAnswerSays) {
         EXPECT_TRUE(f.pricedLook());
         break;
     case Expect::Unreadable:
-        EXPECT_FALSE(t.popupShown());
+        EXPECT_TRUE(t.popupShown());
+        EXPECT_EQ(t.popupText(), t.T("Unreadable"));
         EXPECT_FALSE(f.detailShown());
         EXPECT_TRUE(f.pricedLook());
         EXPECT_FALSE(t.log.debugLines.isEmpty()) << "the decoding error is logged";

@@ -174,6 +174,7 @@ void PanelChat::OnOpenMessage(const Json& args) {
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
         app_.platform().log.debug(QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
+        socket_->TellFailure(QStringLiteral("Unreadable"));
         return;
     }
     std::optional<std::vector<ItemChat>> list;
@@ -182,8 +183,10 @@ void PanelChat::OnOpenMessage(const Json& args) {
         if (!j.is_null()) list = decodeList<ItemChat>(j);
     } catch (const std::exception& e) {
         app_.platform().log.debug(QStringLiteral("Chat list dropped: ") + QString::fromUtf8(e.what()));
+        socket_->TellFailure(QStringLiteral("Unreadable"));
         return;
     }
+    socket_->ListArrived();
     Init(list);
 }
 
@@ -342,6 +345,8 @@ void PanelChat::OnError(const QString& error) {
     input->setText(QString());
     RestoreUnconfirmed(std::nullopt);
     app_.PanelLoading->hide();
+    // The room is empty and has no connection until the user opens it again: say so.
+    app_.Notice(QStringLiteral("SocketFailed"));
 }
 
 // ---- user actions ------------------------------------------------------------

@@ -134,6 +134,11 @@ void PanelLive::ClickLive() {
                       c.on(kList, [this](const Json& args) { OnOpenMessage(args); });
                       socket_->subscribePermission(c);
                       c.onConnect([this] { app_.platform().log.debug(QStringLiteral("Connect")); });
+                      // The client keeps reconnecting by itself; the user is told while still waiting.
+                      c.onError([this](const QString& error) {
+                          app_.platform().log.debug(QStringLiteral("Live connection failed: ") + error);
+                          socket_->TellFailure(QStringLiteral("SocketFailed"));
+                      });
                       c.on(kInsert, [this](const Json& args) { AddLiveScore(args); });
                       c.on(kDelete, [this](const Json& args) { OnDeleteMessage(args); });
                       c.on(kUpdate, [this](const Json& args) { OnUpdateLiveScore(args); });
@@ -153,8 +158,10 @@ void PanelLive::OnOpenMessage(const Json& args) {
             }
     } catch (const std::exception& e) {
         dropEvent(kList.c_str(), QString::fromUtf8(e.what()));
+        socket_->TellFailure(QStringLiteral("Unreadable"));
         return;
     }
+    socket_->ListArrived();
     Init(list);
 }
 

@@ -38,6 +38,7 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
     options.url = app_.urlChat;
     options.query = {{QStringLiteral("token"), app_.UserInfo ? QString::fromStdString(app_.UserInfo->Token) : QString()}};
     manager_ = factory->create(options);
+    waiting_ = true;
     if (!permissionInOwnOrder_) subscribePermission(*manager_);
     subscribe(*manager_);
     manager_->open();
@@ -48,6 +49,7 @@ void SocketScreen::subscribePermission(ISocketClient& client) {
 }
 
 void SocketScreen::Close() {
+    waiting_ = false;
     if (!manager_) return;
     manager_->close();
     // Destroyed after the current event, since Close may run inside one of the connection's handlers.
@@ -56,14 +58,15 @@ void SocketScreen::Close() {
 }
 
 void SocketScreen::OnPermission(const Json& args) {
-    if (!args.is_array() || args.empty()) return;
-    const Json& allowed = args[0];
+    const Json& allowed = args.is_array() && !args.empty() ? args[0] : Json();
     if (!allowed.is_boolean()) {
         app_.platform().log.debug(QStringLiteral("Permission answer that is not a boolean: ") +
-                                  QString::fromStdString(allowed.dump()));
+                                  QString::fromStdString(args.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        TellFailure(QStringLiteral("Unreadable"));
         return;
     }
     if (!allowed.get<bool>()) {
+        waiting_ = false;
         if (clearList_) clearList_();
         Close();
         app_.PanelLoading->hide();
@@ -73,6 +76,13 @@ void SocketScreen::OnPermission(const Json& args) {
     }
     if (!manager_ || !app_.UserInfo) return;
     manager_->emit(events_.listRequest, Json::array({listRequestText(app_.UserInfo->Id)}));
+}
+
+void SocketScreen::TellFailure(const QString& key) {
+    if (!waiting_) return;
+    waiting_ = false;
+    app_.PanelLoading->hide();
+    app_.Notice(key);
 }
 
 std::optional<std::string> SocketScreen::textArgument(const Json& args) {

@@ -38,6 +38,13 @@ public:
     void Close();
     // The permission handshake; on a refusal the screen's list is cleared by its setOnRefused action.
     void OnPermission(const Json& args);
+    // While the screen waits for its first list behind the overlay, a failure (no connection, a
+    // refused one, an answer that cannot be read) would leave the user before a spinner for ever:
+    // the overlay goes and the notice `key` says why. Once per open; later failures are the screen's.
+    void TellFailure(const QString& key);
+    // The screen's list has been read: nothing is waited for any more.
+    void ListArrived() { waiting_ = false; }
+    bool waiting() const { return waiting_; }
 
     ISocketClient* manager() const { return manager_.get(); }
     void setOnRefused(std::function<void()> clearList) { clearList_ = std::move(clearList); }
@@ -69,6 +76,7 @@ private:
     std::unique_ptr<ISocketClient> manager_;
     std::function<void()> clearList_;
     bool permissionInOwnOrder_ = false;
+    bool waiting_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

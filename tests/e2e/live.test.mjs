@@ -141,3 +141,21 @@ test('the feed comes back by itself after the backend is killed and restarted', 
   await backend.admin('live', { action: 'insert', entry: { home_team: 'Back', guest_team: 'Again', status: 1 } });
   await until(app, 'a push after the restart', async () => (await rows(app)).at(-1)?.match === 'Back vs Again');
 });
+
+// No socket server where the app looks for it: the feed does not spin behind its overlay for ever.
+test('a live feed whose connection is refused drops its overlay and says so', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, { rest: backend.rest, chat: 'http://127.0.0.1:9/socket.io/' });
+  await app.logIn('vip', 'vip12345');
+  assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
+  await app.until(async () => !(await app.visible('PanelLoading')), 30000, 'the overlay to go');
+  assert.equal(await app.visible('PanelPopup'), true);
+  assert.equal(await app.text('PanelPopup/lblThongBao'), texts.SocketFailed.English);
+  const s = await app.send({ state: true });
+  assert.equal(s.screen, 'PanelLive');
+  assert.equal(s.deadEnd, false);
+  // The bar still works.
+  assert.equal((await app.send({ tap: 'PanelMain/BtnHome' })).ok, true);
+  await app.until(async () => (await app.send({ state: true })).screen === 'PanelHome', 10000, 'home');
+  await app.quit();
+});

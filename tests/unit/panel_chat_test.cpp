@@ -138,14 +138,16 @@ TEST_F(PanelChatTest, PermissionFalseClearsTheRoomAndCloses) {
     EXPECT_EQ(t.popupText(), t.T("MuaVip"));
 }
 
-TEST_F(PanelChatTest, PermissionWithoutArgumentChangesNothing) {
+TEST_F(PanelChatTest, PermissionWithoutABooleanDropsTheOverlayWithANotice) {
     scriptWarning();
     t.logIn(42);
     chat().ClickChattIO();
     socket()->serverSends("server-sent-authenticate", Json::array());
     EXPECT_TRUE(socket()->emitted.empty());
     EXPECT_FALSE(socket()->closed);
-    EXPECT_TRUE(t.loading()) << "the overlay stays";
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
+    EXPECT_TRUE(chat().shown());
 }
 
 // ---- The list ---------------------------------------------------------------------------
@@ -459,6 +461,7 @@ TEST_F(PanelChatTest, AConnectionErrorLeavesAnEmptyRoomWithoutConnection) {
     EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
     EXPECT_EQ(w("PanelChat/input")->text(), QString());
     EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed")) << "the user is told the room has no connection";
     EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
     EXPECT_EQ(t.http.count(kWarning), 2) << "the warning text is fetched again";
     t.time.advance(10);
@@ -523,12 +526,13 @@ TEST_F(PanelChatTest, AMessageEventWithoutArgumentStillFollowsAndEnables) {
     EXPECT_DOUBLE_EQ(w("PanelChat/verticalScrollBar")->scroll(), 1.0);
 }
 
-TEST_F(PanelChatTest, AnUnreadableListLeavesTheOverlayUp) {
+TEST_F(PanelChatTest, AnUnreadableFirstListDropsTheOverlayWithANotice) {
     openPermitted();
     socket()->serverSends("server-sent-chat-list", Json::array({"not json"}));
-    t.time.advance(1000);
-    EXPECT_TRUE(t.loading());
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
     EXPECT_EQ(chat().rowCount(), 0);
+    EXPECT_TRUE(chat().shown());
 }
 
 // ---- The warning ticker ---------------------------------------------------------------------

@@ -119,8 +119,8 @@ TEST_F(PanelLiveTest, OpeningSubscribesInOrderThenConnectsWithTheToken) {
     t.find(QStringLiteral("PanelMain/BtnLive"))->tap();
     ASSERT_NE(socket(), nullptr);
     EXPECT_EQ(socket()->subscriptions,
-              (std::vector<std::string>{kList, kPermission, "connect", kInsert, kDelete, kUpdate}))
-        << "no error and no disconnect handler either";
+              (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete, kUpdate}))
+        << "an error handler to tell a failed connection; no disconnect handler";
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
     ASSERT_EQ(socket()->options.query.size(), 1u);
@@ -489,12 +489,77 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"permission_text", kPermission, Json::array({"true"})}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(PanelLiveTest, APermissionWithoutArgumentChangesNothing) {
+TEST_F(PanelLiveTest, APermissionWithoutArgumentIsToldAndTheListStillCounts) {
     openPermitted();
     socket()->serverSends(kPermission, Json::array());
     EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
     EXPECT_FALSE(socket()->closed);
-    EXPECT_TRUE(t.loading());
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
+    socket()->serverSends(kList, Json::array({entries(2).dump()}));
+    t.time.advance(live().DelayMs);
+    EXPECT_TRUE(table()->visible());
+    EXPECT_EQ(live().rowCount(), 2);
+}
+
+// While the screen waits for its first list, every way the connection can fail is told once and
+// the overlay goes; the client goes on reconnecting, and a list that arrives later is shown.
+struct LiveFailureCase {
+    const char* what;
+    std::function<void(FakeSocketClient&)> fail;
+    const char* notice;
+};
+
+class PanelLiveWaitFailure : public PanelLiveTest, public ::testing::WithParamInterface<LiveFailureCase> {};
+
+TEST_P(PanelLiveWaitFailure, DropsTheOverlayWithANotice) {
+    t.logIn(42);
+    live().ClickLive();
+    ASSERT_TRUE(t.loading());
+    GetParam().fail(*socket());
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T(GetParam().notice));
+    EXPECT_TRUE(live().shown()) << "the live screen and the bar stay";
+    EXPECT_FALSE(t.app().DeadEnd());
+    EXPECT_FALSE(socket()->closed) << "reconnection goes on";
+    t.app().PanelPopup->Close();
+    socket()->serverFails(QStringLiteral("again"));
+    EXPECT_FALSE(t.popupShown()) << "told once";
+    socket()->serverConnects();
+    socket()->serverSends(kPermission, Json::array({true}));
+    socket()->serverSends(kList, Json::array({entries(3).dump()}));
+    t.time.advance(live().DelayMs);
+    EXPECT_TRUE(table()->visible());
+    EXPECT_EQ(live().rowCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelLiveWaitFailure,
+    ::testing::Values(
+        LiveFailureCase{"refused", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("transport error: Connection refused")); }, "SocketFailed"},
+        LiveFailureCase{"tls", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("transport error: TLS: The certificate is self-signed, and untrusted")); }, "SocketFailed"},
+        LiveFailureCase{"time_out", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("timeout")); }, "SocketFailed"},
+        LiveFailureCase{"connect_error", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("connect error: bad token")); }, "SocketFailed"},
+        LiveFailureCase{"permission_not_boolean",
+                        [](FakeSocketClient& c) {
+                            c.serverConnects();
+                            c.serverSends(kPermission, Json::array({"yes"}));
+                        },
+                        "Unreadable"},
+        LiveFailureCase{"unreadable_list",
+                        [](FakeSocketClient& c) {
+                            c.serverConnects();
+                            c.serverSends(kPermission, Json::array({true}));
+                            c.serverSends(kList, Json::array({"[{oops"}));
+                        },
+                        "Unreadable"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PanelLiveTest, AFailureAfterTheListSaysNothing) {
+    openWithList(entries(2));
+    socket()->serverFails(QStringLiteral("transport error"));
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(live().rowCount(), 2);
 }
 
 // ---- Backslashes of the list event ---------------------------------------------------------

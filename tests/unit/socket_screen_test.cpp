@@ -204,17 +204,18 @@ INSTANTIATE_TEST_SUITE_P(Table, SocketScreenListRequest,
 
 class SocketScreenUnreadablePermission : public SocketScreenTest, public ::testing::WithParamInterface<Json> {};
 
-TEST_P(SocketScreenUnreadablePermission, ChangesNothing) {
+// The screen would otherwise wait behind the overlay for a list that is never asked for.
+TEST_P(SocketScreenUnreadablePermission, DropsTheOverlayAndSaysItCouldNotBeRead) {
     t.logIn();
     open();
     const int lines = t.log.debugLines.size();
     socket()->serverSends(kPermission, GetParam());
     EXPECT_TRUE(socket()->emitted.empty());
-    EXPECT_FALSE(socket()->closed);
-    EXPECT_TRUE(t.loading()) << "the overlay stays";
-    EXPECT_FALSE(t.popupShown());
+    EXPECT_FALSE(socket()->closed) << "the server may still answer properly";
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "clear"), 0);
-    if (!GetParam().empty()) EXPECT_GT(t.log.debugLines.size(), lines) << "a debug line for a value that is not a boolean";
+    EXPECT_GT(t.log.debugLines.size(), lines) << "a debug line for a value that is not a boolean";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SocketScreenUnreadablePermission,

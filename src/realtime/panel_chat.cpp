@@ -197,7 +197,9 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
     bottom->show();
     if (list) {
         const AppendBatch batch(Table);  // the view hears of the list's rows once
-        for (const ItemChat& message : *list) AddRow(message);
+        // Only the newest messages are drawn.
+        const size_t skip = list->size() > size_t(kMaxRows) ? list->size() - size_t(kMaxRows) : 0;
+        for (size_t i = skip; i < list->size(); ++i) AddRow((*list)[i]);
     }
     btnSend->setEnabled(true);
     input->setText(QString());
@@ -244,6 +246,10 @@ ChatItem* PanelChat::AddRow(const ItemChat& message) {
     return item;
 }
 
+void PanelChat::DropOldestRows() {
+    while (Table->childCount() > kMaxRows) pool_->CapNhapObj(Table->detachFirst());
+}
+
 void PanelChat::WaitAndPrint() {
     auto& timers = app_.platform().timers;
     auto id = std::make_shared<TimerId>(0);
@@ -276,6 +282,7 @@ void PanelChat::OnReviceMessage(const Json& args) {
                 const ItemChat message = decodeRecord<ItemChat>(j);
                 ForgetIfConfirmed(message);
                 AddRow(message);
+                DropOldestRows();
                 Table->relayout();
             }
         } catch (const std::exception& e) {

@@ -60,6 +60,9 @@ public:
     // Followed by the list when the scroll position was above this when a message arrived.
     static constexpr double kFollow = 0.95;
     static constexpr int kWaitMs = 200;
+    // The room shows at most this many messages, the newest; older rows go back to the pool (which
+    // frees what it cannot keep), so a flood of messages costs a bounded number of rows.
+    static constexpr int kMaxRows = 300;
     static constexpr float kTickerY = 71;
     // The ticker's font in the screen definition; its width decides the ticker's run.
     static QFont tickerFont();
@@ -75,6 +78,8 @@ private:
     void RequestWarning();
     void StartTicker(const QString& text);
     ChatItem* AddRow(const ItemChat& message);
+    // Returns the oldest rows beyond kMaxRows to the pool.
+    void DropOldestRows();
     void WaitAndPrint();
     void CancelWait();
 

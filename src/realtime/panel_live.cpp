@@ -196,14 +196,31 @@ void PanelLive::clearRows() {
     Table->destroyChildren();
 }
 
+bool PanelLive::dropOldestRows() {
+    bool shownLeft = false;
+    while (Table->childCount() > kMaxRows) {
+        Widget* r = Table->detachFirst();
+        LiveItem* item = r->controller<LiveItem>();
+        if (item->shown()) {
+            --shownCount_;
+            shownLeft = true;
+        }
+        if (item == marked_) marked_ = nullptr;
+        unindex(item);
+        delete r;
+    }
+    return shownLeft;
+}
+
 void PanelLive::Init(const std::optional<std::vector<ItemLive>>& list) {
     clearRows();
     if (list && !list->empty()) {
         // Built below a detached holder and handed over in one change, so a view of the table
         // hears of the whole list at once rather than row by row.
         Widget holder(Widget::Kind::Grid, QString());
-        byId_.reserve(list->size());
-        for (const ItemLive& entry : *list) addRow(entry, &holder);
+        const size_t skip = list->size() > size_t(kMaxRows) ? list->size() - size_t(kMaxRows) : 0;
+        byId_.reserve(list->size() - skip);
+        for (size_t i = skip; i < list->size(); ++i) addRow((*list)[i], &holder);
         Table->appendAll(holder.detachAll());
     }
     markNewest();
@@ -291,7 +308,8 @@ void PanelLive::AddLiveScore(const Json& args) {
         }
         if (entry) {
             const LiveItem* item = addRow(*entry, Table);
-            afterChange(item->shown());
+            const bool shownLeft = dropOldestRows();
+            afterChange(item->shown() || shownLeft);
         }
     }
     SetScrollPosition(1.0);

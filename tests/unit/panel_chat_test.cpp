@@ -204,6 +204,34 @@ TEST_F(PanelChatTest, ALongListKeepsOnlyAHundredRowsInThePool) {
     EXPECT_TRUE(last.isNull()) << "rows past the pool's capacity are destroyed";
 }
 
+// A flood of pushed messages keeps the newest few hundred rows; the rest go back to the pool,
+// which frees what it cannot hold.
+TEST_F(PanelChatTest, AFloodOfMessagesKeepsOnlyTheNewestRows) {
+    openWithList(3);
+    QPointer<Widget> first = w("PanelChat/Table")->childAt(0);
+    const int flood = 2000;
+    for (int id = 100; id < 100 + flood; ++id) newMessage(chatMessage(id));
+    ASSERT_EQ(chat().rowCount(), PanelChat::kMaxRows);
+    EXPECT_EQ(chat().row(0)->data.id, 100 + flood - PanelChat::kMaxRows);
+    EXPECT_EQ(chat().row(PanelChat::kMaxRows - 1)->data.id, 100 + flood - 1);
+    // The oldest rows were recycled for the newer messages: rows in all stay within the room and the pool.
+    EXPECT_LE(chat().rowCount() + chat().pool().size(), PanelChat::kMaxRows + PoolManager::kCapacity);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_GE(first->controller<ChatItem>()->data.id, 100) << "the first row now shows a message of the flood";
+    // The room still works as before: a like reaches a kept row, the send button follows.
+    socket()->serverSends("server-sent-like-chat", Json::array({chatMessage(100 + flood - 1, {{"like_count", 5}}).dump()}));
+    EXPECT_EQ(chat().row(PanelChat::kMaxRows - 1)->data.like_count, 5);
+}
+
+TEST_F(PanelChatTest, ALongListDrawsOnlyItsNewestMessages) {
+    openPermitted();
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 500)}));
+    t.time.advance(PanelChat::kWaitMs);
+    ASSERT_EQ(chat().rowCount(), PanelChat::kMaxRows);
+    EXPECT_EQ(chat().row(0)->data.id, 500 - PanelChat::kMaxRows + 1);
+    EXPECT_EQ(chat().row(PanelChat::kMaxRows - 1)->data.id, 500);
+}
+
 struct ListTextCase {
     const char* what;
     std::string text;

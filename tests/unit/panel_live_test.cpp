@@ -562,6 +562,38 @@ TEST_F(PanelLiveTest, AFailureAfterTheListSaysNothing) {
     EXPECT_EQ(live().rowCount(), 2);
 }
 
+// ---- Bounded rows --------------------------------------------------------------------------
+
+// A flood of inserts keeps the newest rows only; updates, deletions and the marking still work on
+// what is kept.
+TEST_F(PanelLiveTest, AFloodOfInsertsKeepsOnlyTheNewestRows) {
+    openWithList(entries(3));
+    const int flood = 3 * PanelLive::kMaxRows;
+    for (int id = 100; id < 100 + flood; ++id) socket()->serverSends(kInsert, text(entry(id, id % 10 == 0 ? 0 : 1)));
+    t.time.advance(0);
+    ASSERT_EQ(live().rowCount(), PanelLive::kMaxRows);
+    const int oldestKept = 100 + flood - PanelLive::kMaxRows;
+    EXPECT_EQ(live().row(0)->Item.id, oldestKept);
+    int shown = 0;
+    for (int i = 0; i < live().rowCount(); ++i) shown += live().row(i)->row()->visible() ? 1 : 0;
+    EXPECT_EQ(live().shownCount(), shown);
+    const std::string marks = looks();
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), 'D'), 1);
+    EXPECT_EQ(marks.back(), 'D');
+    EXPECT_EQ(marks.find('?'), std::string::npos) << marks;
+    push(kDelete, Json::array({oldestKept}));
+    EXPECT_EQ(live().rowCount(), PanelLive::kMaxRows - 1);
+    push(kDelete, Json::array({1}));
+    EXPECT_EQ(live().rowCount(), PanelLive::kMaxRows - 1) << "a discarded row is gone from the index too";
+}
+
+TEST_F(PanelLiveTest, ALongListKeepsItsNewestEntries) {
+    openWithList(entries(PanelLive::kMaxRows + 20));
+    ASSERT_EQ(live().rowCount(), PanelLive::kMaxRows);
+    EXPECT_EQ(live().row(0)->Item.id, 21);
+    EXPECT_EQ(live().shownCount(), PanelLive::kMaxRows);
+}
+
 // ---- Backslashes of the list event ---------------------------------------------------------
 
 struct ListTextCase {

@@ -113,7 +113,8 @@ int runMatchday(int argc, char** argv) {
     if (prefs.has(QStringLiteral("Username"))) secure.load({QStringLiteral("Password")});
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
-    QtSocketFactory sockets;
+    // The socket client's own lines (connections, drops) go to the debug log; they never carry the token.
+    QtSocketFactory sockets([&log](const QString& line) { log.debug(line); });
     QtImageLoader images(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"));
 
     // Command line first, then the settings file, then the addresses built into the app.

@@ -60,7 +60,7 @@ private:
 class QtSocketClient final : public ISocketClient {
 public:
     QtSocketClient(const SocketOptions& options, const QtSocketFactory::Log& log)
-        : client_(options, std::make_unique<QtWebSocketTransport>(), timers_, timers_) {
+        : client_(options, std::make_unique<QtWebSocketTransport>(options.maxMessageBytes), timers_, timers_) {
         client_.setLog(log);
     }
     void on(const std::string& event, EventHandler handler) override { client_.on(event, std::move(handler)); }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -18,12 +19,13 @@ namespace md {
 namespace {
 
 struct Event {
-    enum class Type { Opened, Text, Binary, Closed, Error };
+    enum class Type { Opened, Text, Binary, Closed, Error, Oversized };
     Type type = Type::Opened;
     uint64_t link = 0;
     QString text;  // Text: the frame; Closed: the reason; Error: the message
     QByteArray binary;
     int code = 0;                   // Closed
+    int64_t bytes = 0;              // Oversized
 };
 
 Event makeEvent(Event::Type type, uint64_t link, QString text = {}) {
@@ -103,6 +105,9 @@ void deliver(const std::shared_ptr<Shared>& shared) {
         case Event::Type::Error:
             if (auto f = cb.error) f(ev.text);
             break;
+        case Event::Type::Oversized:
+            if (auto f = cb.oversized) f(ev.bytes);
+            break;
         }
     }
 }
@@ -112,7 +117,8 @@ void deliver(const std::shared_ptr<Shared>& shared) {
 // Everything in here runs on the network thread.
 class QtWebSocketTransport::Network final : public QObject {
 public:
-    explicit Network(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    Network(std::shared_ptr<Shared> shared, int64_t maxMessageBytes)
+        : shared_(std::move(shared)), maxMessageBytes_(maxMessageBytes) {}
 
     // On the network thread, as it starts.
     void start() {
@@ -124,9 +130,22 @@ public:
         link_ = link;
         auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
         socket_ = socket;
+        const quint64 hard = quint64(std::max(QtWebSocketTransport::kHardLimitBytes, 4 * maxMessageBytes_));
+        socket->setMaxAllowedIncomingMessageSize(hard);
+        socket->setMaxAllowedIncomingFrameSize(hard);
         connect(socket, &QWebSocket::connected, this, [this, link] { post(makeEvent(Event::Type::Opened, link)); });
-        connect(socket, &QWebSocket::textMessageReceived, this,
-                [this, link](const QString& text) { post(makeEvent(Event::Type::Text, link, text)); });
+        connect(socket, &QWebSocket::textMessageReceived, this, [this, link](const QString& text) {
+            // Dropped here, before the main thread sees a byte of it.
+            if (maxMessageBytes_ > 0 && text.size() > maxMessageBytes_ / 3) {
+                if (const int64_t bytes = SocketIoClient::utf8Size(text); bytes > maxMessageBytes_) {
+                    Event ev = makeEvent(Event::Type::Oversized, link);
+                    ev.bytes = bytes;
+                    post(std::move(ev));
+                    return;
+                }
+            }
+            post(makeEvent(Event::Type::Text, link, text));
+        });
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, link](const QByteArray& data) {
             Event ev = makeEvent(Event::Type::Binary, link);
             ev.binary = data;
@@ -257,20 +276,21 @@ private:
     }
 
     std::shared_ptr<Shared> shared_;
+    int64_t maxMessageBytes_;
     QPointer<QWebSocket> socket_;
     uint64_t link_ = 0;
     std::vector<Event> pending_;
     bool flushScheduled_ = false;
 };
 
-QtWebSocketTransport::QtWebSocketTransport() : shared_(std::make_shared<Shared>()) {
+QtWebSocketTransport::QtWebSocketTransport(int64_t maxMessageBytes) : shared_(std::make_shared<Shared>()) {
     // The listener holds the shared state only weakly: a callback may destroy the transport.
     shared_->mainWake.listen([weak = std::weak_ptr<Shared>(shared_)] {
         if (auto shared = weak.lock()) deliver(shared);
     });
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("socket.io network"));
-    network_ = new Network(shared_);
+    network_ = new Network(shared_, maxMessageBytes);
     network_->moveToThread(thread_);
     Network* network = network_;
     QObject::connect(thread_, &QThread::started, network_, [network] { network->start(); }, Qt::DirectConnection);

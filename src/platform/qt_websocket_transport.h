@@ -17,7 +17,12 @@ namespace md {
 
 class QtWebSocketTransport final : public IWebSocketTransport {
 public:
-    QtWebSocketTransport();
+    // Text messages above `maxMessageBytes` (UTF-8) are dropped on the network thread and reported
+    // through the oversized callback; the link stays up. Messages or frames above kHardLimitBytes
+    // (or four times the limit, whichever is larger) are refused by the WebSocket itself before
+    // they are read whole: Qt then closes the link (1009) and the client reconnects.
+    explicit QtWebSocketTransport(int64_t maxMessageBytes = 1 << 20);
+    static constexpr int64_t kHardLimitBytes = 64ll << 20;
     ~QtWebSocketTransport() override;
     QtWebSocketTransport(const QtWebSocketTransport&) = delete;
     QtWebSocketTransport& operator=(const QtWebSocketTransport&) = delete;

@@ -17,6 +17,9 @@ struct SocketOptions {
     int reconnectionDelayMaxMs = 5000;
     double randomizationFactor = 0.5;
     int timeoutMs = 20000;                                // connection time-out
+    // Incoming messages larger than this (UTF-8 bytes) are dropped before they are decoded, with a
+    // log line; the connection stays up.
+    int64_t maxMessageBytes = 1 << 20;
 };
 
 class ISocketClient {

@@ -205,6 +205,7 @@ SocketIoClient::SocketIoClient(SocketOptions options, std::unique_ptr<IWebSocket
     cb.binary = [this](const QByteArray& data) { onTransportBinary(data); };
     cb.closed = [this](int code, const QString& reason) { onTransportClosed(code, reason); };
     cb.error = [this](const QString& message) { onTransportError(message); };
+    cb.oversized = [this](int64_t bytes) { logOversized(bytes); };
     transport_->setCallbacks(std::move(cb));
 }
 
@@ -360,8 +361,29 @@ void SocketIoClient::onTransportOpened() {
     if (state_ == State::Opening) log(QStringLiteral("socket: websocket open, waiting for handshake"));
 }
 
+int64_t SocketIoClient::utf8Size(const QString& text) {
+    int64_t bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // A surrogate pair is four bytes: two for each half.
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
+}
+
+void SocketIoClient::logOversized(int64_t bytes) {
+    log(QStringLiteral("socket: message of %1 bytes above the limit of %2 dropped").arg(bytes).arg(options_.maxMessageBytes));
+}
+
 void SocketIoClient::onTransportText(const QString& text) {
     if (state_ != State::Opening && state_ != State::Handshaking && state_ != State::Connected) return;
+    // Every character is at least one byte: only a long text needs counting.
+    if (options_.maxMessageBytes > 0 && text.size() > options_.maxMessageBytes / 3) {
+        if (const int64_t bytes = utf8Size(text); bytes > options_.maxMessageBytes) {
+            logOversized(bytes);
+            return;
+        }
+    }
     inbox_.push_back(text);
     if (draining_) return;  // a handler is running (nested event loop): keep arrival order
     draining_ = true;

@@ -33,6 +33,8 @@
 //     loop. A handler may call close() or destroy the client; nothing touches the client after.
 //   - Binary packets, other namespaces, unknown packet types and malformed JSON are logged and
 //     dropped; they never close the link.
+//   - A message above options.maxMessageBytes is logged and dropped before it is decoded; the
+//     link stays up (the Qt transport drops it on its network thread already).
 #include "platform/clock.h"
 #include "platform/socketio.h"
 
@@ -59,6 +61,8 @@ public:
         std::function<void(const QByteArray& data)> binary;
         std::function<void(int code, const QString& reason)> closed;  // closed by the peer or lost
         std::function<void(const QString& message)> error;            // failure, incl. TLS errors
+        // A message above the transport's size limit, dropped unread; the link stays up.
+        std::function<void(int64_t bytes)> oversized;
     };
     virtual ~IWebSocketTransport() = default;
     virtual void setCallbacks(Callbacks callbacks) = 0;
@@ -112,6 +116,9 @@ public:
 
     static constexpr size_t kMaxBufferedPackets = 1000;
 
+    // The UTF-8 length of a text, counted without converting it.
+    static int64_t utf8Size(const QString& text);
+
     // A text frame taken apart. Decoding needs no state of the client; what the packet means for
     // the connection is decided afterwards, in handle(). (Decoding stays on the main thread on
     // purpose: a decoded packet is a few dozen small allocations, and freeing them on another
@@ -145,6 +152,7 @@ private:
     void onTransportBinary(const QByteArray& data);
     void onTransportClosed(int code, const QString& reason);
     void onTransportError(const QString& message);
+    void logOversized(int64_t bytes);
 
     void handle(Incoming& in);
     void handleEngineOpen(const Json& open);

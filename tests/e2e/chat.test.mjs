@@ -180,3 +180,26 @@ test('a room showing more rows than the pool keeps survives a reconnection that 
   assert.equal((await app.send({ state: true })).ok, true, 'the app is still there');
   assert.ok((await app.dump('PoolManager')).children.length <= 100, 'the pool keeps at most its capacity');
 });
+
+// A flood keeps only the newest rows, and a text far above the socket's limit is dropped without
+// taking the connection with it: the next message still arrives on the same connection.
+test('a flood keeps the newest rows and a huge text is dropped while the room stays connected', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await app.logIn();
+  await openChat(app);
+  const flood = await backend.admin('fault', { kind: 'flood', event: 'chat', count: 2000 });
+  assert.equal(flood.pushed, 2000);
+  await app.until(async () => (await rows(app)).some((r) => r.content === 'Flood 2000 of 2000'), 20000, 'the last flood message');
+  const shown = await rows(app);
+  assert.equal(shown.length, 300, 'only the newest rows');
+  assert.equal(shown[0].content, 'Flood 1701 of 2000');
+  const huge = await backend.admin('fault', { kind: 'huge', event: 'chat', bytes: 5000000 });
+  assert.equal(huge.pushed, 1);
+  const other = await member(t, backend, 'lananh', 'lananh123');
+  other.sock.emit('client-sent-chat', JSON.stringify({ customer_id: other.id, chat_content: 'after the huge one' }));
+  await app.until(async () => rowWith(app, 'after the huge one'), 10000, 'the next message');
+  assert.equal((await rows(app)).some((r) => r.content.length > 1000000), false, 'the huge text is not shown');
+  await app.quit();
+  assert.match(app.debugLog(), /above the limit of 1048576 dropped/);
+});

@@ -205,6 +205,29 @@ TEST_F(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
     EXPECT_EQ(connects, 0);
 }
 
+// A text far above the limit (the size of one that once froze the app) is dropped on the network
+// thread; the connection stays up and carries the next event.
+TEST_F(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url("http")));
+    int big = 0;
+    std::vector<std::string> after;
+    client->on("big-text", [&](const Json&) { ++big; });
+    client->on("after-big", [&](const Json& a) { after.push_back(a.at(0).get<std::string>()); });
+    client->emit("please-send-big", Json(40'000'000));
+    ASSERT_TRUE(waitFor([&] { return !after.empty(); }, 30000));
+    EXPECT_EQ(big, 0);
+    EXPECT_EQ(after, std::vector<std::string>{"40000000"});
+    EXPECT_TRUE(client->connected());
+    EXPECT_TRUE(disconnects.empty());
+    EXPECT_EQ(connects, 1) << "the same connection";
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const QString& l) { return l.contains("above the limit"); }));
+    // Under the limit, the same event arrives.
+    client->emit("please-send-big", Json(1000));
+    ASSERT_TRUE(waitFor([&] { return after.size() == 2; }, 5000));
+    EXPECT_EQ(big, 1);
+}
+
 TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
     const test::SelfSignedCertificate certificate;
     if (certificate.skip()) GTEST_SKIP() << certificate.problem.toStdString();

@@ -12,6 +12,7 @@
 //   "please-ask" (x)    -> "server-question" (x) with an ack; the answer comes back as
 //                          "server-got-ack" JSON.stringify(answer args)
 //   "kick-me"           -> socket.disconnect(true)
+//   "please-send-big" (n) -> "big-text" with a text of n characters, then "after-big" (n as text)
 import { createServer as createHttpServer } from 'node:http';
 import { createServer as createHttpsServer } from 'node:https';
 import { fstatSync, readFileSync } from 'node:fs';
@@ -63,6 +64,10 @@ io.on('connection', (socket) => {
     });
   });
   socket.on('kick-me', () => socket.disconnect(true));
+  socket.on('please-send-big', (n) => {
+    socket.emit('big-text', 'x'.repeat(Number(n)));
+    socket.emit('after-big', String(n));
+  });
 });
 
 http.listen(Number(option('--port', 0)), '127.0.0.1', () => {

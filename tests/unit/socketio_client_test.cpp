@@ -745,5 +745,63 @@ TEST(JsonReaderTest, RefusesNestingDeeperThanItsLimit) {
     EXPECT_FALSE(parseJsonText(std::string(100000, '['), out)) << "must not exhaust the stack";
 }
 
+// --- message size limit -----------------------------------------------------------------------
+
+// A message above the limit is dropped before it is decoded; the link stays up and the next
+// message is handled as usual.
+struct OversizedCase {
+    const char* what;
+    int64_t limit;
+    std::string content;  // the event's one text argument
+    bool delivered;
+};
+
+class SocketIoOversized : public SocketIoClientTest, public ::testing::WithParamInterface<OversizedCase> {};
+
+TEST_P(SocketIoOversized, DropsOnlyWhatIsAboveTheLimit) {
+    SocketOptions o = chatOptions();
+    o.maxMessageBytes = GetParam().limit;
+    make(o);
+    connect();
+    std::vector<std::string> got;
+    client->on("server-sent-chat", [&](const Json& a) { got.push_back(a.at(0).get<std::string>()); });
+    server->serverText("42" + Json::array({"server-sent-chat", GetParam().content}).dump());
+    server->serverText(R"(42["server-sent-chat","after"])");
+    const std::vector<std::string> expected =
+        GetParam().delivered ? std::vector<std::string>{GetParam().content, "after"} : std::vector<std::string>{"after"};
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(client->connected());
+    EXPECT_TRUE(journal.empty()) << "no error, no disconnect";
+    const bool logged = std::any_of(logs.begin(), logs.end(), [](const QString& l) { return l.contains("above the limit"); });
+    EXPECT_EQ(logged, !GetParam().delivered);
+}
+
+// The frame around the content is 25 bytes: 42["server-sent-chat",""]
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SocketIoOversized,
+    ::testing::Values(OversizedCase{"well_below", 1 << 20, std::string(1000, 'x'), true},
+                      OversizedCase{"exactly_at", 1024, std::string(1024 - 25, 'x'), true},
+                      OversizedCase{"one_above", 1024, std::string(1024 - 24, 'x'), false},
+                      // 400 characters of three bytes each: 1,200 bytes, though only 424 UTF-16 units.
+                      OversizedCase{"counted_in_utf8", 1024, [] {
+                                        std::string s;
+                                        for (int i = 0; i < 400; ++i) s += "\xE1\xBB\x87";  // ệ
+                                        return s;
+                                    }(), false},
+                      OversizedCase{"two_megabytes_at_the_default", 1 << 20, std::string(2 << 20, 'x'), false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SocketIoUtf8Size, CountsEveryKindOfCharacter) {
+    EXPECT_EQ(SocketIoClient::utf8Size(QString()), 0);
+    EXPECT_EQ(SocketIoClient::utf8Size(QStringLiteral("abc")), 3);
+    EXPECT_EQ(SocketIoClient::utf8Size(QString::fromUtf8("é")), 2);
+    EXPECT_EQ(SocketIoClient::utf8Size(QString::fromUtf8("ệ")), 3);
+    EXPECT_EQ(SocketIoClient::utf8Size(QString::fromUtf8("⚽")), 3);
+    EXPECT_EQ(SocketIoClient::utf8Size(QString::fromUtf8("😀")), 4);
+    const QString mixed = QString::fromUtf8("Xin chào ⚽ 😀");
+    EXPECT_EQ(SocketIoClient::utf8Size(mixed), mixed.toUtf8().size());
+}
+
+
 }  // namespace
 }  // namespace md

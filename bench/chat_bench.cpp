@@ -6,6 +6,9 @@
 //                              with the view drawing; resident memory at 10 s, 30 s and 60 s.
 //                              Takes a minute: run it when asked, it is no part of a test run.
 //   chat_bench --list N        one process: the first list of N (cold pool), then warm reopenings
+//   chat_bench --flood [N]     N pushed messages (default 20,000) in batches of 100 per turn of the
+//                              event loop, the view drawing; resident memory before, at the end and
+//                              3 s after the flood, the rows in the list and in the pool
 //
 // A list is measured from the list event's bytes (the text read and decoded, the rows taken from the
 // pool or made from the template) to the first frame that shows it; the room's delayed step
@@ -92,7 +95,7 @@ int listProcess(int n) {
     r.warmStep = percentile(step, 0.5);
     std::printf("RESULT %.3f %.3f %.3f %.3f %.3f %.3f %d %d %d\n", r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame,
                 r.warmStep, r.rows, r.shown, r.pooled);
-    return r.rows == n && r.shown > 0 && r.coldFrame > 0 ? 0 : 1;
+    return r.rows == std::min(n, PanelChat::kMaxRows) && r.shown > 0 && r.coldFrame > 0 ? 0 : 1;
 }
 
 bool listChildren(int n, ListRun& m) {
@@ -175,6 +178,45 @@ int stream(int seconds) {
     return 0;
 }
 
+// Lets the event loop (and the view) run for `ms` of real time.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int flood(int n) {
+    Room room;
+    room.list(chatListText(1, 30));
+    PanelChat& chat = room.chat();
+    runFor(1000);
+    const double before = rssMiB();
+    QElapsedTimer clock;
+    clock.start();
+    for (int sent = 0; sent < n;) {
+        for (int k = 0; k < 100 && sent < n; ++k, ++sent) {
+            Json extra = {{"content", "Flood " + std::to_string(sent + 1) + " of " + std::to_string(n)},
+                          {"customer_id", sent % 2 ? 47 : 48}};
+            if (sent % 2 == 0) extra.update(Json{{"user_id", 1}, {"name", "Admin Matchday"}});
+            room.h.t.sockets.last()->serverSends("server-sent-chat", Json::array({chatMessage(900000000 + sent, extra).dump()}));
+        }
+        QCoreApplication::processEvents();
+    }
+    const qint64 floodMs = clock.elapsed();
+    const double atEnd = rssMiB();
+    const int rows = chat.rowCount();
+    runFor(3000);
+    const double after = rssMiB();
+    std::printf("chat flood: %d messages in batches of 100 per turn, the view drawing\n", n);
+    std::printf("  resident memory: %.1f MiB before, %.1f MiB at the end (%lld ms), %.1f MiB 3 s later\n", before, atEnd,
+                static_cast<long long>(floodMs), after);
+    std::printf("  rows: %d in the list (bound %d), %d pooled, %lld discarded by the pool\n", rows, PanelChat::kMaxRows,
+                chat.pool().size(), chat.pool().discarded());
+    std::printf("chat_flood_rows=%d chat_flood_rss_growth_mib=%.1f (target: rows at the bound, memory back within a few MiB)\n",
+                rows, after - before);
+    return rows <= PanelChat::kMaxRows ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +224,7 @@ int main(int argc, char** argv) {
     QGuiApplication qapp(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--list") == 0) return listProcess(std::max(1, std::atoi(argv[2])));
     if (argc > 1 && std::strcmp(argv[1], "--stream") == 0) return stream(argc > 2 ? std::max(1, std::atoi(argv[2])) : 60);
+    if (argc > 1 && std::strcmp(argv[1], "--flood") == 0) return flood(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000);
 
     std::printf("Chat room lists, from the list event's bytes to the first frame showing them (real screen, offscreen).\n");
     std::printf("Medians of %d fresh processes (cold pool) and of %d reopenings in each (warm pool).\n", kProcesses, kReopenings);

@@ -198,7 +198,7 @@ void PanelLive::clearRows() {
 
 bool PanelLive::dropOldestRows() {
     bool shownLeft = false;
-    while (Table->childCount() > kMaxRows) {
+    while (Table->childCount() > rowLimit_) {
         Widget* r = Table->detachFirst();
         LiveItem* item = r->controller<LiveItem>();
         if (item->shown()) {
@@ -214,13 +214,13 @@ bool PanelLive::dropOldestRows() {
 
 void PanelLive::Init(const std::optional<std::vector<ItemLive>>& list) {
     clearRows();
+    rowLimit_ = std::max(kMaxRows, list ? int(list->size()) : 0);
     if (list && !list->empty()) {
         // Built below a detached holder and handed over in one change, so a view of the table
         // hears of the whole list at once rather than row by row.
         Widget holder(Widget::Kind::Grid, QString());
-        const size_t skip = list->size() > size_t(kMaxRows) ? list->size() - size_t(kMaxRows) : 0;
-        byId_.reserve(list->size() - skip);
-        for (size_t i = skip; i < list->size(); ++i) addRow((*list)[i], &holder);
+        byId_.reserve(list->size());
+        for (const ItemLive& entry : *list) addRow(entry, &holder);
         Table->appendAll(holder.detachAll());
     }
     markNewest();

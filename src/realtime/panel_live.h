@@ -31,8 +31,9 @@ public:
     QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
     QColor ColorDangDa = QColor(0x1A, 0x3A, 0x2E, 255);
     int DelayMs = 200;            // from a list to the table being shown
-    // At most this many rows: a list keeps its newest entries, and each insert beyond it discards
-    // the oldest row, so a flood of inserts costs a bounded number of rows.
+    // Inserts never grow the table beyond this many rows, or beyond the last list's own length when
+    // that is longer: each insert past the bound discards the oldest row, so a flood of inserts
+    // costs a bounded number of rows. The server's list itself is shown whole.
     static constexpr int kMaxRows = 500;
 
     ISocketClient* manager() const { return socket_->manager(); }
@@ -66,8 +67,9 @@ public:
 private:
     LiveItem* addRow(const ItemLive& entry, Widget* parent);
     void clearRows();
-    // Discards the oldest rows beyond kMaxRows; true when a shown row was among them.
+    // Discards the oldest rows beyond the bound; true when a shown row was among them.
     bool dropOldestRows();
+    int rowLimit_ = kMaxRows;
     void index(LiveItem* item);
     void unindex(LiveItem* item);
     // After an insert, update or delete: the full marking when the set of shown rows changed,

@@ -587,11 +587,16 @@ TEST_F(PanelLiveTest, AFloodOfInsertsKeepsOnlyTheNewestRows) {
     EXPECT_EQ(live().rowCount(), PanelLive::kMaxRows - 1) << "a discarded row is gone from the index too";
 }
 
-TEST_F(PanelLiveTest, ALongListKeepsItsNewestEntries) {
-    openWithList(entries(PanelLive::kMaxRows + 20));
-    ASSERT_EQ(live().rowCount(), PanelLive::kMaxRows);
-    EXPECT_EQ(live().row(0)->Item.id, 21);
-    EXPECT_EQ(live().shownCount(), PanelLive::kMaxRows);
+// The server's list is shown whole, however long; inserts then keep the table at that length.
+TEST_F(PanelLiveTest, ALongListIsShownWholeAndInsertsKeepItsLength) {
+    const int n = PanelLive::kMaxRows + 20;
+    openWithList(entries(n));
+    ASSERT_EQ(live().rowCount(), n);
+    push(kInsert, text(entry(n + 1)));
+    EXPECT_EQ(live().rowCount(), n);
+    EXPECT_EQ(live().row(0)->Item.id, 2);
+    EXPECT_EQ(live().row(n - 1)->Item.id, n + 1);
+    EXPECT_EQ(live().shownCount(), n);
 }
 
 // ---- Backslashes of the list event ---------------------------------------------------------

@@ -226,6 +226,7 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
         } catch (const std::exception& e) {
             app_.platform().log.debug(QString::fromUtf8(e.what()));
             app_.PanelLoading->hide();
+            app_.Notice(QStringLiteral("Unreadable"));
             return;
         }
         if (onAccepted) onAccepted();

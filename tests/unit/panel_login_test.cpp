@@ -208,14 +208,24 @@ TEST(LoginGift, ComesAfterTheHomeScreenAndSurvivesAFailedRefresh) {
     EXPECT_FALSE(t.find("PanelQuaTang/VipBlock")->visible());
 }
 
-TEST_F(LoginFixture, UnreadableAccountAppliesNothing) {
-    t.http.ok("api/user/postlogin", R"("just a text")");
+// An answer that cannot be read applies nothing and says so, whether the body is not JSON at all
+// or its data is not an account record.
+class LoginUnreadable : public LoginFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LoginUnreadable, AppliesNothingAndSaysSo) {
+    t.http.answer("api/user/postlogin", 200, GetParam());
     logInWith("demo", "pw");
     EXPECT_FALSE(t.app().IsLogin);
     EXPECT_FALSE(t.prefs.has("IsLogin"));
     EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("Unreadable"));
+    EXPECT_TRUE(t.find("PanelLogin")->visible()) << "the form stays for another try";
     EXPECT_FALSE(t.log.debugLines.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, LoginUnreadable,
+                         ::testing::Values(R"({"status_code":"00","data":"just a text"})",
+                                           R"({"status_code":"00","data":{"id":"forty-two"}})", "<html>maintenance</html>"));
 
 TEST_F(LoginFixture, UnauthorizedEndsInTheForcedLogOut) {
     t.prefs.setInt("IsLogin", 1);

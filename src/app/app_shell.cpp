@@ -24,6 +24,7 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
@@ -183,7 +184,13 @@ int runMatchday(int argc, char** argv) {
                                              [] { QCoreApplication::quit(); });
     }
 #endif
-    return qapp.exec();
+    const int status = qapp.exec();
+    // A password stored just before quitting (an accepted log-in or registration) may still be on its
+    // way to the keystore: let it arrive rather than lose it.
+    QElapsedTimer waited;
+    waited.start();
+    while (secure.pendingWrites() > 0 && waited.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return status;
 }
 
 }  // namespace md

@@ -69,8 +69,9 @@ struct Figures {
     bool ok = false;
 };
 
-Figures measureOurs(const QString& url, int events, int acks) {
+Figures measureOurs(const QString& url, int events, int acks, md::QtSocketFactory::Thread thread) {
     md::QtSocketFactory factory;
+    factory.setSocketThread(thread);
     md::SocketOptions o;
     o.url = url;
     auto client = factory.create(o);
@@ -213,9 +214,11 @@ int main(int argc, char** argv) {
     const int port = line.mid(5).trimmed().toInt();
     const QString url = QStringLiteral("http://127.0.0.1:%1/socket.io/").arg(port);
 
-    std::vector<Figures> ours, ref;
+    // Our client twice, its WebSocket on a network thread and on the main thread, and the JS client.
+    std::vector<Figures> net, main, ref;
     for (int round = 0; round < rounds; ++round) {
-        ours.push_back(measureOurs(url, events, acks));
+        net.push_back(measureOurs(url, events, acks, md::QtSocketFactory::Thread::Network));
+        main.push_back(measureOurs(url, events, acks, md::QtSocketFactory::Thread::Main));
         // The JS client reads a path in its address as a namespace; it uses /socket.io/ by default.
         ref.push_back(measureReference(node, script, QStringLiteral("http://127.0.0.1:%1").arg(port), events, acks));
     }
@@ -228,7 +231,8 @@ int main(int argc, char** argv) {
         for (const Figures& f : v) x.push_back(f.*field);
         return percentile(x, 0.5);
     };
-    auto ratio = [&](double Figures::*field, bool oursOverRef) {
+    // The median of the rounds' ratios ours/js (or js/ours).
+    auto ratio = [&](const std::vector<Figures>& ours, double Figures::*field, bool oursOverRef) {
         std::vector<double> x;
         for (size_t i = 0; i < ours.size(); ++i) {
             const double a = ours[i].*field, b = ref[i].*field;
@@ -236,19 +240,23 @@ int main(int argc, char** argv) {
         }
         return x.empty() ? 0.0 : percentile(x, 0.5);
     };
-    for (size_t i = 0; i < ours.size(); ++i) ok = ok && ours[i].ok && ref[i].ok;
+    for (size_t i = 0; i < ref.size(); ++i) ok = ok && net[i].ok && main[i].ok && ref[i].ok;
     std::printf("events: %d per burst, acknowledgements: %d sequential, %d rounds taken in turn (medians)%s\n", events, acks,
                 rounds, ok ? "" : " (SOME ROUND INCOMPLETE)");
-    std::printf("ours  events/s: %.0f   cpu per event: %.2f us (all threads)\n", med(ours, &Figures::perSecond),
-                med(ours, &Figures::cpuUsPerEvent));
-    std::printf("js    events/s: %.0f   cpu per event: %.2f us (all threads)\n", med(ref, &Figures::perSecond),
+    const std::pair<const char*, const std::vector<Figures>*> clients[] = {{"ours (network thread)", &net},
+                                                                           {"ours (main thread)   ", &main}};
+    for (const auto& [name, ours] : clients) {
+        std::printf("%s events/s: %.0f (%.2fx js)   cpu per event: %.2f us, js/ours %.2f (target >= 2)\n", name,
+                    med(*ours, &Figures::perSecond), ratio(*ours, &Figures::perSecond, true),
+                    med(*ours, &Figures::cpuUsPerEvent), ratio(*ours, &Figures::cpuUsPerEvent, false));
+        std::printf("%s ack round trip p50: %.1f us, p99: %.1f us; ours/js p50 %.2f, p99 %.2f (target <= 1)\n", name,
+                    med(*ours, &Figures::p50us), med(*ours, &Figures::p99us), ratio(*ours, &Figures::p50us, true),
+                    ratio(*ours, &Figures::p99us, true));
+        std::printf("%s events/s with Json::parse in the handler: %.0f\n", name, med(*ours, &Figures::perSecondDomParse));
+    }
+    std::printf("js                    events/s: %.0f   cpu per event: %.2f us (all threads)\n", med(ref, &Figures::perSecond),
                 med(ref, &Figures::cpuUsPerEvent));
-    std::printf("events/s ratio ours/js: %.2f\n", ratio(&Figures::perSecond, true));
-    std::printf("cpu per event ratio js/ours: %.2f (target >= 2)\n", ratio(&Figures::cpuUsPerEvent, false));
-    std::printf("ours  events/s with Json::parse in the handler: %.0f\n", med(ours, &Figures::perSecondDomParse));
-    std::printf("ours  ack round trip p50: %.1f us, p99: %.1f us\n", med(ours, &Figures::p50us), med(ours, &Figures::p99us));
-    std::printf("js    ack round trip p50: %.1f us, p99: %.1f us (target: ours no worse at p50 and p99)\n",
-                med(ref, &Figures::p50us), med(ref, &Figures::p99us));
-    std::printf("ack round trip ours/js: p50 %.2f, p99 %.2f\n", ratio(&Figures::p50us, true), ratio(&Figures::p99us, true));
+    std::printf("js                    ack round trip p50: %.1f us, p99: %.1f us\n", med(ref, &Figures::p50us),
+                med(ref, &Figures::p99us));
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "platform/qt_socket_factory.h"
 
+#include "platform/qt_websocket_main_transport.h"
 #include "platform/qt_websocket_transport.h"
 #include "platform/socketio_client.h"
 
@@ -59,8 +60,8 @@ private:
 // Owns the timers of its client; they are declared first so that they outlive it.
 class QtSocketClient final : public ISocketClient {
 public:
-    QtSocketClient(const SocketOptions& options, const QtSocketFactory::Log& log)
-        : client_(options, std::make_unique<QtWebSocketTransport>(options.maxMessageBytes), timers_, timers_) {
+    QtSocketClient(const SocketOptions& options, const QtSocketFactory::Log& log, std::unique_ptr<IWebSocketTransport> transport)
+        : client_(options, std::move(transport), timers_, timers_) {
         client_.setLog(log);
     }
     void on(const std::string& event, EventHandler handler) override { client_.on(event, std::move(handler)); }
@@ -84,7 +85,10 @@ private:
 }  // namespace
 
 std::unique_ptr<ISocketClient> QtSocketFactory::create(const SocketOptions& options) {
-    return std::make_unique<QtSocketClient>(options, log_);
+    std::unique_ptr<IWebSocketTransport> transport;
+    if (thread_ == Thread::Main) transport = std::make_unique<QtMainThreadWebSocketTransport>(options.maxMessageBytes);
+    else transport = std::make_unique<QtWebSocketTransport>(options.maxMessageBytes);
+    return std::make_unique<QtSocketClient>(options, log_, std::move(transport));
 }
 
 }  // namespace md

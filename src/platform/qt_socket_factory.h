@@ -13,9 +13,16 @@ public:
     using Log = std::function<void(const QString& line)>;
     explicit QtSocketFactory(Log log = {}) : log_(std::move(log)) {}
     std::unique_ptr<ISocketClient> create(const SocketOptions& options) override;
+    // Where the WebSocket of the clients made from now on runs: the main thread
+    // (QtMainThreadWebSocketTransport, the default: less CPU time per event and a shorter
+    // acknowledgement round trip, see bench/socketio_bench) or a network thread of its own
+    // (QtWebSocketTransport: more events a second in a burst, decoding beside the main thread).
+    enum class Thread { Main, Network };
+    void setSocketThread(Thread t) { thread_ = t; }
 
 private:
     Log log_;
+    Thread thread_ = Thread::Main;
 };
 
 }  // namespace md

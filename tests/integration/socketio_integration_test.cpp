@@ -1,5 +1,6 @@
 // The Socket.IO client against a real socket.io@4 server (tests/integration/socketio_server.mjs)
-// over loopback, with the Qt transport and Qt timers. Every wait is bounded.
+// over loopback, with the Qt transport and Qt timers. Every wait is bounded. Each test runs with the
+// WebSocket on the main thread (the app's) and on a network thread of its own.
 #include "fakes/event_loop.h"
 #include "peers.h"
 #include "platform/qt_socket_factory.h"
@@ -24,8 +25,10 @@ void spin(int ms) {
 
 using test::NodeServer;
 
-class SocketIoIntegrationTest : public ::testing::Test {
+class SocketIoIntegrationTest : public ::testing::TestWithParam<QtSocketFactory::Thread> {
 protected:
+    SocketIoIntegrationTest() { factory.setSocketThread(GetParam()); }
+
     static void SetUpTestSuite() {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -75,7 +78,7 @@ protected:
     std::vector<Json> welcomes;
 };
 
-TEST_F(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
+TEST_P(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url("http")));
     EXPECT_TRUE(client->connected());
@@ -84,7 +87,7 @@ TEST_F(SocketIoIntegrationTest, HandshakeCarriesTheTokenToTheServer) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SocketIoIntegrationTest, EventsTravelBothWaysWithAJsonTextArgument) {
+TEST_P(SocketIoIntegrationTest, EventsTravelBothWaysWithAJsonTextArgument) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url("ws")));
     std::vector<Json> replies;
@@ -97,7 +100,7 @@ TEST_F(SocketIoIntegrationTest, EventsTravelBothWaysWithAJsonTextArgument) {
     EXPECT_EQ(replies[1]["value"], R"({"Content":"Xin chào \"bạn\" \\ /"})");
 }
 
-TEST_F(SocketIoIntegrationTest, AcknowledgementsWorkInBothDirections) {
+TEST_P(SocketIoIntegrationTest, AcknowledgementsWorkInBothDirections) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     std::vector<Json> ours;
@@ -116,7 +119,7 @@ TEST_F(SocketIoIntegrationTest, AcknowledgementsWorkInBothDirections) {
     EXPECT_EQ(answered, (std::vector<std::string>{"[]"}));
 }
 
-TEST_F(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
+TEST_P(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     const int port = server.port();
@@ -134,7 +137,7 @@ TEST_F(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
     EXPECT_EQ(welcomes[1]["token"], "t0k+en/=&ü");
 }
 
-TEST_F(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
+TEST_P(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
     ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"),
                  QStringLiteral("200")}));
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
@@ -154,7 +157,7 @@ TEST_F(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
     ASSERT_TRUE(waitFor([&] { return connects == 2; }, 10000)) << "reconnects once the server speaks again";
 }
 
-TEST_F(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) {
+TEST_P(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     client->emit("kick-me", Json());
@@ -165,7 +168,7 @@ TEST_F(SocketIoIntegrationTest, ServerKickEndsTheConnectionWithoutReconnecting) 
     EXPECT_FALSE(client->connected());
 }
 
-TEST_F(SocketIoIntegrationTest, CloseIsFinalAgainstARealServer) {
+TEST_P(SocketIoIntegrationTest, CloseIsFinalAgainstARealServer) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     client->close();
@@ -178,7 +181,7 @@ TEST_F(SocketIoIntegrationTest, CloseIsFinalAgainstARealServer) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SocketIoIntegrationTest, HandlerMayDestroyTheClientMidBatch) {
+TEST_P(SocketIoIntegrationTest, HandlerMayDestroyTheClientMidBatch) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     int replies = 0;
@@ -192,11 +195,11 @@ TEST_F(SocketIoIntegrationTest, HandlerMayDestroyTheClientMidBatch) {
     EXPECT_EQ(replies, 1);
 }
 
-TEST_F(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
+TEST_P(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     makeClient(server.url());
     client->open();
-    client.reset();  // the WebSocket request is under way on the network thread
+    client.reset();  // the WebSocket request is under way
     makeClient(QStringLiteral("http://127.0.0.1:1/socket.io/"));  // nobody listens there
     client->open();
     ASSERT_TRUE(waitFor([&] { return !errors.empty(); }, 5000));
@@ -205,9 +208,9 @@ TEST_F(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
     EXPECT_EQ(connects, 0);
 }
 
-// A text far above the limit (the size of one that once froze the app) is dropped on the network
-// thread; the connection stays up and carries the next event.
-TEST_F(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp) {
+// A text far above the limit (the size of one that once froze the app) is dropped before it is
+// decoded; the connection stays up and carries the next event.
+TEST_P(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url("http")));
     int big = 0;
@@ -228,7 +231,7 @@ TEST_F(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp)
     EXPECT_EQ(big, 1);
 }
 
-TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
+TEST_P(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
     const test::SelfSignedCertificate certificate;
     if (certificate.skip()) GTEST_SKIP() << certificate.problem.toStdString();
     ASSERT_TRUE(certificate.problem.isEmpty()) << certificate.problem.toStdString();
@@ -241,6 +244,12 @@ TEST_F(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
     EXPECT_EQ(connects, 0);
     EXPECT_TRUE(welcomes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SocketThreads, SocketIoIntegrationTest,
+                         ::testing::Values(QtSocketFactory::Thread::Main, QtSocketFactory::Thread::Network),
+                         [](const ::testing::TestParamInfo<QtSocketFactory::Thread>& info) {
+                             return info.param == QtSocketFactory::Thread::Main ? "MainThread" : "NetworkThread";
+                         });
 
 }  // namespace
 }  // namespace md

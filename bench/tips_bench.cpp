@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
                     home[10].idle);
     Run today;
     if (children(self, {QStringLiteral("--today")}, today)) {
-        std::printf("  today 50x20         %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d rows visible\n",
+        std::printf("  today 50x20         %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d league groups on screen\n",
                     today.firstCtl, today.firstFrame, today.rebuildCtl, today.rebuildFrame, today.rebuildWorst, today.shown);
         if (today.shown == 0) std::printf("  (the today screen lists no rows yet: its figure is the controllers' work and a frame)\n");
         std::printf("today_50x20_first_frame_ms=%.2f today_50x20_rebuild_frame_ms=%.2f (target < %.0f ms)\n",

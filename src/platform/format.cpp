@@ -111,7 +111,9 @@ std::optional<QDateTime> readServerTime(const std::string& text) {
         time = QTime(h, m, sec, ms);
         if (!time.isValid()) return std::nullopt;
     }
-    return QDateTime(date, time, QTimeZone(7 * 3600));
+    // One zone object for every server time: making a QTimeZone costs more than reading the text.
+    static const QTimeZone serverZone(7 * 3600);
+    return QDateTime(date, time, serverZone);
 }
 
 QString formatServerTime(const std::string& text, const QTimeZone& zone, const QString& pattern) {

@@ -1,13 +1,15 @@
 import QtQuick
 
-// One tab of the bottom bar, bound to a tab widget and the marker sprite that highlights it.
+// One tab of the bottom bar, bound to a tab widget and the marker sprite that highlights it. The
+// marker alone says which tab is drawn selected: the bar shows exactly one marker at a time, while the
+// home, today and super-tips toggles keep their own state for the controllers.
 Item {
     id: tab
     property var widget: null
     property var marker: null
     property string caption: ""
     property string iconName: "home"
-    readonly property bool selected: (widget && widget.kind === "toggle" && widget.on) || (marker !== null && marker.visible)
+    readonly property bool selected: marker !== null && marker.visible
 
     Theme { id: theme }
     visible: widget ? widget.visible : true

@@ -124,8 +124,7 @@ void PanelOption::CapNhapThongTin(const QString& ten, int32_t id, int64_t tien, 
     lblTen->setText(ten);
     lblUID->setText(QString::number(id));
     lblTienGold->setText(formatCoinsOrZero(tien));
-    const QString trimmed = ten.trimmed();
-    lblTenRutGon->setText(trimmed.isEmpty() ? QString() : trimmed.left(1).toUpper());
+    lblTenRutGon->setText(initialOf(ten.trimmed()));
     if (auto c = parseHtmlColor(scolor)) txtAvatar->setColor(*c);
 
     auto& clock = app_.platform().clock;

@@ -161,7 +161,7 @@ void PanelProfile::Init(const md::UserInfo& user) {
 
     lblUsername->setText(user.displayName());
     const QString initials = QString::fromStdString(user.AccountType == 1 ? user.FirstName + user.LastName : user.Username).trimmed();
-    lblTenRutGon->setText(initials.isEmpty() ? QString() : initials.left(1).toUpper());
+    lblTenRutGon->setText(initialOf(initials));
     if (auto c = parseHtmlColor(QString::fromStdString(user.Customer_Color))) txtAvatar->setColor(*c);
 
     lblId->setText(QString::number(user.Id));

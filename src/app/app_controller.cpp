@@ -143,12 +143,14 @@ void AppController::ShowAccount() {
                                      QString::fromStdString(u.Customer_Color));
     }
     PanelLichSu->CapNhapThongTinLs();
+    PanelMain->ShowBalance();
 }
 
 void AppController::ShowBalance() {
     const QString coins = formatCoinsOrZero(UserInfo ? UserInfo->Coin : 0);
     PanelOption->lblTienGold->setText(coins);
     PanelLichSu->lblGold->setText(coins);
+    PanelMain->ShowBalance();
 }
 
 void AppController::OpenMenu() {

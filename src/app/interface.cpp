@@ -42,7 +42,10 @@ void buildPopup(Widget* p, bool withCancel) {
     add(K::Label, "lblThongBao", p);
     Widget* main = add(K::Button, "BtnMain", p);
     add(K::Label, "lblBtnmain", main);
-    if (withCancel) add(K::Button, "BtnCancel", p);
+    if (!withCancel) return;
+    add(K::Button, "BtnCancel", p);
+    // A second line under the question, shown by the uses that need it (the balance beside a price).
+    add(K::Label, "lblSoDu", p)->hide();
 }
 
 // The screen definition: names are the ones the controllers wire to.
@@ -83,6 +86,8 @@ void buildScreens(Widget* root) {
     // (0 home, 1 today, 2 super tips, 3 chat, 5 live; 4 has no tab and stays hidden).
     Widget* bar = add(K::Panel, "PanelMain", root);
     add(K::Button, "BtnLogin", bar);
+    // The balance of the logged-in user, beside the screens' headers.
+    add(K::Label, "lblCoin", add(K::Panel, "CoinChip", bar));
     addAll(K::Toggle, {"BtnHome", "BtnToday", "BtnTips"}, bar);
     addAll(K::Button, {"BtnLive", "BtnChat", "BtnOption"}, bar);
     for (int i = 0; i < 6; ++i) new Widget(K::Sprite, QStringLiteral("Vang%1").arg(i), bar);
@@ -121,6 +126,8 @@ void buildOverlays(Widget* root) {
 
     buildPopup(add(K::Panel, "PanelThongBaoLogin", root), true);
     buildPopup(add(K::Panel, "PanelPopup", root), false);
+    // A short message that comes and goes by itself above every screen, without taking input.
+    add(K::Label, "lblToast", add(K::Panel, "Toast", root));
     add(K::Panel, "PanelLoading", root);
 }
 
@@ -150,6 +157,7 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     PanelManager& app = *ui.app;
     app.PanelLoading = top(root, "PanelLoading");
     app.PanelThongBaoLogin = top(root, "PanelThongBaoLogin");
+    app.Toast = top(root, "Toast");
     app.setLoginNotice(std::make_unique<md::PanelPopup>(app.PanelThongBaoLogin));
     auto plain = std::make_unique<md::PanelPopup>(top(root, "PanelPopup"));
     plain->BtnMain->setAction([p = plain.get()] { p->Close(); });

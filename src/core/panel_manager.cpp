@@ -46,6 +46,7 @@ PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QS
 
 PanelManager::~PanelManager() {
     if (g_instance == this) g_instance = nullptr;
+    platform_.timers.stop(toastTimer_);
     releaseScreens();
 }
 
@@ -146,8 +147,8 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
     }
 }
 
-void PanelManager::CapNhapTien() {
-    api_.send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), [this](const Answer& a) {
+void PanelManager::CapNhapTien(bool announce) {
+    api_.send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), [this, announce](const Answer& a) {
         // A refusal or a 2xx other than 200 changes nothing; an unreadable body is only logged.
         if (a.kind == AnswerKind::StatusCode || a.kind == AnswerKind::SuccessNot200) return;
         if (a.kind == AnswerKind::Unreadable) {
@@ -166,9 +167,21 @@ void PanelManager::CapNhapTien() {
             UserInfo->Coin = fresh.Coin;
             UserInfo->TimeExpireVip = fresh.TimeExpireVip;
             ShowAccount();
+            if (announce)
+                ShowToast(T(QStringLiteral("BalanceNow")).replace(QStringLiteral("{0}"), formatCoinsOrZero(UserInfo->Coin)));
         } catch (const std::exception& e) {
             platform_.log.debug(QString::fromUtf8(e.what()));
         }
+    });
+}
+
+void PanelManager::ShowToast(const QString& text) {
+    Toast->w(QStringLiteral("lblToast"))->setText(text);
+    Toast->show();
+    platform_.timers.stop(toastTimer_);
+    toastTimer_ = platform_.timers.start(kToastMs, [this] {
+        toastTimer_ = 0;
+        Toast->hide();
     });
 }
 

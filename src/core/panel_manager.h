@@ -5,6 +5,7 @@
 #include "core/api.h"
 #include "core/operations.h"
 #include "core/platform.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/widgets.h"
 
@@ -70,6 +71,7 @@ public:
     std::optional<md::UserInfo> UserInfo;
     RowTemplate TipRowTemplate;
     Widget* PanelThongBaoLogin = nullptr;
+    Widget* Toast = nullptr;  // a short message above everything; lives through screen changes
     md::PanelSuperTip* PanelSuperTip = nullptr;
     md::PanelFeedback* PanelFeedback = nullptr;
     md::PanelFAQ* PanelFAQ = nullptr;
@@ -113,7 +115,7 @@ public:
     virtual void RefreshHome() = 0;
     // The account menu and the history header show the held account record.
     virtual void ShowAccount() = 0;
-    // The account menu and the history header show the held balance.
+    // The account menu, the history header and the bar's chip show the held balance.
     virtual void ShowBalance() = 0;
     virtual void OpenMenu() = 0;      // the account menu, its entries enabled by the log-in state
     virtual void OpenHistory() = 0;   // coin history, fetched with the server's page size
@@ -131,7 +133,11 @@ public:
     void CloseApp();
     void MessageError(const std::optional<std::string>& code);
     void LogEvent(const QString& name);
-    void CapNhapTien();
+    // The balance refresh; with `announce`, a short message then tells the new balance (after paying).
+    void CapNhapTien(bool announce = false);
+    // Shows `text` in the short message for kToastMs; a newer message replaces it and starts over.
+    void ShowToast(const QString& text);
+    static constexpr int kToastMs = 3000;
     void RefreshToken();
     void GetEmail(const Answer& answer);
     // The support e-mail fetch; the account menu's carries no token, the support panel's does.
@@ -195,6 +201,7 @@ private:
     std::unique_ptr<md::PanelPopup> plainNotice_;
     std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
     std::vector<std::function<void()>> returnKeyListeners_;
+    TimerId toastTimer_ = 0;
 };
 
 template <class F>

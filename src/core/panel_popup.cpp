@@ -13,6 +13,7 @@ PanelPopup::PanelPopup(Widget* panel)
       BtnMain(panel->w(QStringLiteral("BtnMain"))),
       lblBtnmain(panel->w(QStringLiteral("lblBtnmain"))),
       BtnCancel(panel->w(QStringLiteral("BtnCancel"))),
+      lblSoDu(panel->w(QStringLiteral("lblSoDu"))),
       panel_(panel) {
     if (BtnCancel) BtnCancel->setAction([this] { Close(); });
 }
@@ -24,8 +25,15 @@ void PanelPopup::SetupPopup(const QString& content) {
 
 void PanelPopup::Close() { panel_->hide(); }
 
+void PanelPopup::SetNote(const QString& note) {
+    if (!lblSoDu) return;
+    lblSoDu->setText(note);
+    lblSoDu->setVisible(!note.isEmpty());
+}
+
 void PanelPopup::Ask(const QString& content, Widget::Action action, const QString& caption) {
     SetupPopup(content);
+    SetNote(QString());
     BtnMain->clearActions();
     BtnMain->addAction(std::move(action));
     lblBtnmain->setText(caption);

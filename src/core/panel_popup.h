@@ -14,12 +14,15 @@ public:
     void Close();
     // The log-in notice's steps: text, main action replaced by exactly `action`, caption, shown.
     void Ask(const QString& content, Widget::Action action, const QString& caption);
+    // The second line under the text (the log-in notice only); every Ask() removes it.
+    void SetNote(const QString& note);
 
     Widget* panel() const { return panel_; }
     Widget* lblThongBao;
     Widget* BtnMain;
     Widget* lblBtnmain;
     Widget* BtnCancel;
+    Widget* lblSoDu;  // none on the plain notice
 
 private:
     Widget* panel_;

@@ -1,5 +1,7 @@
 #include "platform/format.h"
 
+#include <QTextBoundaryFinder>
+
 namespace md {
 
 namespace {
@@ -140,6 +142,13 @@ QString formatCoins(int64_t amount) {
 
 QString formatCoinsOrZero(int64_t amount) {
     return amount == 0 ? QStringLiteral("0") : formatCoins(amount);
+}
+
+QString initialOf(const QString& name) {
+    if (name.isEmpty()) return {};
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    const qsizetype end = graphemes.toNextBoundary();
+    return name.left(end > 0 ? end : name.size()).toUpper();
 }
 
 }  // namespace md

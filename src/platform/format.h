@@ -1,5 +1,5 @@
 #pragma once
-// Texts shown everywhere: server times in local time, coin amounts.
+// Texts shown everywhere: server times in local time, coin amounts, the initial on an avatar.
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
@@ -25,5 +25,9 @@ QString formatCoins(int64_t amount);
 
 // "#,###", except that zero shows "0".
 QString formatCoinsOrZero(int64_t amount);
+
+// The first user-perceived character (grapheme cluster) of `name` in upper case: a letter with its
+// accents, an emoji with its modifiers and joined parts, a flag; empty for an empty name.
+QString initialOf(const QString& name);
 
 }  // namespace md

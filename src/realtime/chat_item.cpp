@@ -12,13 +12,6 @@ namespace md {
 
 namespace {
 
-// The first character of a name in upper case (a character outside the basic plane is one character).
-QString initialOf(const QString& name) {
-    if (name.isEmpty()) return {};
-    const int n = name.at(0).isHighSurrogate() && name.size() > 1 && name.at(1).isLowSurrogate() ? 2 : 1;
-    return name.left(n).toUpper();
-}
-
 // money / unit to the nearest whole number, halves up; in integers, so that counts beyond a double's
 // 53 bits round exactly. money is positive.
 QString grouped(int64_t money, int64_t unit) {

@@ -1,6 +1,7 @@
 #include "tips/panel_main.h"
 
 #include "core/panel_manager.h"
+#include "platform/format.h"
 #include "tips/data_super_tip.h"
 #include "tips/panel_super_tip.h"
 #include "tips/panel_today.h"
@@ -26,12 +27,20 @@ PanelMain::PanelMain(PanelManager& app, Widget* panel)
       BtnTips(child(QStringLiteral("BtnTips"))),
       BtnLive(child(QStringLiteral("BtnLive"))),
       BtnChat(child(QStringLiteral("BtnChat"))),
-      BtnOption(child(QStringLiteral("BtnOption"))) {
+      BtnOption(child(QStringLiteral("BtnOption"))),
+      CoinChip(child(QStringLiteral("CoinChip"))),
+      lblCoin(child(QStringLiteral("lblCoin"))) {
     for (int i = 0;; ++i) {
         Widget* marker = panel->w(QStringLiteral("Vang%1").arg(i));
         if (!marker) break;
         Vang.push_back(marker);
     }
+    // The bar opens on the home tab; from then on every tab action moves the one marker.
+    ConfgBotom(0);
+    // The chip follows the account each time the bar comes with a screen, and every balance refresh.
+    panel->onVisibility([this](bool shown) {
+        if (shown) ShowBalance();
+    });
     for (Widget* tab : {BtnHome, BtnToday, BtnTips}) {
         tab->setGroup(&tabs_);
         tab->setSwitchOnTap(false);
@@ -59,6 +68,12 @@ PanelMain::PanelMain(PanelManager& app, Widget* panel)
 
 void PanelMain::ConfgBotom(int id) {
     for (size_t i = 0; i < Vang.size(); ++i) Vang[i]->setVisible(int(i) == id);
+}
+
+void PanelMain::ShowBalance() {
+    const bool held = app_.IsLogin && app_.UserInfo;
+    lblCoin->setText(held ? formatCoinsOrZero(app_.UserInfo->Coin) : QString());
+    CoinChip->setVisible(held);
 }
 
 void PanelMain::OnTodayClick() { FetchToday(1); }

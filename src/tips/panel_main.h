@@ -19,9 +19,13 @@ public:
     Widget* BtnLive;
     Widget* BtnChat;
     Widget* BtnOption;
+    Widget* CoinChip;
+    Widget* lblCoin;
     std::vector<Widget*> Vang;
 
     void ConfgBotom(int id);
+    // The chip shows the held account's balance ("0" for zero); hidden while nobody is logged in.
+    void ShowBalance();
     void OnTodayClick();   // today's tips by league
     void OnTodayClick2();  // today's tips by kick-off time
     void OnSuperTipClick();

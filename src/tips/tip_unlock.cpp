@@ -24,11 +24,11 @@ bool routedToStatusNotice(const std::string& code) {
 TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind, Widget* row, std::function<void()> restyle)
     : app_(app), kind_(std::move(kind)), row_(row), restyle_(std::move(restyle)) {}
 
-void TipUnlock::View(const UnlockTip& tip) { Send(QStringLiteral("api/match/gettip/"), kind_.viewEvent, tip); }
+void TipUnlock::View(const UnlockTip& tip) { Send(QStringLiteral("api/match/gettip/"), kind_.viewEvent, tip, false); }
 
-void TipUnlock::Pay(const UnlockTip& tip) { Send(QStringLiteral("api/user/payformatch/"), kind_.payEvent, tip); }
+void TipUnlock::Pay(const UnlockTip& tip) { Send(QStringLiteral("api/user/payformatch/"), kind_.payEvent, tip, true); }
 
-void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip& tip) {
+void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip& tip, bool paying) {
     if (!app_.IsLogin) {
         app_.ShowLoginPrompt();
         return;
@@ -38,7 +38,9 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     e.alsoSuccess("10");
     // A copy of the flow travels with the request: the row may be gone when the answer comes, and
     // then the answer only lacks the restyle.
-    app_.api().send(e, [self = *this, tip](const Answer& a) mutable { self.OnRequesClickTipFinished(tip, a); });
+    TipUnlock flow = *this;
+    flow.paying_ = paying;
+    app_.api().send(e, [flow = std::move(flow), tip](const Answer& a) mutable { flow.OnRequesClickTipFinished(tip, a); });
     app_.LogEvent(event);
 }
 
@@ -51,7 +53,8 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
             app_.PanelTip->Show();
             app_.PanelLoading->hide();
             if (tip.isFee != 0 && row_ && restyle_) restyle_();
-            app_.CapNhapTien();
+            // Coins were spent only when the pay request succeeded: then the new balance is announced.
+            app_.CapNhapTien(paying_);
         });
         return;
     }
@@ -64,6 +67,9 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         QString text = app_.T(QStringLiteral("ConfirmText"));
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
         app_.LoginNotice()->Ask(text, [self = *this, tip]() mutable { self.Pay(tip); }, app_.T(QStringLiteral("Agree")));
+        if (app_.UserInfo)
+            app_.LoginNotice()->SetNote(
+                app_.T(QStringLiteral("YourBalance")).replace(QStringLiteral("{0}"), formatCoinsOrZero(app_.UserInfo->Coin)));
         return;
     }
     if (a.code == "11") {

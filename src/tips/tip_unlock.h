@@ -38,11 +38,12 @@ public:
     void OnRequesClickTipFinished(const UnlockTip& tip, const Answer& answer);
 
 private:
-    void Send(const QString& path, const QString& event, const UnlockTip& tip);
+    void Send(const QString& path, const QString& event, const UnlockTip& tip, bool paying);
     PanelManager& app_;
     UnlockKind kind_;
     QPointer<Widget> row_;
     std::function<void()> restyle_;
+    bool paying_ = false;  // this copy of the flow waits for the pay request's answer
 };
 
 }  // namespace md

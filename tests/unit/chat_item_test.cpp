@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         LayoutCase{"other, Vietnamese name", {{"display_name", "đức Phạm"}}, ChatItem::Layout::Other, "đức Phạm", "Đ",
                    false},
+        LayoutCase{"other, name starting with an emoji and a skin tone", {{"display_name", "👍🏽 Minh"}},
+                   ChatItem::Layout::Other, "👍🏽 Minh", "👍🏽", false},
         LayoutCase{"other, display name null", {{"display_name", nullptr}, {"username", "minh"}},
                    ChatItem::Layout::Other, "minh", "M", false},
         LayoutCase{"customer id as text", {{"customer_id", "42"}, {"username", "demo"}}, ChatItem::Layout::Own, "demo",

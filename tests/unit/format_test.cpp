@@ -50,6 +50,40 @@ INSTANTIATE_TEST_SUITE_P(Zones, ServerTime,
                                            TimeCase{"Garbage", "tomorrow evening", 0, ""}),
                          [](const auto& info) { return info.param.name; });
 
+struct InitialCase {
+    const char* name;
+    const char* text;     // UTF-8
+    const char* initial;  // UTF-8
+};
+
+class AvatarInitial : public ::testing::TestWithParam<InitialCase> {};
+
+// The initial is one whole user-perceived character: never half of a surrogate pair (which draws as
+// "?"), never a letter without its combining accent, never an emoji without its modifier or joined parts.
+TEST_P(AvatarInitial, IsTheFirstWholeCharacterInUpperCase) {
+    const auto& c = GetParam();
+    const QString initial = initialOf(QString::fromUtf8(c.text));
+    EXPECT_EQ(initial, QString::fromUtf8(c.initial));
+    for (qsizetype i = 0; i < initial.size(); ++i) {
+        if (initial[i].isHighSurrogate()) EXPECT_TRUE(i + 1 < initial.size() && initial[i + 1].isLowSurrogate()) << i;
+        if (initial[i].isLowSurrogate()) EXPECT_TRUE(i > 0 && initial[i - 1].isHighSurrogate()) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AvatarInitial,
+    ::testing::Values(InitialCase{"Latin", "lan anh", "L"}, InitialCase{"Empty", "", ""},
+                      InitialCase{"PrecomposedAccent", "\xC3\xA9lodie", "\xC3\x89"},
+                      InitialCase{"CombiningAccent", "e\xCC\x81lodie", "E\xCC\x81"},
+                      InitialCase{"Vietnamese", "\xC4\x91\xE1\xBB\xA9" "c", "\xC4\x90"},
+                      InitialCase{"Emoji", "\xF0\x9F\x98\x80 smile", "\xF0\x9F\x98\x80"},
+                      InitialCase{"EmojiWithSkinTone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD fan", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+                      InitialCase{"JoinedEmoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 family",
+                                  "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+                      InitialCase{"Flag", "\xF0\x9F\x87\xBB\xF0\x9F\x87\xB3 fan", "\xF0\x9F\x87\xBB\xF0\x9F\x87\xB3"},
+                      InitialCase{"MathLetterOutsideTheBasicPlane", "\xF0\x9D\x90\x80" "xyz", "\xF0\x9D\x90\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ColorCase {
     const char* text;
     bool parses;

@@ -349,6 +349,11 @@ TEST_P(BarMarkers, ExactlyTheMarkerOfTheIdIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, BarMarkers, ::testing::Values(-1, 0, 1, 2, 3, 4, 5, 6, 99));
 
+TEST(BarMarkers, TheBarStartsWithTheHomeMarkerAlone) {
+    BarFixture f;
+    EXPECT_EQ(f.shownMarkers(), std::vector<int>{0});
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct TabCase {
@@ -420,3 +425,34 @@ TEST(BarTab, EveryPublicOperationCanBeRunByName) {
 }
 
 }  // namespace
+
+// The header chip shows the held balance while a user is logged in, and follows every refresh.
+TEST(BarBalance, FollowsTheLogInAndEveryBalanceRefresh) {
+    BarFixture f;
+    TestApp& t = f.t;
+    Widget* chip = t.find(QStringLiteral("PanelMain/CoinChip"));
+    Widget* coins = t.find(QStringLiteral("PanelMain/CoinChip/lblCoin"));
+    t.http.ok(QStringLiteral("api/match/tiplimit"), "[]");
+    t.app().PanelLogin->GetTipHome();
+    EXPECT_FALSE(chip->visible()) << "a guest has no balance";
+
+    t.logIn(42, "tok-42", 0, /*coin=*/0);
+    t.app().PanelLogin->GetTipHome();
+    EXPECT_TRUE(chip->visible());
+    EXPECT_EQ(coins->text(), QStringLiteral("0"));
+
+    t.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":1234567})");
+    t.app().CapNhapTien();
+    EXPECT_EQ(coins->text(), QStringLiteral("1,234,567"));
+    EXPECT_FALSE(t.find(QStringLiteral("Toast"))->visible()) << "only a payment announces the balance";
+
+    t.http.ok(QStringLiteral("api/user/refreshtoken"), R"({"id":42,"coin":-500,"token":"tok-43"})");
+    t.app().RefreshToken();
+    EXPECT_EQ(coins->text(), QStringLiteral("-500"));
+
+    t.app().ForcedLogout(Logout::StoreZero);
+    EXPECT_FALSE(chip->activeInHierarchy());
+    t.app().PanelLogin->GetTipHome();
+    EXPECT_TRUE(t.find(QStringLiteral("PanelMain"))->visible());
+    EXPECT_FALSE(chip->activeInHierarchy()) << "the bar is back, the balance is not";
+}

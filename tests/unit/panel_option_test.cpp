@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"VipUnreadable", "demo", 10, "soon", 0, kSpring2018, "10", "D", nullptr},
         HeaderCase{"LeadingSpaces", "   lan anh", 1, "", 0, kSpring2018, "1", "L", nullptr},
         HeaderCase{"BlankName", "   ", 1, "", 0, kSpring2018, "1", "", nullptr},
-        HeaderCase{"AccentedInitial", "\xC3\xA9lodie", 1, "", 0, kSpring2018, "1", "\xC3\x89", nullptr}),
+        HeaderCase{"AccentedInitial", "\xC3\xA9lodie", 1, "", 0, kSpring2018, "1", "\xC3\x89", nullptr},
+        HeaderCase{"EmojiInitial", " \xF0\x9F\x98\x80 Lan", 1, "", 0, kSpring2018, "1", "\xF0\x9F\x98\x80", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelOptionHeader, AColourThatParsesTintsTheDiscAndOneThatDoesNotLeavesIt) {

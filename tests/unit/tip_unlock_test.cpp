@@ -34,6 +34,9 @@ public:
         return !row.SeeLabel->visible() && row.lblTien->visible() && row.BgBtnNap->color() == kPricedColor;
     }
     Widget* mainButton() const { return t.app().LoginNotice()->BtnMain; }
+    Widget* balanceNote() const { return t.app().LoginNotice()->lblSoDu; }
+    bool toastShown() const { return t.find(QStringLiteral("Toast"))->visible(); }
+    QString toastText() const { return t.find(QStringLiteral("Toast/lblToast"))->text(); }
 
     TestApp t;
     RowUnderTest row;
@@ -216,6 +219,10 @@ TEST_P(UnlockRow, PaidUnlockRunsViewConfirmPayAndRefreshesTheBalance) {
     t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
     f.row.button->click();  // the row's own button
     ASSERT_EQ(t.http.count(f.payPath()), 0);
+    // The confirmation shows the price and, under it, the balance the user holds now.
+    EXPECT_TRUE(f.balanceNote()->visible());
+    EXPECT_EQ(f.balanceNote()->text(), t.T("YourBalance").replace(QStringLiteral("{0}"), QStringLiteral("1,000")));
+    EXPECT_FALSE(f.toastShown());
     f.mainButton()->click();
     ASSERT_EQ(t.http.count(f.payPath()), 1);
     EXPECT_TRUE(f.detailShown());
@@ -223,6 +230,33 @@ TEST_P(UnlockRow, PaidUnlockRunsViewConfirmPayAndRefreshesTheBalance) {
     EXPECT_FALSE(t.loginNoticeShown());
     EXPECT_EQ(t.app().UserInfo->Coin, 985000);
     EXPECT_EQ(t.social.events, (QStringList{f.row.viewEvent, f.row.payEvent}));
+    // The new balance: in the header chip, and in a short message that goes by itself.
+    EXPECT_TRUE(t.find(QStringLiteral("PanelMain/CoinChip"))->visible());
+    EXPECT_EQ(t.find(QStringLiteral("PanelMain/CoinChip/lblCoin"))->text(), QStringLiteral("985,000"));
+    EXPECT_TRUE(f.toastShown());
+    EXPECT_EQ(f.toastText(), t.T("BalanceNow").replace(QStringLiteral("{0}"), QStringLiteral("985,000")));
+    t.time.advance(PanelManager::kToastMs - 1);
+    EXPECT_TRUE(f.toastShown());
+    t.time.advance(1);
+    EXPECT_FALSE(f.toastShown());
+}
+
+TEST_P(UnlockRow, NoBalanceMessageWithoutAPaymentOrWithoutTheNewBalance) {
+    UnlockFixture f(GetParam(), /*isFee=*/1);
+    TestApp& t = f.t;
+    t.http.ok(f.viewPath(), detailJson(int32_t(kTipId)));
+    t.http.ok(f.viewPath(), "null", "12");
+    t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
+    t.http.answer(QStringLiteral("api/user/profile"), 500, "");  // after the fixture's first answer
+    // Content the user had already paid for: the view answers with it at once, nothing is charged.
+    f.row.view();
+    EXPECT_TRUE(f.detailShown());
+    EXPECT_FALSE(f.toastShown());
+    // A payment whose balance refresh fails: the balance is unknown, so no message claims one.
+    f.row.view();
+    f.mainButton()->click();
+    EXPECT_TRUE(f.detailShown());
+    EXPECT_FALSE(f.toastShown());
 }
 
 TEST_P(UnlockRow, FreeTipAnsweredAtOnceKeepsItsLookButRefreshesTheBalance) {
@@ -261,6 +295,8 @@ TEST_P(UnlockRow, FailedPaymentKeepsTheConfirmationBoundToPayAgain) {
     f.mainButton()->click();
     EXPECT_TRUE(t.loginNoticeShown());
     EXPECT_EQ(f.mainButton()->actionCount(), 1);
+    EXPECT_TRUE(f.balanceNote()->visible());
+    EXPECT_FALSE(f.toastShown());
     f.mainButton()->click();
     EXPECT_EQ(t.http.count(f.payPath()), 2);
     EXPECT_TRUE(f.detailShown());
@@ -309,6 +345,7 @@ TEST(UnlockConfirmation, MainActionIsReplacedOnEveryUse) {
     ASSERT_TRUE(t.loginNoticeShown());
     EXPECT_EQ(t.loginNoticeText(), t.T("Quit"));
     EXPECT_EQ(f.mainButton()->actionCount(), 1);
+    EXPECT_FALSE(f.balanceNote()->visible());
 
     // The quit prompt is still open when the row asks for confirmation.
     t.http.ok(f.viewPath(), "null", "12");
@@ -323,6 +360,7 @@ TEST(UnlockConfirmation, MainActionIsReplacedOnEveryUse) {
     t.app().IsLogin = false;
     f.row.view();
     EXPECT_EQ(t.loginNoticeText(), t.T("NeedLogin"));
+    EXPECT_FALSE(f.balanceNote()->visible()) << "the balance line belongs to the confirmation only";
     EXPECT_EQ(f.mainButton()->actionCount(), 1);
     f.mainButton()->click();
     EXPECT_EQ(t.device.quits, 0);

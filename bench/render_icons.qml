@@ -12,14 +12,14 @@ Window {
 
     // name, size, stroke, colour: every combination the start-up screens draw.
     readonly property var wanted: [
-        ["home", 22, 2, "#22C55E"], ["home", 22, 2, "#6B7F9E"],
-        ["calendar", 22, 2, "#22C55E"], ["calendar", 22, 2, "#6B7F9E"],
-        ["star", 22, 2, "#22C55E"], ["star", 22, 2, "#6B7F9E"],
-        ["live", 22, 2, "#22C55E"], ["live", 22, 2, "#6B7F9E"],
-        ["chat", 22, 2, "#22C55E"], ["chat", 22, 2, "#6B7F9E"],
-        ["menu", 22, 2, "#22C55E"], ["menu", 22, 2, "#6B7F9E"],
+        ["home", 22, 2, "#22C55E"], ["home", 22, 2, "#8798B5"],
+        ["calendar", 22, 2, "#22C55E"], ["calendar", 22, 2, "#8798B5"],
+        ["star", 22, 2, "#22C55E"], ["star", 22, 2, "#8798B5"],
+        ["live", 22, 2, "#22C55E"], ["live", 22, 2, "#8798B5"],
+        ["chat", 22, 2, "#22C55E"], ["chat", 22, 2, "#8798B5"],
+        ["menu", 22, 2, "#22C55E"], ["menu", 22, 2, "#8798B5"],
         ["user", 20, 2, "#0B1422"],
-        ["ball", 26, 1.6, "#FFFFFF"], ["ball", 56, 1.4, "#6B7F9E"],
+        ["ball", 26, 1.6, "#FFFFFF"], ["ball", 56, 1.4, "#8798B5"],
         ["clock", 14, 2, "#9DB0CC"],
         ["shield", 20, 2, "#4F8EF7"], ["shield", 20, 2, "#F2994A"],
         ["coin", 16, 2, "#F5B83D"]

@@ -203,10 +203,20 @@ Item {
         property var button: null
         property var caption: null
         property var count: null
-        readonly property color tint: caption ? caption.color : "#6B7F9E"
+        readonly property color tint: caption ? caption.color : "#8798B5"
         Theme { id: barTheme }
         width: likeRow.width
         height: 22
+
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: (texts.revision, texts.text("ChatLike")) + (bar.count && bar.count.visible ? " " + bar.count.text : "")
+        Accessible.onPressAction: activate()
+        Keys.onSpacePressed: activate()
+        Keys.onReturnPressed: activate()
+        Keys.onEnterPressed: activate()
+        function activate() { if (bar.button) bar.button.tap(); }
+        FocusRing { radius: 6 }
 
         Row {
             id: likeRow
@@ -237,7 +247,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6
-            onClicked: if (bar.button) bar.button.tap()
+            onClicked: bar.activate()
         }
     }
 }

@@ -31,10 +31,10 @@ Item {
 
     // Theme.qml's values, written out so that a row does not create a Theme of its own.
     readonly property color accent: "#22C55E"
-    readonly property color danger: "#EF4444"
+    readonly property color danger: "#F87171"
     readonly property color gold: "#F5B83D"
     readonly property color textSecondary: "#9DB0CC"
-    readonly property color textMuted: "#6B7F9E"
+    readonly property color textMuted: "#8798B5"
     readonly property int pad: 16
 
     visible: shown

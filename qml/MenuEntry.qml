@@ -13,6 +13,15 @@ Item {
     visible: section !== "" || (widget ? widget.visible : true)
     height: section !== "" ? 36 : 46
 
+    activeFocusOnTab: section === ""
+    Accessible.role: section !== "" ? Accessible.Heading : Accessible.Button
+    Accessible.name: section !== "" ? section : caption
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() { if (entry.section === "" && entry.widget) entry.widget.tap(); }
+
     AppText {
         visible: entry.section !== ""
         x: 22
@@ -59,10 +68,11 @@ Item {
             name: "chevron"
             color: theme.textMuted
         }
+        FocusRing { control: entry; radius: 8; gap: -2 }
         MouseArea {
             id: area
             anchors.fill: parent
-            onClicked: if (entry.widget) entry.widget.tap()
+            onClicked: entry.activate()
         }
     }
 }

@@ -19,7 +19,7 @@ Item {
     Card {
         id: card
         anchors.centerIn: parent
-        width: parent.width - 56
+        width: Math.min(parent.width - 56, theme.maxDialogWidth)
         height: content.implicitHeight + 48
         fill: theme.surfaceHigh
         radius: 20
@@ -56,6 +56,38 @@ Item {
                 lineHeight: 1.15
                 text: notice.panel ? notice.panel.w("lblThongBao").text : ""
                 font.pixelSize: theme.sizeBody + 1
+            }
+            // The balance beside a price: a gold chip under the question.
+            Rectangle {
+                id: note
+                readonly property var widget: notice.panel ? notice.panel.w("lblSoDu") : null
+                visible: widget !== null && widget.visible
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(noteText.implicitWidth + 52, content.width)
+                height: 34
+                radius: 17
+                color: "#2A2410"
+                border.color: "#5C4A12"
+                Row {
+                    id: noteRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Icon {
+                        width: 16; height: 16
+                        name: "coin"
+                        color: theme.gold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AppText {
+                        id: noteText
+                        width: Math.min(implicitWidth, content.width - 52)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: note.widget ? note.widget.text : ""
+                        color: theme.gold
+                        font.pixelSize: theme.sizeSmall + 1
+                        font.weight: Font.DemiBold
+                    }
+                }
             }
             Row {
                 id: buttons

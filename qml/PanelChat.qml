@@ -240,11 +240,12 @@ Item {
                     }
                 }
             }
-            MouseArea {
+            TapArea {
                 id: sendArea
-                anchors.fill: parent
                 enabled: send.on
-                onClicked: if (screen.sendWidget) screen.sendWidget.tap()
+                widget: screen.sendWidget
+                label: (texts.revision, texts.text("Send"))
+                ringRadius: width / 2 + 3
             }
         }
     }

@@ -13,7 +13,7 @@ Item {
     function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header

@@ -14,7 +14,7 @@ Item {
     function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
-    MouseArea { anchors.fill: parent; onClicked: screen.forceActiveFocus() }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: screen.forceActiveFocus() }
 
     ScreenHeader {
         id: header
@@ -102,6 +102,16 @@ Item {
                             placeholderText: screen.message ? screen.message.placeholder : ""
                             enabled: screen.message ? screen.message.enabled : true
                             selectByMouse: true
+                            Accessible.name: screen.t("FeedbackMessage")
+                            // Return sends the form (the app's key routing); Shift+Return starts a new line.
+                            Keys.onReturnPressed: function (event) {
+                                event.accepted = !(event.modifiers & Qt.ShiftModifier);
+                                if (event.accepted) bridge.returnKey();
+                            }
+                            Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+                            // Tab moves on to the send button instead of typing a tab character.
+                            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                             Component.onCompleted: text = screen.message ? screen.message.text : ""
                             onTextChanged: if (screen.message && text !== screen.message.text) screen.message.type(text)
                         }

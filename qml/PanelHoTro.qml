@@ -13,14 +13,17 @@ Item {
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function t(key) { return texts.revision, texts.text(key); }
 
-    Mask { onTapped: { var b = screen.w("BtnClose"); if (b) b.tap(); } }
+    Mask {
+        closeLabel: screen.t("Close")
+        onTapped: { var b = screen.w("BtnClose"); if (b) b.tap(); }
+    }
 
     // The controller fits the background to the number of channels; the card follows its height,
     // scaled from the background's design width to the card's width.
     Card {
         id: card
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: Math.min(parent.width - 48, theme.maxDialogWidth)
         height: Math.max(column.implicitHeight + 44,
                          screen.background && screen.background.size.width > 0
                              ? screen.background.size.height * width / screen.background.size.width : 0)

@@ -18,7 +18,7 @@ Item {
     function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : theme.textPrimary; }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header
@@ -141,7 +141,13 @@ Item {
                             font.weight: parent.parent.on ? Font.DemiBold : Font.Normal
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: if (parent.toggle) parent.toggle.tap() }
+                    TapArea {
+                        widget: parent.toggle
+                        label: screen.t(modelData.caption)
+                        role: Accessible.PageTab
+                        selected: parent.on
+                        ringRadius: 21
+                    }
                 }
             }
         }
@@ -219,7 +225,11 @@ Item {
                             }
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: if (coinRow.row) coinRow.row.tap() }
+                    TapArea {
+                        widget: coinRow.row
+                        label: coinRow.row ? [coinRow.row.w("LblTime").text, coinRow.row.w("LblXu").text, coinRow.row.w("LblLydo").text].join(" ") : ""
+                        ringRadius: 12
+                    }
                 }
             }
         }
@@ -291,8 +301,8 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: 10
-            PageButton { widget: screen.w("BtnFirst"); glyph: "«" }
-            PageButton { widget: screen.w("BtnBack"); glyph: "‹" }
+            PageButton { widget: screen.w("BtnFirst"); glyph: "«"; label: screen.t("PageFirst") }
+            PageButton { widget: screen.w("BtnBack"); glyph: "‹"; label: screen.t("PagePrevious") }
             Rectangle {
                 width: 84; height: 40; radius: 20
                 color: theme.field
@@ -304,8 +314,8 @@ Item {
                     font.pixelSize: theme.sizeSmall
                 }
             }
-            PageButton { widget: screen.w("BtnNext"); glyph: "›" }
-            PageButton { widget: screen.w("BtnLast"); glyph: "»" }
+            PageButton { widget: screen.w("BtnNext"); glyph: "›"; label: screen.t("PageNext") }
+            PageButton { widget: screen.w("BtnLast"); glyph: "»"; label: screen.t("PageLast") }
         }
     }
 
@@ -313,6 +323,7 @@ Item {
         id: pb
         property var widget: null
         property string glyph: ""
+        property string label: ""
         width: 40; height: 40; radius: 20
         visible: widget ? widget.visible : true
         color: pbArea.pressed ? theme.surfaceHigh : theme.surface
@@ -323,6 +334,6 @@ Item {
             font.pixelSize: theme.sizeHeading + 2
             color: theme.textPrimary
         }
-        MouseArea { id: pbArea; anchors.fill: parent; onClicked: if (pb.widget) pb.widget.tap() }
+        TapArea { id: pbArea; widget: pb.widget; label: pb.label; ringRadius: 23 }
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import "controls"
 
-// The bottom tab bar, plus the log-in button that sits in the top bar while logged out.
+// The bottom tab bar, plus what sits at the right of the screens' header: the log-in button while
+// logged out, the balance chip while logged in.
 Item {
     id: screen
     property var panel: bridge.find("PanelMain")
@@ -24,6 +25,44 @@ Item {
         caption: (texts.revision, texts.text("LoginHome"))
     }
 
+    // Balance chip, top right
+    Rectangle {
+        id: chip
+        readonly property var widget: screen.widget("CoinChip")
+        readonly property string amount: screen.widget("lblCoin") ? screen.widget("lblCoin").text : ""
+        visible: widget ? widget.visible : false
+        anchors.right: parent.right
+        anchors.rightMargin: theme.pad
+        y: 22
+        height: 32
+        width: Math.min(amountText.implicitWidth + 46, 150)
+        radius: height / 2
+        color: "#2A2410"
+        border.color: "#5C4A12"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: (texts.revision, texts.text("Balance")) + ": " + amount + " " + (texts.revision, texts.text("CoinUnit"))
+        Row {
+            id: coinRow
+            anchors.centerIn: parent
+            spacing: 6
+            Icon {
+                width: 16; height: 16
+                name: "coin"
+                color: theme.gold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                id: amountText
+                width: Math.min(implicitWidth, 150 - 46)
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.amount
+                color: theme.gold
+                font.pixelSize: theme.sizeSmall + 1
+                font.weight: Font.Bold
+            }
+        }
+    }
+
     Rectangle {
         id: bar
         anchors.left: parent.left
@@ -43,7 +82,7 @@ Item {
         Rectangle { width: parent.width; height: 1; color: theme.divider }
 
         // Swallows taps between the tabs so they do not reach the screen below.
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
         Row {
             anchors.fill: parent

@@ -20,6 +20,7 @@ Item {
         visible: screen.mask ? screen.mask.visible : true
         opacity: screen.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 220 } }
+        closeLabel: screen.t("Close")
         onTapped: if (screen.mask) screen.mask.tap()
     }
 
@@ -30,7 +31,7 @@ Item {
         x: screen.shown ? 0 : -width
         Behavior on x { NumberAnimation { duration: 240; easing.type: Easing.OutCubic } }
         color: theme.surface
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
         Rectangle {  // edge shadow
             anchors.left: parent.right

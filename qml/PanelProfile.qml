@@ -23,7 +23,7 @@ Item {
     }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header
@@ -186,6 +186,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnNgaySinh")
+                            field: screen.t("BirthDate")
                             change: screen.w("BtnChangeNgaySinh")
                             onPick: if (screen.editing && birth.widget && birth.widget.enabled) picker.openFor(birth.widget)
                         }
@@ -223,10 +224,13 @@ Item {
                                             color: parent.on ? theme.accent : theme.textSecondary
                                             font.weight: parent.on ? Font.DemiBold : Font.Normal
                                         }
-                                        MouseArea {
-                                            anchors.fill: parent
+                                        TapArea {
                                             enabled: parent.toggle ? parent.toggle.enabled : false
-                                            onClicked: parent.toggle.tap()
+                                            widget: parent.toggle
+                                            role: Accessible.RadioButton
+                                            selected: parent.on
+                                            label: screen.t(modelData.caption)
+                                            ringRadius: 23
                                         }
                                     }
                                 }
@@ -236,6 +240,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnGioiTinh")
+                            field: screen.t("Gender")
                             change: screen.w("BtnChangeGioiTinh")
                         }
                     }
@@ -255,6 +260,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnSdt")
+                            field: screen.t("Phone")
                             change: screen.w("BtnChangeSdt")
                         }
                     }
@@ -274,6 +280,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnEmail")
+                            field: screen.t("Email")
                             change: screen.w("BtnChangeEmail")
                         }
                     }
@@ -319,6 +326,7 @@ Item {
         id: fb
         property var view: null
         property var change: null
+        property string field: ""   // the field's caption, for screen readers
         signal pick()
         width: 40; height: 48
         readonly property var shown: view && view.visible ? view : (change && change.visible ? change : null)
@@ -335,14 +343,13 @@ Item {
             name: fb.shown === fb.change ? "check" : "settings"
             color: fb.shown === fb.change ? theme.accent : theme.textSecondary
         }
-        MouseArea {
+        TapArea {
             id: fbArea
-            anchors.fill: parent
             anchors.margins: -4
-            onClicked: {
-                if (fb.shown) fb.shown.tap();
-                fb.pick();
-            }
+            widget: fb.shown
+            label: screen.t(fb.shown === fb.change ? "OK" : "Edit") + " " + fb.field
+            ringRadius: 24
+            onActivated: fb.pick()
         }
     }
 
@@ -365,6 +372,7 @@ Item {
         }
         parent: Overlay.overlay
         anchors.centerIn: parent
+        focus: true   // Esc closes the picker before anything behind it
         width: 300; height: 280
         modal: true
         padding: 16

@@ -17,7 +17,7 @@ Item {
     Card {
         id: card
         anchors.centerIn: parent
-        width: parent.width - 40
+        width: Math.min(parent.width - 40, theme.maxDialogWidth)
         height: 396
         radius: 24
         fill: theme.surfaceHigh

@@ -11,7 +11,7 @@ Item {
     function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header
@@ -107,10 +107,13 @@ Item {
                                     visible: toggle ? toggle.on : false
                                 }
                             }
-                            MouseArea {
+                            TapArea {
                                 id: rowArea
-                                anchors.fill: parent
-                                onClicked: if (toggle) toggle.tap()
+                                widget: toggle
+                                role: Accessible.RadioButton
+                                selected: toggle ? toggle.on : false
+                                label: modelData.native
+                                ringRadius: 10
                             }
                         }
                     }

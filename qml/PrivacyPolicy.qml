@@ -10,7 +10,7 @@ Item {
     Theme { id: theme }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header

@@ -15,7 +15,7 @@ Item {
 
     Card {
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: Math.min(parent.width - 48, theme.maxDialogWidth)
         height: column.implicitHeight + 48
         radius: 20
         fill: theme.surfaceHigh

@@ -20,6 +20,19 @@ Item {
     visible: widget ? widget.visible : true
     opacity: widget && !widget.enabled ? 0.45 : 1
 
+    activeFocusOnTab: area.enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: caption
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() {
+        if (!area.enabled) return;
+        if (button.widget) button.widget.tap();
+        button.tapped();
+    }
+
     Rectangle {
         id: face
         anchors.fill: parent
@@ -60,13 +73,12 @@ Item {
         }
     }
 
+    FocusRing { radius: button.radius + gap }
+
     MouseArea {
         id: area
         anchors.fill: parent
         enabled: !button.widget || button.widget.enabled
-        onClicked: {
-            if (button.widget) button.widget.tap();
-            button.tapped();
-        }
+        onClicked: button.activate()
     }
 }

@@ -13,6 +13,16 @@ Item {
     implicitWidth: box.width + 10 + label.implicitWidth + extra.childrenRect.width
     visible: widget ? widget.visible : true
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: caption
+    Accessible.checkable: true
+    Accessible.checked: widget ? widget.on : false
+    Accessible.onToggleAction: activate()
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    function activate() { if (check.widget) check.widget.tap(); }
+
     Rectangle {
         id: box
         width: 22; height: 22
@@ -40,11 +50,18 @@ Item {
         color: check.captionColor
         font.pixelSize: theme.sizeSmall
     }
+    FocusRing {
+        anchors.fill: undefined
+        anchors.margins: 0
+        x: -4; y: 0
+        width: label.x + label.width + 8; height: parent.height
+        radius: 8
+    }
     MouseArea {
         anchors.left: parent.left
         anchors.right: label.right
         height: parent.height
-        onClicked: if (check.widget) check.widget.tap()
+        onClicked: check.activate()
     }
     Row {
         id: extra

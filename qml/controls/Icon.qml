@@ -14,6 +14,9 @@ Item {
 
     implicitWidth: 24
     implicitHeight: 24
+    // A line icon repeats its control's caption or decorates; where it means something alone, the
+    // control around it carries the name.
+    Accessible.ignored: true
     Component.onCompleted: completed = true
 
     Image {

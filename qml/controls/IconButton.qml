@@ -7,11 +7,26 @@ Item {
     property string iconName: "close"
     property color iconColor: theme.textPrimary
     property color fill: theme.surfaceHigh
+    // What the button does, for screen readers; the back and close icons say it themselves.
+    property string label: iconName === "back" ? (texts.revision, texts.text("Back"))
+                         : iconName === "close" ? (texts.revision, texts.text("Close")) : ""
     signal tapped()
 
     Theme { id: theme }
     width: 40; height: 40
     visible: widget ? widget.visible : true
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() {
+        if (iconButton.widget) iconButton.widget.tap();
+        iconButton.tapped();
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -25,13 +40,11 @@ Item {
         name: iconButton.iconName
         color: iconButton.iconColor
     }
+    FocusRing { radius: width / 2 }
     MouseArea {
         id: area
         anchors.fill: parent
         anchors.margins: -6
-        onClicked: {
-            if (iconButton.widget) iconButton.widget.tap();
-            iconButton.tapped();
-        }
+        onClicked: iconButton.activate()
     }
 }

@@ -65,6 +65,8 @@ Column {
             onTextEdited: if (field.widget) field.widget.type(text)
             inputMethodHints: field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase
             selectByMouse: true
+            Accessible.name: field.label !== "" ? field.label : placeholderText
+            Accessible.passwordEdit: field.password
         }
         // The view follows the widget's focus flag.
         Connections {

@@ -14,6 +14,15 @@ Item {
     implicitHeight: Math.max(label.implicitHeight + 12, 32)
     visible: widget ? widget.visible : true
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Link
+    Accessible.name: caption
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() { if (link.widget) link.widget.tap(); }
+
     AppText {
         id: label
         anchors.centerIn: parent
@@ -26,9 +35,10 @@ Item {
         font.underline: area.pressed
         opacity: area.pressed ? 0.7 : 1
     }
+    FocusRing { radius: 8; gap: 0 }
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: if (link.widget) link.widget.tap()
+        onClicked: link.activate()
     }
 }

@@ -14,6 +14,17 @@ Item {
     Theme { id: theme }
     visible: widget ? widget.visible : true
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: caption
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() { if (tab.widget) tab.widget.tap(); }
+
     Rectangle {  // marker: a short bar above the icon
         visible: tab.marker !== null && tab.marker.visible
         anchors.top: parent.top
@@ -54,8 +65,9 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
     }
+    FocusRing { radius: 12; gap: -3 }
     MouseArea {
         anchors.fill: parent
-        onClicked: if (tab.widget) tab.widget.tap()
+        onClicked: tab.activate()
     }
 }

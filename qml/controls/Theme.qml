@@ -16,11 +16,11 @@ QtObject {
     readonly property color accentDark: "#15803D"
     readonly property color accentSoft: "#1A3A2E"
     readonly property color gold: "#F5B83D"
-    readonly property color danger: "#EF4444"
+    readonly property color danger: "#F87171"
     readonly property color facebook: "#1877F2"
     readonly property color textPrimary: "#F4F7FB"
     readonly property color textSecondary: "#9DB0CC"
-    readonly property color textMuted: "#6B7F9E"
+    readonly property color textMuted: "#8798B5"  // 4.5:1 or more on every surface
     readonly property color textOnLight: "#0B1422"
     readonly property color divider: "#22344F"
     readonly property color mask: "#B3050A12"
@@ -30,6 +30,8 @@ QtObject {
     readonly property int pad: 16
     readonly property int barHeight: 66
     readonly property int headerHeight: 64
+    readonly property int maxContentWidth: 600   // the screens' column on a wide window
+    readonly property int maxDialogWidth: 420
 
     readonly property int sizeTitle: 22
     readonly property int sizeHeading: 18

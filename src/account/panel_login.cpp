@@ -62,6 +62,12 @@ PanelLogin::PanelLogin(PanelManager& app, Widget* panel)
     panel_->onVisibility([this](bool visible) {
         if (visible) SetUp();
     });
+    // Return sends the form on screen, as its button would.
+    app.watchReturnKey([this] {
+        if (!shown()) return;
+        if (DangNhapObject->visible()) ClickDangNhap();
+        else if (DangKyObject->visible()) ClickGuiDangKy();
+    });
     UpdateDeviceId();
 
     auto& ops = app.operations();

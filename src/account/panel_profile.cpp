@@ -219,6 +219,12 @@ void PanelProfile::Reset(bool edit) {
     if (!edit) focusOnly(nullptr);
 }
 
+bool PanelProfile::editing() const {
+    for (const Widget* w : {InputNgaySinh, InputGioiTinh, InputSdt, InputEmail})
+        if (w->enabled()) return true;
+    return false;
+}
+
 void PanelProfile::Edit() {
     Reset(true);
     focusOnly(InputNgaySinh);

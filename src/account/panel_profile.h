@@ -60,6 +60,8 @@ public:
     void ClickEditEmail();
     void UpdateThongTin();
     void ClickBack();
+    // Some field of the form takes input.
+    bool editing() const;
 
     void OnUpdateFinished(const Answer& answer);
 

@@ -9,6 +9,7 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
 #include "platform/text_table.h"
+#include "platform/window_fit.h"
 #include "tips/panel_home.h"
 #ifndef MATCHDAY_NO_DRIVER
 #include "app/driver.h"
@@ -17,12 +18,14 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -99,6 +102,9 @@ int runMatchday(int argc, char** argv) {
     const bool withWindow = !args.isSet(noWindowOpt);
     std::jthread fontList;
     if (withWindow) fontList = std::jthread([] { QFontDatabase::families(); });
+    // Emoji in names and chat messages come from the colour emoji font where the text font has no
+    // glyph (on Android the system's fallback serves).
+    QFont::insertSubstitution(QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji"));
 
     QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
@@ -165,6 +171,10 @@ int runMatchday(int argc, char** argv) {
             std::fprintf(stderr, "matchday: the interface failed to load\n");
             return 1;
         }
+        // The off-screen platform's screen is made up (800 x 600): there the window keeps its size.
+        QQuickWindow* w = window();
+        if (w && w->screen() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            w->setGeometry(fitWindow(w->size(), w->screen()->availableGeometry(), w->frameMargins()));
     }
 
 #ifndef MATCHDAY_NO_DRIVER

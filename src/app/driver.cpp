@@ -119,6 +119,7 @@ Json Driver::execute(const Json& cmd) {
         const std::string key = cmd["key"].is_string() ? cmd["key"].get<std::string>() : std::string();
         if (key == "back") app.OnBackKey();
         else if (key == "return") app.OnReturnKey();
+        else if (key == "escape") app.OnEscapeKey();
         else throw DriverError("unknown key " + key);
         return Json{{"ok", true}};
     }

@@ -24,6 +24,8 @@
 #include "tips/super_tip.h"
 #include "tips/today_tip_item.h"
 
+#include <tuple>
+
 namespace md {
 
 namespace {
@@ -166,7 +168,7 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
 
     app.PanelMain = app.adopt<md::PanelMain>(app, top(root, "PanelMain"));
     app.PanelOption = app.adopt<md::PanelOption>(app, top(root, "PanelOption"));
-    app.adopt<md::PrivacyPolicy>(app, top(root, "PrivacyPolicy"));
+    auto* policy = app.adopt<md::PrivacyPolicy>(app, top(root, "PrivacyPolicy"));
     app.PanelLogin = app.adopt<md::PanelLogin>(app, top(root, "PanelLogin"));
     app.PanelSetting = app.adopt<md::PanelSetting>(app, top(root, "PanelSetting"));
     app.PanelToday = app.adopt<md::PanelToday>(app, top(root, "PanelToday"));
@@ -188,9 +190,31 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     app.PanelLichSu = app.adopt<md::PanelLichSu>(app, top(root, "PanelLichSu"));
     app.PanelLichSu->PreXuItem = &LichSuItemXu::BuildRow;
     app.PanelLichSu->PreIAPItem = &LichSuItemIAP::BuildRow;
-    app.PanelLichSu->ColorAm = QColor(0xE5, 0x48, 0x4D, 255);
+    app.PanelLichSu->ColorAm = QColor(0xF2, 0x6B, 0x70, 255);
     app.PanelLichSu->ColorDuong = QColor(0x2F, 0xB3, 0x6B, 255);
     app.PanelLive = app.adopt<md::PanelLive>(app, top(root, "PanelLive"));
+
+    // The layers the keys reach, bottom first as qml/Main.qml stacks them: Esc does what the layer's
+    // close or back button does, Return sends the form of the two that hold one.
+    const std::tuple<const char*, Widget::Action, Widget::Action> layers[] = {
+        {"PanelOption", [&app] { app.PanelOption->CloseMenu(); }, {}},
+        {"PanelSetting", [&app] { app.PanelSetting->ClickBack(); }, {}},
+        {"PanelProfile", [&app] { app.PanelProfile->ClickBack(); },
+         [&app] {
+             if (app.PanelProfile->editing()) app.PanelProfile->UpdateThongTin();
+         }},
+        {"PanelLichSu", [&app] { app.PanelLichSu->Close(); }, {}},
+        {"PanelFAQ", [&app] { app.PanelFAQ->ClickBack(); }, {}},
+        {"PanelFeedback", [&app] { app.PanelFeedback->ClickBack(); }, [&app] { app.PanelFeedback->SendFeedback(); }},
+        {"PanelHoTro", [&app] { app.PanelHoTro->Close(); }, {}},
+        {"PanelTip", [&app] { app.PanelTip->Close(); }, {}},
+        {"PanelQuaTang", [&app] { app.PanelQuaTang->Close(); }, {}},
+        {"PrivacyPolicy", [policy] { policy->Close(); }, {}},
+        {"PanelThongBaoLogin", [&app] { app.LoginNotice()->Close(); }, {}},
+        // The plain notice has one button, which closes it: Return presses it too.
+        {"PanelPopup", [&app] { app.PanelPopup->Close(); }, [&app] { app.PanelPopup->Close(); }},
+    };
+    for (const auto& [name, close, submit] : layers) app.addLayer({top(root, name), close, submit});
 
     // Every panel starts hidden; the start-up shows what it needs.
     for (Widget* panel : root->children()) panel->hide();

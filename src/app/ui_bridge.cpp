@@ -4,6 +4,23 @@
 
 namespace md {
 
+UiBridge::UiBridge(Interface& ui, TextTable& texts) : ui_(ui), texts_(texts) {
+    for (const Layer& layer : ui_.app->layers())
+        connect(layer.panel, &Widget::visibleChanged, this, &UiBridge::topLayerChanged);
+    connect(this, &UiBridge::socialPromptChanged, this, &UiBridge::topLayerChanged);
+}
+
+void UiBridge::escapeKey() {
+    if (socialPromptOpen()) answerSocialPrompt({});  // Esc cancels the prompt, as its cancel button does
+    else ui_.app->OnEscapeKey();
+}
+
+QString UiBridge::topLayer() const {
+    if (socialPromptOpen()) return QStringLiteral("SocialPrompt");
+    const Layer* top = ui_.app->topLayer();
+    return top ? top->panel->name() : QString();
+}
+
 QString UiBridge::policyText() const {
     QFile f(texts_.language() == QStringLiteral("VietNamese") ? QStringLiteral(":/data/policy_vi.txt")
                                                               : QStringLiteral(":/data/policy_en.txt"));

@@ -12,12 +12,17 @@ class UiBridge : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* root READ root CONSTANT)
     Q_PROPERTY(bool socialPromptOpen READ socialPromptOpen NOTIFY socialPromptChanged)
+    // The panel that takes input now: the topmost dialog or detail panel shown ("SocialPrompt" while
+    // that prompt is open); empty while only a base screen shows. Everything below it is inert.
+    Q_PROPERTY(QString topLayer READ topLayer NOTIFY topLayerChanged)
 public:
-    UiBridge(Interface& ui, TextTable& texts) : ui_(ui), texts_(texts) {}
+    UiBridge(Interface& ui, TextTable& texts);
     QObject* root() const { return exposeToQml(ui_.root.get()); }
     Q_INVOKABLE md::Widget* find(const QString& path) const { return exposeToQml(ui_.find(path)); }
     Q_INVOKABLE void backKey() { ui_.app->OnBackKey(); }
     Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }
+    Q_INVOKABLE void escapeKey();
+    QString topLayer() const;
     Q_INVOKABLE QString policyText() const;
 
     // The desktop social log-in asks for an access token through this prompt; an empty answer cancels.
@@ -27,6 +32,7 @@ public:
 
 Q_SIGNALS:
     void socialPromptChanged();
+    void topLayerChanged();
 
 private:
     Interface& ui_;

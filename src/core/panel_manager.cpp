@@ -232,7 +232,26 @@ void PanelManager::FetchEmail(bool withToken) {
     api_.send(e, [this](const Answer& a) { GetEmail(a); });
 }
 
+const Layer* PanelManager::topLayer() const {
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+        if (it->panel->activeInHierarchy()) return &*it;
+    return nullptr;
+}
+
+void PanelManager::OnEscapeKey() {
+    if (const Layer* top = topLayer()) {
+        if (top->close) top->close();
+        return;
+    }
+    OnBackKey();
+}
+
 void PanelManager::OnReturnKey() {
+    if (PanelLoading->activeInHierarchy()) return;
+    if (const Layer* top = topLayer()) {
+        if (top->submit) top->submit();
+        return;
+    }
     auto listeners = returnKeyListeners_;
     for (auto& l : listeners) l();
 }

@@ -41,6 +41,13 @@ QString statusKey(const std::optional<std::string>& code);
 // Which form of forced log-out an answer uses.
 enum class Logout { StoreZero, KeepStoredFlag };
 
+// A panel drawn above the base screens (a dialog or a detail panel) and what the keys do on it.
+struct Layer {
+    Widget* panel = nullptr;
+    Widget::Action close;   // Esc: what its own close or back button does
+    Widget::Action submit;  // Return: sends its form; none swallows the key
+};
+
 // How an answer handler deviates from the standard shape.
 struct AnswerPolicy {
     Logout logout = Logout::StoreZero;
@@ -143,9 +150,17 @@ public:
     // The support e-mail fetch; the account menu's carries no token, the support panel's does.
     void FetchEmail(bool withToken);
     virtual void OnBackKey() = 0;
-    // The Return key; screens that watch it register here.
+    // The desktop's Esc: closes the topmost layer shown; with none, it is the device's back key.
+    void OnEscapeKey();
+    // The Return key goes to the topmost layer shown; with none, to the screens that watch it. While a
+    // request is out (the overlay is up) it does nothing, so a form is never sent twice.
     void OnReturnKey();
     void watchReturnKey(std::function<void()> listener) { returnKeyListeners_.push_back(std::move(listener)); }
+    // Layers are added bottom first, in the order the window stacks them.
+    void addLayer(Layer layer) { layers_.push_back(std::move(layer)); }
+    const std::vector<Layer>& layers() const { return layers_; }
+    // The topmost layer on screen; none when only a base screen shows.
+    const Layer* topLayer() const;
 
     // The base screen on view: "PanelLogin", or the bar's screen ("PanelHome", "PanelToday",
     // "PanelSuperTip", "PanelChat", "PanelLive"); empty when there is none.
@@ -201,6 +216,7 @@ private:
     std::unique_ptr<md::PanelPopup> plainNotice_;
     std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
     std::vector<std::function<void()>> returnKeyListeners_;
+    std::vector<Layer> layers_;
     TimerId toastTimer_ = 0;
 };
 

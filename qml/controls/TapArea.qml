@@ -1,0 +1,35 @@
+import QtQuick
+
+// The tap area of a control drawn in its screen's own file: a tap, Space or Return (once Tab has
+// brought the focus here) goes to `widget`, screen readers hear `label` in its `role`, and a ring
+// shows the keyboard focus.
+MouseArea {
+    id: area
+    property var widget: null
+    property string label: ""
+    property int role: Accessible.Button
+    property bool selected: false     // tabs and radio buttons: the one chosen
+    property real ringRadius: 8
+    signal activated()
+
+    anchors.fill: parent
+    activeFocusOnTab: enabled
+    Accessible.role: role
+    Accessible.name: label
+    Accessible.checkable: role === Accessible.RadioButton
+    Accessible.checked: selected
+    Accessible.selectable: role === Accessible.PageTab
+    Accessible.selected: selected
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() {
+        if (!enabled) return;
+        if (widget) widget.tap();
+        activated();
+    }
+    onClicked: activate()
+
+    FocusRing { radius: area.ringRadius }
+}

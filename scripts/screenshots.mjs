@@ -130,7 +130,8 @@ async function tour(lang) {
   await shot('super_tips');
   await ok({ tap: 'PanelMain/BtnLive' });
   await settle(1200);
-  await shot('live');
+  await shot('live_not_vip');  // the live feed is for VIP members
+  await ok({ key: 'escape' });
   await ok({ tap: 'PanelMain/BtnChat' });
   await settle(2500);  // the room's list first: a message sent before it arrives goes back into the input
   await ok({ type: 'PanelChat/input', text: 'Chào cả nhà ⚽🔥 good luck 👍🏽' });
@@ -192,8 +193,25 @@ async function tour(lang) {
   await shot('loading');
   await settle();
 
+  // A VIP member: the live feed and the menu with the VIP expiry.
+  await ok({ call: 'PanelOption.OnClickLogOut' });
+  await settle();
+  await ok({ type: 'PanelLogin/LoginTenDangNhap', text: 'vip' });
+  await ok({ type: 'PanelLogin/LoginMatKhau', text: 'vip12345' });
+  await ok({ key: 'return' });
+  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the VIP log-in');
+  await settle();
+  for (const layer of ['PrivacyPolicy', 'PanelQuaTang']) if (await app.visible(layer)) await ok({ key: 'escape' });
+  await ok({ tap: 'PanelMain/BtnLive' });
+  await settle(1500);
+  await shot('live');
+  await ok({ tap: 'PanelMain/BtnOption' });
+  await settle();
+  await shot('menu_vip');
+  await ok({ call: 'PanelOption.CloseMenu' });
+
   // The desktop social log-in asks for a token.
-  await ok({ call: 'PanelOption.OnClickLogOut' }).catch(() => {});
+  await ok({ call: 'PanelOption.OnClickLogOut' });
   await settle();
   await ok({ tap: 'PanelLogin/BtnLoginFacebook' });
   await ok({ run: 300 });

@@ -3,6 +3,7 @@
 #include "core/panel_popup.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/format.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
 #include "platform/texts.h"

@@ -37,6 +37,9 @@ test('a priced tip is confirmed, paid once, shown, and the balance follows', asy
   await app.send({ tap: `PanelHome/GridTip/${i}/BtnMuaTip` });
   await app.until(async () => app.visible('PanelThongBaoLogin'), 10000, 'the confirmation');
   assert.match(await app.text('PanelThongBaoLogin/lblThongBao'), new RegExp(price.toLocaleString('en-US')));
+  // The balance the user holds is under the question, as in the header chip.
+  assert.match(await app.text('PanelThongBaoLogin/lblSoDu'), new RegExp(before.toLocaleString('en-US')));
+  assert.equal(await app.text('PanelMain/CoinChip/lblCoin'), before.toLocaleString('en-US'));
   assert.equal(await coinOf(backend, 'demo'), before, 'nothing is charged before the confirmation');
   await app.send({ tap: 'PanelThongBaoLogin/BtnMain' });
   await app.until(async () => app.visible('PanelTip'), 10000, 'the detail');
@@ -44,6 +47,10 @@ test('a priced tip is confirmed, paid once, shown, and the balance follows', asy
   assert.equal((await app.dump(`PanelHome/GridTip/${i}/BgBtnNap`)).color, UNLOCKED);
   assert.equal(await coinOf(backend, 'demo'), before - price);
   await app.until(async () => (await app.send({ state: true })).coin === before - price, 10000, 'the balance refresh');
+  const after = (before - price).toLocaleString('en-US');
+  assert.equal(await app.text('PanelMain/CoinChip/lblCoin'), after);
+  assert.ok(await app.visible('Toast'), 'a short message tells the new balance');
+  assert.match(await app.text('Toast/lblToast'), new RegExp(after));
 
   // Again: the server knows it is bought; no confirmation, no charge.
   await app.send({ tap: 'PanelTip/BtnClose' });

@@ -199,6 +199,7 @@ Item {
                 color: theme.textPrimary
                 placeholderTextColor: theme.textMuted
                 placeholderText: (texts.revision, texts.text("ChatHint"))
+                Accessible.name: placeholderText
                 selectionColor: theme.accentDark
                 selectedTextColor: "white"
                 font.family: theme.font

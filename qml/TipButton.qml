@@ -37,11 +37,11 @@ Rectangle {
     Keys.onEnterPressed: activate()
     function activate() { if (button) button.tap(); }
 
-    Rectangle {
+    Rectangle {  // a soft sheen, light enough that the captions keep 4.5:1
         anchors.fill: parent
         radius: parent.radius
         gradient: Gradient {
-            GradientStop { position: 0; color: "#30FFFFFF" }
+            GradientStop { position: 0; color: "#18FFFFFF" }
             GradientStop { position: 1; color: "#00FFFFFF" }
         }
     }
@@ -65,7 +65,8 @@ Rectangle {
         font.weight: Font.Bold
         fontSizeMode: action.free ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: 10
-        color: "white"
+        // White on the free look's green is 3.9:1; the dark caption is 4.8:1 or more.
+        color: action.free ? "#0B1422" : "white"
     }
     Row {
         anchors.centerIn: parent

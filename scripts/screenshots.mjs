@@ -116,6 +116,7 @@ async function tour(lang) {
     await shot('tip_detail');
     await ok({ tap: 'PanelTip/BtnClose' });
     await shot('balance_message');
+    await app.until(async () => !(await app.visible('Toast')), 10000, 'the message to go');
   }
 
   // The tab screens.

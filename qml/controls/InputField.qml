@@ -66,6 +66,7 @@ Column {
             inputMethodHints: field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase
             selectByMouse: true
             Accessible.name: field.label !== "" ? field.label : placeholderText
+            Accessible.description: field.label   // what a screen reader says of a password field
             Accessible.passwordEdit: field.password
         }
         // The view follows the widget's focus flag.

@@ -17,7 +17,7 @@ QtObject {
     readonly property color accentSoft: "#1A3A2E"
     readonly property color gold: "#F5B83D"
     readonly property color danger: "#F87171"
-    readonly property color facebook: "#1877F2"
+    readonly property color facebook: "#1465D8"  // white captions at 5.4:1
     readonly property color textPrimary: "#F4F7FB"
     readonly property color textSecondary: "#9DB0CC"
     readonly property color textMuted: "#8798B5"  // 4.5:1 or more on every surface

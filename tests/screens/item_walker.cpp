@@ -32,6 +32,48 @@ void forEachShownItem(QQuickWindow* window, const std::function<void(const Shown
     walk(window->contentItem(), screen, 1.0, visit);
 }
 
+namespace {
+
+// The item's `Accessible` attached object, when QML gave it one.
+QObject* accessibleOf(QQuickItem* item) {
+    for (QObject* child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child;
+    return nullptr;
+}
+
+enum class Naming { Named, Ignored, None };
+
+Naming namingOf(QQuickItem* item) {
+    for (int level = 0; item && level < 3; ++level, item = item->parentItem()) {
+        QObject* a = accessibleOf(item);
+        if (!a) continue;
+        if (a->property("ignored").toBool()) return Naming::Ignored;
+        // Qt keeps the name of a password field to itself; its description names it instead.
+        const char* naming = a->property("passwordEdit").toBool() ? "description" : "name";
+        if (!a->property(naming).toString().trimmed().isEmpty()) return Naming::Named;
+    }
+    return Naming::None;
+}
+
+}  // namespace
+
+QStringList unnamedControls(QQuickWindow* window) {
+    QStringList out;
+    forEachShownItem(window, [&out](const ShownItem& shown) {
+        QQuickItem* item = shown.item;
+        const bool control = item->acceptedMouseButtons() != Qt::NoButton || item->activeFocusOnTab();
+        if (!control || !item->isEnabled()) return;
+        for (const char* scrolling : {"QQuickFlickable", "QQuickScrollView", "QQuickScrollBar"})
+            if (item->inherits(scrolling)) return;
+        if (namingOf(item) != Naming::None) return;
+        const QRectF& r = shown.area;
+        out << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                   .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())
+                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    });
+    return out;
+}
+
 QStringList shownTexts(QQuickWindow* window) {
     QStringList out;
     forEachShownItem(window, [&out](const ShownItem& shown) {

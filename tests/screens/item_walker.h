@@ -27,4 +27,12 @@ void forEachShownItem(QQuickWindow* window, const std::function<void(const Shown
 // The texts of the shown Text, TextInput and TextEdit items, in tree order.
 QStringList shownTexts(QQuickWindow* window);
 
+// The shown controls a user can use (they take taps or the Tab focus, and are enabled) that carry no
+// name for screen readers, described by class, name and place. A control's name is its own
+// `Accessible.name` or that of the item around it, up to two levels (a control's tap area sits inside
+// the item that draws it); an area marked `Accessible.ignored` only stops taps and is no control.
+// Scroll views and bars are not counted: they take drags, not taps. A password field is named by its
+// description (Qt gives no name of a password field to screen readers).
+QStringList unnamedControls(QQuickWindow* window);
+
 }  // namespace md::test

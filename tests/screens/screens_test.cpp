@@ -5,20 +5,22 @@
 // are in Text items a user can see. A screen whose widgets hold the data but whose picture does not
 // show it fails here, whatever the controllers' unit tests say.
 //
+// The same screens, and the dialogs and detail panels, also fail when a control a user can reach on
+// them has no name for screen readers (unnamedControls, item_walker.h).
+//
 // Adding another check of every screen: write one more TEST_P(MainScreen, ...) in the shape of
 // ShowsTheDataItWasGiven: `open()` brings the case's screen up, then forEachShownItem
-// (item_walker.h) visits each item on screen with the part of it that is visible. For instance, that
-// every control a user can reach has a name for screen readers: for each ShownItem whose item takes
-// taps (`item->acceptedMouseButtons() != Qt::NoButton`, true of a MouseArea and of a control; for
-// keyboard-only controls also `item->activeFocusOnTab()`), look up the item and then its ancestors
-// (`parentItem()`) for the first with an accessible name, `QAccessible::queryAccessibleInterface(it)`
-// then `->text(QAccessible::Name)`, which reads `Accessible.name`, and collect the ones that have
-// none; fail with that list (objectName or the item's class and `area` make it readable).
+// (item_walker.h) visits each item on screen with the part of it that is visible.
 #include "app/ui_bridge.h"
 #include "fakes/fake_platform.h"
 #include "platform/format.h"
 #include "item_walker.h"
+#include "account/panel_login.h"
 #include "account/panel_option.h"
+#include "account/panel_qua_tang.h"
+#include "account/panel_setting.h"
+#include "support/panel_feedback.h"
+#include "support/panel_ho_tro.h"
 #include "realtime/panel_chat.h"
 #include "realtime/live_item.h"
 #include "realtime/panel_live.h"
@@ -260,7 +262,80 @@ TEST_P(MainScreen, ShowsTheDataItWasGiven) {
                                   << "\nshown: " << shownTexts(s.window).join(QStringLiteral(" | ")).toStdString();
 }
 
+// Every control a user can reach on the screen, data rows included, tells a screen reader its name.
+TEST_P(MainScreen, EveryControlHasANameForScreenReaders) {
+    const QStringList wanted = open();
+    ASSERT_TRUE(s.missing(wanted).isEmpty()) << "the screen's data is not drawn yet";
+    const QStringList unnamed = unnamedControls(s.window);
+    EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreen, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The dialogs and detail panels over the screens, and the log-in screen: what each shows first.
+const ScreenCase kLayers[] = {
+    {"LogIn", "PanelLogin", [](Screens& s) {
+         s.t.app().ClickLoginTogg();
+         return QStringList{s.t.T("Login")};
+     }},
+    {"Register", "PanelLogin", [](Screens& s) {
+         s.t.app().ClickRegisterTogg();
+         return QStringList{s.t.T("Register")};
+     }},
+    {"MenuGuest", "PanelOption", [](Screens& s) {
+         s.answer("api/app/getmmailcontact", "support_email.json");
+         s.t.app().PanelMain->ClickOption();
+         return QStringList{s.t.T("Profile")};
+     }},
+    {"Menu", "PanelOption", [](Screens& s) {
+         s.answer("api/app/getmmailcontact", "support_email.json");
+         s.t.logIn();
+         s.t.app().ShowAccount();
+         s.t.app().PanelMain->ClickOption();
+         return QStringList{s.t.T("LogOut")};
+     }},
+    {"Settings", "PanelSetting", [](Screens& s) {
+         s.t.app().PanelSetting->Show();
+         return QStringList{s.t.T("Language")};
+     }},
+    {"Feedback", "PanelFeedback", [](Screens& s) {
+         s.t.logIn();
+         s.t.app().PanelFeedback->Show();
+         return QStringList{s.t.T("Send")};
+     }},
+    {"Support", "PanelHoTro", [](Screens& s) {
+         s.answer("api/contact/getcontact", "contacts.json");
+         s.t.logIn();
+         s.t.app().PanelHoTro->OpenPanelHoTro();
+         return QStringList{s.t.T("Close")};
+     }},
+    {"DailyBonus", "PanelQuaTang", [](Screens& s) {
+         s.t.app().PanelQuaTang->Init(500, 0, QStringLiteral("A gift"));
+         s.t.app().PanelQuaTang->Show();
+         return QStringList{QStringLiteral("A gift")};
+     }},
+    {"Policy", "PrivacyPolicy", [](Screens& s) {
+         s.t.app().ClickRegisterTogg();
+         s.t.app().PanelLogin->ShowPolicy();
+         return QStringList{s.t.T("PolicyTitle")};
+     }},
+    {"Question", "PanelThongBaoLogin", [](Screens& s) {
+         s.t.app().ShowLoginPrompt();
+         return QStringList{s.t.T("NeedLogin")};
+     }},
+};
+
+class LayerScreen : public MainScreen {};
+
+TEST_P(LayerScreen, EveryControlHasANameForScreenReaders) {
+    const QStringList wanted = open();
+    ASSERT_TRUE(s.missing(wanted).isEmpty()) << "not drawn: " << wanted.join(QStringLiteral(" | ")).toStdString();
+    const QStringList unnamed = unnamedControls(s.window);
+    EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, LayerScreen, ::testing::ValuesIn(kLayers),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // A folded group takes its rows off the screen and the groups below move up into the room; unfolded,

@@ -20,6 +20,16 @@ bool Answer::transportFailure() const {
            kind == AnswerKind::TimedOut;
 }
 
+namespace {
+// The start of a body, cut at a character boundary, and its full size when it was cut.
+QString loggedBody(const std::string& body) {
+    if (body.size() <= size_t(kLoggedBodyBytes)) return QString::fromStdString(body);
+    size_t cut = kLoggedBodyBytes;
+    while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) --cut;
+    return QString::fromUtf8(body.data(), qsizetype(cut)) + QStringLiteral("... (%1 bytes in all)").arg(body.size());
+}
+}  // namespace
+
 Api::Api(IHttpClient& http, ILog& log, std::function<RequestContext()> context)
     : http_(http), log_(log), context_(std::move(context)) {}
 
@@ -30,6 +40,7 @@ HttpRequest Api::build(const Endpoint& endpoint) const {
     const bool absolute = !endpoint.absoluteUrl.isEmpty();
     r.url = absolute ? endpoint.absoluteUrl : ctx.baseUrl + endpoint.path;
     r.fields = endpoint.fields;
+    r.sendOnce = endpoint.sendOnce || endpoint.method == HttpMethod::Post;
     // The token only ever goes to our own server, whatever address an answer handed us.
     const bool ownServer = !absolute || sameServer(endpoint.absoluteUrl, ctx.baseUrl);
     if (endpoint.authorize && ownServer && !ctx.token.isEmpty())
@@ -78,10 +89,15 @@ Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {
         a.kind = AnswerKind::SuccessNot200;
         return a;
     }
+    if (resp.tooLarge) {
+        a.kind = AnswerKind::Unreadable;
+        a.error = QStringLiteral("answer not read: its body is over the size limit");
+        return a;
+    }
     a.body = resp.body;
     if (endpoint.logAnswer)
         log_.http(QStringLiteral("HubConnection"),
-                  QStringLiteral("Negotiation Request Finished Successfully! Response: ") + QString::fromStdString(resp.body));
+                  QStringLiteral("Negotiation Request Finished Successfully! Response: ") + loggedBody(resp.body));
     try {
         a.envelope = parseObject(resp.body);
     } catch (const DecodeError& e) {
@@ -104,15 +120,7 @@ Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {
 
 bool sameServer(const QString& a, const QString& b) {
     const QUrl ua(a, QUrl::StrictMode);
-    const QUrl ub(b, QUrl::StrictMode);
-    if (!ua.isValid() || !ub.isValid() || ua.isRelative() || ub.isRelative() || ua.host().isEmpty()) return false;
-    auto defaultPort = [](const QUrl& u) {
-        const QString scheme = u.scheme().toLower();
-        return scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
-    };
-    return ua.scheme().compare(ub.scheme(), Qt::CaseInsensitive) == 0 &&
-           ua.host().compare(ub.host(), Qt::CaseInsensitive) == 0 && ua.port(defaultPort(ua)) == ub.port(defaultPort(ub)) &&
-           ua.userInfo().isEmpty();
+    return ua.userInfo().isEmpty() && sameOrigin(ua, QUrl(b, QUrl::StrictMode));
 }
 
 QString failureLogLine(const Answer& answer) {

@@ -51,6 +51,7 @@ struct Endpoint {
     bool logAnswer = true;                       // false for answers that carry an account record
     std::vector<std::string> successCodes{"00"};
     QString absoluteUrl;                         // when set, the full address, sent as given (server page links)
+    bool sendOnce = false;                       // the server acts on it; every POST is sent once too
 
     static Endpoint get(QString path) {
         Endpoint e;
@@ -65,6 +66,8 @@ struct Endpoint {
     Endpoint& noAuth() { authorize = false; return *this; }
     Endpoint& noLog() { logAnswer = false; return *this; }
     Endpoint& alsoSuccess(std::string code) { successCodes.push_back(std::move(code)); return *this; }
+    // Never sent a second time by the network layer (a charge): a dropped connection is a failure.
+    Endpoint& once() { sendOnce = true; return *this; }
 };
 
 // What the standard headers are made of at the moment of sending.
@@ -88,6 +91,9 @@ private:
     ILog& log_;
     std::function<RequestContext()> context_;
 };
+
+// The most of a body that the HTTP-logger line quotes.
+inline constexpr int kLoggedBodyBytes = 2048;
 
 // Whether two addresses name the same server: scheme, host and port (default ports filled in).
 bool sameServer(const QString& a, const QString& b);

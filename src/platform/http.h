@@ -1,6 +1,7 @@
 #pragma once
 // HTTP client seam: one request, one answer callback on the main thread.
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct HttpRequest {
     QString url;
     NameValues headers;  // sent in this order
     NameValues fields;   // form fields, in this order
+    // The server acts on it (a charge, a log-in): the network layer never sends it a second time,
+    // not even when the connection drops before the answer; that ends as an error instead.
+    bool sendOnce = false;
 };
 
 // The callback sees one of the five final states; earlier ones never reach it.
@@ -26,6 +30,7 @@ enum class RequestState { Queued, Processing, Finished, Error, Aborted, Connecti
 struct HttpResponse {
     int status = 0;
     std::string body;
+    bool tooLarge = false;  // the body was over the client's limit and was not read (body is empty)
     bool successful() const { return (status >= 200 && status <= 299) || status == 304; }
 };
 
@@ -43,6 +48,17 @@ public:
     virtual ~IHttpClient() = default;
     virtual void send(const HttpRequest& request, HttpCallback done) = 0;
 };
+
+// Whether two absolute addresses name the same origin: scheme, host and port (default ports filled in).
+inline bool sameOrigin(const QUrl& a, const QUrl& b) {
+    if (!a.isValid() || !b.isValid() || a.isRelative() || b.isRelative() || a.host().isEmpty()) return false;
+    const auto defaultPort = [](const QUrl& u) {
+        const QString scheme = u.scheme().toLower();
+        return scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
 
 // Longer values switch the whole form to multipart/form-data.
 inline constexpr int kMultipartThreshold = 256;

@@ -36,6 +36,8 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     app_.PanelLoading->show();
     Endpoint e = Endpoint::get(path + QString::number(tip.id));
     e.alsoSuccess("10");
+    // A payment costs coins: the network layer must never send it twice.
+    if (paying) e.once();
     // A copy of the flow travels with the request: the row may be gone when the answer comes, and
     // then the answer only lacks the restyle.
     TipUnlock flow = *this;

@@ -74,6 +74,12 @@ public:
         r.response = HttpResponse{status, body};
         script_[path].push_back(r);
     }
+    // A 200 answer whose body was over the client's size limit and was not read.
+    void tooLarge(const QString& path) {
+        HttpResult r;
+        r.response = HttpResponse{200, {}, true};
+        script_[path].push_back(r);
+    }
     void fail(const QString& path, RequestState state, const QString& message = {}) {
         HttpResult r;
         r.state = state;

@@ -28,12 +28,13 @@ void PeerConnection::stream(qint64 size, const QByteArray& filler, const QByteAr
     };
     auto left = std::make_shared<Left>(Left{size});
     QPointer<QTcpSocket> socket(socket_);
-    auto pump = [socket, left, filler, tail, closeAfter] {
+    auto pump = [socket, left, filler, tail, closeAfter, streamed = streamed_] {
         if (!socket || left->ended) return;
         while (left->bytes > 0 && socket->bytesToWrite() < (1 << 20) && socket->state() == QAbstractSocket::ConnectedState) {
             const qint64 n = std::min<qint64>(left->bytes, filler.size());
             socket->write(filler.constData(), n);
             left->bytes -= n;
+            *streamed += n;
         }
         if (left->bytes > 0) return;
         left->ended = true;
@@ -98,7 +99,7 @@ void RawHttpPeer::read(QTcpSocket* socket, int index) {
         r.body = buffer.mid(end + 4, length);
         buffer.remove(0, end + 4 + length);
         requests_.push_back(r);
-        PeerConnection connection(socket);
+        PeerConnection connection(socket, &streamed_);
         script_(connection, requests_.back());
         if (socket->state() != QAbstractSocket::ConnectedState) return;
     }

@@ -27,7 +27,7 @@ struct PeerRequest {
 
 class PeerConnection {
 public:
-    explicit PeerConnection(QTcpSocket* socket) : socket_(socket) {}
+    PeerConnection(QTcpSocket* socket, qint64* streamed) : socket_(socket), streamed_(streamed) {}
     void write(const QByteArray& bytes);
     // A complete answer with Content-Length.
     void answer(int status, const QByteArray& body, const QByteArray& extraHeaders = {});
@@ -39,6 +39,7 @@ public:
 
 private:
     QTcpSocket* socket_;
+    qint64* streamed_;
 };
 
 class RawHttpPeer : public QObject {
@@ -55,6 +56,7 @@ public:
     const std::vector<PeerRequest>& requests() const { return requests_; }
     int countOf(const QByteArray& target) const;
     int connections() const { return connections_; }
+    qint64 streamed() const { return streamed_; }  // bytes written by stream() so far
 
 private:
     void accept();
@@ -64,6 +66,7 @@ private:
     QTcpServer* server_;
     std::vector<PeerRequest> requests_;
     int connections_ = 0;
+    qint64 streamed_ = 0;
 };
 
 }  // namespace md::test

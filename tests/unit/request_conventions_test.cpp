@@ -118,6 +118,52 @@ TEST(RequestConventions, SuccessfulAnswersAreLoggedUnlessTheyCarryAnAccount) {
     EXPECT_FALSE(t.log.anyContains(QStringLiteral("pw-secret")));
 }
 
+TEST(RequestConventions, AnAnswerOverTheSizeLimitIsUnreadableAndALongOneIsLoggedOnlyInPart) {
+    FakeHttp http;
+    FakeLog log;
+    Api api(http, log, [&http] { return RequestContext{http.base, QString(), false}; });
+    const Endpoint home = Endpoint::get(QStringLiteral("api/match/tiplimit"));
+
+    HttpResult over;
+    over.response = HttpResponse{200, {}, true};
+    const Answer refused = api.classify(home, over);
+    EXPECT_EQ(refused.kind, AnswerKind::Unreadable);
+    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_TRUE(log.httpLines.isEmpty());
+
+    // A readable answer of 60,000 three-byte characters: the logged part ends on a whole character.
+    std::string text;
+    for (int i = 0; i < 60000; ++i) text += "\xe1\xbb\x85";
+    HttpResult big;
+    big.response = HttpResponse{200, R"({"status_code":"00","data":")" + text + R"("})"};
+    EXPECT_EQ(api.classify(home, big).kind, AnswerKind::Ok);
+    ASSERT_EQ(log.httpLines.size(), 1);
+    const QString line = log.httpLines.first();
+    EXPECT_LT(line.toUtf8().size(), kLoggedBodyBytes + 200);
+    EXPECT_FALSE(line.contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("... (%1 bytes in all)").arg(big.response->body.size()))) << line.right(60).toStdString();
+
+    // A short answer is logged whole.
+    log.httpLines.clear();
+    HttpResult small;
+    small.response = HttpResponse{200, R"({"status_code":"00","data":[]})"};
+    api.classify(home, small);
+    EXPECT_EQ(log.httpLines, QStringList{QStringLiteral("HubConnection: Negotiation Request Finished Successfully! Response: "
+                                                        R"({"status_code":"00","data":[]})")});
+}
+
+TEST(RequestConventions, FormsAndChargesAreSentOnceAndFetchesMayBeRepeated) {
+    FakeHttp http;
+    FakeLog log;
+    Api api(http, log, [&http] { return RequestContext{http.base, QString(), false}; });
+    Endpoint form{HttpMethod::Post, QStringLiteral("api/user/postlogin"), {}};
+    Endpoint profile{HttpMethod::Put, QStringLiteral("api/user/7"), {}};
+    EXPECT_TRUE(api.build(form).sendOnce);
+    EXPECT_FALSE(api.build(profile).sendOnce);
+    EXPECT_FALSE(api.build(Endpoint::get(QStringLiteral("api/match/gettip/7"))).sendOnce);
+    EXPECT_TRUE(api.build(Endpoint::get(QStringLiteral("api/user/payformatch/7")).once()).sendOnce);
+}
+
 TEST(RequestConventions, MultipartOnlyAboveTwoHundredFiftySixCharacters) {
     EXPECT_FALSE(needsMultipart({{QStringLiteral("content"), QString(256, QLatin1Char('a'))}}));
     EXPECT_TRUE(needsMultipart({{QStringLiteral("email"), QStringLiteral("a@b.c")},

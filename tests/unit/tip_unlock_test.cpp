@@ -225,6 +225,9 @@ TEST_P(UnlockRow, PaidUnlockRunsViewConfirmPayAndRefreshesTheBalance) {
     EXPECT_FALSE(f.toastShown());
     f.mainButton()->click();
     ASSERT_EQ(t.http.count(f.payPath()), 1);
+    // The charge must never be repeated by the network layer; the view may be.
+    EXPECT_TRUE(t.http.last(f.payPath())->request.sendOnce);
+    EXPECT_FALSE(t.http.last(f.viewPath())->request.sendOnce);
     EXPECT_TRUE(f.detailShown());
     EXPECT_TRUE(f.unlockedLook());
     EXPECT_FALSE(t.loginNoticeShown());
@@ -297,6 +300,24 @@ TEST_P(UnlockRow, FailedPaymentKeepsTheConfirmationBoundToPayAgain) {
     EXPECT_EQ(f.mainButton()->actionCount(), 1);
     EXPECT_TRUE(f.balanceNote()->visible());
     EXPECT_FALSE(f.toastShown());
+    f.mainButton()->click();
+    EXPECT_EQ(t.http.count(f.payPath()), 2);
+    EXPECT_TRUE(f.detailShown());
+}
+
+TEST_P(UnlockRow, PaymentWhoseConnectionDroppedTellsTheUserAndTheNextTryWorks) {
+    UnlockFixture f(GetParam());
+    TestApp& t = f.t;
+    t.http.ok(f.viewPath(), "null", "12");
+    t.http.fail(f.payPath(), RequestState::Error, QStringLiteral("Connection closed"));
+    t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
+    f.row.view();
+    f.mainButton()->click();
+    EXPECT_EQ(t.http.count(f.payPath()), 1);
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("Disconnect"));
+    EXPECT_FALSE(t.loading());
+    EXPECT_FALSE(f.unlockedLook());
     f.mainButton()->click();
     EXPECT_EQ(t.http.count(f.payPath()), 2);
     EXPECT_TRUE(f.detailShown());

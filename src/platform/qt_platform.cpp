@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 namespace md {
@@ -34,15 +35,34 @@ void QtPreferences::setString(const QString& key, const QString& value) {
 
 bool QtPreferences::has(const QString& key) const { return settings_.contains(key); }
 
-FileLog::FileLog(const QString& path, bool echo) : file_(path), echo_(echo) {
+FileLog::FileLog(const QString& path, bool echo, qint64 maxFileBytes) : file_(path), echo_(echo), maxFileBytes_(maxFileBytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     file_.open(QIODevice::Append | QIODevice::Text);
 }
 
+void FileLog::rotate() {
+    const QString path = file_.fileName();
+    const QString previous = path + QStringLiteral(".1");
+    file_.close();
+    QFile::remove(previous);
+    QFile::rename(path, previous);
+    file_.open(QIODevice::Append | QIODevice::Text);
+}
+
 void FileLog::write(const QString& line) {
-    const QByteArray bytes =
-        (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + line + QLatin1Char('\n')).toUtf8();
+    // Only the start of a long line is converted at all.
+    QString head = line.left(kMaxLineBytes);
+    if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
+    QByteArray bytes = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + head).toUtf8();
+    if (bytes.size() > kMaxLineBytes || head.size() < line.size()) {
+        qsizetype cut = std::min<qsizetype>(bytes.size(), kMaxLineBytes);
+        while (cut > 0 && cut < bytes.size() && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+        bytes.truncate(cut);
+        bytes += "... (cut; the line had " + QByteArray::number(line.size()) + " characters)";
+    }
+    bytes += '\n';
     if (file_.isOpen()) {
+        if (file_.size() > 0 && file_.size() + bytes.size() > maxFileBytes_) rotate();
         file_.write(bytes);
         file_.flush();
     }

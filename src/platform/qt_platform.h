@@ -29,17 +29,24 @@ private:
     mutable QSettings settings_;
 };
 
-// Debug log and HTTP logger lines, appended to a file (and to stderr when asked).
+// Debug log and HTTP logger lines, appended to a file (and to stderr when asked). A line is cut
+// after kMaxLineBytes; when the file would pass its cap it becomes "<path>.1" (replacing the one
+// before) and a new file begins, so the log never holds more than twice the cap.
 class FileLog : public ILog {
 public:
-    FileLog(const QString& path, bool echo);
+    static constexpr int kMaxLineBytes = 4096;
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+
+    FileLog(const QString& path, bool echo, qint64 maxFileBytes = kMaxFileBytes);
     void debug(const QString& line) override;
     void http(const QString& division, const QString& text) override;
 
 private:
     void write(const QString& line);
+    void rotate();
     QFile file_;
     bool echo_;
+    qint64 maxFileBytes_;
 };
 
 class QtClock : public IClock, public ITimers {

@@ -113,6 +113,8 @@ int runMatchday(int argc, char** argv) {
     device.setRecordOnly(args.isSet(driveOpt));
     TextTable texts;
     QtHttpClient http;
+    // Answers with a longer body are refused unread; the settings file may set another limit.
+    if (const int limit = prefs.getInt(QStringLiteral("server/max_answer_bytes")); limit > 0) http.setMaxAnswerBytes(limit);
     // One keystore entry per profile location, so two profiles of one user never share a password.
     KeychainStore secure(QStringLiteral("matchday:") + QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), log);
     // Read only where a log-in was remembered: a password is stored only beside its user name, and

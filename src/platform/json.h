@@ -1,5 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace md {
@@ -10,4 +12,9 @@ using Json = nlohmann::ordered_json;
 // Json::parse gives, several times faster on text-heavy payloads. Nesting deeper than 256 levels
 // is refused. Returns false, leaving `out` unspecified, on any error.
 bool parseJsonText(std::string_view text, Json& out);
+
+// Any JSON text, in time linear in its size (Json::parse is not: it looks every key of an object up
+// among the ones before it). nullopt when the text is not JSON; then `error`, when given, says
+// where and why, in Json::parse's words.
+std::optional<Json> readJson(std::string_view text, std::string* error = nullptr);
 }

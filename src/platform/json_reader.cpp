@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace md {
 
@@ -114,23 +115,7 @@ private:
         }
         const size_t base = members_.size();
         const auto done = [&](bool ok) {
-            if (ok) {
-                Json::object_t result;
-                result.reserve(members_.size() - base);
-                for (size_t i = base; i < members_.size(); ++i) {
-                    // Named members, not a structured binding: the lambda below captures the key.
-                    std::string& key = members_[i].first;
-                    Json& value = members_[i].second;
-                    // A repeated key keeps its first place and takes the last value, as Json::parse does.
-                    auto same = std::find_if(result.begin(), result.end(), [&key](const auto& m) { return m.first == key; });
-                    if (same != result.end()) {
-                        same->second = std::move(value);
-                    } else {
-                        result.emplace_back(std::move(key), std::move(value));
-                    }
-                }
-                out = std::move(result);
-            }
+            if (ok) out = gather(base);
             members_.resize(base);
             return ok;
         };
@@ -158,6 +143,42 @@ private:
             }
             return done(false);
         }
+    }
+
+    // The members above `base` as one object. A repeated key keeps its first place and takes the
+    // last value, as Json::parse does. Small objects look keys up in place; bigger ones through an
+    // index, so that an object of many keys costs linear time, not a scan of every earlier key.
+    Json::object_t gather(size_t base) {
+        static constexpr size_t kScanned = 16;
+        Json::object_t result;
+        // ordered_map is a vector of members; its own operator[] looks a key up.
+        std::vector<Json::object_t::value_type>& items = result;
+        const size_t count = members_.size() - base;
+        items.reserve(count);
+        std::unordered_map<std::string_view, size_t> index;
+        if (count > kScanned) index.reserve(count);
+        for (size_t i = base; i < members_.size(); ++i) {
+            std::string& key = members_[i].first;
+            Json& value = members_[i].second;
+            size_t at = items.size();
+            if (count > kScanned) {
+                if (auto it = index.find(key); it != index.end()) at = it->second;
+            } else {
+                for (size_t j = 0; j < items.size(); ++j)
+                    if (items[j].first == key) {
+                        at = j;
+                        break;
+                    }
+            }
+            if (at != items.size()) {
+                items[at].second = std::move(value);
+                continue;
+            }
+            items.emplace_back(std::move(key), std::move(value));
+            // The reserved vector never moves its elements, so the view stays valid.
+            if (count > kScanned) index.emplace(items.back().first, at);
+        }
+        return result;
     }
 
     static int hex(char c) {
@@ -389,6 +410,41 @@ private:
 
 bool parseJsonText(std::string_view text, Json& out) {
     return JsonReader(text).document(out);
+}
+
+namespace {
+// Reads a text without building anything, for the reason it is not JSON: nlohmann's own parser
+// builds ordered objects by looking each key up among the ones before it, quadratic in their number.
+struct ErrorOnly : nlohmann::json_sax<Json> {
+    std::string reason;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        reason = e.what();
+        return false;
+    }
+};
+}  // namespace
+
+std::optional<Json> readJson(std::string_view text, std::string* error) {
+    Json out;
+    if (parseJsonText(text, out)) return out;
+    if (error) {
+        ErrorOnly check;
+        Json::sax_parse(text.begin(), text.end(), &check);
+        *error = check.reason.empty() ? std::string("nesting deeper than 256 levels") : check.reason;
+    }
+    return std::nullopt;
 }
 
 }  // namespace md

@@ -21,17 +21,11 @@ void fail(std::string_view key, std::string_view expected, const Json& v) {
 }  // namespace detail
 
 Json parseJson(std::string_view text) {
-    Json j;
-    if (parseJsonText(text, j)) return j;
-    // The strict reader says only "no"; the full parser says where and why.
-    try {
-        j = Json::parse(text);
-    } catch (const Json::exception& e) {
-        // Not only parse_error: a number beyond the double range is an out_of_range error.
-        throw DecodeError(std::string("unreadable JSON: ") + e.what());
-    }
-    // Read by the full parser only (deeper than the strict reader's nesting limit): refused all the same.
-    throw DecodeError("unreadable JSON: nested too deeply");
+    std::string reason;
+    std::optional<Json> read = readJson(text, &reason);
+    // Not only syntax errors: a number beyond the double range is refused too.
+    if (!read) throw DecodeError("unreadable JSON: " + reason);
+    return std::move(*read);
 }
 
 std::optional<Json> tryParseJson(std::string_view text) {
@@ -41,7 +35,7 @@ std::optional<Json> tryParseJson(std::string_view text) {
 }
 
 Json parseObject(const std::string& text) {
-    const Json j = parseJson(text);
+    Json j = parseJson(text);
     if (!j.is_object()) throw DecodeError("expected a JSON object, got " + std::string(j.type_name()));
     return j;
 }

@@ -147,7 +147,8 @@ Field<R> field(std::string_view key, T R::*member) {
 }
 
 // How the app reads every JSON text a server sends (answers, socket event texts): the strict reader
-// (parseJsonText); when it refuses a text, the full parser says where and why. Throws DecodeError.
+// (parseJsonText); when it refuses a text, nlohmann's parser says where and why, without building
+// anything (readJson), so both paths take time linear in the text. Throws DecodeError.
 Json parseJson(std::string_view text);
 // The same reading, for a caller that tries more than one reading of a text: nullopt when it is not JSON.
 std::optional<Json> tryParseJson(std::string_view text);

@@ -739,6 +739,39 @@ INSTANTIATE_TEST_SUITE_P(
         "tru", "nul", "[1 2]", R"({"a":1}x)", "1e400", "NaN", "\"\xC3\x28\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
         "\"\xF4\x90\x80\x80\"", "\"abc\\"));
 
+// Objects above the size the reader scans in place go through its key index: repeated keys must
+// still keep their first place and take the last value, at every nesting level.
+TEST(JsonReaderTest, ObjectsOfManyKeysWithRepeatsAgreeWithJsonParse) {
+    for (int keys : {15, 16, 17, 40, 5000}) {
+        SCOPED_TRACE(keys);
+        std::string inner = "{";
+        for (int i = 0; i < keys; ++i) inner += (i ? ",\"k" : "\"k") + std::to_string(i % (keys / 2 + 1)) + "\":" + std::to_string(i);
+        inner += "}";
+        const std::string text = R"({"a":)" + inner + R"(,"b":[)" + inner + "," + inner + R"(],"a":)" + inner + "}";
+        Json ours;
+        ASSERT_TRUE(parseJsonText(text, ours));
+        EXPECT_EQ(typed(ours), typed(Json::parse(text)));
+    }
+}
+
+TEST(JsonReaderTest, ReadJsonSaysWhyATextIsNotJson) {
+    std::string error;
+    EXPECT_EQ(readJson(R"({"a":[1,2]})", &error), Json::parse(R"({"a":[1,2]})"));
+    EXPECT_TRUE(error.empty());
+
+    EXPECT_FALSE(readJson(R"({"a":1,})", &error));
+    try {
+        (void)Json::parse(R"({"a":1,})");
+        ADD_FAILURE() << "Json::parse read it";
+    } catch (const Json::exception& e) {
+        EXPECT_EQ(error, e.what());
+    }
+    EXPECT_FALSE(readJson("[1e400]", &error));
+    EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
+    EXPECT_FALSE(readJson(std::string(300, '[') + std::string(300, ']'), &error));
+    EXPECT_NE(error.find("256"), std::string::npos) << error;
+}
+
 TEST(JsonReaderTest, RefusesNestingDeeperThanItsLimit) {
     Json out;
     EXPECT_TRUE(parseJsonText(std::string(200, '[') + std::string(200, ']'), out));

@@ -100,17 +100,36 @@ void PanelLichSu::ClickBack() { followLink(&Pagination::Prev); }
 void PanelLichSu::ClickNext() { followLink(&Pagination::Next); }
 void PanelLichSu::Clicklast() { followLink(&Pagination::Last); }
 
+std::optional<QString> PanelLichSu::pageAddress(const QString& link, const QString& base) {
+    if (sameServer(link, base)) return link;
+    // A server behind a proxy or with several names often writes its links with another scheme,
+    // host or port. A link to one of the history lists keeps its list and query and goes to the
+    // configured address, so the token never goes anywhere else.
+    const QUrl url = QUrl(base).resolved(QUrl(link, QUrl::StrictMode));
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return std::nullopt;
+    for (const char* list : {"api/user/gethistory", "api/user/gethistoryiap"}) {
+        const QString path = QString::fromLatin1(list);
+        const QString tail = url.path().endsWith(QLatin1Char('/')) ? url.path().chopped(1) : url.path();
+        if (tail != QLatin1Char('/') + path && !tail.endsWith(QLatin1Char('/') + path)) continue;
+        return base + path + (url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString());
+    }
+    return std::nullopt;
+}
+
 void PanelLichSu::followLink(const std::optional<std::string> Pagination::*link) {
     if (!page) return;
     const auto& address = (*page).*link;
     if (!address || address->empty()) return;
-    const QString url = QString::fromStdString(*address);
-    // A page link is sent with the user's token, so it must lead back to our own server.
-    if (!sameServer(url, app_.url)) {
-        app_.platform().log.debug(QStringLiteral("History page link refused, not on the app's server: ") + url);
+    const QString given = QString::fromStdString(*address);
+    const std::optional<QString> url = pageAddress(given, app_.url);
+    if (!url) {
+        app_.platform().log.debug(QStringLiteral("History page link not usable: ") + given);
+        app_.Notice(QStringLiteral("PageLinkUnusable"));
         return;
     }
-    Fetch(Endpoint::getUrl(url), IsXu);
+    if (*url != given) app_.platform().log.debug(QStringLiteral("History page link taken to the app's server: ") + given);
+    Fetch(Endpoint::getUrl(*url), IsXu);
 }
 
 namespace {

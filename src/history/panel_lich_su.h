@@ -58,6 +58,10 @@ public:
     void InitXu(const std::vector<LichSuXu>& list);
     void InitIAP(const std::vector<LichsuIAPItem>& list);
 
+    // The address a page link is fetched from: the link itself when it names the app's server
+    // (`base`), else the history list it names on `base`; nothing for a link that is no such list.
+    static std::optional<QString> pageAddress(const QString& link, const QString& base);
+
     LichSuItemXu* xuRow(int i) const;
     LichSuItemIAP* iapRow(int i) const;
 

@@ -314,9 +314,36 @@ TEST_F(PanelLichSuView, APageOfThePaymentTabStaysOnThatTab) {
     EXPECT_EQ(h().LblSoTrang->text(), QStringLiteral("2"));
 }
 
-class PanelLichSuForeignLink : public PanelLichSuView, public ::testing::WithParamInterface<const char*> {};
+// Links that name the app's server differently (another scheme, a host alias, a port, a proxy's
+// path prefix): the list they name is fetched from the configured address, with the token, and
+// nothing goes to the address the link gave.
+class PanelLichSuOtherNameLink : public PanelLichSuView, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(PanelLichSuForeignLink, IsRefusedAndNoTokenLeaves) {
+TEST_P(PanelLichSuOtherNameLink, IsTakenToTheAppsServer) {
+    openFromMenu(page("[" + coinJson(1, 5, 5) + "]", "1", links("\"" + std::string(GetParam()) + "\"")));
+    t.http.answer("api/user/gethistory?page=2", 200, page("[" + coinJson(2, 7, 12) + "," + coinJson(3, 1, 13) + "]", "2"));
+    const int before = sentCount();
+    h().ClickNext();
+    ASSERT_EQ(sentCount(), before + 1);
+    const auto& sent = t.http.sent.back();
+    EXPECT_EQ(sent.request.url, QStringLiteral("https://api.test/api/user/gethistory?page=2"));
+    EXPECT_TRUE(sent.header(QStringLiteral("Authorization")).startsWith(QStringLiteral("Bearer ")));
+    EXPECT_EQ(h().GridXu->childCount(), 2);
+    EXPECT_EQ(h().LblSoTrang->text(), QStringLiteral("2"));
+    EXPECT_FALSE(t.popupShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PanelLichSu, PanelLichSuOtherNameLink,
+    ::testing::Values("https://api.test/api/user/gethistory?page=2", "http://api.test/api/user/gethistory?page=2",
+                      "https://api.test:8443/api/user/gethistory?page=2", "https://alias.test/api/user/gethistory?page=2",
+                      "https://user@alias.test/api/user/gethistory?page=2", "//alias.test/api/user/gethistory?page=2",
+                      "http://10.0.0.5:8080/v1/api/user/gethistory/?page=2", "/api/user/gethistory?page=2"));
+
+// A link that names no history list cannot be used: the user is told, and nothing is sent.
+class PanelLichSuUnusableLink : public PanelLichSuView, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PanelLichSuUnusableLink, IsToldAndSendsNothing) {
     openFromMenu(page("[" + coinJson(1, 5, 5) + "]", "1", links("\"" + std::string(GetParam()) + "\"")));
     t.app().PanelLoading->hide();
     const int before = sentCount();
@@ -324,19 +351,18 @@ TEST_P(PanelLichSuForeignLink, IsRefusedAndNoTokenLeaves) {
     h().ClickNext();
     EXPECT_EQ(sentCount(), before);
     EXPECT_FALSE(t.loading());
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("PageLinkUnusable"));
     ASSERT_GT(t.log.debugLines.size(), lines);
     EXPECT_TRUE(t.log.debugLines.last().contains(QString::fromLatin1(GetParam())));
     EXPECT_EQ(h().GridXu->childCount(), 1) << "the list stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PanelLichSu, PanelLichSuForeignLink,
-                         ::testing::Values("https://evil.test/api/user/gethistory?page=2",
-                                           "https://api.test.evil.test/api/user/gethistory?page=2",
-                                           "https://api.test:8443/api/user/gethistory?page=2",
-                                           "http://api.test/api/user/gethistory?page=2",
-                                           "https://user@evil.test/api/user/gethistory?page=2",
-                                           "//evil.test/api/user/gethistory?page=2", "javascript:alert(1)"));
+    PanelLichSu, PanelLichSuUnusableLink,
+    ::testing::Values("javascript:alert(1)", "https://evil.test/steal?page=2", "ftp://api.test/api/user/gethistory?page=2",
+                      "https://evil.test/api/user/gethistory/../../steal", "https://evil.test/api/user/gethistoryx",
+                      "http://[::1"));
 
 TEST(PanelLichSuPageLinkRequest, TheTokenIsOnlyAttachedForTheAppsOwnServer) {
     TestApp t;

@@ -760,12 +760,13 @@ TEST(JsonReaderTest, ReadJsonSaysWhyATextIsNotJson) {
     EXPECT_TRUE(error.empty());
 
     EXPECT_FALSE(readJson(R"({"a":1,})", &error));
+    std::string reference = "Json::parse read it";
     try {
-        (void)Json::parse(R"({"a":1,})");
-        ADD_FAILURE() << "Json::parse read it";
+        reference = Json::parse(R"({"a":1,})").dump();
     } catch (const Json::exception& e) {
-        EXPECT_EQ(error, e.what());
+        reference = e.what();
     }
+    EXPECT_EQ(error, reference);
     EXPECT_FALSE(readJson("[1e400]", &error));
     EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
     EXPECT_FALSE(readJson(std::string(300, '[') + std::string(300, ']'), &error));

@@ -15,6 +15,14 @@ async function tap(app, path) {
   assert.equal(a.ok, true, `tap ${path}: ${a.error}`);
 }
 
+async function logIn(app) {
+  await app.idle();
+  await app.logIn();
+  // The policy panel and the daily gift may come with a first log-in.
+  if (await app.visible('PrivacyPolicy')) await app.send({ tap: 'PrivacyPolicy/BtnClose' });
+  if (await app.visible('PanelQuaTang')) await app.send({ tap: 'PanelQuaTang/BtnClose' });
+}
+
 async function pricedRow(app) {
   const grid = await app.dump('PanelHome/GridTip');
   for (let i = 0; i < grid.children.length; i++)
@@ -35,8 +43,7 @@ const requestsTo = async (backend, path) => (await backend.admin(`requests?path=
 test('a payment whose connection drops before the answer reaches the server once; the next try works', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await app.idle();
-  await app.logIn();
+  await logIn(app);
   const row = await pricedRow(app);
   const before = (await backend.admin('accounts/demo')).coin;
 
@@ -66,8 +73,7 @@ test('a payment whose connection drops before the answer reaches the server once
 test('a redirect to another origin is not followed and carries no token; one to the same origin is', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
-  await app.idle();
-  await app.logIn();
+  await logIn(app);
   await backend.admin('foreign/clear');
   for (const to of ['port', 'host']) {
     await backend.admin('fault', { path: 'api/user/gethistory', kind: 'redirect', to, count: 1 });
@@ -75,7 +81,6 @@ test('a redirect to another origin is not followed and carries no token; one to 
     await app.until(async () => app.visible('PanelPopup'), 10000, `the notice after a redirect to another ${to}`);
     assert.equal(await app.visible('PanelLichSu'), false);
     await tap(app, 'PanelPopup/BtnMain');
-    await tap(app, 'PanelOption/BtnClose').catch(() => {});
   }
   assert.deepEqual((await backend.admin('foreign')).requests, [], 'nothing reached the other origin');
 
@@ -89,13 +94,12 @@ test('an answer of 100 MB is refused unread and the debug log stays small', asyn
   const backend = await startBackend(t);
   const home = mkdtempSync(join(tmpdir(), 'matchday-home-'));
   const app = await startApp(t, { ...backend, home });
-  await app.idle();
-  await app.logIn();
+  await logIn(app);
   await backend.admin('fault', { path: 'api/user/gethistory', kind: 'big', bytes: 100 * 1024 * 1024, count: 1 });
   await openHistory(app);
   assert.equal(await app.visible('PanelLichSu'), false);
   // The app is still at the user's service: the history opens on the next try.
-  await tap(app, 'PanelOption/BtnLichSu');
+  await openHistory(app);
   await app.until(async () => app.visible('PanelLichSu'), 10000, 'the history');
   const logs = join(home, '.local/share/Matchday/matchday/logs');
   const size = readdirSync(logs).reduce((n, f) => n + statSync(join(logs, f)).size, 0);

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Json oracle = Json::parse(body, nullptr, false);
     const bool object = !oracle.is_discarded() && oracle.is_object();
     if (a.kind == AnswerKind::Unreadable) {
-        FUZZ_CHECK(!object, "an object answer called unreadable: " + body);
+        FUZZ_CHECK(!object || fuzz::refusedOnPurpose(body, oracle), "an object answer called unreadable: " + body);
         FUZZ_CHECK(!a.error.isEmpty(), "an unreadable answer without a reason: " + body);
         return 0;
     }

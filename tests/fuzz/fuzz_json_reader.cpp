@@ -11,13 +11,6 @@ namespace {
 
 using md::Json;
 
-size_t depthOf(const Json& j) {
-    size_t deepest = 0;
-    if (j.is_array() || j.is_object())
-        for (const auto& e : j) deepest = std::max(deepest, depthOf(e));
-    return (j.is_array() || j.is_object()) ? deepest + 1 : 0;
-}
-
 // Same type and same value, all the way down; doubles compared bit for bit (so -0.0 differs from 0.0).
 bool same(const Json& a, const Json& b) {
     if (a.type() != b.type()) return false;
@@ -57,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          fast.dump(-1, ' ', false, Json::error_handler_t::replace) +
                                          "\n  full: " + full.dump(-1, ' ', false, Json::error_handler_t::replace));
     } else if (fullOk) {
-        // The full parser also reads a NUL byte as the end of the text; the fast reader refuses it.
-        FUZZ_CHECK(depthOf(full) > 256 || text.find('\0') != std::string_view::npos,
+        FUZZ_CHECK(fuzz::refusedOnPurpose(text, full),
                    "the fast reader refuses what the full parser accepts: " + input);
     }
     // A second document read on the same thread reuses the shared stacks: it must not see the first.

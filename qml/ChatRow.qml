@@ -30,11 +30,13 @@ Item {
             x: theme.pad
             width: 36; height: 36; radius: 18
             color: rowItem.admin ? theme.gold : (rowItem.label("TxtCircle") ? rowItem.label("TxtCircle").color : theme.surfaceHigh)
+            Accessible.role: Accessible.Graphic
+            Accessible.name: rowItem.admin ? (texts.revision, texts.text("ChatAdmin")) : rowItem.textOf("lblten")
             AppText {
                 anchors.centerIn: parent
                 visible: !rowItem.admin
                 text: rowItem.textOf("lblten")
-                color: "white"
+                color: theme.textOn(badge.color)
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }
@@ -134,7 +136,7 @@ Item {
             AppText {
                 anchors.centerIn: parent
                 text: rowItem.textOf("lbltenMain")
-                color: "white"
+                color: theme.textOn(ownBadge.color)
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }

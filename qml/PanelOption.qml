@@ -80,7 +80,7 @@ Item {
                                 text: screen.label("lblTenRutGon")
                                 font.pixelSize: 26
                                 font.weight: Font.Bold
-                                color: "white"
+                                color: theme.textOn(avatar.color)
                                 style: Text.Raised
                                 styleColor: "#40000000"
                             }

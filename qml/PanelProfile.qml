@@ -63,7 +63,7 @@ Item {
                         text: screen.label("lblTenRutGon")
                         font.pixelSize: 28
                         font.weight: Font.Bold
-                        color: "white"
+                        color: theme.textOn(disc.color)
                         style: Text.Raised
                         styleColor: "#40000000"
                     }

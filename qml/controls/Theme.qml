@@ -25,6 +25,14 @@ QtObject {
     readonly property color divider: "#22344F"
     readonly property color mask: "#B3050A12"
 
+    // The caption colour for a fill chosen elsewhere (an account's colour from the server): white or
+    // the dark text, whichever contrasts more with it.
+    function textOn(fill) {
+        function linear(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); }
+        var l = 0.2126 * linear(fill.r) + 0.7152 * linear(fill.g) + 0.0722 * linear(fill.b);
+        return l > 0.179 ? textOnLight : "#FFFFFF";
+    }
+
     readonly property int radius: 14
     readonly property int radiusSmall: 10
     readonly property int pad: 16

@@ -55,17 +55,37 @@ Naming namingOf(QQuickItem* item) {
     return Naming::None;
 }
 
+bool isControl(QQuickItem* item) {
+    const bool control = item->acceptedMouseButtons() != Qt::NoButton || item->activeFocusOnTab();
+    if (!control || !item->isEnabled()) return false;
+    // A MouseArea's own `enabled` stops its taps without disabling the item.
+    if (item->inherits("QQuickMouseArea") && !item->property("enabled").toBool()) return false;
+    for (const char* scrolling : {"QQuickFlickable", "QQuickScrollView", "QQuickScrollBar"})
+        if (item->inherits(scrolling)) return false;
+    return true;
+}
+
 }  // namespace
+
+std::vector<ShownControl> shownControls(QQuickWindow* window) {
+    std::vector<ShownControl> out;
+    const QRectF whole(0, 0, window->width(), window->height());
+    forEachShownItem(window, [&out, whole](const ShownItem& shown) {
+        if (!isControl(shown.item) || namingOf(shown.item) == Naming::Ignored) return;
+        if (shown.area == whole) return;  // a backdrop that closes its panel; Esc does that from the keys
+        QQuickItem* focusable = shown.item;
+        for (int level = 0; focusable && !focusable->activeFocusOnTab(); ++level)
+            focusable = level < 2 ? focusable->parentItem() : nullptr;
+        out.push_back(ShownControl{shown.item, focusable, shown.area});
+    });
+    return out;
+}
 
 QStringList unnamedControls(QQuickWindow* window) {
     QStringList out;
     forEachShownItem(window, [&out](const ShownItem& shown) {
         QQuickItem* item = shown.item;
-        const bool control = item->acceptedMouseButtons() != Qt::NoButton || item->activeFocusOnTab();
-        if (!control || !item->isEnabled()) return;
-        for (const char* scrolling : {"QQuickFlickable", "QQuickScrollView", "QQuickScrollBar"})
-            if (item->inherits(scrolling)) return;
-        if (namingOf(item) != Naming::None) return;
+        if (!isControl(item) || namingOf(item) != Naming::None) return;
         const QRectF& r = shown.area;
         out << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
                    .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())

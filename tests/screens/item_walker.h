@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace md::test {
 
@@ -34,5 +35,15 @@ QStringList shownTexts(QQuickWindow* window);
 // Scroll views and bars are not counted: they take drags, not taps. A password field is named by its
 // description (Qt gives no name of a password field to screen readers).
 QStringList unnamedControls(QQuickWindow* window);
+
+// The shown controls (as above, named or not) and the item of each that takes the keyboard focus:
+// the control itself or the item around it, up to two levels; none when Tab cannot reach it. A
+// backdrop over the whole window (the mask whose tap closes a menu) is left out: Esc closes it.
+struct ShownControl {
+    QQuickItem* item;
+    QQuickItem* focusable;
+    QRectF area;
+};
+std::vector<ShownControl> shownControls(QQuickWindow* window);
 
 }  // namespace md::test

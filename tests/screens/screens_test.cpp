@@ -36,8 +36,10 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <set>
 #include <memory>
 
 namespace md::test {
@@ -270,6 +272,32 @@ TEST_P(MainScreen, EveryControlHasANameForScreenReaders) {
     EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  " << unnamed.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// Tab, pressed again and again, brings the keyboard focus to every control on the screen.
+QStringList unreachedByTab(Screens& s) {
+    const std::vector<ShownControl> controls = shownControls(s.window);
+    std::set<QQuickItem*> focused;
+    for (size_t i = 0; i < 3 * controls.size() + 10; ++i) {
+        QTest::keyClick(s.window, Qt::Key_Tab);
+        if (QQuickItem* item = s.window->activeFocusItem()) focused.insert(item);
+    }
+    QStringList out;
+    for (const ShownControl& c : controls) {
+        if (c.focusable && focused.count(c.focusable)) continue;
+        out << QStringLiteral("%1 at %2,%3%4")
+                   .arg(QString::fromLatin1(c.item->metaObject()->className()))
+                   .arg(c.area.x()).arg(c.area.y())
+                   .arg(c.focusable ? QString() : QStringLiteral(" (takes no focus)"));
+    }
+    return out;
+}
+
+TEST_P(MainScreen, TabReachesEveryControl) {
+    const QStringList wanted = open();
+    ASSERT_TRUE(s.missing(wanted).isEmpty()) << "the screen's data is not drawn yet";
+    const QStringList unreached = unreachedByTab(s);
+    EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  " << unreached.join(QStringLiteral("\n  ")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreen, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
@@ -333,6 +361,13 @@ TEST_P(LayerScreen, EveryControlHasANameForScreenReaders) {
     ASSERT_TRUE(s.missing(wanted).isEmpty()) << "not drawn: " << wanted.join(QStringLiteral(" | ")).toStdString();
     const QStringList unnamed = unnamedControls(s.window);
     EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST_P(LayerScreen, TabReachesEveryControl) {
+    const QStringList wanted = open();
+    ASSERT_TRUE(s.missing(wanted).isEmpty()) << "not drawn: " << wanted.join(QStringLiteral(" | ")).toStdString();
+    const QStringList unreached = unreachedByTab(s);
+    EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  " << unreached.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, LayerScreen, ::testing::ValuesIn(kLayers),

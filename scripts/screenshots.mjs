@@ -1,7 +1,8 @@
 // Takes the pictures in docs/screenshots: every screen, dialog and overlay of the app, in English and
-// Vietnamese, at a phone's 400 x 760, against the demo backend. Needs a built app (build/app/matchday).
+// Vietnamese, at a phone's 400 x 760, against the demo backend. Needs a built app (build/app/matchday)
+// and, so that the keystore works as on a user's desktop, a session bus with an unlocked keyring:
 //
-//   node scripts/screenshots.mjs [OUT_DIR] [--only NAME_PART]
+//   dbus-run-session -- bash -c 'source scripts/test-profile.sh && node scripts/screenshots.mjs [OUT_DIR] [--only NAME_PART]'
 import { mkdirSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { scope, startApp, startBackend } from '../tests/e2e/lib/harness.mjs';

@@ -658,6 +658,21 @@ async function payCheck(mark, what) {
 const CHAT_ROWS_MAX = 1000;
 const LIVE_ROWS_MAX = 2000;
 const FREEZE_MAX_MS = 10000;
+// The longest the app takes beyond the asked time to answer while its event loop runs in 100 ms
+// steps for `totalMs`: how long a flood or a huge text froze it.
+async function slowestAnswer(totalMs = 2000) {
+  let worst = 0;
+  const end = Date.now() + totalMs;
+  while (Date.now() < end) {
+    const t = Date.now();
+    await d.run(100);
+    worst = Math.max(worst, Date.now() - t - 100);
+  }
+  const key = 'slowest answer after a flood (ms)';
+  stats.floods[key] = Math.max(stats.floods[key], worst);
+  return worst;
+}
+
 async function hostileSocket(event, r = rngHostileDriver) {
   const huge = r.chance(0.12);
   const fault = huge ? { kind: 'huge', event } : { kind: 'flood', event, count: event === 'chat' ? r.int(2000, 20000) : r.int(1000, 5000) };
@@ -668,12 +683,8 @@ async function hostileSocket(event, r = rngHostileDriver) {
   bump(stats.hostile, `${fault.kind} ${event}`);
   if (!answer.reached) { bump(stats.hostile, `${fault.kind} ${event}: nobody connected`); return; }
   if (fault.kind === 'flood') stats.floods[event]++;
-  const t = Date.now();
-  await d.state();
-  const ms = Date.now() - t;
-  stats.floods['slowest answer after a flood (ms)'] = Math.max(stats.floods['slowest answer after a flood (ms)'], ms);
+  const ms = await slowestAnswer();
   check(`the app answers within ${FREEZE_MAX_MS / 1000} s after a ${fault.kind} ${event} event`, ms < FREEZE_MAX_MS, `${ms} ms`);
-  await d.run(1000);
   if (event === 'chat') {
     const rows = (await d.view()).count('PanelChat/Table');
     const key = 'chat rows after a flood (max)';
@@ -1140,12 +1151,8 @@ async function probes(label) {
         ['a 40 MB chat text', { kind: 'huge', event: 'chat' }]]) {
         await probe(what, async () => {
           const a = await fault(f);
-          const t = Date.now();
-          await d.state();
-          const ms = Date.now() - t;
-          stats.floods['slowest answer after a flood (ms)'] = Math.max(stats.floods['slowest answer after a flood (ms)'], ms);
+          const ms = await slowestAnswer();
           c(`after ${what} the app answers at once`, ms < FREEZE_MAX_MS, `${ms} ms, ${a.reached} connections reached`);
-          await d.run(1000);
           const rows = (await d.view()).count('PanelChat/Table');
           c(`after ${what} the chat room keeps at most ${CHAT_ROWS_MAX} rows`, rows <= CHAT_ROWS_MAX, `${rows} rows`);
           stats.rowsAfter[what] = rows;
@@ -1161,11 +1168,8 @@ async function probes(label) {
         ['a 40 MB live entry', { kind: 'huge', event: 'live' }]]) {
         await probe(what, async () => {
           await fault(f);
-          const t = Date.now();
-          await d.state();
-          const ms = Date.now() - t;
+          const ms = await slowestAnswer();
           c(`after ${what} the app answers at once`, ms < FREEZE_MAX_MS, `${ms} ms`);
-          await d.run(1000);
           const s = await d.call('PanelLive.State');
           c(`after ${what} the live feed keeps at most ${LIVE_ROWS_MAX} rows and its connection`, s && s.rows <= LIVE_ROWS_MAX && s.connected, JSON.stringify(s));
           stats.rowsAfter[what] = s?.rows;

@@ -2,7 +2,8 @@
 // Fault soak: the real app, driven as a user would drive it, against the demo backend while the
 // backend fails in every way it can.
 //
-//   node tests/soak/soak.mjs [--minutes N | --seconds N] [--seed S] [--checkpoint-seconds N] [--verbose]
+//   node tests/soak/soak.mjs [--minutes N | --seconds N] [--seed S] [--checkpoint-seconds N]
+//                            [--hostile http,app | all | none] [--verbose]
 //
 // For the given time (default 1 minute) the driver picks steps at random (seeded; the seed is
 // printed, --seed repeats a run's choices): home, log-in, tip unlocks with payment, today's tips in
@@ -28,6 +29,13 @@
 //     does not show it, and the app put its text back into the input. Any other message that did
 //     not arrive is lost, and fails the soak;
 //   - the balance the app holds and shows equals the server's coins after a refresh.
+// With the hostile peers (--hostile, default app; see hostileGroups below) the storm also sends
+// answers too big to read, objects with many keys, redirects to another origin, payments whose answer
+// is lost, socket floods and huge socket texts, and more must hold: no step leaves the user without a
+// main screen or a dialog to act on; each payment confirmation sends one request and charges at most
+// once; no credential reaches another origin; the chat and live rows stay bounded and the app keeps
+// answering after a flood; memory comes back near its level at every calm phase. Each calm phase
+// also meets every hostile peer once on a known screen (probes()).
 // It prints what it tried and what held, and exits 1 when anything did not hold.
 import { randomInt } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
@@ -73,7 +81,7 @@ function parseArgs(argv) {
 //         leaves the user without a main screen or a dialog to act on, that the chat and live rows
 //         stay bounded and that memory comes back after a flood.
 const HOSTILE = ['http', 'app'];
-const DEFAULT_HOSTILE = 'none';
+const DEFAULT_HOSTILE = 'app';
 function hostileGroups(text) {
   const t = String(text).trim();
   if (t === 'all') return new Set(HOSTILE);
@@ -358,12 +366,9 @@ function hostileRestFault(r) {
   return fault;
 }
 
-// The memory level before the first flood, big answer or many-key answer of a storm phase; the calm
-// after it must come back near it.
-let heavyLevel = null;
-function noteHeavy() {
-  if (heavyLevel === null && d) heavyLevel = appRss();
-}
+// The memory level at the end of the last calm phase (every screen opened, every hostile peer met
+// once): the calm after the next storm, floods and big answers included, must come back near it.
+let calmLevel = null;
 
 function storm(backend, userName) {
   let running = true;
@@ -389,7 +394,6 @@ function storm(backend, userName) {
       if (HOSTILE_HTTP && rngHostile.chance(0.3)) {
         const fault = hostileRestFault(rngHostile);
         const name = fault.kind === 'redirect' ? `redirect ${fault.to} ${fault.http}` : fault.kind === 'big' ? `big ${fault.bytes >> 20} MiB${fault.chunked ? ' chunked' : ''}` : fault.kind;
-        if (fault.kind === 'big' || fault.kind === 'keys') noteHeavy();
         await safe('fault', async () => { await adminCall(backend, 'POST', 'fault', fault); bump(stats.faultsPosted, name); });
         continue;
       }
@@ -676,7 +680,6 @@ async function slowestAnswer(totalMs = 2000) {
 async function hostileSocket(event, r = rngHostileDriver) {
   const huge = r.chance(0.12);
   const fault = huge ? { kind: 'huge', event } : { kind: 'flood', event, count: event === 'chat' ? r.int(2000, 20000) : r.int(1000, 5000) };
-  noteHeavy();
   let answer = null;
   await safe(`${fault.kind} ${event}`, async () => { answer = await adminCall(backend, 'POST', 'fault', fault); });
   if (!answer) return;
@@ -1202,13 +1205,11 @@ async function sweep(label) {
   c('the loading overlay goes once faults stop', idle);
   if (!idle) { await d.key('back'); await d.idle(8000); }
   await clearDialogs();
-  if (HOSTILE_APP && heavyLevel !== null) {
+  if (opts.hostile.size && calmLevel !== null) {
     const now = appRss();
-    c('memory comes back after the floods and big answers', now != null && now - heavyLevel <= RSS_MARGIN_KIB,
-      `${mib(heavyLevel)} MiB before the first, ${mib(now)} MiB now`);
-    rss.push([`${label}, before its storm's first flood or big answer`, heavyLevel]);
+    c('memory comes back to its level after a storm with floods and big answers', now != null && now - calmLevel <= RSS_MARGIN_KIB,
+      `${mib(calmLevel)} MiB at the end of the last calm phase, ${mib(now)} MiB now`);
   }
-  heavyLevel = null;
   if (HOSTILE_HTTP) {
     const foreign = (await adminCall(backend, 'GET', 'foreign')).requests;
     stats.hostile['requests at the other origin'] = (stats.hostile['requests at the other origin'] ?? 0) + foreign.length;
@@ -1391,6 +1392,8 @@ async function sweep(label) {
   await probes(label);
   v = await openHome();
   c('home again at the end', v);
+  calmLevel = appRss();
+  rss.push([`${label} end`, calmLevel]);
 }
 
 // ---- the run ---------------------------------------------------------------------------------------

@@ -29,7 +29,7 @@
 //     does not show it, and the app put its text back into the input. Any other message that did
 //     not arrive is lost, and fails the soak;
 //   - the balance the app holds and shows equals the server's coins after a refresh.
-// With the hostile peers (--hostile, default app; see hostileGroups below) the storm also sends
+// With the hostile peers (--hostile, default all; see hostileGroups below) the storm also sends
 // answers too big to read, objects with many keys, redirects to another origin, payments whose answer
 // is lost, socket floods and huge socket texts, and more must hold: no step leaves the user without a
 // main screen or a dialog to act on; each payment confirmation sends one request and charges at most
@@ -81,7 +81,7 @@ function parseArgs(argv) {
 //         leaves the user without a main screen or a dialog to act on, that the chat and live rows
 //         stay bounded and that memory comes back after a flood.
 const HOSTILE = ['http', 'app'];
-const DEFAULT_HOSTILE = 'app';
+const DEFAULT_HOSTILE = 'all';
 function hostileGroups(text) {
   const t = String(text).trim();
   if (t === 'all') return new Set(HOSTILE);

@@ -14,6 +14,8 @@ Item {
     property var bottomBar: bridge.find("PanelChat/bottom")
     property var inputWidget: bridge.find("PanelChat/input")
     property var sendWidget: bridge.find("PanelChat/btnSend")
+    property var connectionFailed: bridge.find("PanelChat/ConnectionFailed")
+    readonly property bool failed: connectionFailed ? connectionFailed.visible : false
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
@@ -145,6 +147,7 @@ Item {
     }
 
     Column {
+        // No messages: an empty room, or after a failed connection the model's offer to open it again.
         visible: list.count === 0
         anchors.centerIn: list
         width: parent.width - 64
@@ -153,15 +156,22 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 52; height: 52
             stroke: 1.4
-            name: "chat"
+            name: screen.failed ? "offline" : "chat"
             color: theme.textMuted
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: (texts.revision, texts.text("ChatEmpty"))
+            text: (texts.revision, texts.text(screen.failed ? "ChatUnavailable" : "ChatEmpty"))
             color: theme.textSecondary
+        }
+        AppButton {
+            visible: screen.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: bridge.find("PanelChat/ConnectionFailed/BtnTryAgain")
+            caption: (texts.revision, texts.text("TryAgain"))
         }
     }
 

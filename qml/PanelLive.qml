@@ -9,7 +9,9 @@ Item {
     property var panel: bridge.find("PanelLive")
     property var table: bridge.find("PanelLive/Table")
     property var position: bridge.find("PanelLive/verticalScrollBar")   // 0 start .. 1 end
+    property var connectionFailed: bridge.find("PanelLive/ConnectionFailed")
     readonly property bool tableShown: table ? table.visible : false
+    readonly property bool failed: connectionFailed ? connectionFailed.visible : false
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
@@ -94,6 +96,38 @@ Item {
             wrapMode: Text.WordWrap
             text: (texts.revision, texts.text("LiveEmpty"))
             color: theme.textSecondary
+        }
+    }
+
+    Column {
+        // No list after a failed connection: the model offers to open it again.
+        visible: !screen.tableShown && screen.failed
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 84; height: 84; radius: 42
+            color: theme.surfaceHigh
+            Icon {
+                anchors.centerIn: parent
+                width: 40; height: 40
+                name: "offline"
+                color: theme.textMuted
+            }
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: (texts.revision, texts.text("LiveUnavailable"))
+            color: theme.textSecondary
+        }
+        AppButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: bridge.find("PanelLive/ConnectionFailed/BtnTryAgain")
+            caption: (texts.revision, texts.text("TryAgain"))
         }
     }
 }

@@ -199,6 +199,13 @@ Canvas {
             c.lineTo(18.5, 9.5); c.quadraticCurveTo(20.8, 10, 20.3, 12.3); c.lineTo(18.8, 18); c.quadraticCurveTo(18.2, 20, 16, 20);
             c.lineTo(7, 20); c.stroke();
         },
+        "offline": function (c) {  // a signal fan struck through
+            c.beginPath(); c.arc(12, 19, 14, Math.PI * 1.25, Math.PI * 1.75); c.stroke();
+            c.beginPath(); c.arc(12, 19, 9.5, Math.PI * 1.25, Math.PI * 1.75); c.stroke();
+            c.beginPath(); c.arc(12, 19, 5, Math.PI * 1.25, Math.PI * 1.75); c.stroke();
+            c.beginPath(); c.arc(12, 19, 1.4, 0, 2 * Math.PI); c.fill();
+            c.beginPath(); c.moveTo(4, 3.5); c.lineTo(20, 20.5); c.stroke();
+        },
         "facebook": function (c) {
             c.font = "bold 20px sans-serif"; c.textAlign = "center"; c.textBaseline = "middle";
             c.fillText("f", 12.5, 13);

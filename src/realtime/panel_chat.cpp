@@ -46,6 +46,10 @@ void PanelChat::BuildPanel(Widget* root) {
     new Widget(K::Input, QStringLiteral("input"), bottom);
     new Widget(K::Button, QStringLiteral("btnSend"), bottom);
 
+    auto* failed = new Widget(K::Panel, QStringLiteral("ConnectionFailed"), panel);
+    failed->hide();
+    new Widget(K::Button, QStringLiteral("BtnTryAgain"), failed);
+
     // The pool of chat rows; it holds rows hidden while the room does not show them.
     new Widget(K::Panel, QStringLiteral("PoolManager"), root);
 }
@@ -73,7 +77,8 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
       btnSend(child(QStringLiteral("btnSend"))),
       bottom(child(QStringLiteral("bottom"))),
       lblNoiDung(child(QStringLiteral("lblNoiDung"))),
-      lblNoiDungTo(child(QStringLiteral("lblNoiDungTo"))) {
+      lblNoiDungTo(child(QStringLiteral("lblNoiDungTo"))),
+      ConnectionFailed(child(QStringLiteral("ConnectionFailed"))) {
     Widget* poolObject = app.root() ? app.root()->w(QStringLiteral("PoolManager")) : nullptr;
     if (!poolObject) throw std::logic_error("the interface has no PoolManager object");
     auto pool = std::make_shared<PoolManager>(poolObject);
@@ -95,7 +100,10 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
         input->setText(QString());
     });
 
+    socket_->setOnFailure([this] { ConnectionFailed->show(); });
+
     btnSend->setAction([this] { ClickSendChat(); });
+    child(QStringLiteral("BtnTryAgain"))->setAction([this] { ClickChattIO(); });
     // Words the user changes are no longer the unsent message: they are the user's now.
     input->onEdit([this] { unconfirmed_.clear(); });
     app.watchReturnKey([this] {
@@ -104,6 +112,7 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
 
     auto& ops = app.operations();
     ops.add(QStringLiteral("PanelChat.ClickChattIO"), [this] { ClickChattIO(); });
+    ops.add(QStringLiteral("PanelChat.TryAgain"), [this] { ClickChattIO(); });
     ops.add(QStringLiteral("PanelChat.ClickSendChat"), [this] { ClickSendChat(); });
     ops.add(QStringLiteral("PanelChat.OnLikeMessage"), [this](const Json& args) {
         const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
@@ -131,7 +140,8 @@ ChatItem* PanelChat::row(int i) const {
 // ---- opening and closing -----------------------------------------------
 
 void PanelChat::ClickChattIO() {
-    socket_->Open([this] { app_.ShowChatTab(); }, {}, [this](ISocketClient& s) { Subscribe(s); });
+    socket_->Open([this] { app_.ShowChatTab(); }, [this] { ConnectionFailed->hide(); },
+                  [this](ISocketClient& s) { Subscribe(s); });
 }
 
 void PanelChat::Subscribe(ISocketClient& s) {
@@ -194,6 +204,7 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
     // Shown first: becoming visible returns every row to the pool, which must not take the new list.
     if (!panel_->visible()) panel_->show();
     ReturnRows();
+    ConnectionFailed->hide();
     bottom->show();
     if (list) {
         const AppendBatch batch(Table);  // the view hears of the list's rows once
@@ -352,7 +363,8 @@ void PanelChat::OnError(const QString& error) {
     input->setText(QString());
     RestoreUnconfirmed(std::nullopt);
     app_.PanelLoading->hide();
-    // The room is empty and has no connection until the user opens it again: say so.
+    // The room is empty and has no connection until the user opens it again: say so, and offer it.
+    ConnectionFailed->show();
     app_.Notice(QStringLiteral("SocketFailed"));
 }
 

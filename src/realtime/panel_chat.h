@@ -33,6 +33,9 @@ public:
     Widget* bottom;
     Widget* lblNoiDung;
     Widget* lblNoiDungTo;       // where the ticker's position animation ends
+    // The empty state after a connection error or a first list (or permission) that could not be
+    // read: the room shows no messages, and BtnTryAgain opens it again. Gone once a list arrives.
+    Widget* ConnectionFailed;
 
     // Operations
     void ClickChattIO();

@@ -57,6 +57,9 @@ void PanelLive::BuildPanel(Widget* root) {
     auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
     new Widget(K::Grid, QStringLiteral("Table"), scroll);
     new Widget(K::Panel, QStringLiteral("verticalScrollBar"), panel);
+    auto* failed = new Widget(K::Panel, QStringLiteral("ConnectionFailed"), panel);
+    failed->hide();
+    new Widget(K::Button, QStringLiteral("BtnTryAgain"), failed);
 }
 
 PanelLive::PanelLive(PanelManager& app, Widget* panel)
@@ -64,7 +67,8 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
       LiveRowTemplate(&LiveItem::BuildRow),
       Table(child(QStringLiteral("Table"))),
       Scroll(child(QStringLiteral("Scroll"))),
-      verticalScrollBar(child(QStringLiteral("verticalScrollBar"))) {
+      verticalScrollBar(child(QStringLiteral("verticalScrollBar"))),
+      ConnectionFailed(child(QStringLiteral("ConnectionFailed"))) {
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {
         if (visible) return;
@@ -80,10 +84,16 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
         cancelDelayedStep();
         clearRows();
     });
+    // A failure before the first list leaves no list to show: the screen offers to try again.
+    socket_->setOnFailure([this] {
+        if (!Table->visible()) ConnectionFailed->show();
+    });
+    child(QStringLiteral("BtnTryAgain"))->setAction([this] { ClickLive(); });
     SetScrollPosition(0);
 
     auto& ops = app.operations();
     ops.add(QStringLiteral("PanelLive.ClickLive"), [this] { ClickLive(); });
+    ops.add(QStringLiteral("PanelLive.TryAgain"), [this] { ClickLive(); });
     ops.add(QStringLiteral("PanelLive.CapNhatMoiNhat"), [this] { CapNhatMoiNhat(); });
     // The list as JSON, or as the text the list event carries.
     ops.add(QStringLiteral("PanelLive.Init"), [this](const Json& args) {
@@ -104,6 +114,7 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
                     {"shown", shownCount_},
                     {"scroll", ScrollPosition()},
                     {"tableShown", Table->visible()},
+                    {"connectionFailed", ConnectionFailed->visible()},
                     {"newest", newest ? Json(newest->Item.id) : Json()},
                     {"connection", manager() != nullptr},
                     {"connected", manager() != nullptr && manager()->connected()}};
@@ -129,7 +140,10 @@ void PanelLive::cancelDelayedStep() { app_.platform().timers.stop(delayTimer_); 
 
 void PanelLive::ClickLive() {
     socket_->Open([this] { app_.ShowPanelLive(); },
-                  [this] { Table->hide(); },
+                  [this] {
+                      Table->hide();
+                      ConnectionFailed->hide();
+                  },
                   [this](ISocketClient& c) {
                       c.on(kList, [this](const Json& args) { OnOpenMessage(args); });
                       socket_->subscribePermission(c);
@@ -232,6 +246,7 @@ void PanelLive::Init(const std::optional<std::vector<ItemLive>>& list) {
 }
 
 void PanelLive::WaitAndPrint() {
+    ConnectionFailed->hide();
     Table->show();
     Table->relayout();
     SetScrollPosition(shownCount_ > 4 ? 1.0 : 0.0);

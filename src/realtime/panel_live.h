@@ -27,6 +27,9 @@ public:
     Widget* Table;                // the rows in creation order; hidden rows take no room
     Widget* Scroll;               // scrolls Table (widget convention: 1 is the top)
     Widget* verticalScrollBar;    // the list's position: 0 at its start, 1 at its end (the newest rows)
+    // The empty state while no list is shown after the connection failed (or its list or permission
+    // could not be read): BtnTryAgain opens the connection again. Gone once a list is shown.
+    Widget* ConnectionFailed;
     QColor ColorChan = QColor(0x1B, 0x2D, 0x48, 255);
     QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
     QColor ColorDangDa = QColor(0x1A, 0x3A, 0x2E, 255);

@@ -82,6 +82,7 @@ void SocketScreen::TellFailure(const QString& key) {
     if (!waiting_) return;
     waiting_ = false;
     app_.PanelLoading->hide();
+    if (failed_) failed_();
     app_.Notice(key);
 }
 

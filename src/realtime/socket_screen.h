@@ -40,7 +40,8 @@ public:
     void OnPermission(const Json& args);
     // While the screen waits for its first list behind the overlay, a failure (no connection, a
     // refused one, an answer that cannot be read) would leave the user before a spinner for ever:
-    // the overlay goes and the notice `key` says why. Once per open; later failures are the screen's.
+    // the overlay goes, the notice `key` says why and the screen's setOnFailure action runs (its
+    // empty state). Once per open; later failures are the screen's.
     void TellFailure(const QString& key);
     // The screen's list has been read: nothing is waited for any more.
     void ListArrived() { waiting_ = false; }
@@ -48,6 +49,7 @@ public:
 
     ISocketClient* manager() const { return manager_.get(); }
     void setOnRefused(std::function<void()> clearList) { clearList_ = std::move(clearList); }
+    void setOnFailure(std::function<void()> failed) { failed_ = std::move(failed); }
     // A screen whose subscriptions place the permission handler elsewhere than first registers it
     // itself in `subscribe` (calling OnPermission); Open then leaves it out.
     void setPermissionInOwnOrder(bool own) { permissionInOwnOrder_ = own; }
@@ -75,6 +77,7 @@ private:
     Events events_;
     std::unique_ptr<ISocketClient> manager_;
     std::function<void()> clearList_;
+    std::function<void()> failed_;
     bool permissionInOwnOrder_ = false;
     bool waiting_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,9 +1,11 @@
 // The chat room against the demo backend: the app (user demo, 42) and a scripted second member
 // (lananh, 48) talk to each other over the socket server; likes reach both sides with their counts;
 // a message the staff deletes disappears for both; texts with quotes and backslashes survive the
-// list; a blocked user lands on the log-in screen and is refused the room afterwards.
+// list; a blocked user lands on the log-in screen and is refused the room afterwards; a room opened
+// while the socket server is down offers to try again.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { startApp, startBackend } from './lib/harness.mjs';
@@ -11,6 +13,7 @@ import { startApp, startBackend } from './lib/harness.mjs';
 const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
 const require = createRequire(join(sourceDir, 'devserver/package.json'));
 const { io } = require('socket.io-client');
+const texts = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'));
 
 
 
@@ -202,4 +205,31 @@ test('a flood keeps the newest rows and a huge text is dropped while the room st
   assert.equal((await rows(app)).some((r) => r.content.length > 1000000), false, 'the huge text is not shown');
   await app.quit();
   assert.match(app.debugLog(), /above the limit of 1048576 dropped/);
+});
+
+// The socket server is down when the room is opened: the room says so and stays on screen empty,
+// offering to try again; once the server is back, Try again brings the messages.
+test('a room opened while the socket server is down offers to try again and recovers', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, backend);
+  await app.logIn();
+  await backend.admin('socket', { action: 'stop' });
+  assert.equal((await app.send({ tap: 'PanelMain/BtnChat' })).ok, true);
+  await app.until(async () => app.visible('PanelPopup'), 30000, 'the notice');
+  assert.equal(await app.text('PanelPopup/lblThongBao'), texts.SocketFailed.English);
+  assert.equal(await app.visible('PanelLoading'), false);
+  assert.equal((await app.send({ tap: 'PanelPopup/BtnMain' })).ok, true);
+  const s = await app.send({ state: true });
+  assert.equal(s.screen, 'PanelChat');
+  assert.equal(s.deadEnd, false);
+  assert.equal(await app.visible('PanelChat/ConnectionFailed'), true);
+  assert.equal((await rows(app)).length, 0);
+
+  await backend.admin('socket', { action: 'start' });
+  assert.equal((await app.send({ tap: 'PanelChat/ConnectionFailed/BtnTryAgain' })).ok, true);
+  await app.idle();
+  await app.until(async () => (await rows(app)).length > 0, 10000, 'the chat list');
+  assert.equal(await app.visible('PanelChat/ConnectionFailed'), false);
+  assert.equal(await app.visible('PanelPopup'), false);
+  await app.quit();
 });

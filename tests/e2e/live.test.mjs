@@ -142,18 +142,32 @@ test('the feed comes back by itself after the backend is killed and restarted', 
   await until(app, 'a push after the restart', async () => (await rows(app)).at(-1)?.match === 'Back vs Again');
 });
 
-// No socket server where the app looks for it: the feed does not spin behind its overlay for ever.
-test('a live feed whose connection is refused drops its overlay and says so', async (t) => {
+// No socket server where the app looks for it: the feed does not spin behind its overlay for ever,
+// and once the notice is closed the screen offers to try again (which fails the same way here).
+test('a live feed whose connection is refused drops its overlay, says so and offers to try again', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, { rest: backend.rest, chat: 'http://127.0.0.1:9/socket.io/' });
   await app.logIn('vip', 'vip12345');
+  const failedOnce = async () => {
+    await app.until(async () => !(await app.visible('PanelLoading')), 30000, 'the overlay to go');
+    assert.equal(await app.visible('PanelPopup'), true);
+    assert.equal(await app.text('PanelPopup/lblThongBao'), texts.SocketFailed.English);
+    assert.equal((await app.send({ tap: 'PanelPopup/BtnMain' })).ok, true);
+    assert.equal(await app.visible('PanelPopup'), false);
+    const s = await app.send({ state: true });
+    assert.equal(s.screen, 'PanelLive');
+    assert.equal(s.deadEnd, false);
+    const live = await state(app);
+    assert.equal(live.tableShown, false);
+    assert.equal(live.connectionFailed, true, 'the empty state with its action is on the screen');
+  };
   assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
-  await app.until(async () => !(await app.visible('PanelLoading')), 30000, 'the overlay to go');
-  assert.equal(await app.visible('PanelPopup'), true);
-  assert.equal(await app.text('PanelPopup/lblThongBao'), texts.SocketFailed.English);
-  const s = await app.send({ state: true });
-  assert.equal(s.screen, 'PanelLive');
-  assert.equal(s.deadEnd, false);
+  await failedOnce();
+  // Try again: a new connection behind the overlay, and the same outcome.
+  assert.equal((await app.send({ tap: 'PanelLive/ConnectionFailed/BtnTryAgain' })).ok, true);
+  assert.equal(await app.visible('PanelLoading'), true);
+  assert.equal((await state(app)).connectionFailed, false);
+  await failedOnce();
   // The bar still works.
   assert.equal((await app.send({ tap: 'PanelMain/BtnHome' })).ok, true);
   await app.until(async () => (await app.send({ state: true })).screen === 'PanelHome', 10000, 'home');

@@ -148,6 +148,7 @@ TEST_F(PanelChatTest, PermissionWithoutABooleanDropsTheOverlayWithANotice) {
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T("Unreadable"));
     EXPECT_TRUE(chat().shown());
+    EXPECT_TRUE(w("PanelChat/ConnectionFailed")->visible());
 }
 
 // ---- The list ---------------------------------------------------------------------------
@@ -494,6 +495,46 @@ TEST_F(PanelChatTest, AConnectionErrorLeavesAnEmptyRoomWithoutConnection) {
     EXPECT_EQ(t.http.count(kWarning), 2) << "the warning text is fetched again";
     t.time.advance(10);
     EXPECT_EQ(t.sockets.last(), nullptr) << "the old connection is gone";
+    t.app().PanelPopup->Close();
+    EXPECT_TRUE(w("PanelChat/ConnectionFailed")->activeInHierarchy()) << "the empty room offers to try again";
+    EXPECT_TRUE(w("PanelChat/ConnectionFailed/BtnTryAgain")->activeInHierarchy());
+    EXPECT_FALSE(t.app().DeadEnd());
+}
+
+// Try again is the chat tab's open: the overlay and a new connection with the token; the empty
+// state comes back when that one fails too, and goes for good once a list arrives.
+TEST_F(PanelChatTest, TryAgainAfterAConnectionErrorOpensTheRoomAgain) {
+    openWithList(2);
+    FakeSocketClient* first = socket();
+    first->serverFails(QStringLiteral("websocket error"));
+    t.app().PanelPopup->Close();
+
+    w("PanelChat/ConnectionFailed/BtnTryAgain")->tap();
+    ASSERT_EQ(t.sockets.clients.size(), 2u);
+    FakeSocketClient* second = socket();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->opens, 1);
+    ASSERT_EQ(second->options.query.size(), 1u);
+    EXPECT_EQ(second->options.query[0], std::make_pair(QStringLiteral("token"), QStringLiteral("tok-42")));
+    EXPECT_TRUE(t.loading());
+    EXPECT_TRUE(chat().shown());
+    EXPECT_FALSE(w("PanelChat/ConnectionFailed")->visible());
+
+    second->serverFails(QStringLiteral("websocket error"));
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+    EXPECT_TRUE(w("PanelChat/ConnectionFailed")->visible());
+    t.app().PanelPopup->Close();
+
+    ASSERT_TRUE(t.app().operations().call(QStringLiteral("PanelChat.TryAgain"), Json::array()));
+    ASSERT_EQ(t.sockets.clients.size(), 3u);
+    socket()->serverConnects();
+    socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 3)}));
+    t.time.advance(PanelChat::kWaitMs);
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(w("PanelChat/ConnectionFailed")->visible());
 }
 
 // ---- Unreadable events --------------------------------------------------------------------
@@ -561,6 +602,10 @@ TEST_F(PanelChatTest, AnUnreadableFirstListDropsTheOverlayWithANotice) {
     EXPECT_EQ(t.popupText(), t.T("Unreadable"));
     EXPECT_EQ(chat().rowCount(), 0);
     EXPECT_TRUE(chat().shown());
+    EXPECT_TRUE(w("PanelChat/ConnectionFailed")->visible()) << "no list: the room offers to try again";
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 2)}));
+    EXPECT_FALSE(w("PanelChat/ConnectionFailed")->visible()) << "a readable list arriving later takes its place";
+    EXPECT_EQ(chat().rowCount(), 2);
 }
 
 // ---- The warning ticker ---------------------------------------------------------------------

@@ -98,6 +98,7 @@ protected:
         return out;
     }
     Widget* table() { return live().Table; }
+    Widget* emptyState() { return live().ConnectionFailed; }
 
     TestApp t;
 };
@@ -503,7 +504,8 @@ TEST_F(PanelLiveTest, APermissionWithoutArgumentIsToldAndTheListStillCounts) {
 }
 
 // While the screen waits for its first list, every way the connection can fail is told once and
-// the overlay goes; the client goes on reconnecting, and a list that arrives later is shown.
+// the overlay goes, leaving the empty state with its way to try again; the client goes on
+// reconnecting, and a list that arrives later is shown in its place.
 struct LiveFailureCase {
     const char* what;
     std::function<void(FakeSocketClient&)> fail;
@@ -523,6 +525,10 @@ TEST_P(PanelLiveWaitFailure, DropsTheOverlayWithANotice) {
     EXPECT_FALSE(t.app().DeadEnd());
     EXPECT_FALSE(socket()->closed) << "reconnection goes on";
     t.app().PanelPopup->Close();
+    EXPECT_FALSE(table()->visible());
+    EXPECT_TRUE(emptyState()->activeInHierarchy()) << "no list: the screen offers to try again";
+    EXPECT_TRUE(t.find("PanelLive/ConnectionFailed/BtnTryAgain")->activeInHierarchy());
+    EXPECT_FALSE(t.app().DeadEnd());
     socket()->serverFails(QStringLiteral("again"));
     EXPECT_FALSE(t.popupShown()) << "told once";
     socket()->serverConnects();
@@ -530,6 +536,7 @@ TEST_P(PanelLiveWaitFailure, DropsTheOverlayWithANotice) {
     socket()->serverSends(kList, Json::array({entries(3).dump()}));
     t.time.advance(live().DelayMs);
     EXPECT_TRUE(table()->visible());
+    EXPECT_FALSE(emptyState()->visible()) << "the list takes its place";
     EXPECT_EQ(live().rowCount(), 3);
 }
 
@@ -560,6 +567,50 @@ TEST_F(PanelLiveTest, AFailureAfterTheListSaysNothing) {
     socket()->serverFails(QStringLiteral("transport error"));
     EXPECT_FALSE(t.popupShown());
     EXPECT_EQ(live().rowCount(), 2);
+    EXPECT_TRUE(table()->visible());
+    EXPECT_FALSE(emptyState()->visible()) << "the rows stay in view";
+}
+
+// Try again is the live tab's open: the overlay, a new connection with the token, the empty state
+// out of the way until that one fails too (told again, once for the new open) or brings a list.
+TEST_F(PanelLiveTest, TryAgainOpensANewConnectionBehindTheOverlay) {
+    t.logIn(42);
+    live().ClickLive();
+    FakeSocketClient* first = socket();
+    first->serverFails(QStringLiteral("transport error: Connection refused"));
+    t.app().PanelPopup->Close();
+    ASSERT_TRUE(emptyState()->activeInHierarchy());
+
+    t.find("PanelLive/ConnectionFailed/BtnTryAgain")->tap();
+    ASSERT_EQ(t.sockets.clients.size(), 2u);
+    EXPECT_TRUE(first->closed) << "the failed connection stops reconnecting";
+    FakeSocketClient* second = socket();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->opens, 1);
+    ASSERT_EQ(second->options.query.size(), 1u);
+    EXPECT_EQ(second->options.query[0], std::make_pair(QStringLiteral("token"), QStringLiteral("tok-42")));
+    EXPECT_TRUE(t.loading());
+    EXPECT_TRUE(live().shown());
+    EXPECT_FALSE(emptyState()->visible());
+    EXPECT_FALSE(table()->visible());
+
+    second->serverFails(QStringLiteral("transport error: Connection refused"));
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+    EXPECT_TRUE(emptyState()->visible());
+    t.app().PanelPopup->Close();
+
+    ASSERT_TRUE(t.app().operations().call(QStringLiteral("PanelLive.TryAgain"), Json::array()));
+    ASSERT_EQ(t.sockets.clients.size(), 3u);
+    socket()->serverConnects();
+    socket()->serverSends(kPermission, Json::array({true}));
+    EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
+    sendList(entries(2));
+    t.time.advance(live().DelayMs);
+    EXPECT_FALSE(t.loading());
+    EXPECT_TRUE(table()->visible());
+    EXPECT_FALSE(emptyState()->visible());
+    EXPECT_EQ((*t.app().operations().call(QStringLiteral("PanelLive.State"), Json::array()))["connectionFailed"], false);
 }
 
 // ---- Bounded rows --------------------------------------------------------------------------

@@ -163,10 +163,9 @@ test('a live feed whose connection is refused drops its overlay, says so and off
   };
   assert.equal((await app.send({ tap: 'PanelMain/BtnLive' })).ok, true);
   await failedOnce();
-  // Try again: a new connection behind the overlay, and the same outcome.
+  // Try again opens the feed anew (the notice is told once per open): the same outcome here, so
+  // quick that the overlay may be gone before the next command.
   assert.equal((await app.send({ tap: 'PanelLive/ConnectionFailed/BtnTryAgain' })).ok, true);
-  assert.equal(await app.visible('PanelLoading'), true);
-  assert.equal((await state(app)).connectionFailed, false);
   await failedOnce();
   // The bar still works.
   assert.equal((await app.send({ tap: 'PanelMain/BtnHome' })).ok, true);

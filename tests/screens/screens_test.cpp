@@ -202,6 +202,24 @@ const ScreenCase kScreens[] = {
          const Json& last = list[list.size() - 1];
          return QStringList{q(last["content"]), q(list[list.size() - 2]["content"])};
      }},
+    // No connection: once the notice is closed, the screen's empty state and its way to try again.
+    {"LiveNoConnection", "PanelLive",
+     [](Screens& s) {
+         s.t.logIn();
+         s.t.app().PanelMain->ClickLive();
+         s.t.sockets.last()->serverFails(QStringLiteral("transport error: Connection refused"));
+         s.t.app().PanelPopup->Close();
+         return QStringList{s.t.T("LiveUnavailable"), s.t.T("TryAgain")};
+     }},
+    {"ChatNoConnection", "PanelChat",
+     [](Screens& s) {
+         s.answer("api/app/gettextwarning", "warning_text.json");
+         s.t.logIn();
+         s.t.app().PanelChat->ClickChattIO();
+         s.t.sockets.last()->serverFails(QStringLiteral("transport error: Connection refused"));
+         s.t.app().PanelPopup->Close();
+         return QStringList{s.t.T("ChatUnavailable"), s.t.T("TryAgain")};
+     }},
     {"History", "PanelLichSu",
      [](Screens& s) {
          s.answer("api/user/profile", "profile.json");

@@ -646,14 +646,16 @@ async function payMark() {
 
 async function payCheck(mark, what) {
   await d.run(300);  // a resend would come at once
-  const reqs = (await adminCall(backend, 'GET', 'requests?path=api/user/payformatch')).requests;
+  const logged = (await adminCall(backend, 'GET', 'requests?path=api/user/payformatch')).requests;
+  // A redirect answer and the request that follows it to the same server are one request.
+  const reqs = logged.filter((r) => r.fault !== 'redirect');
   const charges = purchasesOf(await adminCall(backend, 'GET', `accounts/${USER}`)) - mark.charges;
   const lost = reqs.filter((r) => r.fault === 'lost').length;
   stats.pay.confirmations++;
   stats.pay.requests += reqs.length;
   stats.pay.charges += charges;
   stats.pay['answer lost'] += lost;
-  check(`one pay request per confirmation (${what})`, reqs.length <= 1, reqs.map((r) => `${r.fault ?? 'answered'} ${r.http}`).join(', '));
+  check(`one pay request per confirmation (${what})`, reqs.length <= 1, logged.map((r) => `${r.fault ?? 'answered'} ${r.http}`).join(', '));
   check(`at most one charge per confirmation (${what})`, charges <= 1, `${charges} charges`);
 }
 

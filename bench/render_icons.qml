@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Window
 import "../qml/controls"
 
-// The icons of the start-up screens, each drawn once at 1x and once at 2x and saved; the index maps
+// The icons of the start-up screens (and the today groups' arrow), each drawn once at 1x and once at 2x and saved; the index maps
 // name, size, stroke and colour to the file.
 Window {
     id: window
@@ -22,7 +22,8 @@ Window {
         ["ball", 26, 1.6, "#FFFFFF"], ["ball", 56, 1.4, "#8798B5"],
         ["clock", 14, 2, "#9DB0CC"],
         ["shield", 20, 2, "#4F8EF7"], ["shield", 20, 2, "#F2994A"],
-        ["coin", 16, 2, "#F5B83D"]
+        ["coin", 16, 2, "#F5B83D"],
+        ["chevron", 18, 2, "#9DB0CC"]
     ]
     function key(e) { return e[0] + "/" + e[1] + "/" + e[2] + "/" + Qt.color(e[3]).toString().toLowerCase(); }
     function file(e) { return e[0] + "_" + e[1] + "_" + String(e[2]).replace(".", "p") + "_" + e[3].substring(1).toLowerCase(); }

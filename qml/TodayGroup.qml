@@ -19,6 +19,8 @@ Item {
     readonly property color accent: "#22C55E"
     readonly property color textSecondary: "#9DB0CC"
     readonly property int pad: 16
+    readonly property int rowHeight: 86  // TodayTipRow's
+    readonly property var view: ListView.view  // the list of groups
 
     visible: row ? row.visible : false
     height: visible ? card.height + 12 : 0
@@ -115,17 +117,30 @@ Item {
             anchors.top: header.bottom
             x: 8
             width: parent.width - 16
-            height: group.expanded ? column.height + 8 : 0
+            // From the rows' count: the list measures this group before any of its rows exists.
+            height: group.expanded ? (group.grid ? group.grid.count : 0) * group.rowHeight + 8 : 0
             clip: true
             visible: height > 0
             Behavior on height { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
 
-            Column {
-                id: column
-                width: parent.width
-                Repeater {
-                    model: group.grid ? group.grid.rows : null
-                    delegate: TodayTipRow { width: column.width }
+            // A group's rows reach far below the screen: each is created when it comes within a row of
+            // the list's visible part, not with the group.
+            Repeater {
+                model: group.grid ? group.grid.rows : null
+                delegate: Loader {
+                    id: slot
+                    required property var row
+                    required property int index
+                    readonly property real rowTop: group.y + rows.y + y
+                    y: index * group.rowHeight
+                    width: rows.width
+                    height: group.rowHeight
+                    readonly property bool near: group.view !== null && rowTop + 2 * height > group.view.contentY
+                                                 && rowTop - height < group.view.contentY + group.view.height
+                    active: near
+                    sourceComponent: Component {
+                        TodayTipRow { row: slot.row }
+                    }
                 }
             }
         }

@@ -65,51 +65,55 @@ Item {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        Repeater {
-            model: [{ name: "lblHome", color: "#4F8EF7" }, { name: "lblGuess", color: "#F2994A" }]
-            delegate: Row {
-                required property var modelData
-                width: parent.width
-                spacing: 8
-                Rectangle {
-                    width: 8; height: 8; radius: 4
-                    color: parent.modelData.color
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                AppText {
-                    width: parent.width - 16
-                    text: rowItem.label(parent.modelData.name)
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
-        }
+        TeamLine { name: "lblHome"; dot: "#4F8EF7" }
+        TeamLine { name: "lblGuess"; dot: "#F2994A" }
         Row {
             spacing: 6
             topPadding: 2
-            Repeater {
-                model: [{ name: "lblRateHome", line: false }, { name: "lblChap", line: true }, { name: "lblRateGuess", line: false }]
-                delegate: Rectangle {
-                    required property var modelData
-                    readonly property string value: rowItem.label(modelData.name)
-                    visible: value !== ""
-                    width: Math.max(34, odds.implicitWidth + 12)
-                    height: 20
-                    radius: 6
-                    color: modelData.line ? "#1A3A2E" : "#0F1B2E"
-                    border.color: modelData.line ? "#2F7A4F" : "#2A4166"
-                    border.width: 1
-                    AppText {
-                        id: odds
-                        anchors.centerIn: parent
-                        text: parent.value
-                        font.pixelSize: 11
-                        font.weight: parent.modelData.line ? Font.DemiBold : Font.Normal
-                        color: parent.modelData.line ? rowItem.accent : rowItem.textSecondary
-                    }
-                }
-            }
+            OddsChip { name: "lblRateHome" }
+            OddsChip { name: "lblChap"; line: true }
+            OddsChip { name: "lblRateGuess" }
+        }
+    }
+
+    // Written out rather than repeated over a list: a row is created while the list scrolls, and
+    // a Repeater costs more than the few items it would make.
+    component TeamLine: Row {
+        property string name
+        property color dot
+        width: parent.width
+        spacing: 8
+        Rectangle {
+            width: 8; height: 8; radius: 4
+            color: parent.dot
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        AppText {
+            width: parent.width - 16
+            text: rowItem.label(parent.name)
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    component OddsChip: Rectangle {
+        property string name
+        property bool line: false
+        readonly property string value: rowItem.label(name)
+        visible: value !== ""
+        width: Math.max(34, odds.implicitWidth + 12)
+        height: 20
+        radius: 6
+        color: line ? "#1A3A2E" : "#0F1B2E"
+        border.color: line ? "#2F7A4F" : "#2A4166"
+        border.width: 1
+        AppText {
+            id: odds
+            anchors.centerIn: parent
+            text: parent.value
+            font.pixelSize: 11
+            font.weight: parent.line ? Font.DemiBold : Font.Normal
+            color: parent.line ? rowItem.accent : rowItem.textSecondary
         }
     }
 

@@ -21,6 +21,7 @@ var files = {
     "shield/20/2/#4f8ef7": "shield_20_2_4f8ef7.png",
     "shield/20/2/#f2994a": "shield_20_2_f2994a.png",
     "coin/16/2/#f5b83d": "coin_16_2_f5b83d.png",
+    "chevron/18/2/#9db0cc": "chevron_18_2_9db0cc.png",
 };
 
 function file(name, width, height, stroke, colour) {

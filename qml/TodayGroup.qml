@@ -124,20 +124,24 @@ Item {
             Behavior on height { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
 
             // A group's rows reach far below the screen: each is created when it comes within a row of
-            // the list's visible part, not with the group.
+            // the list's visible part, not with the group, and kept from then on.
             Repeater {
                 model: group.grid ? group.grid.rows : null
                 delegate: Loader {
                     id: slot
                     required property var row
                     required property int index
-                    readonly property real rowTop: group.y + rows.y + y
+                    readonly property real rowTop: group.y + rows.y + index * group.rowHeight
                     y: index * group.rowHeight
                     width: rows.width
                     height: group.rowHeight
                     readonly property bool near: group.view !== null && rowTop + 2 * height > group.view.contentY
                                                  && rowTop - height < group.view.contentY + group.view.height
-                    active: near
+                    // Once made, a row stays while its group does: nothing a user reaches (a button
+                    // with the keyboard focus) goes away under them while the list scrolls.
+                    property bool kept: false
+                    onNearChanged: if (near) kept = true
+                    active: near || kept
                     sourceComponent: Component {
                         TodayTipRow { row: slot.row }
                     }

@@ -33,6 +33,10 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
         app_.ShowLoginPrompt();
         return;
     }
+    if (paying && payOut_) {
+        if (*payOut_) return;
+        *payOut_ = true;
+    }
     app_.PanelLoading->show();
     Endpoint e = Endpoint::get(path + QString::number(tip.id));
     e.alsoSuccess("10");
@@ -47,6 +51,7 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
 }
 
 void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) {
+    if (paying_ && payOut_) *payOut_ = false;
     if (a.kind == AnswerKind::Ok) {
         app_.Guard([&] {
             const TipDetail detail = decodeRecord<TipDetail>(a.data());
@@ -68,7 +73,10 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
     if (a.code == "12") {
         QString text = app_.T(QStringLiteral("ConfirmText"));
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
-        app_.LoginNotice()->Ask(text, [self = *this, tip]() mutable { self.Pay(tip); }, app_.T(QStringLiteral("Agree")));
+        TipUnlock confirmed = *this;
+        confirmed.payOut_ = std::make_shared<bool>(false);
+        app_.LoginNotice()->Ask(text, [self = std::move(confirmed), tip]() mutable { self.Pay(tip); },
+                                app_.T(QStringLiteral("Agree")));
         if (app_.UserInfo)
             app_.LoginNotice()->SetNote(
                 app_.T(QStringLiteral("YourBalance")).replace(QStringLiteral("{0}"), formatCoinsOrZero(app_.UserInfo->Coin)));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace md {
 
@@ -44,6 +45,9 @@ private:
     QPointer<Widget> row_;
     std::function<void()> restyle_;
     bool paying_ = false;  // this copy of the flow waits for the pay request's answer
+    // Set while the pay request of the confirmation this flow was made for is out: a second tap on
+    // the confirmation meanwhile sends nothing, so one confirmation never charges twice.
+    std::shared_ptr<bool> payOut_;
 };
 
 }  // namespace md

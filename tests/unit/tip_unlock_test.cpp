@@ -323,6 +323,25 @@ TEST_P(UnlockRow, PaymentWhoseConnectionDroppedTellsTheUserAndTheNextTryWorks) {
     EXPECT_TRUE(f.detailShown());
 }
 
+TEST_P(UnlockRow, ASecondTapWhileThePaymentIsOutSendsNothingAndTheAnswerRearmsIt) {
+    UnlockFixture f(GetParam());
+    TestApp& t = f.t;
+    t.http.ok(f.viewPath(), "null", "12");
+    t.http.fail(f.payPath(), RequestState::Error, QStringLiteral("Connection closed"));
+    t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
+    f.row.view();
+    t.http.immediate = false;
+    f.mainButton()->click();
+    f.mainButton()->click();
+    EXPECT_EQ(t.http.count(f.payPath()), 1);
+    t.http.flush();
+    EXPECT_EQ(t.popupText(), t.T("Disconnect"));
+    f.mainButton()->click();
+    t.http.flush();
+    EXPECT_EQ(t.http.count(f.payPath()), 2);
+    EXPECT_TRUE(f.detailShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, UnlockRow, ::testing::Values(RowKind::Home, RowKind::Today, RowKind::Super),
                          [](const auto& info) { return std::string(kindName(info.param)); });
 

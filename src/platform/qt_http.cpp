@@ -66,11 +66,23 @@ private:
     qint64 read_ = 0;
 };
 
+using HeaderPairs = QList<QNetworkReply::RawHeaderPair>;
+
+// Qt sometimes appends the headers of the answer after a followed redirect to those of the redirect
+// ("0, 20" for two Content-Length headers): what the redirect carried is not part of this answer.
+QByteArray ownValue(const QByteArray& name, const QByteArray& value, const HeaderPairs& redirect) {
+    for (const auto& [n, v] : redirect)
+        if (n.compare(name, Qt::CaseInsensitive) == 0 && value.startsWith(v + ", ")) return value.mid(v.size() + 2);
+    return value;
+}
+
 // A header that cannot be trusted to frame the body, or that is too big: the reason, else empty.
-QString headerProblem(const QNetworkReply& reply) {
+// `redirect` holds the headers of the last redirect followed.
+QString headerProblem(const QNetworkReply& reply, const HeaderPairs& redirect) {
     qint64 total = 0;
     std::optional<QByteArray> length;
-    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+    for (const auto& [name, joined] : reply.rawHeaderPairs()) {
+        const QByteArray value = ownValue(name, joined, redirect);
         total += name.size() + value.size() + 4;
         if (name.compare("content-length", Qt::CaseInsensitive) != 0) continue;
         // Repeated headers arrive joined with commas; equal repetitions are harmless.
@@ -139,6 +151,7 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
         QString refused;         // a header we do not accept
         int redirectStatus = 0;  // a redirect to another origin, not followed
         QUrl at;                 // where the request is now, after the redirects followed
+        HeaderPairs redirectHeaders;  // those of the last redirect followed
     };
     auto watch = std::make_shared<Watch>();
     watch->at = req.url();
@@ -155,7 +168,7 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [watch, connectTimer, reply, maxBytes] {
         watch->headersSeen = true;
         connectTimer->stop();
-        watch->refused = headerProblem(*reply);
+        watch->refused = headerProblem(*reply, watch->redirectHeaders);
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         watch->tooLarge = watch->refused.isEmpty() && length.isValid() && length.toLongLong() > maxBytes;
         if (!watch->refused.isEmpty() || watch->tooLarge) reply->abort();
@@ -183,6 +196,7 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
         const QUrl next = watch->at.resolved(to);
         if (sameOrigin(watch->at, next)) {
             watch->at = next;
+            watch->redirectHeaders = reply->rawHeaderPairs();
             Q_EMIT reply->redirectAllowed();
             return;
         }

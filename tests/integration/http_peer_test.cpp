@@ -81,7 +81,7 @@ TEST(QtHttpClientPeer, FollowsARedirectOnlyWithinTheSameOriginAndNeverCarriesThe
         const Outcome o = send(http, get(server.url(QStringLiteral("/start")), token));
         ASSERT_TRUE(o.result.has_value());
         EXPECT_EQ(o.calls, 1);
-        EXPECT_EQ(o.result->state, RequestState::Finished);
+        EXPECT_EQ(o.result->state, RequestState::Finished) << o.result->errorMessage.toStdString();
         if (c.followed) {
             EXPECT_EQ(statusOf(o), 200);
             ASSERT_EQ(server.countOf("/target"), before + 1);

@@ -241,6 +241,7 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
         prefs.setInt(kIsLogin, 1);
         if (prefs.getInt(QStringLiteral("vorkanpolicy")) == 0) ShowPolicy();
         app_.UserInfo = std::move(user);
+        app_.AccountLoggedIn();
         const auto& u = *app_.UserInfo;
         app_.PanelOption->CapNhapThongTin(u.displayName(), u.Id, u.Coin, QString::fromStdString(u.TimeExpireVip),
                                           QString::fromStdString(u.Customer_Color));
@@ -263,13 +264,17 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
     case AnswerKind::SuccessNot200:
     case AnswerKind::HttpFailure:
     case AnswerKind::Unauthorized: isDangNhapTk = false; break;
-    default: break;
+    default:
+        // The start-up log-in without a network, over the home list the device kept.
+        if (app_.HomeShowsKeptList() && app_.ShowKeptList(KeptList::Home, a)) return;
+        break;
     }
     app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, true});
 }
 
 void PanelLogin::GetTipHome() {
-    app_.PanelLoading->show();
+    // Over the home list the device kept, the screen's own indicator tells of the refresh.
+    if (!app_.HomeShowsKeptList()) app_.PanelLoading->show();
     Endpoint e = Endpoint::get(QStringLiteral("api/match/tiplimit"));
     app_.LogEvent(QStringLiteral("GetTipHome"));
     app_.api().send(e, [this](const Answer& a) { OnHomeFinished(a); });
@@ -292,6 +297,9 @@ void PanelLogin::OnHomeFinished(const Answer& a) {
         // 204, 304: an answer without the list is no list either.
         app_.PanelLoading->hide();
         app_.Notice(QStringLiteral("Unreadable"));
+    } else if (app_.ShowKeptList(KeptList::Home, a)) {
+        // No server: the list the device kept, marked offline.
+        shown = true;
     } else {
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
     }

@@ -231,6 +231,7 @@ void PanelOption::OnRequesLogoutFinished(const Answer& a) {
         app_.ApplyFailure(a);
         return;
     }
+    app_.ForgetKeptData();
     auto& social = app_.platform().social;
     if (social.isLoggedIn()) social.logOut();
     app_.UserInfo.reset();

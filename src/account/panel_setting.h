@@ -1,5 +1,5 @@
 #pragma once
-// Language settings: English or Vietnamese.
+// Settings: the language (English or Vietnamese) and the kick-off reminders (off, 15 min, 1 h).
 #include "core/screen.h"
 
 namespace md {
@@ -10,6 +10,14 @@ public:
 
     Widget* EToggle;
     Widget* VToggle;
+    Widget* ReminderOff;
+    Widget* Reminder15;
+    Widget* Reminder60;
+
+    // Minutes before kick-off of the reminders; 0 is off. Stored as "ReminderMinutes" (default 15).
+    static constexpr int kDefaultReminderMinutes = 15;
+    void SetReminder(int minutes);
+    int ReminderMinutes() const;
 
     void CapNhatTiengAnh(bool english);
     void TiengAnh() { CapNhatTiengAnh(true); }

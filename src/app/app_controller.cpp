@@ -14,12 +14,15 @@
 #include "support/panel_faq.h"
 #include "support/panel_feedback.h"
 #include "support/panel_ho_tro.h"
+#include "tips/data_super_tip.h"
+#include "tips/kickoff_reminders.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
 #include "tips/panel_super_tip.h"
 #include "tips/panel_tip.h"
 #include "tips/panel_today.h"
 #include "tips/tip_home.h"
+#include "tips/today_tip.h"
 
 namespace md {
 
@@ -33,17 +36,45 @@ void AppController::Awake() {
 
 void AppController::StartupDecision() {
     auto& prefs = platform().prefs;
-    if (prefs.getInt(QStringLiteral("IsLogin")) == 1) {
+    // The device's copies belong to the account that stayed logged in, else to no account.
+    const bool stayed = prefs.getInt(QStringLiteral("IsLogin")) == 1;
+    offline().setAccount(stayed ? prefs.getString(QStringLiteral("KeptAccount")).toLongLong() : 0);
+    offline().prune();
+    if (Reminders) Reminders->Reschedule();
+    bool kept = false;
+    if (stayed) {
         const int facebook = prefs.getInt(QStringLiteral("LoginFacebook"));
         ClickLoginTogg();
+        // The log-in screen has set itself up (and started a social log-in); the kept list shows
+        // over it while the log-in runs.
+        kept = showKeptHomeAtStart();
         if (facebook == 1) return;
         if (!prefs.getString(QStringLiteral("Username")).isEmpty() &&
             !platform().secure.read(QStringLiteral("Password")).isEmpty()) {
             PanelLogin->ClickDangNhap();
+            if (kept && HomeShowsKeptList()) PanelLoading->hide();
             return;
         }
+    } else {
+        kept = showKeptHomeAtStart();
     }
     PanelLogin->GetTipHome();
+    if (kept && HomeShowsKeptList()) PanelLoading->hide();
+}
+
+bool AppController::showKeptHomeAtStart() {
+    auto kept = offline().kept(KeptList::Home);
+    if (!kept) return false;
+    try {
+        showHomeList(kept->data);
+    } catch (const std::exception& e) {
+        platform().log.debug(QString::fromUtf8(e.what()));
+        return false;
+    }
+    offline().setShownFromDevice(KeptList::Home, true);
+    PanelHome->Status.Updating();
+    PanelLoading->hide();
+    return true;
 }
 
 void AppController::HideAllPanel() {
@@ -97,6 +128,13 @@ void AppController::OnBackKey() {
 }
 
 void AppController::ShowHomeTips(const Json& tips) {
+    showHomeList(tips);
+    offline().keep(KeptList::Home, tips);
+    offline().setShownFromDevice(KeptList::Home, false);
+    PanelHome->Status.Clear();
+}
+
+void AppController::showHomeList(const Json& tips) {
     PanelHome->Init(tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips)));
     showHomeWithBar();
 }
@@ -178,6 +216,81 @@ void AppController::ShowSupportEmail(const QString& email) {
     if (!email.isEmpty()) PanelHoTro->ShowEmail(email);
     if (PanelOption->shown()) PanelOption->lblEmail->setText(Urlemail);
     else PanelHoTro->Show();
+}
+
+bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
+    if (!a.unreachable()) return false;
+    auto kept = offline().kept(kind);
+    if (!kept) return false;
+    try {
+        const Json& data = kept->data;
+        switch (kind) {
+        case KeptList::Home:
+            showHomeList(data);
+            PanelHome->Status.Offline(kept->savedAt);
+            break;
+        case KeptList::TodayByLeague:
+        case KeptList::TodayByTime: {
+            std::optional<TodayGroups> groups;
+            if (!data.is_null()) groups = decodeTodayGroups(data);
+            PanelToday->Id = kind == KeptList::TodayByTime ? 2 : 1;
+            PanelToday->Init(groups);
+            if (!PanelToday->shown()) ToDay();
+            PanelToday->Status.Offline(kept->savedAt);
+            break;
+        }
+        case KeptList::SuperTips: {
+            std::optional<std::vector<DataSuperTip>> list;
+            const bool noText = data.is_null() || (data.is_string() && data.get_ref<const std::string&>().empty());
+            if (!noText) list = decodeList<DataSuperTip>(data);
+            PanelSuperTip->Reset();
+            PanelSuperTip->InitTip(list);
+            if (!PanelSuperTip->shown()) SuperTip();
+            PanelSuperTip->Status.Offline(kept->savedAt);
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        // A kept copy that no longer reads is dropped from view: the failure takes its usual course.
+        platform().log.debug(QString::fromUtf8(e.what()));
+        return false;
+    }
+    offline().setShownFromDevice(kind, true);
+    PanelLoading->hide();
+    return true;
+}
+
+bool AppController::HomeShowsKeptList() const {
+    auto* self = const_cast<AppController*>(this);
+    return self->offline().shownFromDevice(KeptList::Home) && PanelHome->shown();
+}
+
+bool AppController::ShowsKeptList() const {
+    auto* self = const_cast<AppController*>(this);
+    auto& o = self->offline();
+    return (o.shownFromDevice(KeptList::Home) && PanelHome->shown()) ||
+           ((o.shownFromDevice(KeptList::TodayByLeague) || o.shownFromDevice(KeptList::TodayByTime)) && PanelToday->shown()) ||
+           (o.shownFromDevice(KeptList::SuperTips) && PanelSuperTip->shown());
+}
+
+bool AppController::OpenKeptTip(int64_t id) {
+    auto kept = offline().keptTip(id);
+    if (!kept) return false;
+    try {
+        PanelTip->Init(decodeRecord<TipDetail>(kept->detail), kept->title);
+    } catch (const std::exception& e) {
+        platform().log.debug(QString::fromUtf8(e.what()));
+        return false;
+    }
+    PanelTip->MarkSaved();
+    PanelThongBaoLogin->hide();
+    PanelTip->Show();
+    PanelLoading->hide();
+    return true;
+}
+
+void AppController::RemindersChanged() {
+    if (Reminders) Reminders->Reschedule();
 }
 
 }  // namespace md

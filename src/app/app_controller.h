@@ -5,6 +5,8 @@
 
 namespace md {
 
+class KickoffReminders;
+
 class AppController final : public PanelManager {
 public:
     using PanelManager::PanelManager;
@@ -38,10 +40,21 @@ public:
     void OpenChat() override;
     void ShowChatTab() override;
     void ShowSupportEmail(const QString& email) override;
+    bool ShowKeptList(KeptList kind, const Answer& answer) override;
+    bool HomeShowsKeptList() const override;
+    bool OpenKeptTip(int64_t id) override;
+    void RemindersChanged() override;
+
+    KickoffReminders* Reminders = nullptr;
+    // Whether a shown list screen shows the device's copy.
+    bool ShowsKeptList() const;
 
 private:
     void showWithBar(Screen* screen);
     void showHomeWithBar();
+    void showHomeList(const Json& tips);
+    // At start-up: the home list the device kept, at once, under "Updating…".
+    bool showKeptHomeAtStart();
 };
 
 }  // namespace md

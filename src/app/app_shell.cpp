@@ -3,7 +3,11 @@
 #include "app/interface.h"
 #include "app/ui_bridge.h"
 #include "platform/desktop_social.h"
+#ifndef Q_OS_ANDROID
+#include "platform/dbus_notifications.h"
+#endif
 #include "platform/keychain_store.h"
+#include "platform/qt_file_store.h"
 #include "platform/qt_http.h"
 #include "platform/qt_image_loader.h"
 #include "platform/qt_platform.h"
@@ -135,7 +139,14 @@ int runMatchday(int argc, char** argv) {
     const QString url = setting(urlOpt, QStringLiteral("server/url"), MATCHDAY_DEFAULT_URL);
     const QString urlChat = setting(chatOpt, QStringLiteral("server/chat_url"), MATCHDAY_DEFAULT_CHAT_URL);
 
-    Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images};
+    // Kept lists and bought tips: the cache location, readable by the user only.
+    QtFileStore keptFiles(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/offline"));
+    Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images, &keptFiles};
+#ifndef Q_OS_ANDROID
+    // Android's notification manager is yet to serve INotifications; until then no reminders there.
+    DBusNotifications notifications(QStringLiteral("Matchday"), log);
+    platform.notifications = &notifications;
+#endif
     Interface ui = buildInterface(platform, url, urlChat);
 
     UiBridge bridge(ui, texts);

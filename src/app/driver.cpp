@@ -1,5 +1,7 @@
 #include "app/driver.h"
 
+#include "app/app_controller.h"
+
 #include <stdexcept>
 
 namespace md {
@@ -134,6 +136,9 @@ Json Driver::execute(const Json& cmd) {
                {"loading", app.PanelLoading->visible()},
                {"screen", app.VisibleScreen().isEmpty() ? Json() : Json(app.VisibleScreen().toStdString())},
                {"deadEnd", app.DeadEnd()}};
+        // A list on screen is the device's copy rather than an answer of this run.
+        const auto* controller = dynamic_cast<const AppController*>(&app);
+        s["offline"] = controller && controller->ShowsKeptList();
         if (app.UserInfo) s["coin"] = app.UserInfo->Coin;
         if (urls_) {
             Json opened = Json::array();

@@ -16,6 +16,7 @@
 #include "support/panel_ho_tro.h"
 #include "tips/bang_dau_item.h"
 #include "tips/item_tip.h"
+#include "tips/kickoff_reminders.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
 #include "tips/panel_super_tip.h"
@@ -52,14 +53,22 @@ void buildPopup(Widget* p, bool withCancel) {
 
 // The screen definition: names are the ones the controllers wire to.
 void buildScreens(Widget* root) {
+    // Each list screen: the status line over its list ("Updating…", "Offline · updated HH:mm") and
+    // the refresh the pull gesture and F5 tap.
+    auto listStatus = [](Widget* screen) {
+        add(K::Label, "lblListStatus", screen);
+        add(K::Button, "BtnRefresh", screen);
+    };
     Widget* home = add(K::Panel, "PanelHome", root);
     add(K::Grid, "GridTip", add(K::ScrollView, "ScrollviewTip", home));
     add(K::Button, "BtnTryAgain", add(K::Panel, "RefreshFailed", home));
+    listStatus(home);
 
     // Today's tips: the two ordering toggles over a scrolled table of group headers.
     Widget* today = add(K::Panel, "PanelToday", root);
     addAll(K::Toggle, {"GiaiDauToggle", "ThoiGianToggle"}, today);
     add(K::Grid, "tableToday", add(K::ScrollView, "Scroll", today));
+    listStatus(today);
 
     // Super tips: rows placed under GridTip by position; the list caption and the way home show with
     // a list, the empty-list notice without one (its label's empty text shows the screen's caption).
@@ -70,6 +79,7 @@ void buildScreens(Widget* root) {
     Widget* empty = add(K::Panel, "lblThongBaoEmpty", superTip);
     add(K::Label, "lblText", empty);
     empty->hide();
+    listStatus(superTip);
 
     PanelChat::BuildPanel(root);
     PanelLive::BuildPanel(root);
@@ -100,6 +110,8 @@ void buildOverlays(Widget* root) {
 
     Widget* setting = add(K::Panel, "PanelSetting", root);
     addAll(K::Toggle, {"EToggle", "VToggle"}, setting);
+    // Kick-off reminders: off, 15 minutes or an hour before.
+    addAll(K::Toggle, {"ReminderOff", "Reminder15", "Reminder60"}, setting);
     add(K::Button, "BtnBack", setting);
 
     PanelProfile::BuildPanel(root);
@@ -110,7 +122,7 @@ void buildOverlays(Widget* root) {
 
     Widget* tip = add(K::Panel, "PanelTip", root);
     addAll(K::Label, {"lblTop", "lblTenGiai", "lblTime", "lblTeamHome", "lblTeamGuess", "lblPredict", "lblCorrectScore",
-                      "lblContent"}, tip);
+                      "lblContent", "lblSaved"}, tip);
     add(K::Button, "BtnClose", tip);
 
     Widget* gift = add(K::Panel, "PanelQuaTang", root);
@@ -193,6 +205,7 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     app.PanelLichSu->ColorAm = QColor(0xF2, 0x6B, 0x70, 255);
     app.PanelLichSu->ColorDuong = QColor(0x2F, 0xB3, 0x6B, 255);
     app.PanelLive = app.adopt<md::PanelLive>(app, top(root, "PanelLive"));
+    static_cast<AppController&>(app).Reminders = app.adopt<KickoffReminders>(app);
 
     // The layers the keys reach, bottom first as qml/Main.qml stacks them: Esc does what the layer's
     // close or back button does, Return sends the form of the two that hold one.

@@ -40,6 +40,8 @@ struct Answer {
     const Json& data() const;
     bool ok() const { return kind == AnswerKind::Ok; }
     bool transportFailure() const;
+    // No answer of the server's own came: a transport failure or an HTTP failure status.
+    bool unreachable() const { return transportFailure() || kind == AnswerKind::HttpFailure; }
 };
 
 // One endpoint: path, method, fields and the few points in which it differs from the standard shape.

@@ -3,6 +3,7 @@
 #include "core/panel_popup.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/file_store.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
@@ -42,6 +43,7 @@ PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QS
       api_(platform.http, platform.log, [this] {
           return RequestContext{url, UserInfo ? QString::fromStdString(UserInfo->Token) : QString(), IsVietNamese};
       }) {
+    offline_ = std::make_unique<OfflineStore>(platform.files, platform.clock, platform.log, [this] { return IsVietNamese; });
     g_instance = this;
 }
 
@@ -104,7 +106,21 @@ void PanelManager::ShowLoginPrompt() {
     loginNotice_->Ask(T(QStringLiteral("NeedLogin")), [this] { ClickLoginTogg(); }, T(QStringLiteral("LoginHome")));
 }
 
+// The device keeps the kept lists and bought tips of one account; its id is remembered so that a
+// start-up without a network reads that account's copies.
+void PanelManager::AccountLoggedIn() {
+    if (!UserInfo) return;
+    offline_->accountLoggedIn(UserInfo->Id);
+    platform_.prefs.setString(QStringLiteral("KeptAccount"), QString::number(UserInfo->Id));
+}
+
+void PanelManager::ForgetKeptData() {
+    offline_->forgetAccount();
+    platform_.prefs.setString(QStringLiteral("KeptAccount"), QString());
+}
+
 void PanelManager::ForcedLogout(Logout form) {
+    ForgetKeptData();
     auto& social = platform_.social;
     if (social.isLoggedIn()) social.logOut();
     UserInfo.reset();

@@ -3,6 +3,7 @@
 // the start-up decision, the back key, notices and analytics.
 #include "core/user_info.h"
 #include "core/api.h"
+#include "core/offline_store.h"
 #include "core/operations.h"
 #include "core/platform.h"
 #include "platform/clock.h"
@@ -95,6 +96,22 @@ public:
     QString Urlemail;
 
     md::PanelPopup* LoginNotice() const { return loginNotice_.get(); }
+
+    // Kept lists and bought tips on the device.
+    OfflineStore& offline() { return *offline_; }
+    // A log-in answer brought the held account record: the device keeps that account's data only.
+    void AccountLoggedIn();
+    // The account leaves the device (log-out, forced log-out): its kept data is removed.
+    void ForgetKeptData();
+    // A list fetch failed: when the answer is a lost connection and the device keeps the list, the
+    // list's screen shows that copy marked offline, and true is returned; else nothing happens.
+    virtual bool ShowKeptList(KeptList kind, const Answer& answer) = 0;
+    // The home screen is up and shows the device's copy: its refresh runs without the overlay.
+    virtual bool HomeShowsKeptList() const = 0;
+    // Opens the detail of a bought tip from the device, marked as saved; false when none is kept.
+    virtual bool OpenKeptTip(int64_t id) = 0;
+    // The kick-off reminder setting changed.
+    virtual void RemindersChanged() = 0;
 
     // Runs creation and the start-up decision; the composition root calls it once everything is wired.
     void Start();
@@ -214,6 +231,7 @@ private:
     Operations operations_;
     std::unique_ptr<md::PanelPopup> loginNotice_;
     std::unique_ptr<md::PanelPopup> plainNotice_;
+    std::unique_ptr<OfflineStore> offline_;
     std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
     std::vector<std::function<void()>> returnKeyListeners_;
     std::vector<Layer> layers_;

@@ -14,6 +14,8 @@ class IDevice;
 class ISocialLogin;
 class ISocketFactory;
 class IImageLoader;
+class IFileStore;
+class INotifications;
 
 struct Platform {
     IHttpClient& http;
@@ -27,6 +29,8 @@ struct Platform {
     ISocialLogin& social;
     ISocketFactory* sockets = nullptr;
     IImageLoader* images = nullptr;
+    IFileStore* files = nullptr;               // kept lists and bought tips; none keeps nothing
+    INotifications* notifications = nullptr;   // kick-off reminders; none shows none
 };
 
 }  // namespace md

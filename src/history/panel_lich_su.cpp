@@ -23,6 +23,8 @@ Widget* PanelLichSu::BuildPanel(Widget* root) {
     add(K::Grid, "GridXu", add(K::ScrollView, "ScrollXu", add(K::Panel, "ContentXu", p)));
     add(K::Grid, "GridIAP", add(K::ScrollView, "ScrollIAP", add(K::Panel, "ContentAIP", p)));
     add(K::Label, "LblSoTrang", p);
+    add(K::Label, "lblListStatus", p);
+    add(K::Button, "BtnRefresh", p);
     for (const char* n : {"BtnFirst", "BtnBack", "BtnNext", "BtnLast", "BtnClose"}) add(K::Button, n, p);
     return p;
 }
@@ -42,7 +44,10 @@ PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
       ContentAIP(child(QStringLiteral("ContentAIP"))),
       GridXu(child(QStringLiteral("GridXu"))),
       GridIAP(child(QStringLiteral("GridIAP"))),
-      LblSoTrang(child(QStringLiteral("LblSoTrang"))) {
+      LblSoTrang(child(QStringLiteral("LblSoTrang"))),
+      Status(app, child(QStringLiteral("lblListStatus"))) {
+    child(QStringLiteral("BtnRefresh"))->setAction([this] { Refresh(); });
+    app.operations().add(QStringLiteral("PanelLichSu.Refresh"), [this] { Refresh(); });
     // Taps on a tab fetch its first page; selecting a tab from code sends nothing.
     for (Widget* tab : {XuToggle, IAPToggle}) {
         tab->setGroup(&tabs_);
@@ -78,11 +83,20 @@ PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
     });
 }
 
-void PanelLichSu::Fetch(const Endpoint& endpoint, bool xu) {
+void PanelLichSu::Fetch(const Endpoint& endpoint, bool xu, bool quiet) {
     IsXu = xu;
-    app_.PanelLoading->show();
+    if (quiet) Status.Updating();
+    else app_.PanelLoading->show();
     // The answer is read as the tab it was asked for, even if another tab was tapped meanwhile.
-    app_.api().send(endpoint, [this, xu](const Answer& a) { OnRequesLichSuFinished(a, xu); });
+    app_.api().send(endpoint, [this, xu, quiet, endpoint](const Answer& a) {
+        if (a.ok()) last_ = endpoint;
+        OnRequesLichSuFinished(a, xu, quiet);
+    });
+}
+
+void PanelLichSu::Refresh() {
+    if (!last_ || Status.updating()) return;
+    Fetch(*last_, IsXu, true);
 }
 
 void PanelLichSu::ClickXemXu() {
@@ -150,11 +164,19 @@ Pagination linksOf(const Json& envelope) {
 }
 }  // namespace
 
-void PanelLichSu::OnRequesLichSuFinished(const Answer& a, bool xu) {
+void PanelLichSu::OnRequesLichSuFinished(const Answer& a, bool xu, bool quiet) {
     if (!a.ok()) {
+        // A refresh without a network keeps the page on screen, marked offline.
+        if (quiet && a.unreachable() && shown()) {
+            Status.Offline(lastGood_);
+            return;
+        }
+        Status.Clear();
         app_.ApplyFailure(a);
         return;
     }
+    Status.Clear();
+    lastGood_ = app_.platform().clock.now();
     app_.Guard([&] {
         // Everything is read before anything changes, so an unreadable answer leaves the panel as it was.
         const int32_t pageNumber = currentPage(a.envelope);

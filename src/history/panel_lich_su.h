@@ -1,6 +1,7 @@
 #pragma once
 // Coin and payment history, with the account header above the lists.
 #include "core/api.h"
+#include "core/list_status.h"
 #include "core/screen.h"
 #include "history/lich_su_items.h"
 #include "history/lich_su_records.h"
@@ -42,6 +43,10 @@ public:
     std::optional<Pagination> page;
     int32_t current = 0;
     bool IsXu = true;
+    ListStatus Status;
+
+    // Pull to refresh: the page shown asked again under the screen's own indicator.
+    void Refresh();
 
     void ClickXemXu();
     void ClickXemIAP();
@@ -53,8 +58,8 @@ public:
     void CapNhapThongTinLs();
 
     // Sends a history request whose answer is read as coin history (`xu`) or as payments.
-    void Fetch(const Endpoint& endpoint, bool xu);
-    void OnRequesLichSuFinished(const Answer& answer, bool xu);
+    void Fetch(const Endpoint& endpoint, bool xu, bool quiet = false);
+    void OnRequesLichSuFinished(const Answer& answer, bool xu, bool quiet = false);
     void InitXu(const std::vector<LichSuXu>& list);
     void InitIAP(const std::vector<LichsuIAPItem>& list);
 
@@ -69,6 +74,8 @@ private:
     void followLink(const std::optional<std::string> Pagination::*link);
     ToggleGroup tabs_;
     QString avatarUrl_;
+    std::optional<Endpoint> last_;  // the request of the page shown
+    QDateTime lastGood_;
 };
 
 }  // namespace md

@@ -181,4 +181,13 @@ void LiveItem::Init(const ItemLive& entry, Widget* scroll) {
     row_->setDragTarget(scroll);
 }
 
+int LiveItem::result() const {
+    if (!SpriteKetQua->visible()) return 0;
+    const QString& name = SpriteKetQua->sprite();
+    if (name == QStringLiteral("win")) return 1;
+    if (name == QStringLiteral("Lost")) return 2;
+    if (name == QStringLiteral("draw")) return 3;
+    return 0;
+}
+
 }  // namespace md

@@ -37,6 +37,8 @@ public:
     void setShade(Shade shade);
     Shade shade() const { return shade_; }
     bool shown() const { return Item.status == 1; }
+    // The settled result the row's icon shows: 1 win, 2 lost, 3 draw; 0 while not settled.
+    int result() const;
     Widget* row() const { return row_; }
     // The rotating child of the in-play icon; enabled while it turns.
     Widget* rotation() const;

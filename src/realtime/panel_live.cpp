@@ -60,6 +60,7 @@ void PanelLive::BuildPanel(Widget* root) {
     auto* failed = new Widget(K::Panel, QStringLiteral("ConnectionFailed"), panel);
     failed->hide();
     new Widget(K::Button, QStringLiteral("BtnTryAgain"), failed);
+    new Widget(K::Label, QStringLiteral("lblRecord"), panel);
 }
 
 PanelLive::PanelLive(PanelManager& app, Widget* panel)
@@ -68,7 +69,9 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
       Table(child(QStringLiteral("Table"))),
       Scroll(child(QStringLiteral("Scroll"))),
       verticalScrollBar(child(QStringLiteral("verticalScrollBar"))),
-      ConnectionFailed(child(QStringLiteral("ConnectionFailed"))) {
+      ConnectionFailed(child(QStringLiteral("ConnectionFailed"))),
+      lblRecord(child(QStringLiteral("lblRecord"))) {
+    showRecord();
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {
         if (visible) return;
@@ -112,6 +115,7 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
         const LiveItem* newest = newestShown();
         return Json{{"rows", rowCount()},
                     {"shown", shownCount_},
+                    {"record", lblRecord->text().toStdString()},
                     {"scroll", ScrollPosition()},
                     {"tableShown", Table->visible()},
                     {"connectionFailed", ConnectionFailed->visible()},
@@ -189,6 +193,7 @@ LiveItem* PanelLive::addRow(const ItemLive& entry, Widget* parent) {
     item->Init(entry, Scroll);
     index(item.get());
     if (item->shown()) ++shownCount_;
+    tally(item.get(), +1);
     return item.get();
 }
 
@@ -207,6 +212,8 @@ void PanelLive::clearRows() {
     marked_ = nullptr;
     byId_.clear();
     shownCount_ = 0;
+    for (int& n : record_) n = 0;
+    showRecord();
     Table->destroyChildren();
 }
 
@@ -343,7 +350,9 @@ void PanelLive::OnUpdateLiveScore(const Json& args) {
     if (it == byId_.end()) return;
     for (LiveItem* item : it->second) {
         const bool wasShown = item->shown();
+        tally(item, -1);
         item->Init(*entry, Scroll);
+        tally(item, +1);
         shownCount_ += int(item->shown()) - int(wasShown);
         afterChange(item->shown() != wasShown);
     }
@@ -363,10 +372,35 @@ void PanelLive::OnDeleteMessage(const Json& args) {
     const bool wasShown = first->shown();
     Widget* r = first->row();
     if (wasShown) --shownCount_;
+    tally(first, -1);
     if (first == marked_) marked_ = nullptr;
     unindex(first);
     delete Table->detach(r);
     afterChange(wasShown);
+}
+
+void PanelLive::tally(const LiveItem* item, int sign) {
+    if (!item->shown()) return;
+    const int r = item->result();
+    if (r == 0) return;
+    record_[r] += sign;
+    showRecord();
+}
+
+void PanelLive::showRecord() {
+    const int total = record_[1] + record_[2] + record_[3];
+    if (total == 0) {
+        lblRecord->setText(QString());
+        lblRecord->hide();
+        return;
+    }
+    QString text = app_.T(QStringLiteral("LiveRecord"));
+    text.replace(QStringLiteral("{0}"), QString::number(total))
+        .replace(QStringLiteral("{1}"), QString::number(record_[1]))
+        .replace(QStringLiteral("{2}"), QString::number(record_[2]))
+        .replace(QStringLiteral("{3}"), QString::number(record_[3]));
+    lblRecord->setText(text);
+    lblRecord->show();
 }
 
 void PanelLive::SetScrollPosition(double position) {

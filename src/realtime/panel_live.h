@@ -30,6 +30,7 @@ public:
     // The empty state while no list is shown after the connection failed (or its list or permission
     // could not be read): BtnTryAgain opens the connection again. Gone once a list is shown.
     Widget* ConnectionFailed;
+    Widget* lblRecord;            // "Last 24: 15 won · 7 lost · 2 draw" of the shown settled rows
     QColor ColorChan = QColor(0x1B, 0x2D, 0x48, 255);
     QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
     QColor ColorDangDa = QColor(0x1A, 0x3A, 0x2E, 255);
@@ -63,6 +64,8 @@ public:
     int rowCount() const;
     LiveItem* row(int i) const;
     int shownCount() const { return shownCount_; }
+    // Shown rows by settled result: [1] won, [2] lost, [3] draw.
+    int recordCount(int result) const { return result >= 1 && result <= 3 ? record_[result] : 0; }
 
 
     static void BuildPanel(Widget* root);
@@ -89,6 +92,10 @@ private:
     // The scroll rule after a change: the end of the list once more than four rows are shown.
     void scrollByShownRows();
     void dropEvent(const char* event, const QString& why);
+    // A shown row enters (+1) or leaves (-1) the record; then the line follows.
+    void tally(const LiveItem* item, int sign);
+    void showRecord();
+    int record_[4] = {0, 0, 0, 0};
 
     std::unique_ptr<SocketScreen> socket_;
     std::unordered_map<int32_t, std::vector<LiveItem*>> byId_;  // rows of each id, in table order

@@ -48,11 +48,12 @@ void ItemTip::Init(const md::TipHome& tip) {
 }
 
 UnlockTip ItemTip::unlockTip() const {
-    return UnlockTip{TipHome->Id, TipHome->Price, TipHome->IsFee, QString()};
+    return UnlockTip{TipHome->Id, TipHome->Price, TipHome->IsFee, QString(), TipHome->IsFee != 0};
 }
 
 void ItemTip::ClickXemTip() {
-    if (!app_.IsLogin || !TipHome) {
+    // Logged out, the flow still opens a tip this device kept (a start-up without a network).
+    if (!TipHome) {
         app_.ShowLoginPrompt();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The home screen: the list of upcoming tips.
+#include "core/list_status.h"
 #include "core/screen.h"
 #include "tips/tip_home.h"
 
@@ -17,6 +18,10 @@ public:
     Widget* ScrollviewTip;
     Widget* GridTip;
     Widget* RefreshFailed;  // the empty state after a failed refresh, with BtnTryAgain
+    ListStatus Status;
+
+    // Pull to refresh: the home fetch under the screen's own indicator; the screen stays.
+    void Refresh();
 
     void Init(const std::optional<std::vector<TipHome>>& list);
     // A refresh failed: the rows stay; without any, the empty state offers to try again.

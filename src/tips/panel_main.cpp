@@ -80,15 +80,21 @@ void PanelMain::OnTodayClick() { FetchToday(1); }
 
 void PanelMain::OnTodayClick2() { FetchToday(2); }
 
-void PanelMain::FetchToday(int ordering) {
+void PanelMain::FetchToday(int ordering, bool quiet) {
     // The screen holds the new ordering even if the fetch fails.
     app_.PanelToday->Id = ordering;
     BtnToday->setOn(true);
-    app_.PanelLoading->show();
+    if (quiet) app_.PanelToday->Status.Updating();
+    else app_.PanelLoading->show();
     app_.api().send(Endpoint::get(QStringLiteral("api/match/gettiptoday?ordering=") + QString::number(ordering)),
-                    [this](const Answer& a) { OnTodayRequestFinished(a); });
+                    [this, ordering, quiet](const Answer& a) { OnTodayRequestFinished(a, ordering, quiet); });
     app_.LogEvent(ordering == 1 ? QStringLiteral("TodayClick_League") : QStringLiteral("TodayClick_Time"));
     ConfgBotom(1);
+}
+
+void PanelMain::RefreshToday() {
+    if (app_.PanelToday->Status.updating()) return;
+    FetchToday(app_.PanelToday->Id == 2 ? 2 : 1, true);
 }
 
 void PanelMain::OnSuperTipClick() {
@@ -97,13 +103,23 @@ void PanelMain::OnSuperTipClick() {
         app_.ShowLoginPrompt();
         return;
     }
+    FetchSuperTips(false);
+}
+
+void PanelMain::RefreshSuperTips() {
+    if (!app_.IsLogin || app_.PanelSuperTip->Status.updating()) return;
+    FetchSuperTips(true);
+}
+
+void PanelMain::FetchSuperTips(bool quiet) {
     BtnTips->setOn(true);
     ConfgBotom(2);
-    app_.PanelLoading->show();
+    if (quiet) app_.PanelSuperTip->Status.Updating();
+    else app_.PanelLoading->show();
     const int store = 1;
     app_.api().send(
         Endpoint::get(QStringLiteral("api/match/gettiphot?store=") + QString::number(store) + QStringLiteral("&is_global=1")),
-        [this](const Answer& a) { OnSuperTipRequestFinished(a); });
+        [this, quiet](const Answer& a) { OnSuperTipRequestFinished(a, quiet); });
     app_.LogEvent(QStringLiteral("SuperTipClick"));
 }
 
@@ -121,8 +137,13 @@ void PanelMain::OnClickChat() {
 
 void PanelMain::OpenChat() { app_.OpenChat(); }
 
-void PanelMain::OnTodayRequestFinished(const Answer& a) {
+void PanelMain::OnTodayRequestFinished(const Answer& a, int ordering, bool quiet) {
+    const KeptList kind = ordering == 2 ? KeptList::TodayByTime : KeptList::TodayByLeague;
+    PanelToday& screen = *app_.PanelToday;
     if (!a.ok()) {
+        // A refresh over the list on screen keeps it; without a network the kept copy shows.
+        if ((!quiet || screen.shown()) && app_.ShowKeptList(kind, a)) return;
+        screen.Status.Clear();
         app_.ApplyFailure(a, kFetchPolicy);
         return;
     }
@@ -132,17 +153,25 @@ void PanelMain::OnTodayRequestFinished(const Answer& a) {
         // JSON null is no map at all: an empty screen.
         std::optional<TodayGroups> groups;
         if (!data.is_null()) groups = decodeTodayGroups(data);
-        app_.PanelToday->Init(groups);
-        app_.ToDay();
+        screen.Init(groups);
+        app_.offline().keep(kind, data);
+        app_.offline().setShownFromDevice(kind, false);
+        screen.Status.Clear();
+        if (!quiet) app_.ToDay();
         app_.PanelLoading->hide();
     });
+    if (screen.Status.updating()) screen.Status.Clear();
 }
 
-void PanelMain::OnSuperTipRequestFinished(const Answer& a) {
+void PanelMain::OnSuperTipRequestFinished(const Answer& a, bool quiet) {
+    PanelSuperTip& screen = *app_.PanelSuperTip;
     if (!a.ok()) {
+        if ((!quiet || screen.shown()) && app_.ShowKeptList(KeptList::SuperTips, a)) return;
+        screen.Status.Clear();
         app_.ApplyFailure(a, kFetchPolicy);
         return;
     }
+    if (screen.Status.updating()) screen.Status.Clear();
     app_.Guard([&] {
         // Decoded before the list is cleared, so an unreadable answer leaves the screen as it was.
         std::optional<std::vector<DataSuperTip>> list;
@@ -156,7 +185,9 @@ void PanelMain::OnSuperTipRequestFinished(const Answer& a) {
             const QString text = textOf(*message);
             if (!text.isEmpty()) app_.PanelSuperTip->SetEmptyNotice(text);
         }
-        app_.SuperTip();
+        app_.offline().keep(KeptList::SuperTips, data);
+        app_.offline().setShownFromDevice(KeptList::SuperTips, false);
+        if (!quiet) app_.SuperTip();
         app_.PanelLoading->hide();
     });
 }

@@ -33,11 +33,17 @@ public:
     void ClickOption();
     void OnClickChat();
 
-    void OnTodayRequestFinished(const Answer& answer);
-    void OnSuperTipRequestFinished(const Answer& answer);
+    // Pull to refresh on today's tips (the ordering shown) and on the super tips: the screen's fetch
+    // under its own indicator; the screen stays.
+    void RefreshToday();
+    void RefreshSuperTips();
+
+    void OnTodayRequestFinished(const Answer& answer, int ordering = 1, bool quiet = false);
+    void OnSuperTipRequestFinished(const Answer& answer, bool quiet = false);
 
 private:
-    void FetchToday(int ordering);
+    void FetchToday(int ordering, bool quiet = false);
+    void FetchSuperTips(bool quiet);
     // The chat tab: the chat room's open operation.
     void OpenChat();
     ToggleGroup tabs_;

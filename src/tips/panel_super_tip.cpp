@@ -1,6 +1,7 @@
 #include "tips/panel_super_tip.h"
 
 #include "core/panel_manager.h"
+#include "tips/panel_main.h"
 #include "tips/super_tip.h"
 
 namespace md {
@@ -12,7 +13,10 @@ PanelSuperTip::PanelSuperTip(PanelManager& app, Widget* panel)
       lblnoidung(child(QStringLiteral("lblnoidung"))),
       goMain(child(QStringLiteral("goMain"))),
       lblThongBaoEmpty(child(QStringLiteral("lblThongBaoEmpty"))),
-      lblThongBaoEmptyText(lblThongBaoEmpty->w(QStringLiteral("lblText"))) {
+      lblThongBaoEmptyText(lblThongBaoEmpty->w(QStringLiteral("lblText"))),
+      Status(app, child(QStringLiteral("lblListStatus"))) {
+    child(QStringLiteral("BtnRefresh"))->setAction([&app] { app.PanelMain->RefreshSuperTips(); });
+    app.operations().add(QStringLiteral("PanelSuperTip.Refresh"), [&app] { app.PanelMain->RefreshSuperTips(); });
     if (!lblThongBaoEmptyText) throw std::logic_error("screen definition lacks lblThongBaoEmpty/lblText");
     app.operations().add(QStringLiteral("PanelSuperTip.Reset"), [this] { Reset(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The super tips: titled, iconed tips, some pinned by the server.
+#include "core/list_status.h"
 #include "core/screen.h"
 #include "tips/data_super_tip.h"
 
@@ -21,6 +22,7 @@ public:
     Widget* goMain;
     Widget* lblThongBaoEmpty; // the empty-list notice
     Widget* lblThongBaoEmptyText;
+    ListStatus Status;
 
     void Reset();
     void InitTip(const std::optional<std::vector<DataSuperTip>>& list);

@@ -15,7 +15,8 @@ PanelTip::PanelTip(PanelManager& app, Widget* panel)
       lblContent(child(QStringLiteral("lblContent"))),
       lblPredict(child(QStringLiteral("lblPredict"))),
       lblCorrectScore(child(QStringLiteral("lblCorrectScore"))),
-      lblTop(child(QStringLiteral("lblTop"))) {
+      lblTop(child(QStringLiteral("lblTop"))),
+      lblSaved(child(QStringLiteral("lblSaved"))) {
     child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
     app.operations().add(QStringLiteral("PanelTip.Close"), [this] { Close(); });
 }
@@ -30,6 +31,13 @@ void PanelTip::Init(const TipDetail& d, const QString& title) {
     lblPredict->setText(QString::fromStdString(d.TeamPrediction));
     lblCorrectScore->setText(QString::fromStdString(d.CorrectScore));
     lblTop->setText(title.isEmpty() ? QStringLiteral("TIP") : title);
+    lblSaved->setText(QString());
+    lblSaved->hide();
+}
+
+void PanelTip::MarkSaved() {
+    lblSaved->setText(app_.T(QStringLiteral("SavedOnDevice")));
+    lblSaved->show();
 }
 
 }  // namespace md

@@ -17,8 +17,10 @@ public:
     Widget* lblPredict;
     Widget* lblCorrectScore;
     Widget* lblTop;
+    Widget* lblSaved;  // "saved on this device": the detail came from the device, not the server
 
     void Init(const TipDetail& detail, const QString& title);
+    void MarkSaved();
     void Close() { Hide(); }
 };
 

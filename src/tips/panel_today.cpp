@@ -1,6 +1,7 @@
 #include "tips/panel_today.h"
 
 #include "core/panel_manager.h"
+#include "tips/panel_main.h"
 #include "tips/bang_dau_item.h"
 #include "tips/panel_main.h"
 #include "tips/today_tip_item.h"
@@ -12,7 +13,10 @@ PanelToday::PanelToday(PanelManager& app, Widget* panel)
       tableToday(child(QStringLiteral("tableToday"))),
       Scroll(child(QStringLiteral("Scroll"))),
       GiaiDauToggle(child(QStringLiteral("GiaiDauToggle"))),
-      ThoiGianToggle(child(QStringLiteral("ThoiGianToggle"))) {
+      ThoiGianToggle(child(QStringLiteral("ThoiGianToggle"))),
+      Status(app, child(QStringLiteral("lblListStatus"))) {
+    child(QStringLiteral("BtnRefresh"))->setAction([&app] { app.PanelMain->RefreshToday(); });
+    app.operations().add(QStringLiteral("PanelToday.Refresh"), [&app] { app.PanelMain->RefreshToday(); });
     // The toggles show the ordering of the last list; a tap only asks for the other one.
     for (Widget* t : {GiaiDauToggle, ThoiGianToggle}) t->setSwitchOnTap(false);
     GiaiDauToggle->setAction([&app] { app.PanelMain->OnTodayClick(); });

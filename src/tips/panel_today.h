@@ -1,5 +1,6 @@
 #pragma once
 // Today's tips in collapsible groups, by league or by kick-off time.
+#include "core/list_status.h"
 #include "core/screen.h"
 #include "platform/clock.h"
 #include "tips/today_tip.h"
@@ -28,6 +29,7 @@ public:
     QColor ColorChan;
     QColor ColorLe;
     int HeaderTweenMs = 200;
+    ListStatus Status;
 
     void Init(const std::optional<TodayGroups>& groups);
     BangDauItem* header(int i) const;

@@ -109,7 +109,8 @@ void SuperTip::onAnhLoaded(const QImage& image) {
 }
 
 UnlockTip SuperTip::unlockTip() const {
-    return UnlockTip{data->Id, data->Price, data->IsFee, QString::fromStdString(data->Title)};
+    // A super tip is always paid for (it has no free look).
+    return UnlockTip{data->Id, data->Price, data->IsFee, QString::fromStdString(data->Title), true};
 }
 
 void SuperTip::ClickBuy() {

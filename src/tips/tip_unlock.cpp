@@ -24,7 +24,10 @@ bool routedToStatusNotice(const std::string& code) {
 TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind, Widget* row, std::function<void()> restyle)
     : app_(app), kind_(std::move(kind)), row_(row), restyle_(std::move(restyle)) {}
 
-void TipUnlock::View(const UnlockTip& tip) { Send(QStringLiteral("api/match/gettip/"), kind_.viewEvent, tip, false); }
+void TipUnlock::View(const UnlockTip& tip) {
+    if (!app_.IsLogin && app_.OpenKeptTip(tip.id)) return;
+    Send(QStringLiteral("api/match/gettip/"), kind_.viewEvent, tip, false);
+}
 
 void TipUnlock::Pay(const UnlockTip& tip) { Send(QStringLiteral("api/user/payformatch/"), kind_.payEvent, tip, true); }
 
@@ -55,6 +58,7 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
     if (a.kind == AnswerKind::Ok) {
         app_.Guard([&] {
             const TipDetail detail = decodeRecord<TipDetail>(a.data());
+            if (tip.paid) app_.offline().keepTip(tip.id, a.data(), tip.title);
             app_.PanelTip->Init(detail, tip.title);
             app_.PanelThongBaoLogin->hide();
             app_.PanelTip->Show();
@@ -66,6 +70,8 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         return;
     }
     if (a.kind != AnswerKind::StatusCode) {
+        // Without a network a bought tip opens from the device.
+        if (a.unreachable() && app_.OpenKeptTip(tip.id)) return;
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
         return;
     }

@@ -25,6 +25,7 @@ struct UnlockTip {
     int64_t price = 0;
     int32_t isFee = 0;
     QString title;  // heading of the detail panel; empty shows "TIP"
+    bool paid = false;  // bought with coins: its content is kept on the device
 };
 
 class TipUnlock {

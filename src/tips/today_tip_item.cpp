@@ -72,7 +72,7 @@ void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
 
 UnlockTip TodayTipItem::unlockTip() const {
     // The fee flag is 64-bit here; only whether it is 0 matters.
-    return UnlockTip{TodayTip->Id, TodayTip->Price, TodayTip->IsFee != 0 ? 1 : 0, QString()};
+    return UnlockTip{TodayTip->Id, TodayTip->Price, TodayTip->IsFee != 0 ? 1 : 0, QString(), TodayTip->IsFee != 0};
 }
 
 void TodayTipItem::ClickXemTip() {

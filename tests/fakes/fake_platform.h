@@ -14,6 +14,7 @@
 #include "tips/item_tip.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
+#include "fakes/fake_offline.h"
 #include "fakes/fake_sockets.h"
 #include "fakes/fake_timers.h"
 #include "platform/device.h"
@@ -243,7 +244,9 @@ struct TestApp {
     FakeDevice device;
     FakeSocial social;
     FakeSocketFactory sockets;
-    Platform platform{http, log, prefs, secure, texts, time, time, device, social, &sockets, nullptr};
+    FakeFileStore files;
+    FakeNotifications notifications;
+    Platform platform{http, log, prefs, secure, texts, time, time, device, social, &sockets, nullptr, &files, &notifications};
     Interface ui;
 
     TestApp() { ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/")); }
@@ -270,6 +273,7 @@ struct TestApp {
         u.Coin = coin;
         app().UserInfo = u;
         app().IsLogin = true;
+        app().AccountLoggedIn();
     }
 };
 

@@ -1,0 +1,35 @@
+#include "core/list_status.h"
+
+#include "core/panel_manager.h"
+#include "platform/clock.h"
+
+namespace md {
+
+ListStatus::ListStatus(PanelManager& app, Widget* label) : app_(app), label_(label) { Clear(); }
+
+void ListStatus::Updating() {
+    state_ = State::Updating;
+    label_->setSprite(QStringLiteral("updating"));
+    label_->setText(app_.T(QStringLiteral("ListUpdating")));
+    label_->show();
+}
+
+void ListStatus::Offline(const QDateTime& updated) {
+    state_ = State::Offline;
+    QString text = app_.T(QStringLiteral("ListOffline"));
+    const QString time = updated.isValid() ? updated.toTimeZone(app_.platform().clock.zone()).toString(QStringLiteral("HH:mm"))
+                                           : QStringLiteral("--:--");
+    text.replace(QStringLiteral("{0}"), time);
+    label_->setSprite(QStringLiteral("offline"));
+    label_->setText(text);
+    label_->show();
+}
+
+void ListStatus::Clear() {
+    state_ = State::None;
+    label_->setSprite(QString());
+    label_->setText(QString());
+    label_->hide();
+}
+
+}  // namespace md

@@ -1,0 +1,30 @@
+#pragma once
+// The small line over a list: "Updating…" while a refresh runs over the shown list, "Offline ·
+// updated HH:mm" while the list shown is the last good one after a failed refresh; empty otherwise
+// (the line is hidden then).
+#include <QDateTime>
+#include <QString>
+
+namespace md {
+
+class PanelManager;
+class Widget;
+
+class ListStatus {
+public:
+    ListStatus(PanelManager& app, Widget* label);
+    void Updating();
+    void Offline(const QDateTime& updated);
+    void Clear();
+    bool updating() const { return state_ == State::Updating; }
+    bool offline() const { return state_ == State::Offline; }
+    Widget* label() const { return label_; }
+
+private:
+    enum class State { None, Updating, Offline };
+    PanelManager& app_;
+    Widget* label_;
+    State state_ = State::None;
+};
+
+}  // namespace md

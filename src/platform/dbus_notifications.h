@@ -1,0 +1,32 @@
+#pragma once
+// INotifications through org.freedesktop.Notifications on the session bus. Without a bus or a
+// service, notifications are dropped (written to the debug log) and nothing else fails.
+#include "platform/notifications.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace md {
+
+class ILog;
+
+class DBusNotifications final : public QObject, public INotifications {
+    Q_OBJECT
+public:
+    DBusNotifications(QString appName, ILog& log);
+    void show(const QString& key, const QString& title, const QString& body) override;
+    void close(const QString& key) override;
+    void setOnTapped(std::function<void(const QString& key)> onTapped) override { onTapped_ = std::move(onTapped); }
+
+private Q_SLOTS:
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
+
+private:
+    QString appName_;
+    ILog& log_;
+    QHash<QString, uint> ids_;  // our key -> the service's id
+    std::function<void(const QString&)> onTapped_;
+};
+
+}  // namespace md

@@ -45,6 +45,8 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     e.alsoSuccess("10");
     // A payment costs coins: the network layer must never send it twice.
     if (paying) e.once();
+    // The content the user paid for is kept on the device, never in a log.
+    e.noLog();
     // A copy of the flow travels with the request: the row may be gone when the answer comes, and
     // then the answer only lacks the restyle.
     TipUnlock flow = *this;

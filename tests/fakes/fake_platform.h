@@ -91,6 +91,9 @@ public:
         answer(path, 200, R"({"status_code":")" + code + R"(","data":)" + dataJson + "}");
     }
 
+    // Forgets the answers scripted for a path, so the next call scripts it anew.
+    void forget(const QString& path) { script_.erase(path); }
+
     // Answers every request still waiting, in the order they were sent.
     void flush() {
         while (pendingIndex_ < sent.size()) answerAt(pendingIndex_++);

@@ -894,3 +894,45 @@ TEST_F(PanelLiveTest, ABurstWithinOneTurnEndsAsTheSameEventsOneByOne) {
 
 }  // namespace
 }  // namespace md
+
+namespace md {
+namespace {
+
+// ---- The record line ---------------------------------------------------------------------------
+
+class LiveRecordTest : public PanelLiveTest {
+protected:
+    QString line() { return live().lblRecord->visible() ? live().lblRecord->text() : QString(); }
+};
+
+TEST_F(LiveRecordTest, CountsTheShownSettledEntriesAndFollowsInsertsUpdatesAndDeletes) {
+    // Settled: 1 won, 2 lost, 3 won, 4 draw; 5 hidden (won), 6 ahead (score set early), 7 in play.
+    Json list = Json::array({entry(1, 1, 1), entry(2, 1, 2), entry(3, 1, 1), entry(4, 1, 3), entry(5, 0, 1),
+                             entry(6, 1, 1, kFuture), entry(7, 1, 0)});
+    openWithList(list);
+    EXPECT_EQ(line(), QStringLiteral("Last 4: 2 won · 1 lost · 1 draw"));
+
+    push(kInsert, text(entry(8, 1, 2)));
+    EXPECT_EQ(line(), QStringLiteral("Last 5: 2 won · 2 lost · 1 draw"));
+    push(kUpdate, text(entry(7, 1, 3)));  // the match in play ends in a draw
+    EXPECT_EQ(line(), QStringLiteral("Last 6: 2 won · 2 lost · 2 draw"));
+    push(kUpdate, text(entry(1, 1, 2)));  // corrected from won to lost
+    EXPECT_EQ(line(), QStringLiteral("Last 6: 1 won · 3 lost · 2 draw"));
+    push(kUpdate, text(entry(2, 0, 2)));  // hidden
+    EXPECT_EQ(line(), QStringLiteral("Last 5: 1 won · 2 lost · 2 draw"));
+    push(kDelete, Json::array({3}));
+    push(kDelete, Json::array({3}));  // twice: no change
+    EXPECT_EQ(line(), QStringLiteral("Last 4: 0 won · 2 lost · 2 draw"));
+    push(kDelete, Json::array({5}));  // a hidden entry was never counted
+    EXPECT_EQ(line(), QStringLiteral("Last 4: 0 won · 2 lost · 2 draw"));
+
+    t.app().PanelSetting->TiengViet();
+    push(kInsert, text(entry(9, 1, 1)));
+    EXPECT_EQ(line(), QStringLiteral("5 gần nhất: 1 thắng · 2 thua · 2 hòa"));
+
+    sendList(Json::array({entry(10, 1, 0)}));  // a new list with nothing settled: no line
+    EXPECT_EQ(line(), QString());
+}
+
+}  // namespace
+}  // namespace md

@@ -26,6 +26,8 @@ Window {
         Keys.onEscapePressed: function (event) { event.accepted = true; bridge.escapeKey(); }
         Keys.onReturnPressed: function (event) { event.accepted = true; bridge.returnKey(); }
         Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+        // F5: the refresh of the list on screen, as the pull gesture.
+        Keys.onPressed: function (event) { if (event.key === Qt.Key_F5) { event.accepted = true; bridge.refreshKey(); } }
 
         // Only the topmost layer takes input (bridge.topLayer); with none, the base screens do. So
         // Tab moves through the controls of what is in front only.

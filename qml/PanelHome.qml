@@ -25,9 +25,17 @@ Item {
         subtitle: (texts.revision, texts.text("HomeTitle"))
     }
 
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
     ListView {
         id: list
-        anchors.top: header.bottom
+        anchors.top: status.visible ? status.bottom : header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -38,10 +46,15 @@ Item {
         spacing: 12
         topMargin: 8
         bottomMargin: 16
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: Flickable.DragOverBounds
         delegate: TipRow {
             width: ListView.view.width
         }
+    }
+
+    PullToRefresh {
+        view: list
+        widget: screen.panel ? screen.panel.w("BtnRefresh") : null
     }
 
     Column {

@@ -154,10 +154,18 @@ Item {
     }
 
     // The list of the tab on show
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: tabs.bottom
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
     Item {
         id: lists
-        anchors.top: tabs.bottom
-        anchors.topMargin: 12
+        anchors.top: status.visible ? status.bottom : tabs.bottom
+        anchors.topMargin: status.visible ? 8 : 12
         anchors.bottom: pager.top
         width: parent.width
 
@@ -169,7 +177,7 @@ Item {
             model: screen.coins ? screen.coins.rows : null
             reuseItems: true
             spacing: 8
-            boundsBehavior: Flickable.StopAtBounds
+            boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: coinRow
                 required property var row
@@ -242,7 +250,7 @@ Item {
             model: screen.payments ? screen.payments.rows : null
             reuseItems: true
             spacing: 8
-            boundsBehavior: Flickable.StopAtBounds
+            boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: payRow
                 required property var row
@@ -281,6 +289,11 @@ Item {
                     }
                 }
             }
+        }
+
+        PullToRefresh {
+            view: coinList.visible ? coinList : paymentList
+            widget: screen.panel ? screen.panel.w("BtnRefresh") : null
         }
 
         AppText {

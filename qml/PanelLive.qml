@@ -29,9 +29,35 @@ Item {
         subtitle: (texts.revision, texts.text("LiveTitle"))
     }
 
+    // The record of the listed entries: "Last 24: 15 won · 7 lost · 2 draw".
+    Rectangle {
+        id: record
+        property var label: screen.panel ? screen.panel.w("lblRecord") : null
+        visible: screen.tableShown && label ? label.visible && label.text !== "" : false
+        anchors.top: header.bottom
+        anchors.topMargin: 2
+        x: theme.pad
+        width: parent.width - 2 * theme.pad
+        height: visible ? 34 : 0
+        radius: theme.radiusSmall
+        color: theme.surface
+        border.width: 1
+        border.color: theme.cardBorder
+        AppText {
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: record.label ? record.label.text : ""
+            color: theme.textSecondary
+            font.pixelSize: theme.sizeSmall
+            font.weight: Font.DemiBold
+        }
+    }
+
     ListView {
         id: list
-        anchors.top: header.bottom
+        anchors.top: record.visible ? record.bottom : header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

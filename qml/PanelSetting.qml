@@ -121,6 +121,93 @@ Item {
             }
         }
 
+        Row {
+            spacing: 8
+            leftPadding: 4
+            topPadding: 14
+            Icon { width: 16; height: 16; name: "bell"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            AppText {
+                text: screen.t("Reminders")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.6
+            }
+        }
+
+        Card {
+            width: parent.width
+            height: 3 * 52 + 2
+            Column {
+                anchors.fill: parent
+                Repeater {
+                    model: ["ReminderOff", "Reminder15", "Reminder60"]
+                    Column {
+                        required property var modelData
+                        required property int index
+                        property var toggle: screen.panel ? screen.panel.w(modelData) : null
+                        width: parent.width
+                        Rectangle {
+                            visible: index > 0
+                            x: 16; width: parent.width - 32; height: 1
+                            color: theme.divider
+                        }
+                        Item {
+                            width: parent.width
+                            height: 52
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                radius: theme.radius
+                                color: "#FFFFFF"
+                                opacity: reminderArea.pressed ? 0.05 : 0
+                            }
+                            AppText {
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.right: reminderRadio.left
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: screen.t(modelData)
+                                font.weight: Font.DemiBold
+                            }
+                            Rectangle {
+                                id: reminderRadio
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24; height: 24; radius: 12
+                                color: "transparent"
+                                border.width: 2
+                                border.color: toggle && toggle.on ? theme.accent : theme.fieldBorder
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 12; height: 12; radius: 6
+                                    color: theme.accent
+                                    visible: toggle ? toggle.on : false
+                                }
+                            }
+                            MouseArea {
+                                id: reminderArea
+                                anchors.fill: parent
+                                onClicked: if (toggle) toggle.tap()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        AppText {
+            width: parent.width
+            leftPadding: 4
+            wrapMode: Text.WordWrap
+            text: screen.t("ReminderHint")
+            color: theme.textMuted
+            font.pixelSize: theme.sizeSmall
+        }
+
         AppText {
             topPadding: 20
             width: parent.width

@@ -41,9 +41,17 @@ Item {
         font.pixelSize: theme.sizeSmall
     }
 
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: intro.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
     ListView {
         id: list
-        anchors.top: intro.bottom
+        anchors.top: status.visible ? status.bottom : intro.bottom
         anchors.topMargin: 6
         anchors.left: parent.left
         anchors.right: parent.right
@@ -53,10 +61,15 @@ Item {
         model: screen.grid ? screen.grid.rows : null
         reuseItems: true
         bottomMargin: 16
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: Flickable.DragOverBounds
         delegate: SuperTipRow {
             width: ListView.view.width
         }
+    }
+
+    PullToRefresh {
+        view: list
+        widget: screen.panel ? screen.panel.w("BtnRefresh") : null
     }
 
     // The empty-list notice: the server's message, or the screen's own text.

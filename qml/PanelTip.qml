@@ -38,6 +38,32 @@ Item {
             width: parent.width - 2 * theme.pad
             spacing: 16
 
+            // Opened from the device without a network: the content the user bought, kept here.
+            Rectangle {
+                property var saved: screen.panel ? screen.panel.w("lblSaved") : null
+                visible: saved ? saved.visible : false
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: savedRow.implicitWidth + 24
+                height: 30
+                radius: 15
+                color: theme.accentSoft
+                border.width: 1
+                border.color: theme.accentDark
+                Row {
+                    id: savedRow
+                    anchors.centerIn: parent
+                    spacing: 7
+                    Icon { width: 14; height: 14; name: "check"; color: theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.parent.saved ? parent.parent.saved.text : ""
+                        color: theme.accent
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+
             // Match card
             Card {
                 width: parent.width

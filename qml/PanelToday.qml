@@ -88,10 +88,18 @@ Item {
         }
     }
 
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: orderings.bottom
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
     ListView {
         id: list
-        anchors.top: orderings.bottom
-        anchors.topMargin: 12
+        anchors.top: status.visible ? status.bottom : orderings.bottom
+        anchors.topMargin: status.visible ? 8 : 12
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -100,7 +108,7 @@ Item {
         model: screen.table ? screen.table.rows : null
         topMargin: 2
         bottomMargin: 16
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: Flickable.DragOverBounds
         delegate: TodayGroup {
             width: ListView.view.width
         }
@@ -109,6 +117,11 @@ Item {
             target: screen.table
             function onLayoutRevisionChanged() { list.forceLayout(); }
         }
+    }
+
+    PullToRefresh {
+        view: list
+        widget: screen.panel ? screen.panel.w("BtnRefresh") : null
     }
 
     Column {

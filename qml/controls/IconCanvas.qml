@@ -85,6 +85,21 @@ Canvas {
         "chevron": function (c) {
             c.beginPath(); c.moveTo(9, 5); c.lineTo(16, 12); c.lineTo(9, 19); c.stroke();
         },
+        "offline": function (c) {
+            c.beginPath(); c.arc(12, 19, 1.2, 0, 2 * Math.PI); c.fill();
+            c.beginPath(); c.arc(12, 19, 6, 1.25 * Math.PI, 1.75 * Math.PI); c.stroke();
+            c.beginPath(); c.arc(12, 19, 11, 1.25 * Math.PI, 1.75 * Math.PI); c.stroke();
+            c.beginPath(); c.moveTo(4, 4); c.lineTo(20, 20); c.stroke();
+        },
+        "bell": function (c) {
+            c.beginPath(); c.moveTo(6, 16); c.lineTo(6, 11); c.arc(12, 11, 6, Math.PI, 0, false); c.lineTo(18, 16);
+            c.lineTo(19.5, 17.5); c.lineTo(4.5, 17.5); c.closePath(); c.stroke();
+            c.beginPath(); c.moveTo(10, 20); c.lineTo(14, 20); c.stroke();
+        },
+        "refresh": function (c) {
+            c.beginPath(); c.arc(12, 12, 7.5, 0.25 * Math.PI, 1.9 * Math.PI); c.stroke();
+            c.beginPath(); c.moveTo(19.5, 4.5); c.lineTo(19.5, 9.5); c.lineTo(14.5, 9.5); c.stroke();
+        },
         "clock": function (c) {
             c.beginPath(); c.arc(12, 12, 8.5, 0, 2 * Math.PI); c.stroke();
             c.beginPath(); c.moveTo(12, 7); c.lineTo(12, 12); c.lineTo(15.5, 14); c.stroke();

@@ -293,4 +293,13 @@ void AppController::RemindersChanged() {
     if (Reminders) Reminders->Reschedule();
 }
 
+void AppController::RefreshShownList() {
+    // Over a detail or the menu the key is not the list's.
+    if (PanelTip->shown() || PanelOption->shown()) return;
+    if (PanelLichSu->shown()) PanelLichSu->Refresh();
+    else if (PanelHome->shown()) PanelHome->Refresh();
+    else if (PanelToday->shown()) PanelMain->RefreshToday();
+    else if (PanelSuperTip->shown()) PanelMain->RefreshSuperTips();
+}
+
 }  // namespace md

@@ -48,6 +48,8 @@ public:
     KickoffReminders* Reminders = nullptr;
     // Whether a shown list screen shows the device's copy.
     bool ShowsKeptList() const;
+    // F5 on the desktop: the refresh of the list screen on show, as its pull gesture.
+    void RefreshShownList();
 
 private:
     void showWithBar(Screen* screen);

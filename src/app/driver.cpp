@@ -122,6 +122,7 @@ Json Driver::execute(const Json& cmd) {
         if (key == "back") app.OnBackKey();
         else if (key == "return") app.OnReturnKey();
         else if (key == "escape") app.OnEscapeKey();
+        else if (key == "refresh") static_cast<AppController&>(app).RefreshShownList();
         else throw DriverError("unknown key " + key);
         return Json{{"ok", true}};
     }

@@ -1,5 +1,7 @@
 #include "app/ui_bridge.h"
 
+#include "app/app_controller.h"
+
 #include <QFile>
 
 namespace md {
@@ -20,6 +22,7 @@ QString UiBridge::topLayer() const {
     const Layer* top = ui_.app->topLayer();
     return top ? top->panel->name() : QString();
 }
+void UiBridge::refreshKey() { static_cast<AppController&>(*ui_.app).RefreshShownList(); }
 
 QString UiBridge::policyText() const {
     QFile f(texts_.language() == QStringLiteral("VietNamese") ? QStringLiteral(":/data/policy_vi.txt")

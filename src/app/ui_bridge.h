@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }
     Q_INVOKABLE void escapeKey();
     QString topLayer() const;
+    Q_INVOKABLE void refreshKey();
     Q_INVOKABLE QString policyText() const;
 
     // The desktop social log-in asks for an access token through this prompt; an empty answer cancels.

@@ -220,6 +220,9 @@ void PanelLogin::SendLogin(const QString& path, NameValues fields, std::function
 
 void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& onAccepted) {
     auto& prefs = app_.platform().prefs;
+    // A start-up log-in over the home list the device kept that does not succeed: no refresh follows,
+    // so that list is marked as the device's copy.
+    if (a.kind != AnswerKind::Ok && app_.HomeShowsKeptList()) app_.KeptListNotRefreshed(KeptList::Home);
     switch (a.kind) {
     case AnswerKind::Ok: {
         // Decode first: an unreadable record applies nothing.

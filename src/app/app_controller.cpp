@@ -142,6 +142,7 @@ void AppController::showHomeList(const Json& tips) {
 void AppController::ShowHomeAfterFailure() {
     showHomeWithBar();
     PanelHome->ShowRefreshFailed();
+    KeptListNotRefreshed(KeptList::Home);
 }
 
 void AppController::showHomeWithBar() {
@@ -257,6 +258,9 @@ bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
     }
     offline().setShownFromDevice(kind, true);
     PanelLoading->hide();
+    // The server answered with a failure of its own: that is told too; a lost connection is told by
+    // the offline line alone.
+    if (a.kind == AnswerKind::HttpFailure) Notice(QStringLiteral("ServerFull"));
     return true;
 }
 
@@ -300,6 +304,12 @@ void AppController::RefreshShownList() {
     else if (PanelHome->shown()) PanelHome->Refresh();
     else if (PanelToday->shown()) PanelMain->RefreshToday();
     else if (PanelSuperTip->shown()) PanelMain->RefreshSuperTips();
+}
+
+void AppController::KeptListNotRefreshed(KeptList kind) {
+    if (kind != KeptList::Home || !PanelHome->Status.updating()) return;
+    if (offline().shownFromDevice(kind)) PanelHome->Status.Offline(offline().savedAt(kind));
+    else PanelHome->Status.Clear();
 }
 
 }  // namespace md

@@ -42,6 +42,7 @@ public:
     void ShowSupportEmail(const QString& email) override;
     bool ShowKeptList(KeptList kind, const Answer& answer) override;
     bool HomeShowsKeptList() const override;
+    void KeptListNotRefreshed(KeptList kind) override;
     bool OpenKeptTip(int64_t id) override;
     void RemindersChanged() override;
 

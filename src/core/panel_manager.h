@@ -103,9 +103,12 @@ public:
     void AccountLoggedIn();
     // The account leaves the device (log-out, forced log-out): its kept data is removed.
     void ForgetKeptData();
-    // A list fetch failed: when the answer is a lost connection and the device keeps the list, the
-    // list's screen shows that copy marked offline, and true is returned; else nothing happens.
+    // A list fetch failed: when no answer of the server's came (a lost connection, an HTTP failure
+    // status) and the device keeps the list, the list's screen shows that copy marked offline (an
+    // HTTP failure also gets its notice), and true is returned; else nothing happens.
     virtual bool ShowKeptList(KeptList kind, const Answer& answer) = 0;
+    // A list shown from the device will not be refreshed now: its line says how old it is.
+    virtual void KeptListNotRefreshed(KeptList kind) = 0;
     // The home screen is up and shows the device's copy: its refresh runs without the overlay.
     virtual bool HomeShowsKeptList() const = 0;
     // Opens the detail of a bought tip from the device, marked as saved; false when none is kept.

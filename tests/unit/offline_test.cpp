@@ -93,13 +93,32 @@ TEST(KeptLists, AFailedRefreshKeepsTheKeptListAndSaysWhenItWasUpdated) {
         EXPECT_FALSE(t.loading());
         EXPECT_TRUE(offline(t));
     }
-    // A server error page is no answer either.
+    // A server error page is no list either; the server's failure is told as well.
     TestApp t;
     sameDevice(first, t);
     t.http.answer(kHome, 502, "Bad gateway");
     t.start();
     EXPECT_EQ(homeTeams(t).size(), 2);
     EXPECT_TRUE(status(t, "PanelHome")->text().startsWith(QStringLiteral("Offline")));
+    EXPECT_EQ(t.popupText(), t.T("ServerFull"));
+}
+
+TEST(KeptLists, AStartUpLogInThatIsRefusedLeavesTheKeptHomeMarkedOld) {
+    TestApp first;
+    seeHomeOnce(first);
+    for (const char* answer : {R"({"status_code":"01","data":null})", "<html>"}) {
+        TestApp t;
+        sameDevice(first, t, 60 * 1000);
+        t.prefs.setInt(QStringLiteral("IsLogin"), 1);
+        t.prefs.setString(QStringLiteral("StatusCheckPass"), QStringLiteral("True"));
+        t.prefs.setString(QStringLiteral("Username"), QStringLiteral("demo"));
+        t.secure.values[QStringLiteral("Password")] = QStringLiteral("changed elsewhere");
+        t.http.answer(QStringLiteral("api/user/postlogin"), 200, answer);
+        t.start();
+        EXPECT_EQ(homeTeams(t).size(), 2) << answer;
+        EXPECT_EQ(status(t, "PanelHome")->text(), QStringLiteral("Offline · updated 12:00")) << answer;
+        EXPECT_TRUE(t.popupShown()) << "the refusal is told: " << answer;
+    }
 }
 
 TEST(KeptLists, AListOlderThanAWeekIsNotShownAndIsRemoved) {

@@ -128,7 +128,13 @@ void AppController::OnBackKey() {
 }
 
 void AppController::ShowHomeTips(const Json& tips) {
-    showHomeList(tips);
+    // Over the kept list the refresh ran without the overlay, so the user may have gone on to
+    // another screen meanwhile: the list is brought up to date there without calling them back.
+    const QString onView = VisibleScreen();
+    if (offline().shownFromDevice(KeptList::Home) && !onView.isEmpty() && onView != PanelHome->panel()->name())
+        PanelHome->Init(tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips)));
+    else
+        showHomeList(tips);
     offline().keep(KeptList::Home, tips);
     offline().setShownFromDevice(KeptList::Home, false);
     PanelHome->Status.Clear();

@@ -78,6 +78,30 @@ TEST(KeptLists, StartUpShowsTheKeptHomeAtOnceUnderUpdatingAndTheAnswerReplacesIt
     EXPECT_FALSE(t.loading());
 }
 
+TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
+    TestApp first;
+    seeHomeOnce(first);
+    TestApp t;
+    sameDevice(first, t, 60 * 1000);
+    t.http.immediate = false;
+    t.http.ok(kHome, homeList({7}));
+    t.http.ok(QStringLiteral("api/match/gettiptoday?ordering=1"), "{}");
+    t.start();
+    ASSERT_EQ(t.http.count(kHome), 1);
+    const auto homeRequest = t.http.sent.back().done;
+    t.http.immediate = true;
+    t.app().PanelMain->OnTodayClick();  // the user goes on before the home answer
+    ASSERT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
+    HttpResult answer;
+    answer.state = RequestState::Finished;
+    answer.response = HttpResponse{200, R"({"status_code":"00","data":)" + homeList({7}) + "}"};
+    homeRequest(answer);
+    EXPECT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
+    EXPECT_FALSE(t.find(QStringLiteral("PanelHome"))->visible());
+    EXPECT_EQ(homeTeams(t), QStringList{QStringLiteral("Home 7")}) << "the list is up to date for the way back";
+    EXPECT_FALSE(offline(t));
+}
+
 TEST(KeptLists, AFailedRefreshKeepsTheKeptListAndSaysWhenItWasUpdated) {
     TestApp first;
     seeHomeOnce(first);  // 12:00 UTC

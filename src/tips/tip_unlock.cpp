@@ -72,8 +72,9 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         return;
     }
     if (a.kind != AnswerKind::StatusCode) {
-        // Without a network a bought tip opens from the device.
-        if (a.unreachable() && app_.OpenKeptTip(tip.id)) return;
+        // Without a network a bought tip opens from the device; a payment whose answer was lost is
+        // told as such, never covered by a kept copy.
+        if (!paying_ && a.unreachable() && app_.OpenKeptTip(tip.id)) return;
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
         return;
     }

@@ -273,6 +273,18 @@ TEST(BoughtTips, EveryKindOfPaidRowOpensFromTheDeviceWithoutANetworkMarkedSaved)
     }
 }
 
+TEST(BoughtTips, ALostPaymentAnswerIsToldEvenForAKeptTip) {
+    Bought b;
+    auto row = b.unlock(RowKind::Home);
+    b.t.http.forget(QStringLiteral("api/match/gettip/3001"));
+    b.t.http.ok(QStringLiteral("api/match/gettip/3001"), "null", "12");  // the server asks to pay again
+    row.view();
+    ASSERT_TRUE(b.t.loginNoticeShown());
+    row.pay();  // no answer comes
+    EXPECT_FALSE(b.tip().shown());
+    EXPECT_EQ(b.t.popupText(), b.t.T("Disconnect"));
+}
+
 TEST(BoughtTips, AFreeTipIsNotKeptAndAnUnkeptTipStillTellsTheFailure) {
     Bought b;
     auto row = b.unlock(RowKind::Home, 0);

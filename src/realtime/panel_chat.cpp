@@ -105,7 +105,10 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
     btnSend->setAction([this] { ClickSendChat(); });
     child(QStringLiteral("BtnTryAgain"))->setAction([this] { ClickChattIO(); });
     // Words the user changes are no longer the unsent message: they are the user's now.
-    input->onEdit([this] { unconfirmed_.clear(); });
+    input->onEdit([this] {
+        unconfirmed_.clear();
+        unconfirmedInInput_ = false;
+    });
     app.watchReturnKey([this] {
         if (shown()) ClickSendChat();
     });
@@ -230,13 +233,22 @@ void PanelChat::RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& l
             if (unconfirmed_.isEmpty()) return;
         }
     input->setText(unconfirmed_);
+    unconfirmedInInput_ = true;
+}
+
+// The server has the message: it is no longer kept, and a copy the app put back into the input
+// (a list that came before the confirmation did not show it) goes, unless the user changed it.
+void PanelChat::Confirmed() {
+    if (unconfirmedInInput_ && input->text() == unconfirmed_) input->setText(QString());
+    unconfirmedInInput_ = false;
+    unconfirmed_.clear();
 }
 
 void PanelChat::ForgetIfConfirmed(const ItemChat& message) {
     if (unconfirmed_.isEmpty()) return;
     if (message.customer_id == unconfirmedBy_ && message.user_id.value_or(0) <= 0 &&
         message.content == unconfirmed_.toStdString())
-        unconfirmed_.clear();
+        Confirmed();
 }
 
 ChatItem* PanelChat::AddRow(const ItemChat& message) {
@@ -377,11 +389,12 @@ void PanelChat::ClickSendChat() {
     const std::string json = EventChat{app_.UserInfo->Id, text.toStdString()}.toJson();
     unconfirmed_ = text;
     unconfirmedBy_ = app_.UserInfo->Id;
+    unconfirmedInInput_ = false;
     if (ISocketClient* m = manager()) {
         m->emit("client-sent-chat", Json::array({json}), [this, alive = alive_, text](const Json&) {
             if (!*alive) return;
             app_.platform().log.debug(QStringLiteral("OnAckCallback!"));
-            if (unconfirmed_ == text) unconfirmed_.clear();
+            if (unconfirmed_ == text) Confirmed();
             btnSend->setEnabled(true);
         });
     }

@@ -94,10 +94,12 @@ private:
     void RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& list);
     // The user's own message came back from the server: it is sent, nothing is to be put back.
     void ForgetIfConfirmed(const ItemChat& message);
+    void Confirmed();
 
     PoolManager* pool_ = nullptr;
     QString unconfirmed_;
     int32_t unconfirmedBy_ = 0;
+    bool unconfirmedInInput_ = false;  // the input shows unconfirmed_, put back by the app
     std::unique_ptr<SocketScreen> socket_;
     std::vector<TimerId> waits_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -758,6 +758,40 @@ TEST_F(PanelChatTest, AListAfterAReconnectionPutsBackAMessageItDoesNotShow) {
     EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
 }
 
+// The list came before the message was stored, so its text went back into the input; then the
+// server confirms the message (its acknowledgement, or the message itself pushed back): the input
+// no longer offers words that were sent, unless the user has changed them since.
+struct ConfirmedCase {
+    const char* what;
+    bool userEdits;
+    bool byAcknowledgement;
+    const char* input;
+};
+
+class PanelChatConfirmedLate : public PanelChatTest, public ::testing::WithParamInterface<ConfirmedCase> {};
+
+TEST_P(PanelChatConfirmedLate, TakesThePutBackTextOutOfTheInput) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("kick-off soon"));
+    chat().ClickSendChat();
+    const auto sent = socket()->emittedAs("client-sent-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    socket()->serverConnects();
+    socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 3)}));
+    ASSERT_EQ(w("PanelChat/input")->text(), QStringLiteral("kick-off soon"));
+    if (GetParam().userEdits) w("PanelChat/input")->type(QStringLiteral("kick-off soon!"));
+    if (GetParam().byAcknowledgement) sent[0].ack(Json::array({R"({"status":true,"id":90})"}));
+    else newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "kick-off soon"}}));
+    EXPECT_EQ(w("PanelChat/input")->text(), QString::fromUtf8(GetParam().input));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, PanelChatConfirmedLate,
+                         ::testing::Values(ConfirmedCase{"acknowledged", false, true, ""},
+                                           ConfirmedCase{"pushed_back", false, false, ""},
+                                           ConfirmedCase{"acknowledged_after_the_user_changed_it", true, true, "kick-off soon!"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // After the reset the room is opened again; its list decides whether the text is still missing.
 struct UnconfirmedCase {
     const char* what;

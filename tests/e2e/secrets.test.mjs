@@ -144,7 +144,8 @@ test('the password and every issued token stay out of files, logs and console ou
   // Super tips, whose icons go to the disk cache, and the live feed, refused without VIP.
   await tap(first, 'PanelMain/BtnTips');
   await first.idle();
-  await first.until(() => filesBelow(join(home, '.cache')).length > 0, 10000, 'icons in the disk cache');
+  // The kept lists live in the cache location too: look for the image cache's own files.
+  await first.until(() => filesBelow(join(home, '.cache')).some((f) => f.includes('/images/')), 10000, 'icons in the disk cache');
   await tap(first, 'PanelMain/BtnLive');
   await first.until(async () => first.visible('PanelPopup'), 10000, 'the live feed notice');
   await tap(first, 'PanelPopup/BtnMain');

@@ -42,7 +42,7 @@ ViewHarness::ViewHarness() {
     bridge_ = std::make_unique<UiBridge>(t.ui, t.texts);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("texts"), &t.texts);
+    QObject::connect(&t.texts, &QtTranslations::languageChanged, engine_.get(), &QQmlEngine::retranslate);
     engine_->load(QUrl(QStringLiteral("qrc:/MatchdayBench/qml/Main.qml")));
     window_ = engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     if (!window_) {

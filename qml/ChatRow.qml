@@ -31,7 +31,7 @@ Item {
             width: 36; height: 36; radius: 18
             color: rowItem.admin ? theme.gold : (rowItem.label("TxtCircle") ? rowItem.label("TxtCircle").color : theme.surfaceHigh)
             Accessible.role: Accessible.Graphic
-            Accessible.name: rowItem.admin ? (texts.revision, texts.text("ChatAdmin")) : rowItem.textOf("lblten")
+            Accessible.name: rowItem.admin ? qsTrId("ChatAdmin") : rowItem.textOf("lblten")
             AppText {
                 anchors.centerIn: parent
                 visible: !rowItem.admin
@@ -77,7 +77,7 @@ Item {
                     AppText {
                         id: chipText
                         anchors.centerIn: parent
-                        text: (texts.revision, texts.text("ChatAdmin"))
+                        text: qsTrId("ChatAdmin")
                         color: theme.gold
                         font.pixelSize: 10
                         font.weight: Font.Bold
@@ -212,7 +212,7 @@ Item {
 
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: (texts.revision, texts.text("ChatLike")) + (bar.count && bar.count.visible ? " " + bar.count.text : "")
+        Accessible.name: qsTrId("ChatLike") + (bar.count && bar.count.visible ? " " + bar.count.text : "")
         Accessible.onPressAction: activate()
         Keys.onSpacePressed: activate()
         Keys.onReturnPressed: activate()
@@ -232,7 +232,7 @@ Item {
                 Rectangle { x: 6.2; y: 1.6; width: 6.6; height: 6.6; radius: 3.3; color: bar.tint }
             }
             AppText {
-                text: (texts.revision, texts.text("ChatLike"))
+                text: qsTrId("ChatLike")
                 color: bar.tint
                 font.pixelSize: barTheme.sizeTiny + 1
                 font.weight: Font.DemiBold

@@ -26,7 +26,7 @@ Item {
             }
             AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: (texts.revision, texts.text("Loading"))
+                text: qsTrId("Loading")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall
             }

@@ -102,13 +102,13 @@ Item {
                     fill: "transparent"
                     borderColor: theme.fieldBorder
                     captionColor: theme.textPrimary
-                    caption: (texts.revision, texts.text("Cancel"))
+                    caption: qsTrId("Cancel")
                 }
                 AppButton {
                     widget: notice.mainButton
                     width: buttons.twoButtons ? (buttons.width - buttons.spacing) / 2 : buttons.width
                     height: 48
-                    caption: notice.plain ? (texts.revision, texts.text("OK"))
+                    caption: notice.plain ? qsTrId("OK")
                                           : (notice.mainCaption ? notice.mainCaption.text : "")
                 }
             }

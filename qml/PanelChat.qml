@@ -30,7 +30,7 @@ Item {
 
     BrandHeader {
         id: header
-        subtitle: (texts.revision, texts.text("ChatTitle"))
+        subtitle: qsTrId("ChatTitle")
     }
 
     // ---- the warning ticker ----------------------------------------------------------------
@@ -163,7 +163,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: (texts.revision, texts.text(screen.failed ? "ChatUnavailable" : "ChatEmpty"))
+            text: screen.failed ? qsTrId("ChatUnavailable") : qsTrId("ChatEmpty")
             color: theme.textSecondary
         }
         AppButton {
@@ -171,7 +171,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
             widget: bridge.find("PanelChat/ConnectionFailed/BtnTryAgain")
-            caption: (texts.revision, texts.text("TryAgain"))
+            caption: qsTrId("TryAgain")
         }
     }
 
@@ -208,7 +208,7 @@ Item {
                 background: null
                 color: theme.textPrimary
                 placeholderTextColor: theme.textMuted
-                placeholderText: (texts.revision, texts.text("ChatHint"))
+                placeholderText: qsTrId("ChatHint")
                 Accessible.name: placeholderText
                 selectionColor: theme.accentDark
                 selectedTextColor: "white"
@@ -255,7 +255,7 @@ Item {
                 id: sendArea
                 enabled: send.on
                 widget: screen.sendWidget
-                label: (texts.revision, texts.text("Send"))
+                label: qsTrId("Send")
                 ringRadius: width / 2 + 3
             }
         }

@@ -10,14 +10,13 @@ Item {
 
     Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header
-        title: screen.t("FAQ")
+        title: qsTrId("FAQ")
         leadingIcon: "back"
         leadingWidget: screen.w("BtnBack")
     }
@@ -45,7 +44,7 @@ Item {
                 width: parent.width - 2 * theme.pad
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
-                text: screen.t("FAQIntro")
+                text: qsTrId("FAQIntro")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall
             }
@@ -118,14 +117,14 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     elide: Text.ElideNone
-                    text: screen.t("FAQEmpty")
+                    text: qsTrId("FAQEmpty")
                     color: theme.textMuted
                     bottomPadding: 12
                 }
                 AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: screen.t("FAQMoreHelp")
+                    text: qsTrId("FAQMoreHelp")
                     color: theme.textSecondary
                     font.weight: Font.DemiBold
                 }
@@ -136,14 +135,14 @@ Item {
                         width: (parent.width - parent.spacing) / 2
                         height: 46
                         widget: screen.w("BtnHoTro")
-                        caption: screen.t("ContactUs")
+                        caption: qsTrId("ContactUs")
                         iconName: "phone"
                     }
                     AppButton {
                         width: (parent.width - parent.spacing) / 2
                         height: 46
                         widget: screen.w("BtnEmail")
-                        caption: screen.t("SendEmail")
+                        caption: qsTrId("SendEmail")
                         iconName: "mail"
                         fill: theme.surfaceHigh
                         captionColor: theme.textPrimary

@@ -11,14 +11,13 @@ Item {
 
     Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: screen.forceActiveFocus() }
 
     ScreenHeader {
         id: header
-        title: screen.t("Feedback")
+        title: qsTrId("Feedback")
         leadingIcon: "back"
         leadingWidget: screen.w("BtnBack")
     }
@@ -52,7 +51,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.WordWrap
                     elide: Text.ElideNone
-                    text: screen.t("FeedbackIntro")
+                    text: qsTrId("FeedbackIntro")
                     color: theme.textSecondary
                     font.pixelSize: theme.sizeSmall + 1
                 }
@@ -62,7 +61,7 @@ Item {
                 id: email
                 width: parent.width
                 widget: screen.w("InputEmail")
-                label: screen.t("FeedbackEmail")
+                label: qsTrId("FeedbackEmail")
                 iconName: "mail"
                 Component.onCompleted: email.input.inputMethodHints = Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             }
@@ -72,7 +71,7 @@ Item {
                 spacing: 6
                 AppText {
                     width: parent.width
-                    text: screen.t("FeedbackMessage")
+                    text: qsTrId("FeedbackMessage")
                     color: theme.textSecondary
                     font.pixelSize: theme.sizeSmall
                     font.weight: Font.Medium
@@ -102,7 +101,7 @@ Item {
                             placeholderText: screen.message ? screen.message.placeholder : ""
                             enabled: screen.message ? screen.message.enabled : true
                             selectByMouse: true
-                            Accessible.name: screen.t("FeedbackMessage")
+                            Accessible.name: qsTrId("FeedbackMessage")
                             // Return sends the form (the app's key routing); Shift+Return starts a new line.
                             Keys.onReturnPressed: function (event) {
                                 event.accepted = !(event.modifiers & Qt.ShiftModifier);
@@ -127,7 +126,7 @@ Item {
                 width: parent.width
                 height: 50
                 widget: screen.w("BtnSend")
-                caption: screen.t("Send")
+                caption: qsTrId("Send")
                 iconName: "check"
             }
         }

@@ -11,10 +11,9 @@ Item {
 
     Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Mask {
-        closeLabel: screen.t("Close")
+        closeLabel: qsTrId("Close")
         onTapped: { var b = screen.w("BtnClose"); if (b) b.tap(); }
     }
 
@@ -46,7 +45,7 @@ Item {
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: screen.t("Support")
+                text: qsTrId("Support")
                 font.pixelSize: theme.sizeHeading
                 font.weight: Font.Bold
             }
@@ -55,23 +54,23 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
-                text: screen.t("SupportIntro")
+                text: qsTrId("SupportIntro")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall
                 bottomPadding: 4
             }
             Repeater {
                 model: [
-                    { button: "btnSdt", icon: "phone", caption: "Hotline" },
-                    { button: "btnZalo", icon: "chat", caption: "ChatZalo" },
-                    { button: "btnMessenger", icon: "facebook", caption: "ChatMessenger" }
+                    { button: "btnSdt", icon: "phone", caption: QT_TRID_NOOP("Hotline") },
+                    { button: "btnZalo", icon: "chat", caption: QT_TRID_NOOP("ChatZalo") },
+                    { button: "btnMessenger", icon: "facebook", caption: QT_TRID_NOOP("ChatMessenger") }
                 ]
                 AppButton {
                     required property var modelData
                     width: column.width
                     height: 46
                     widget: screen.w(modelData.button)
-                    caption: screen.t(modelData.caption)
+                    caption: qsTrId(modelData.caption)
                     iconName: modelData.icon
                     fill: theme.card
                     captionColor: theme.textPrimary
@@ -82,7 +81,7 @@ Item {
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: screen.t("SupportEmail")
+                text: qsTrId("SupportEmail")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall
             }
@@ -97,7 +96,7 @@ Item {
                 width: parent.width
                 height: 46
                 widget: screen.w("BtnClose")
-                caption: screen.t("Close")
+                caption: qsTrId("Close")
             }
         }
     }

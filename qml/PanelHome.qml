@@ -22,7 +22,7 @@ Item {
 
     BrandHeader {
         id: header
-        subtitle: (texts.revision, texts.text("HomeTitle"))
+        subtitle: qsTrId("HomeTitle")
     }
 
     ListStatusPill {
@@ -73,7 +73,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: (texts.revision, texts.text(screen.failed ? "HomeFailed" : "HomeEmpty"))
+            text: screen.failed ? qsTrId("HomeFailed") : qsTrId("HomeEmpty")
             color: theme.textSecondary
         }
         AppButton {  // after a failed refresh: fetch the tips again
@@ -81,7 +81,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
             widget: bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
-            caption: (texts.revision, texts.text("TryAgain"))
+            caption: qsTrId("TryAgain")
         }
     }
 }

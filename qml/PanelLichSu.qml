@@ -14,7 +14,6 @@ Item {
     Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
-    function t(key) { return texts.revision, texts.text(key); }
     function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : theme.textPrimary; }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
@@ -22,7 +21,7 @@ Item {
 
     ScreenHeader {
         id: header
-        title: screen.t("History")
+        title: qsTrId("History")
         leadingIcon: "close"
         leadingWidget: screen.w("BtnClose")
     }
@@ -75,7 +74,7 @@ Item {
                 spacing: 10
                 Row {
                     spacing: 4
-                    AppText { text: screen.t("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
+                    AppText { text: qsTrId("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
                     AppText { text: screen.label("lblUID"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
                 }
                 Row {
@@ -98,7 +97,7 @@ Item {
                 }
                 AppText {
                     property var value: parent.block ? parent.block.w("lblVip") : null
-                    text: screen.t("VipUntil") + " " + (value ? value.text : "")
+                    text: qsTrId("VipUntil") + " " + (value ? value.text : "")
                     color: "#C4B5FD"
                     font.pixelSize: theme.sizeSmall
                 }
@@ -121,7 +120,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 3
             Repeater {
-                model: [{ toggle: "XuToggle", caption: "CoinHistory", icon: "coin" }, { toggle: "IAPToggle", caption: "PaymentHistory", icon: "history" }]
+                model: [{ toggle: "XuToggle", caption: QT_TRID_NOOP("CoinHistory"), icon: "coin" }, { toggle: "IAPToggle", caption: QT_TRID_NOOP("PaymentHistory"), icon: "history" }]
                 Rectangle {
                     required property var modelData
                     property var toggle: screen.w(modelData.toggle)
@@ -135,7 +134,7 @@ Item {
                         spacing: 6
                         Icon { width: 16; height: 16; name: modelData.icon; color: parent.parent.on ? theme.accent : theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
-                            text: screen.t(modelData.caption)
+                            text: qsTrId(modelData.caption)
                             color: parent.parent.on ? theme.accent : theme.textSecondary
                             font.pixelSize: theme.sizeSmall + 1
                             font.weight: parent.parent.on ? Font.DemiBold : Font.Normal
@@ -143,7 +142,7 @@ Item {
                     }
                     TapArea {
                         widget: parent.toggle
-                        label: screen.t(modelData.caption)
+                        label: qsTrId(modelData.caption)
                         role: Accessible.PageTab
                         selected: parent.on
                         ringRadius: 21
@@ -203,7 +202,7 @@ Item {
                             Icon { width: 13; height: 13; name: "info"; color: theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                             AppText {
                                 property string reason: coinRow.row ? coinRow.row.w("LblLydo").text : ""
-                                text: reason !== "" ? reason : screen.t("Details")
+                                text: reason !== "" ? reason : qsTrId("Details")
                                 color: theme.textMuted
                                 font.pixelSize: theme.sizeTiny + 1
                             }
@@ -224,7 +223,7 @@ Item {
                         Row {
                             anchors.right: parent.right
                             spacing: 4
-                            AppText { text: screen.t("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                            AppText { text: qsTrId("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
                             AppText {
                                 text: coinRow.row ? coinRow.row.w("LblSoDu").text : ""
                                 color: theme.gold
@@ -299,7 +298,7 @@ Item {
         AppText {
             anchors.centerIn: parent
             visible: (coinList.visible && coinList.count === 0) || (paymentList.visible && paymentList.count === 0)
-            text: screen.t("HistoryEmpty")
+            text: qsTrId("HistoryEmpty")
             color: theme.textMuted
         }
     }
@@ -314,21 +313,21 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: 10
-            PageButton { widget: screen.w("BtnFirst"); glyph: "«"; label: screen.t("PageFirst") }
-            PageButton { widget: screen.w("BtnBack"); glyph: "‹"; label: screen.t("PagePrevious") }
+            PageButton { widget: screen.w("BtnFirst"); glyph: "«"; label: qsTrId("PageFirst") }
+            PageButton { widget: screen.w("BtnBack"); glyph: "‹"; label: qsTrId("PagePrevious") }
             Rectangle {
                 width: 84; height: 40; radius: 20
                 color: theme.field
                 border.color: theme.cardBorder
                 AppText {
                     anchors.centerIn: parent
-                    text: screen.t("Page") + " " + screen.label("LblSoTrang")
+                    text: qsTrId("Page") + " " + screen.label("LblSoTrang")
                     color: theme.textSecondary
                     font.pixelSize: theme.sizeSmall
                 }
             }
-            PageButton { widget: screen.w("BtnNext"); glyph: "›"; label: screen.t("PageNext") }
-            PageButton { widget: screen.w("BtnLast"); glyph: "»"; label: screen.t("PageLast") }
+            PageButton { widget: screen.w("BtnNext"); glyph: "›"; label: qsTrId("PageNext") }
+            PageButton { widget: screen.w("BtnLast"); glyph: "»"; label: qsTrId("PageLast") }
         }
     }
 

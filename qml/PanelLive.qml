@@ -26,7 +26,7 @@ Item {
 
     BrandHeader {
         id: header
-        subtitle: (texts.revision, texts.text("LiveTitle"))
+        subtitle: qsTrId("LiveTitle")
     }
 
     // The record of the listed entries: "Last 24: 15 won · 7 lost · 2 draw".
@@ -120,7 +120,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: (texts.revision, texts.text("LiveEmpty"))
+            text: qsTrId("LiveEmpty")
             color: theme.textSecondary
         }
     }
@@ -146,14 +146,14 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: (texts.revision, texts.text("LiveUnavailable"))
+            text: qsTrId("LiveUnavailable")
             color: theme.textSecondary
         }
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
             widget: bridge.find("PanelLive/ConnectionFailed/BtnTryAgain")
-            caption: (texts.revision, texts.text("TryAgain"))
+            caption: qsTrId("TryAgain")
         }
     }
 }

@@ -11,7 +11,6 @@ Item {
 
     Theme { id: theme }
     function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle {
         anchors.fill: parent
@@ -81,7 +80,7 @@ Item {
                     visible: screen.loginForm ? screen.loginForm.visible : false
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: screen.t("LoginTitle")
+                    text: qsTrId("LoginTitle")
                     font.pixelSize: 26
                     font.weight: Font.Bold
                 }
@@ -89,7 +88,7 @@ Item {
                     visible: screen.registerForm ? screen.registerForm.visible : false
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: screen.t("RegisterTitle")
+                    text: qsTrId("RegisterTitle")
                     font.pixelSize: 26
                     font.weight: Font.Bold
                 }
@@ -97,7 +96,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: screen.t("LoginSubtitle")
+                    text: qsTrId("LoginSubtitle")
                     color: theme.textSecondary
                     font.pixelSize: theme.sizeSmall + 1
                 }
@@ -116,23 +115,23 @@ Item {
                     InputField {
                         width: parent.width
                         widget: screen.widget("LoginTenDangNhap")
-                        label: screen.t("UserName")
+                        label: qsTrId("UserName")
                         iconName: "user"
                     }
                     InputField {
                         width: parent.width
                         widget: screen.widget("LoginMatKhau")
-                        label: screen.t("Password")
+                        label: qsTrId("Password")
                         iconName: "lock"
                     }
                     CheckToggle {
                         widget: screen.widget("ToggNhoMk")
-                        caption: screen.t("RememberMe")
+                        caption: qsTrId("RememberMe")
                     }
                     AppButton {
                         width: parent.width
                         widget: screen.widget("BtnDangNhap")
-                        caption: screen.t("Login")
+                        caption: qsTrId("Login")
                     }
                     Item {
                         width: parent.width; height: 14
@@ -141,7 +140,7 @@ Item {
                     AppButton {
                         width: parent.width
                         widget: screen.widget("BtnLoginFacebook")
-                        caption: screen.t("LoginFacebook")
+                        caption: qsTrId("LoginFacebook")
                         iconName: "facebook"
                         fill: theme.facebook
                         captionColor: "white"
@@ -153,7 +152,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
                 widget: screen.widget("BtnMoDangKy")
-                caption: screen.t("NoAccount")
+                caption: qsTrId("NoAccount")
                 pixelSize: theme.sizeBody
             }
 
@@ -170,25 +169,25 @@ Item {
                     InputField {
                         width: parent.width
                         widget: screen.widget("RegisTenDangNhap")
-                        label: screen.t("UserName")
+                        label: qsTrId("UserName")
                         iconName: "user"
                     }
                     InputField {
                         width: parent.width
                         widget: screen.widget("RegisMatKhau")
-                        label: screen.t("Password")
+                        label: qsTrId("Password")
                         iconName: "lock"
                     }
                     InputField {
                         width: parent.width
                         widget: screen.widget("RegisReMatKhau")
-                        label: screen.t("RePassword")
+                        label: qsTrId("RePassword")
                         iconName: "lock"
                     }
                     InputField {
                         width: parent.width
                         widget: screen.widget("RegisEmail")
-                        label: screen.t("Email")
+                        label: qsTrId("Email")
                         iconName: "mail"
                         input.inputMethodHints: Qt.ImhEmailCharactersOnly
                     }
@@ -197,18 +196,18 @@ Item {
                         spacing: 2
                         CheckToggle {
                             widget: screen.widget("TogglePolicy")
-                            caption: screen.t("AcceptPolicy")
+                            caption: qsTrId("AcceptPolicy")
                         }
                         LinkButton {
                             height: 36
                             widget: screen.widget("BtnPolicy")
-                            caption: screen.t("PolicyLink")
+                            caption: qsTrId("PolicyLink")
                         }
                     }
                     AppButton {
                         width: parent.width
                         widget: screen.widget("BtnGuiDangKy")
-                        caption: screen.t("Register")
+                        caption: qsTrId("Register")
                     }
                 }
             }
@@ -217,7 +216,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
                 widget: screen.widget("BtnQuayLai")
-                caption: screen.t("BackToLogin")
+                caption: qsTrId("BackToLogin")
                 pixelSize: theme.sizeBody
             }
         }

@@ -22,7 +22,7 @@ Item {
         width: Math.min(implicitWidth, 140)
         iconName: "user"
         pixelSize: theme.sizeSmall
-        caption: (texts.revision, texts.text("LoginHome"))
+        caption: qsTrId("LoginHome")
     }
 
     // Balance chip, top right
@@ -40,7 +40,7 @@ Item {
         color: "#2A2410"
         border.color: "#5C4A12"
         Accessible.role: Accessible.StaticText
-        Accessible.name: (texts.revision, texts.text("Balance")) + ": " + amount + " " + (texts.revision, texts.text("CoinUnit"))
+        Accessible.name: qsTrId("Balance") + ": " + amount + " " + qsTrId("CoinUnit")
         Row {
             id: coinRow
             anchors.centerIn: parent
@@ -88,12 +88,12 @@ Item {
             anchors.fill: parent
             Repeater {
                 model: [
-                    { name: "BtnHome", marker: "Vang0", caption: "TabHome", icon: "home" },
-                    { name: "BtnToday", marker: "Vang1", caption: "TabToday", icon: "calendar" },
-                    { name: "BtnTips", marker: "Vang2", caption: "TabTips", icon: "star" },
-                    { name: "BtnLive", marker: "Vang5", caption: "TabLive", icon: "live" },
-                    { name: "BtnChat", marker: "Vang3", caption: "TabChat", icon: "chat" },
-                    { name: "BtnOption", marker: "Vang4", caption: "TabMenu", icon: "menu" }
+                    { name: "BtnHome", marker: "Vang0", caption: QT_TRID_NOOP("TabHome"), icon: "home" },
+                    { name: "BtnToday", marker: "Vang1", caption: QT_TRID_NOOP("TabToday"), icon: "calendar" },
+                    { name: "BtnTips", marker: "Vang2", caption: QT_TRID_NOOP("TabTips"), icon: "star" },
+                    { name: "BtnLive", marker: "Vang5", caption: QT_TRID_NOOP("TabLive"), icon: "live" },
+                    { name: "BtnChat", marker: "Vang3", caption: QT_TRID_NOOP("TabChat"), icon: "chat" },
+                    { name: "BtnOption", marker: "Vang4", caption: QT_TRID_NOOP("TabMenu"), icon: "menu" }
                 ]
                 TabButton {
                     required property var modelData
@@ -101,7 +101,7 @@ Item {
                     height: bar.height
                     widget: screen.widget(modelData.name)
                     marker: screen.widget(modelData.marker)
-                    caption: (texts.revision, texts.text(modelData.caption))
+                    caption: qsTrId(modelData.caption)
                     iconName: modelData.icon
                 }
             }

@@ -14,13 +14,12 @@ Item {
     Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Mask {
         visible: screen.mask ? screen.mask.visible : true
         opacity: screen.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 220 } }
-        closeLabel: screen.t("Close")
+        closeLabel: qsTrId("Close")
         onTapped: if (screen.mask) screen.mask.tap()
     }
 
@@ -116,7 +115,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 24
                                 spacing: 2
-                                AppText { width: parent.width; text: screen.t("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                                AppText { width: parent.width; text: qsTrId("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
                                 Row {
                                     spacing: 6
                                     Icon { width: 16; height: 16; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
@@ -159,7 +158,7 @@ Item {
                                             color: "white"
                                         }
                                     }
-                                    AppText { text: screen.t("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                                    AppText { text: qsTrId("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
                                 }
                                 AppText {
                                     property var vipDate: screen.w("lblSoNgayVip")
@@ -195,7 +194,7 @@ Item {
                     AppText {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: screen.t("Guest")
+                        text: qsTrId("Guest")
                         color: theme.textSecondary
                         font.pixelSize: theme.sizeSmall + 1
                     }
@@ -206,7 +205,7 @@ Item {
                         width: parent.width
                         height: 44
                         iconName: "user"
-                        caption: screen.t("LoginHome")
+                        caption: qsTrId("LoginHome")
                     }
                 }
             }
@@ -226,24 +225,24 @@ Item {
                 topPadding: 6
                 Repeater {
                     model: [
-                        { button: "BtnProfile", icon: "user", caption: "Profile" },
-                        { button: "BtnLichSu", icon: "history", caption: "History" },
-                        { button: "BtnSetting", icon: "settings", caption: "Settings" },
-                        { button: "BtnFAQ", icon: "help", caption: "FAQ" },
-                        { button: "BtnFeedback", icon: "thumb", caption: "Feedback" },
-                        { section: "ContactUs" },
-                        { button: "BtnFanpage", icon: "globe", caption: "FanPage" },
-                        { button: "BtnHotline", icon: "phone", caption: "Hotline" },
-                        { button: "BtnZalo", icon: "chat", caption: "ChatZalo" },
-                        { button: "BtnMessenger", icon: "chat", caption: "ChatMessenger" },
-                        { button: "BtnEmail", icon: "mail", caption: "SendEmail" }
+                        { button: "BtnProfile", icon: "user", caption: QT_TRID_NOOP("Profile") },
+                        { button: "BtnLichSu", icon: "history", caption: QT_TRID_NOOP("History") },
+                        { button: "BtnSetting", icon: "settings", caption: QT_TRID_NOOP("Settings") },
+                        { button: "BtnFAQ", icon: "help", caption: QT_TRID_NOOP("FAQ") },
+                        { button: "BtnFeedback", icon: "thumb", caption: QT_TRID_NOOP("Feedback") },
+                        { section: QT_TRID_NOOP("ContactUs") },
+                        { button: "BtnFanpage", icon: "globe", caption: QT_TRID_NOOP("FanPage") },
+                        { button: "BtnHotline", icon: "phone", caption: QT_TRID_NOOP("Hotline") },
+                        { button: "BtnZalo", icon: "chat", caption: QT_TRID_NOOP("ChatZalo") },
+                        { button: "BtnMessenger", icon: "chat", caption: QT_TRID_NOOP("ChatMessenger") },
+                        { button: "BtnEmail", icon: "mail", caption: QT_TRID_NOOP("SendEmail") }
                     ]
                     MenuEntry {
                         required property var modelData
                         width: entries.width
                         widget: modelData.button ? screen.w(modelData.button) : null
-                        section: modelData.section ? screen.t(modelData.section) : ""
-                        caption: modelData.caption ? screen.t(modelData.caption) : ""
+                        section: modelData.section ? qsTrId(modelData.section) : ""
+                        caption: modelData.caption ? qsTrId(modelData.caption) : ""
                         iconName: modelData.icon || ""
                     }
                 }
@@ -263,7 +262,7 @@ Item {
                 width: parent.width
                 height: 46
                 widget: screen.w("BtnLogOut")
-                caption: screen.t("LogOut")
+                caption: qsTrId("LogOut")
                 iconName: "logout"
                 fill: "transparent"
                 borderColor: "#7F1D1D"
@@ -278,7 +277,7 @@ Item {
                 font.pixelSize: theme.sizeSmall
             }
             AppText {
-                text: screen.t("Version")
+                text: qsTrId("Version")
                 color: theme.textMuted
                 font.pixelSize: theme.sizeTiny
             }

@@ -11,7 +11,6 @@ Item {
     Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
-    function t(key) { return texts.revision, texts.text(key); }
     // Any field taking input means the form is being edited.
     readonly property bool editing: {
         var names = ["InputNgaySinh", "InputGioiTinh", "InputSdt", "InputEmail"];
@@ -27,7 +26,7 @@ Item {
 
     ScreenHeader {
         id: header
-        title: screen.t("Profile")
+        title: qsTrId("Profile")
         leadingIcon: "back"
         leadingWidget: screen.w("BtnBack")
     }
@@ -80,7 +79,7 @@ Item {
                     }
                     Row {
                         spacing: 4
-                        AppText { text: screen.t("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
+                        AppText { text: qsTrId("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
                         AppText { text: screen.label("lblId"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
                     }
                 }
@@ -148,7 +147,7 @@ Item {
                                 color: "white"
                             }
                         }
-                        AppText { text: screen.t("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                        AppText { text: qsTrId("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
                     }
                     AppText {
                         property var value: vip.block ? vip.block.w("lblVip") : null
@@ -178,7 +177,7 @@ Item {
                             id: birth
                             width: parent.width - 52
                             widget: screen.w("InputNgaySinh")
-                            label: screen.t("BirthDate")
+                            label: qsTrId("BirthDate")
                             iconName: "calendar"
                             input.placeholderText: "dd/MM/yyyy"
                         }
@@ -186,7 +185,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnNgaySinh")
-                            field: screen.t("BirthDate")
+                            field: qsTrId("BirthDate")
                             change: screen.w("BtnChangeNgaySinh")
                             onPick: if (screen.editing && birth.widget && birth.widget.enabled) picker.openFor(birth.widget)
                         }
@@ -201,7 +200,7 @@ Item {
                             width: parent.width - 52
                             spacing: 6
                             AppText {
-                                text: screen.t("Gender")
+                                text: qsTrId("Gender")
                                 color: theme.textSecondary
                                 font.pixelSize: theme.sizeSmall
                                 font.weight: Font.Medium
@@ -209,7 +208,7 @@ Item {
                             Row {
                                 spacing: 10
                                 Repeater {
-                                    model: [{ toggle: "Male", caption: "GenderMale" }, { toggle: "Female", caption: "GenderFemale" }]
+                                    model: [{ toggle: "Male", caption: QT_TRID_NOOP("GenderMale") }, { toggle: "Female", caption: QT_TRID_NOOP("GenderFemale") }]
                                     Rectangle {
                                         required property var modelData
                                         property var toggle: screen.w(modelData.toggle)
@@ -220,7 +219,7 @@ Item {
                                         opacity: toggle && !toggle.enabled && !on ? 0.55 : 1
                                         AppText {
                                             anchors.centerIn: parent
-                                            text: screen.t(modelData.caption)
+                                            text: qsTrId(modelData.caption)
                                             color: parent.on ? theme.accent : theme.textSecondary
                                             font.weight: parent.on ? Font.DemiBold : Font.Normal
                                         }
@@ -229,7 +228,7 @@ Item {
                                             widget: parent.toggle
                                             role: Accessible.RadioButton
                                             selected: parent.on
-                                            label: screen.t(modelData.caption)
+                                            label: qsTrId(modelData.caption)
                                             ringRadius: 23
                                         }
                                     }
@@ -240,7 +239,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnGioiTinh")
-                            field: screen.t("Gender")
+                            field: qsTrId("Gender")
                             change: screen.w("BtnChangeGioiTinh")
                         }
                     }
@@ -252,7 +251,7 @@ Item {
                             id: phone
                             width: parent.width - 52
                             widget: screen.w("InputSdt")
-                            label: screen.t("Phone")
+                            label: qsTrId("Phone")
                             iconName: "phone"
                             input.inputMethodHints: Qt.ImhDialableCharactersOnly
                         }
@@ -260,7 +259,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnSdt")
-                            field: screen.t("Phone")
+                            field: qsTrId("Phone")
                             change: screen.w("BtnChangeSdt")
                         }
                     }
@@ -272,7 +271,7 @@ Item {
                             id: mail
                             width: parent.width - 52
                             widget: screen.w("InputEmail")
-                            label: screen.t("Email")
+                            label: qsTrId("Email")
                             iconName: "mail"
                             input.inputMethodHints: Qt.ImhEmailCharactersOnly
                         }
@@ -280,7 +279,7 @@ Item {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             view: screen.w("BtnEmail")
-                            field: screen.t("Email")
+                            field: qsTrId("Email")
                             change: screen.w("BtnChangeEmail")
                         }
                     }
@@ -303,7 +302,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: !screen.editing
             widget: screen.w("BtnEdit")
-            caption: screen.t("Edit")
+            caption: qsTrId("Edit")
             iconName: "settings"
             fill: theme.surfaceHigh
             captionColor: theme.textPrimary
@@ -316,7 +315,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: screen.editing
             widget: screen.w("BtnSave")
-            caption: screen.t("Save")
+            caption: qsTrId("Save")
             iconName: "check"
         }
     }
@@ -347,7 +346,7 @@ Item {
             id: fbArea
             anchors.margins: -4
             widget: fb.shown
-            label: screen.t(fb.shown === fb.change ? "OK" : "Edit") + " " + fb.field
+            label: (fb.shown === fb.change ? qsTrId("OK") : qsTrId("Edit")) + " " + fb.field
             ringRadius: 24
             onActivated: fb.pick()
         }
@@ -390,7 +389,7 @@ Item {
             AppButton {
                 width: parent.width
                 height: 44
-                caption: screen.t("OK")
+                caption: qsTrId("OK")
                 onTapped: {
                     var text = picker.pad(day.currentIndex + 1) + "/" + picker.pad(month.currentIndex + 1) + "/" + (1920 + year.currentIndex);
                     if (picker.target) picker.target.type(text);

@@ -10,7 +10,6 @@ Item {
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Mask {}
 
@@ -71,7 +70,7 @@ Item {
             anchors.leftMargin: 20; anchors.rightMargin: 20
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: screen.t("DailyGift")
+            text: qsTrId("DailyGift")
             color: theme.textSecondary
             font.pixelSize: theme.sizeSmall + 1
         }
@@ -128,7 +127,7 @@ Item {
             anchors.bottomMargin: 22
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 48
-            caption: screen.t("Close")
+            caption: qsTrId("Close")
             fill: theme.gold
             captionColor: "#3B2300"
         }

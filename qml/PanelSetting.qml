@@ -8,14 +8,13 @@ Item {
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
         id: header
-        title: screen.t("Settings")
+        title: qsTrId("Settings")
         leadingIcon: "back"
         leadingWidget: screen.panel ? screen.panel.w("BtnBack") : null
     }
@@ -32,7 +31,7 @@ Item {
             leftPadding: 4
             Icon { width: 16; height: 16; name: "globe"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
             AppText {
-                text: screen.t("Language")
+                text: qsTrId("Language")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall
                 font.weight: Font.DemiBold
@@ -48,8 +47,8 @@ Item {
                 anchors.fill: parent
                 Repeater {
                     model: [
-                        { toggle: "EToggle", caption: "English", native: "English" },
-                        { toggle: "VToggle", caption: "Vietnamese", native: "Tiếng Việt" }
+                        { toggle: "EToggle", caption: QT_TRID_NOOP("English"), native: "English" },
+                        { toggle: "VToggle", caption: QT_TRID_NOOP("Vietnamese"), native: "Tiếng Việt" }
                     ]
                     Column {
                         required property var modelData
@@ -86,7 +85,7 @@ Item {
                                 }
                                 AppText {
                                     width: parent.width
-                                    text: screen.t(modelData.caption)
+                                    text: qsTrId(modelData.caption)
                                     color: theme.textMuted
                                     font.pixelSize: theme.sizeSmall
                                 }
@@ -127,7 +126,7 @@ Item {
             topPadding: 14
             Icon { width: 16; height: 16; name: "bell"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
             AppText {
-                text: screen.t("Reminders")
+                text: qsTrId("Reminders")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall
                 font.weight: Font.DemiBold
@@ -142,7 +141,7 @@ Item {
             Column {
                 anchors.fill: parent
                 Repeater {
-                    model: ["ReminderOff", "Reminder15", "Reminder60"]
+                    model: [QT_TRID_NOOP("ReminderOff"), QT_TRID_NOOP("Reminder15"), QT_TRID_NOOP("Reminder60")]
                     Column {
                         required property var modelData
                         required property int index
@@ -169,7 +168,7 @@ Item {
                                 anchors.right: reminderRadio.left
                                 anchors.rightMargin: 12
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: screen.t(modelData)
+                                text: qsTrId(modelData)
                                 font.weight: Font.DemiBold
                             }
                             Rectangle {
@@ -203,7 +202,7 @@ Item {
             width: parent.width
             leftPadding: 4
             wrapMode: Text.WordWrap
-            text: screen.t("ReminderHint")
+            text: qsTrId("ReminderHint")
             color: theme.textMuted
             font.pixelSize: theme.sizeSmall
         }
@@ -212,7 +211,7 @@ Item {
             topPadding: 20
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: screen.t("Version")
+            text: qsTrId("Version")
             color: theme.textMuted
             font.pixelSize: theme.sizeSmall
         }

@@ -13,7 +13,6 @@ Item {
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle {
         anchors.fill: parent
@@ -25,7 +24,7 @@ Item {
 
     BrandHeader {
         id: header
-        subtitle: screen.t("TabTips")
+        subtitle: qsTrId("TabTips")
     }
 
     // The list's caption, shown with a list.
@@ -36,7 +35,7 @@ Item {
         width: parent.width - 2 * theme.pad
         height: visible ? 22 : 0
         visible: screen.caption ? screen.caption.visible : false
-        text: screen.t("SuperTipsIntro")
+        text: qsTrId("SuperTipsIntro")
         color: theme.textSecondary
         font.pixelSize: theme.sizeSmall
     }
@@ -94,7 +93,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
-            text: screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : screen.t("SuperTipsEmpty")
+            text: screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
             color: theme.textSecondary
         }
     }

@@ -9,7 +9,6 @@ Item {
 
     Theme { id: theme }
     function label(name) { return screen.panel ? screen.panel.w(name).text : ""; }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle { anchors.fill: parent; color: theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
@@ -158,8 +157,8 @@ Item {
                 spacing: 12
                 Repeater {
                     model: [
-                        { caption: "Prediction", label: "lblPredict", icon: "check" },
-                        { caption: "CorrectScore", label: "lblCorrectScore", icon: "ball" }
+                        { caption: QT_TRID_NOOP("Prediction"), label: "lblPredict", icon: "check" },
+                        { caption: QT_TRID_NOOP("CorrectScore"), label: "lblCorrectScore", icon: "ball" }
                     ]
                     Card {
                         required property var modelData
@@ -175,7 +174,7 @@ Item {
                                 spacing: 6
                                 Icon { width: 15; height: 15; name: modelData.icon; color: theme.accent; anchors.verticalCenter: parent.verticalCenter }
                                 AppText {
-                                    text: screen.t(modelData.caption)
+                                    text: qsTrId(modelData.caption)
                                     color: theme.textSecondary
                                     font.pixelSize: theme.sizeSmall
                                 }
@@ -207,7 +206,7 @@ Item {
                     width: parent.width - 36
                     spacing: 10
                     AppText {
-                        text: screen.t("Analysis")
+                        text: qsTrId("Analysis")
                         font.pixelSize: theme.sizeHeading
                         font.weight: Font.Bold
                     }

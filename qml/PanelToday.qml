@@ -12,7 +12,6 @@ Item {
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
-    function t(key) { return texts.revision, texts.text(key); }
 
     Rectangle {
         anchors.fill: parent
@@ -24,7 +23,7 @@ Item {
 
     BrandHeader {
         id: header
-        subtitle: screen.t("TodayTitle")
+        subtitle: qsTrId("TodayTitle")
     }
 
     // The two orderings; the one on shows the ordering of the list on screen.
@@ -41,7 +40,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 4
             Repeater {
-                model: [{ toggle: screen.byLeague, key: "ByLeague" }, { toggle: screen.byTime, key: "ByTime" }]
+                model: [{ toggle: screen.byLeague, key: QT_TRID_NOOP("ByLeague") }, { toggle: screen.byTime, key: QT_TRID_NOOP("ByTime") }]
                 delegate: Rectangle {
                     id: choice
                     required property var modelData
@@ -53,7 +52,7 @@ Item {
                     Behavior on color { ColorAnimation { duration: 150 } }
                     activeFocusOnTab: true
                     Accessible.role: Accessible.RadioButton
-                    Accessible.name: screen.t(modelData.key)
+                    Accessible.name: qsTrId(modelData.key)
                     Accessible.checkable: true
                     Accessible.checked: on
                     Accessible.onPressAction: choose()
@@ -74,7 +73,7 @@ Item {
                         anchors.centerIn: parent
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter
-                        text: screen.t(choice.modelData.key)
+                        text: qsTrId(choice.modelData.key)
                         font.pixelSize: theme.sizeSmall
                         font.weight: Font.DemiBold
                         color: choice.on ? theme.textOnLight : theme.textSecondary
@@ -140,7 +139,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: screen.t("TodayEmpty")
+            text: qsTrId("TodayEmpty")
             color: theme.textSecondary
         }
     }

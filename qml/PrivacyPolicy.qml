@@ -14,7 +14,7 @@ Item {
 
     ScreenHeader {
         id: header
-        title: (texts.revision, texts.text("PolicyTitle"))
+        title: qsTrId("PolicyTitle")
         leadingIcon: "close"
         leadingWidget: screen.panel ? screen.panel.w("BtnClose") : null
     }
@@ -39,7 +39,7 @@ Item {
             lineHeight: 1.3
             color: "#D5DEEA"
             font.pixelSize: theme.sizeSmall + 1
-            text: (texts.revision, bridge.policyText())
+            text: bridge.policyText
         }
     }
     Rectangle {  // scroll position
@@ -64,7 +64,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 40
             widget: screen.panel ? screen.panel.w("BtnClose") : null
-            caption: (texts.revision, texts.text("Agree"))
+            caption: qsTrId("Agree")
         }
     }
 }

@@ -7,7 +7,6 @@ Item {
     visible: bridge.socialPromptOpen === true
 
     Theme { id: theme }
-    function t(key) { return texts.revision, texts.text(key); }
 
     onVisibleChanged: if (visible) { token.input.text = ""; token.input.forceActiveFocus(); }
 
@@ -33,7 +32,7 @@ Item {
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: prompt.t("LoginFacebook")
+                    text: qsTrId("LoginFacebook")
                     font.pixelSize: theme.sizeHeading
                     font.weight: Font.Bold
                 }
@@ -41,14 +40,14 @@ Item {
             AppText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: prompt.t("SocialTokenHint")
+                text: qsTrId("SocialTokenHint")
                 color: theme.textSecondary
                 font.pixelSize: theme.sizeSmall + 1
             }
             InputField {
                 id: token
                 width: parent.width
-                label: prompt.t("SocialToken")
+                label: qsTrId("SocialToken")
                 iconName: "lock"
                 password: true
             }
@@ -65,7 +64,7 @@ Item {
                     fill: "transparent"
                     borderColor: theme.fieldBorder
                     captionColor: theme.textPrimary
-                    caption: prompt.t("Cancel")
+                    caption: qsTrId("Cancel")
                     onTapped: bridge.answerSocialPrompt("")
                 }
                 AppButton {
@@ -73,7 +72,7 @@ Item {
                     height: 48
                     fill: theme.facebook
                     captionColor: "white"
-                    caption: prompt.t("Login")
+                    caption: qsTrId("Login")
                     onTapped: bridge.answerSocialPrompt(token.input.text)
                 }
             }

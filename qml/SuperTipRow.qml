@@ -57,7 +57,7 @@ Item {
             color: rowItem.pinned ? "#33F5B83D" : "#1B2D48"
             clip: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: rowItem.title !== "" ? rowItem.title : (texts.revision, texts.text("TabTips"))
+            Accessible.name: rowItem.title !== "" ? rowItem.title : qsTrId("TabTips")
             Icon {
                 anchors.centerIn: parent
                 visible: (rowItem.builtIn ? rowItem.builtIn.visible : true) || image.status !== Image.Ready
@@ -106,7 +106,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     AppText {
-                        text: (texts.revision, texts.text("Pinned"))
+                        text: qsTrId("Pinned")
                         font.pixelSize: 10
                         font.weight: Font.Bold
                         font.letterSpacing: 0.5

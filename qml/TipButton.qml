@@ -16,9 +16,9 @@ Rectangle {
     readonly property bool free: freeLabel ? freeLabel.visible : false
     readonly property bool seen: seeLabel ? seeLabel.visible : false
     readonly property bool priced: priceLabel ? priceLabel.visible : false
-    readonly property string caption: free ? (texts.revision, texts.text("Free"))
-                                    : seen ? (texts.revision, texts.text("See"))
-                                    : priced ? priceLabel.text + " " + (texts.revision, texts.text("CoinUnit")) : ""
+    readonly property string caption: free ? qsTrId("Free")
+                                    : seen ? qsTrId("See")
+                                    : priced ? priceLabel.text + " " + qsTrId("CoinUnit") : ""
 
     visible: button ? button.visible : false
     width: 104
@@ -60,7 +60,7 @@ Rectangle {
         width: parent.width - 12
         horizontalAlignment: Text.AlignHCenter
         visible: action.free || action.seen
-        text: action.free ? (texts.revision, texts.text("Free")) : (texts.revision, texts.text("See"))
+        text: action.free ? qsTrId("Free") : qsTrId("See")
         font.pixelSize: 13
         font.weight: Font.Bold
         fontSizeMode: action.free ? Text.HorizontalFit : Text.FixedSize
@@ -91,7 +91,7 @@ Rectangle {
                 height: 18
             }
             AppText {
-                text: (texts.revision, texts.text("CoinUnit"))
+                text: qsTrId("CoinUnit")
                 font.pixelSize: 10
                 color: "#E6FFFFFF"
                 height: 12

@@ -39,8 +39,8 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: group.league
-            Accessible.description: group.expanded ? (texts.revision, texts.text("GroupExpanded"))
-                                                   : (texts.revision, texts.text("GroupCollapsed"))
+            Accessible.description: group.expanded ? qsTrId("GroupExpanded")
+                                                   : qsTrId("GroupCollapsed")
             Accessible.onPressAction: toggle()
             Keys.onSpacePressed: toggle()
             Keys.onReturnPressed: toggle()

@@ -8,8 +8,8 @@ Item {
     property color iconColor: theme.textPrimary
     property color fill: theme.surfaceHigh
     // What the button does, for screen readers; the back and close icons say it themselves.
-    property string label: iconName === "back" ? (texts.revision, texts.text("Back"))
-                         : iconName === "close" ? (texts.revision, texts.text("Close")) : ""
+    property string label: iconName === "back" ? qsTrId("Back")
+                         : iconName === "close" ? qsTrId("Close") : ""
     signal tapped()
 
     Theme { id: theme }

@@ -127,7 +127,7 @@ void PanelLogin::RememberCredentials(const QString& user, const QString& passwor
     // the next start without knowing why. Said once per run.
     if (!secure.available() && !keystoreNoticeShown_) {
         keystoreNoticeShown_ = true;
-        app_.Notice(QStringLiteral("KeystoreUnavailable"));
+        app_.Notice(QT_TRID_NOOP("KeystoreUnavailable"));
     }
 }
 
@@ -235,7 +235,7 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
         } catch (const std::exception& e) {
             app_.platform().log.debug(QString::fromUtf8(e.what()));
             app_.PanelLoading->hide();
-            app_.Notice(QStringLiteral("Unreadable"));
+            app_.Notice(QT_TRID_NOOP("Unreadable"));
             return;
         }
         if (onAccepted) onAccepted();
@@ -259,9 +259,9 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
         auto errors = a.envelope.find("errors");
         if (errors != a.envelope.end()) app_.platform().log.debug(QString::fromStdString(errors->dump()));
         const QString serverText = firstError(a.envelope);
-        const QString key = a.hasCode && a.code == "20" ? QStringLiteral("UsernameFail") : statusKey(a.hasCode ? std::optional(a.code) : std::nullopt);
-        if (key == QStringLiteral("ServerFull")) app_.Notice(key);
-        else app_.PanelPopup->SetupPopup(serverText.isEmpty() ? app_.T(key) : serverText);
+        const char* id = a.hasCode && a.code == "20" ? QT_TRID_NOOP("UsernameFail") : statusKey(a.hasCode ? std::optional(a.code) : std::nullopt);
+        if (qstrcmp(id, "ServerFull") == 0) app_.Notice(id);
+        else app_.PanelPopup->SetupPopup(serverText.isEmpty() ? app_.T(id) : serverText);
         return;
     }
     case AnswerKind::SuccessNot200:
@@ -299,7 +299,7 @@ void PanelLogin::OnHomeFinished(const Answer& a) {
     } else if (a.kind == AnswerKind::SuccessNot200) {
         // 204, 304: an answer without the list is no list either.
         app_.PanelLoading->hide();
-        app_.Notice(QStringLiteral("Unreadable"));
+        app_.Notice(QT_TRID_NOOP("Unreadable"));
     } else if (app_.ShowKeptList(KeptList::Home, a)) {
         // No server: the list the device kept, marked offline.
         shown = true;

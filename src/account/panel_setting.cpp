@@ -2,7 +2,7 @@
 
 #include "core/panel_manager.h"
 #include "platform/preferences.h"
-#include "platform/texts.h"
+#include "platform/translations.h"
 
 namespace md {
 
@@ -45,7 +45,7 @@ void PanelSetting::CapNhatTiengAnh(bool english) {
     EToggle->setOn(english);
     VToggle->setOn(!english);
     app_.IsVietNamese = !english;
-    app_.platform().texts.setLanguage(english ? QStringLiteral("English") : QStringLiteral("VietNamese"));
+    app_.platform().texts.setLanguage(english ? Language::English : Language::Vietnamese);
 }
 
 int PanelSetting::ReminderMinutes() const {

@@ -124,7 +124,7 @@ void AppController::OnBackKey() {
         PanelLogin->GetTipHome();
         return;
     }
-    LoginNotice()->Ask(T(QStringLiteral("Quit")), [this] { CloseApp(); }, T(QStringLiteral("Exit")));
+    LoginNotice()->Ask(T(QT_TRID_NOOP("Quit")), [this] { CloseApp(); }, T(QT_TRID_NOOP("Exit")));
 }
 
 void AppController::ShowHomeTips(const Json& tips) {
@@ -266,7 +266,7 @@ bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
     PanelLoading->hide();
     // The server answered with a failure of its own: that is told too; a lost connection is told by
     // the offline line alone.
-    if (a.kind == AnswerKind::HttpFailure) Notice(QStringLiteral("ServerFull"));
+    if (a.kind == AnswerKind::HttpFailure) Notice(QT_TRID_NOOP("ServerFull"));
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/qt_image_loader.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
-#include "platform/text_table.h"
+#include "platform/qt_translations.h"
 #include "platform/window_fit.h"
 #include "tips/panel_home.h"
 #ifndef MATCHDAY_NO_DRIVER
@@ -115,7 +115,7 @@ int runMatchday(int argc, char** argv) {
     QtClock clock;
     QtDevice device;
     device.setRecordOnly(args.isSet(driveOpt));
-    TextTable texts;
+    QtTranslations texts;
     QtHttpClient http;
     // Answers with a longer body are refused unread; the settings file may set another limit.
     if (const int limit = prefs.getInt(QStringLiteral("server/max_answer_bytes")); limit > 0) http.setMaxAnswerBytes(limit);
@@ -177,7 +177,7 @@ int runMatchday(int argc, char** argv) {
     if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
-        engine->rootContext()->setContextProperty(QStringLiteral("texts"), &texts);
+        QObject::connect(&texts, &QtTranslations::languageChanged, engine.get(), &QQmlEngine::retranslate);
         engine->addImageProvider(QStringLiteral("remote"), images.imageProvider());  // "image://remote/..." icons
         engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
         if (engine->rootObjects().isEmpty()) {

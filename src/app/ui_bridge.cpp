@@ -6,7 +6,8 @@
 
 namespace md {
 
-UiBridge::UiBridge(Interface& ui, TextTable& texts) : ui_(ui), texts_(texts) {
+UiBridge::UiBridge(Interface& ui, QtTranslations& texts) : ui_(ui), texts_(texts) {
+    connect(&texts_, &QtTranslations::languageChanged, this, &UiBridge::languageChanged);
     for (const Layer& layer : ui_.app->layers())
         connect(layer.panel, &Widget::visibleChanged, this, &UiBridge::topLayerChanged);
     connect(this, &UiBridge::socialPromptChanged, this, &UiBridge::topLayerChanged);
@@ -25,7 +26,7 @@ QString UiBridge::topLayer() const {
 void UiBridge::refreshKey() { static_cast<AppController&>(*ui_.app).RefreshShownList(); }
 
 QString UiBridge::policyText() const {
-    QFile f(texts_.language() == QStringLiteral("VietNamese") ? QStringLiteral(":/data/policy_vi.txt")
+    QFile f(texts_.language() == Language::Vietnamese ? QStringLiteral(":/data/policy_vi.txt")
                                                               : QStringLiteral(":/data/policy_en.txt"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());

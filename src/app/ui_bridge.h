@@ -1,7 +1,7 @@
 #pragma once
-// What QML sees of the app: the widget tree, the text table and the device keys.
+// What QML sees of the app: the widget tree, the policy text of the current language and the device keys.
 #include "app/interface.h"
-#include "platform/text_table.h"
+#include "platform/qt_translations.h"
 
 #include <QObject>
 #include <functional>
@@ -15,8 +15,9 @@ class UiBridge : public QObject {
     // The panel that takes input now: the topmost dialog or detail panel shown ("SocialPrompt" while
     // that prompt is open); empty while only a base screen shows. Everything below it is inert.
     Q_PROPERTY(QString topLayer READ topLayer NOTIFY topLayerChanged)
+    Q_PROPERTY(QString policyText READ policyText NOTIFY languageChanged)
 public:
-    UiBridge(Interface& ui, TextTable& texts);
+    UiBridge(Interface& ui, QtTranslations& texts);
     QObject* root() const { return exposeToQml(ui_.root.get()); }
     Q_INVOKABLE md::Widget* find(const QString& path) const { return exposeToQml(ui_.find(path)); }
     Q_INVOKABLE void backKey() { ui_.app->OnBackKey(); }
@@ -24,7 +25,7 @@ public:
     Q_INVOKABLE void escapeKey();
     QString topLayer() const;
     Q_INVOKABLE void refreshKey();
-    Q_INVOKABLE QString policyText() const;
+    QString policyText() const;
 
     // The desktop social log-in asks for an access token through this prompt; an empty answer cancels.
     void openSocialPrompt(std::function<void(const QString&)> answer);
@@ -34,10 +35,11 @@ public:
 Q_SIGNALS:
     void socialPromptChanged();
     void topLayerChanged();
+    void languageChanged();
 
 private:
     Interface& ui_;
-    TextTable& texts_;
+    QtTranslations& texts_;
     std::function<void(const QString&)> socialAnswer_;
 };
 

@@ -10,13 +10,13 @@ ListStatus::ListStatus(PanelManager& app, Widget* label) : app_(app), label_(lab
 void ListStatus::Updating() {
     state_ = State::Updating;
     label_->setSprite(QStringLiteral("updating"));
-    label_->setText(app_.T(QStringLiteral("ListUpdating")));
+    label_->setText(app_.T(QT_TRID_NOOP("ListUpdating")));
     label_->show();
 }
 
 void ListStatus::Offline(const QDateTime& updated) {
     state_ = State::Offline;
-    QString text = app_.T(QStringLiteral("ListOffline"));
+    QString text = app_.T(QT_TRID_NOOP("ListOffline"));
     const QString time = updated.isValid() ? updated.toTimeZone(app_.platform().clock.zone()).toString(QStringLiteral("HH:mm"))
                                            : QStringLiteral("--:--");
     text.replace(QStringLiteral("{0}"), time);

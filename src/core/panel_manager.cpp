@@ -7,32 +7,32 @@
 #include "platform/format.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
-#include "platform/texts.h"
+#include "platform/translations.h"
 
 namespace md {
 
 namespace {
 PanelManager* g_instance = nullptr;
 
-const std::map<std::string, QString>& statusKeys() {
-    static const std::map<std::string, QString> keys{
-        {"01", QStringLiteral("TKMK")},         {"02", QStringLiteral("RegisterFail")},
-        {"03", QStringLiteral("UsernameFail")}, {"04", QStringLiteral("PasswordFail")},
-        {"05", QStringLiteral("EmaildFail")},   {"06", QStringLiteral("LoginFbError")},
-        {"07", QStringLiteral("ValidateError")},{"08", QStringLiteral("ContentFail")},
-        {"09", QStringLiteral("UorPInvalid")},  {"13", QStringLiteral("InfoInvalid")},
-        {"14", QStringLiteral("GenderInvalid")},{"15", QStringLiteral("PhoneInvalid")},
-        {"16", QStringLiteral("DateOfBirth")},  {"21", QStringLiteral("BanUser")},
+const std::map<std::string, const char*>& statusKeys() {
+    static const std::map<std::string, const char*> keys{
+        {"01", QT_TRID_NOOP("TKMK")},         {"02", QT_TRID_NOOP("RegisterFail")},
+        {"03", QT_TRID_NOOP("UsernameFail")}, {"04", QT_TRID_NOOP("PasswordFail")},
+        {"05", QT_TRID_NOOP("EmaildFail")},   {"06", QT_TRID_NOOP("LoginFbError")},
+        {"07", QT_TRID_NOOP("ValidateError")},{"08", QT_TRID_NOOP("ContentFail")},
+        {"09", QT_TRID_NOOP("UorPInvalid")},  {"13", QT_TRID_NOOP("InfoInvalid")},
+        {"14", QT_TRID_NOOP("GenderInvalid")},{"15", QT_TRID_NOOP("PhoneInvalid")},
+        {"16", QT_TRID_NOOP("DateOfBirth")},  {"21", QT_TRID_NOOP("BanUser")},
     };
     return keys;
 }
 }  // namespace
 
-QString statusKey(const std::optional<std::string>& code) {
-    if (!code) return QStringLiteral("ServerFull");
+const char* statusKey(const std::optional<std::string>& code) {
+    if (!code) return QT_TRID_NOOP("ServerFull");
     const auto& keys = statusKeys();
     auto it = keys.find(*code);
-    return it == keys.end() ? QStringLiteral("ServerFull") : it->second;
+    return it == keys.end() ? QT_TRID_NOOP("ServerFull") : it->second;
 }
 
 PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QString chatUrl)
@@ -66,7 +66,7 @@ void PanelManager::setPlainNotice(std::unique_ptr<md::PanelPopup> popup) {
     PanelPopup = plainNotice_.get();
 }
 
-QString PanelManager::T(const QString& key) const { return platform_.texts.text(key); }
+QString PanelManager::T(const char* id) const { return platform_.texts.text(id); }
 
 void PanelManager::Start() {
     Awake();
@@ -74,7 +74,7 @@ void PanelManager::Start() {
 }
 
 void PanelManager::UpdateApp(const QString& link) {
-    loginNotice_->Ask(T(QStringLiteral("updateversion")), [this, link] { OpenUrlApp(link); }, T(QStringLiteral("update")));
+    loginNotice_->Ask(T(QT_TRID_NOOP("updateversion")), [this, link] { OpenUrlApp(link); }, T(QT_TRID_NOOP("update")));
     platform_.prefs.setInt(QStringLiteral("update"), platform_.clock.now().toTimeZone(platform_.clock.zone()).date().day());
     PanelThongBaoLogin->show();
 }
@@ -100,10 +100,10 @@ void PanelManager::LogEvent(const QString& name) {
     }
 }
 
-void PanelManager::Notice(const QString& key) { PanelPopup->SetupPopup(T(key)); }
+void PanelManager::Notice(const char* id) { PanelPopup->SetupPopup(T(id)); }
 
 void PanelManager::ShowLoginPrompt() {
-    loginNotice_->Ask(T(QStringLiteral("NeedLogin")), [this] { ClickLoginTogg(); }, T(QStringLiteral("LoginHome")));
+    loginNotice_->Ask(T(QT_TRID_NOOP("NeedLogin")), [this] { ClickLoginTogg(); }, T(QT_TRID_NOOP("LoginHome")));
 }
 
 // The device keeps the kept lists and bought tips of one account; its id is remembered so that a
@@ -141,25 +141,25 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
         ForcedLogout(policy.logout);
         PanelLoading->hide();
         // The user finds the log-in screen in place of what they were doing: say why.
-        Notice(QStringLiteral("SessionExpired"));
+        Notice(QT_TRID_NOOP("SessionExpired"));
         return;
     case AnswerKind::SuccessNot200: PanelLoading->hide(); return;
     case AnswerKind::HttpFailure:
         PanelLoading->hide();
-        Notice(QStringLiteral("ServerFull"));
+        Notice(QT_TRID_NOOP("ServerFull"));
         return;
     case AnswerKind::Failed:
     case AnswerKind::Aborted:
     case AnswerKind::ConnectionTimedOut:
     case AnswerKind::TimedOut:
         PanelLoading->hide();
-        Notice(QStringLiteral("Disconnect"));
+        Notice(QT_TRID_NOOP("Disconnect"));
         if (policy.failureLogLine) platform_.log.debug(failureLogLine(a));
         return;
     case AnswerKind::Unreadable:
         platform_.log.debug(a.error);
         PanelLoading->hide();
-        Notice(QStringLiteral("Unreadable"));
+        Notice(QT_TRID_NOOP("Unreadable"));
         return;
     }
 }
@@ -185,7 +185,7 @@ void PanelManager::CapNhapTien(bool announce) {
             UserInfo->TimeExpireVip = fresh.TimeExpireVip;
             ShowAccount();
             if (announce)
-                ShowToast(T(QStringLiteral("BalanceNow")).replace(QStringLiteral("{0}"), formatCoinsOrZero(UserInfo->Coin)));
+                ShowToast(T(QT_TRID_NOOP("BalanceNow")).replace(QStringLiteral("{0}"), formatCoinsOrZero(UserInfo->Coin)));
         } catch (const std::exception& e) {
             platform_.log.debug(QString::fromUtf8(e.what()));
         }
@@ -288,7 +288,7 @@ void PanelManager::OnVersionFinished(const Answer& a) {
     auto version = data.find("version");
     if (version == data.end() || !version->is_string()) return;
     const QString server = QString::fromStdString(version->get<std::string>());
-    if (T(QStringLiteral("Version")).contains(server)) return;
+    if (T(QT_TRID_NOOP("Version")).contains(server)) return;
     auto link = data.find("link_download");
     UpdateApp(link != data.end() && link->is_string() ? QString::fromStdString(link->get<std::string>()) : QString());
 }

@@ -36,8 +36,8 @@ class PanelLive;
 class PrivacyPolicy;
 class Screen;
 
-// The text key of a status code's notice ("ServerFull" for every code the table lacks).
-QString statusKey(const std::optional<std::string>& code);
+// The text id of a status code's notice ("ServerFull" for every code the table lacks).
+const char* statusKey(const std::optional<std::string>& code);
 
 // Which form of forced log-out an answer uses.
 enum class Logout { StoreZero, KeepStoredFlag };
@@ -193,8 +193,8 @@ public:
     void ForcedLogout(Logout form);
     // The log-in prompt shown instead of an action that needs a logged-in user.
     void ShowLoginPrompt();
-    // Plain notice with a text-table entry.
-    void Notice(const QString& key);
+    // Plain notice with one of the app's texts (a text id).
+    void Notice(const char* id);
     // The standard reaction to every answer that is not a success (HTTP, transport, status code).
     void ApplyFailure(const Answer& answer, const AnswerPolicy& policy = {});
     // Runs a success action; a decoding error is logged, the overlay hidden, the screen left as it
@@ -203,7 +203,8 @@ public:
     void Guard(F&& f);
     void DailyVersionCheck();
 
-    QString T(const QString& key) const;
+    // The app's text of `id` in the current language.
+    QString T(const char* id) const;
     Platform& platform() { return platform_; }
     Api& api() { return api_; }
     Operations& operations() { return operations_; }
@@ -248,7 +249,7 @@ void PanelManager::Guard(F&& f) {
     } catch (const std::exception& e) {
         platform_.log.debug(QString::fromUtf8(e.what()));
         PanelLoading->hide();
-        Notice(QStringLiteral("Unreadable"));
+        Notice(QT_TRID_NOOP("Unreadable"));
     }
 }
 

@@ -7,7 +7,7 @@ class IHttpClient;
 class ILog;
 class IPreferences;
 class ISecureStore;
-class ITextTable;
+class ITranslations;
 class IClock;
 class ITimers;
 class IDevice;
@@ -22,7 +22,7 @@ struct Platform {
     ILog& log;
     IPreferences& prefs;
     ISecureStore& secure;
-    ITextTable& texts;
+    ITranslations& texts;
     IClock& clock;
     ITimers& timers;
     IDevice& device;

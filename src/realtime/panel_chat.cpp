@@ -187,7 +187,7 @@ void PanelChat::OnOpenMessage(const Json& args) {
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
         app_.platform().log.debug(QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
-        socket_->TellFailure(QStringLiteral("Unreadable"));
+        socket_->TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
     std::optional<std::vector<ItemChat>> list;
@@ -196,7 +196,7 @@ void PanelChat::OnOpenMessage(const Json& args) {
         if (!j.is_null()) list = decodeList<ItemChat>(j);
     } catch (const std::exception& e) {
         app_.platform().log.debug(QStringLiteral("Chat list dropped: ") + QString::fromUtf8(e.what()));
-        socket_->TellFailure(QStringLiteral("Unreadable"));
+        socket_->TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
     socket_->ListArrived();
@@ -377,7 +377,7 @@ void PanelChat::OnError(const QString& error) {
     app_.PanelLoading->hide();
     // The room is empty and has no connection until the user opens it again: say so, and offer it.
     ConnectionFailed->show();
-    app_.Notice(QStringLiteral("SocketFailed"));
+    app_.Notice(QT_TRID_NOOP("SocketFailed"));
 }
 
 // ---- user actions ------------------------------------------------------------
@@ -443,7 +443,7 @@ void PanelChat::OnWarningFinished(const Answer& a) {
     case AnswerKind::ConnectionTimedOut:
     case AnswerKind::TimedOut:
         app_.PanelLoading->hide();
-        app_.Notice(QStringLiteral("Disconnect"));
+        app_.Notice(QT_TRID_NOOP("Disconnect"));
         app_.platform().log.debug(failureLogLine(a));
         return;
     }

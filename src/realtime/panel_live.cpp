@@ -155,7 +155,7 @@ void PanelLive::ClickLive() {
                       // The client keeps reconnecting by itself; the user is told while still waiting.
                       c.onError([this](const QString& error) {
                           app_.platform().log.debug(QStringLiteral("Live connection failed: ") + error);
-                          socket_->TellFailure(QStringLiteral("SocketFailed"));
+                          socket_->TellFailure(QT_TRID_NOOP("SocketFailed"));
                       });
                       c.on(kInsert, [this](const Json& args) { AddLiveScore(args); });
                       c.on(kDelete, [this](const Json& args) { OnDeleteMessage(args); });
@@ -176,7 +176,7 @@ void PanelLive::OnOpenMessage(const Json& args) {
             }
     } catch (const std::exception& e) {
         dropEvent(kList.c_str(), QString::fromUtf8(e.what()));
-        socket_->TellFailure(QStringLiteral("Unreadable"));
+        socket_->TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
     socket_->ListArrived();
@@ -394,7 +394,7 @@ void PanelLive::showRecord() {
         lblRecord->hide();
         return;
     }
-    QString text = app_.T(QStringLiteral("LiveRecord"));
+    QString text = app_.T(QT_TRID_NOOP("LiveRecord"));
     text.replace(QStringLiteral("{0}"), QString::number(total))
         .replace(QStringLiteral("{1}"), QString::number(record_[1]))
         .replace(QStringLiteral("{2}"), QString::number(record_[2]))

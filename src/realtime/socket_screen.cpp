@@ -62,7 +62,7 @@ void SocketScreen::OnPermission(const Json& args) {
     if (!allowed.is_boolean()) {
         app_.platform().log.debug(QStringLiteral("Permission answer that is not a boolean: ") +
                                   QString::fromStdString(args.dump(-1, ' ', false, Json::error_handler_t::replace)));
-        TellFailure(QStringLiteral("Unreadable"));
+        TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
     if (!allowed.get<bool>()) {
@@ -71,19 +71,19 @@ void SocketScreen::OnPermission(const Json& args) {
         Close();
         app_.PanelLoading->hide();
         app_.PanelThongBaoLogin->hide();
-        app_.Notice(QStringLiteral("MuaVip"));
+        app_.Notice(QT_TRID_NOOP("MuaVip"));
         return;
     }
     if (!manager_ || !app_.UserInfo) return;
     manager_->emit(events_.listRequest, Json::array({listRequestText(app_.UserInfo->Id)}));
 }
 
-void SocketScreen::TellFailure(const QString& key) {
+void SocketScreen::TellFailure(const char* id) {
     if (!waiting_) return;
     waiting_ = false;
     app_.PanelLoading->hide();
     if (failed_) failed_();
-    app_.Notice(key);
+    app_.Notice(id);
 }
 
 std::optional<std::string> SocketScreen::textArgument(const Json& args) {

@@ -40,9 +40,9 @@ public:
     void OnPermission(const Json& args);
     // While the screen waits for its first list behind the overlay, a failure (no connection, a
     // refused one, an answer that cannot be read) would leave the user before a spinner for ever:
-    // the overlay goes, the notice `key` says why and the screen's setOnFailure action runs (its
+    // the overlay goes, the notice of text id `id` says why and the screen's setOnFailure action runs (its
     // empty state). Once per open; later failures are the screen's.
-    void TellFailure(const QString& key);
+    void TellFailure(const char* id);
     // The screen's list has been read: nothing is waited for any more.
     void ListArrived() { waiting_ = false; }
     bool waiting() const { return waiting_; }

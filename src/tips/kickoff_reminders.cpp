@@ -80,7 +80,7 @@ void KickoffReminders::fire(int64_t id) {
     // A match already under way gets no reminder (the device slept through it).
     if (!kickOff || *kickOff <= app_.platform().clock.now()) return;
     const QString title = QString::fromStdString(d.HomeTeam) + QStringLiteral(" vs ") + QString::fromStdString(d.GuestTeam);
-    QString body = app_.T(QStringLiteral("ReminderBody"));
+    QString body = app_.T(QT_TRID_NOOP("ReminderBody"));
     body.replace(QStringLiteral("{0}"), QString::fromStdString(d.Name))
         .replace(QStringLiteral("{1}"), kickOff->toTimeZone(app_.platform().clock.zone()).toString(QStringLiteral("HH:mm")));
     n->show(keyOf(id), title, body);

@@ -36,7 +36,7 @@ void PanelTip::Init(const TipDetail& d, const QString& title) {
 }
 
 void PanelTip::MarkSaved() {
-    lblSaved->setText(app_.T(QStringLiteral("SavedOnDevice")));
+    lblSaved->setText(app_.T(QT_TRID_NOOP("SavedOnDevice")));
     lblSaved->show();
 }
 

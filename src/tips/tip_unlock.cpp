@@ -80,24 +80,24 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
     }
     app_.PanelLoading->hide();
     if (a.code == "12") {
-        QString text = app_.T(QStringLiteral("ConfirmText"));
+        QString text = app_.T(QT_TRID_NOOP("ConfirmText"));
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
         TipUnlock confirmed = *this;
         confirmed.payOut_ = std::make_shared<bool>(false);
         app_.LoginNotice()->Ask(text, [self = std::move(confirmed), tip]() mutable { self.Pay(tip); },
-                                app_.T(QStringLiteral("Agree")));
+                                app_.T(QT_TRID_NOOP("Agree")));
         if (app_.UserInfo)
             app_.LoginNotice()->SetNote(
-                app_.T(QStringLiteral("YourBalance")).replace(QStringLiteral("{0}"), formatCoinsOrZero(app_.UserInfo->Coin)));
+                app_.T(QT_TRID_NOOP("YourBalance")).replace(QStringLiteral("{0}"), formatCoinsOrZero(app_.UserInfo->Coin)));
         return;
     }
     if (a.code == "11") {
         app_.PanelThongBaoLogin->hide();
-        app_.Notice(QStringLiteral("NotEnoughCoin"));
+        app_.Notice(QT_TRID_NOOP("NotEnoughCoin"));
         return;
     }
     if (a.hasCode && routedToStatusNotice(a.code)) app_.MessageError(a.code);
-    else app_.Notice(QStringLiteral("ServerFull"));
+    else app_.Notice(QT_TRID_NOOP("ServerFull"));
 }
 
 }  // namespace md

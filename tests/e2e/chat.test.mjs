@@ -5,15 +5,15 @@
 // while the socket server is down offers to try again.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { startApp, startBackend } from './lib/harness.mjs';
+import { readTexts } from './lib/texts.mjs';
 
 const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
 const require = createRequire(join(sourceDir, 'devserver/package.json'));
 const { io } = require('socket.io-client');
-const texts = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'));
+const texts = readTexts(sourceDir);
 
 
 

@@ -4,14 +4,11 @@
 // back by the client's own reconnection.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { startApp, startBackend } from './lib/harness.mjs';
+import { readTexts } from './lib/texts.mjs';
 
 const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
-const texts = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'));
-
-
+const texts = readTexts(sourceDir);
 
 const state = async (app) => {
   const a = await app.send({ call: 'PanelLive.State' });

@@ -22,7 +22,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/social.h"
-#include "platform/text_table.h"
+#include "platform/qt_translations.h"
 
 #include <QHash>
 #include <QStringList>
@@ -236,13 +236,20 @@ public:
     bool throwOnEvent = false;
 };
 
+// A text of the built translations in one language, whatever the app's language is.
+inline QString textIn(Language language, const char* id) {
+    QTranslator translator;
+    if (!translator.load(QtTranslations::file(language))) return {};
+    return translator.translate(nullptr, id);
+}
+
 // The real interface and controllers on fakes; time starts at 2024-03-01 12:00 UTC.
 struct TestApp {
     FakeHttp http;
     FakeLog log;
     FakePrefs prefs;
     FakeSecure secure;
-    TextTable texts;
+    QtTranslations texts;  // the built translations (translations/*.ts)
     FakeTimers time{QDateTime(QDate(2024, 3, 1), QTime(12, 0), QTimeZone::utc())};
     FakeDevice device;
     FakeSocial social;
@@ -265,7 +272,7 @@ struct TestApp {
     bool loginNoticeShown() const { return find(QStringLiteral("PanelThongBaoLogin"))->visible(); }
     QString loginNoticeText() const { return find(QStringLiteral("PanelThongBaoLogin/lblThongBao"))->text(); }
     bool loading() const { return find(QStringLiteral("PanelLoading"))->visible(); }
-    QString T(const char* key) const { return texts.text(QString::fromLatin1(key)); }
+    QString T(const char* id) const { return texts.text(id); }
     // Logs a user in as the log-in answer would, without a request.
     void logIn(int32_t id = 42, const std::string& token = "tok-42", int customerType = 0, int64_t coin = 1000) {
         md::UserInfo u;

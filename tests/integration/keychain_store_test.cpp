@@ -26,7 +26,7 @@ struct RealStoresRun {
     FakeLog log;
     QtPreferences prefs;
     KeychainStore secure;
-    TextTable texts;
+    QtTranslations texts;
     FakeTimers time;
     FakeDevice device;
     FakeSocial social;

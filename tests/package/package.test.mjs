@@ -37,6 +37,7 @@ exec '${installedApp}' "$@"
 `, { mode: 0o755 });
 process.env.MATCHDAY_APP = launcher;
 const { startApp, startBackend } = await import('../e2e/lib/harness.mjs');
+const { readTexts } = await import('../e2e/lib/texts.mjs');
 
 const field = (name) => run('dpkg-deb', ['-f', deb, name]).trim();
 // "a (>= 1), b | c" -> [["a"], ["b", "c"]]
@@ -275,6 +276,10 @@ test('the installed app takes its server addresses from the settings file, reads
   const app = await startApp(t, { home, env: { MATCHDAY_TRACE: trace, XDG_RUNTIME_DIR: runtime } });
   await showsHome(app);
   assert.equal((await app.send({ state: true })).url, backend.rest);
+  // Its texts come from the translations in its resources: super tips, logged out, ask to log in.
+  assert.equal((await app.send({ tap: 'PanelMain/BtnTips' })).ok, true);
+  await app.until(async () => app.visible('PanelThongBaoLogin'), 10000, 'the log-in notice');
+  assert.equal(await app.text('PanelThongBaoLogin/lblThongBao'), readTexts(sourceDir).NeedLogin.English);
   assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
   await app.until(async () => app.visible('PanelLogin'), 10000, 'the log-in screen');
   await app.quit();

@@ -62,7 +62,7 @@ public:
         bridge = std::make_unique<UiBridge>(t.ui, t.texts);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("texts"), &t.texts);
+        QObject::connect(&t.texts, &QtTranslations::languageChanged, engine.get(), &QQmlEngine::retranslate);
         engine->load(QUrl::fromLocalFile(QStringLiteral(MATCHDAY_SOURCE_DIR "/qml/Main.qml")));
         if (!engine->rootObjects().isEmpty()) window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     }
@@ -433,6 +433,27 @@ TEST(TodayScreen, TheTimeOrderingShowsTheServersGroupsForIt) {
     ASSERT_TRUE(s.t.find(QStringLiteral("PanelToday/ThoiGianToggle"))->isOn());
     const QStringList absent = s.missing({q(first["name"]), q(first["home_team"]), q(first["guest_team"])});
     EXPECT_TRUE(absent.isEmpty()) << "not on screen: " << absent.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Switching the language redraws the texts already on screen (the bar's captions, the screen's
+// title, a text chosen from a list) in the other language, and back.
+TEST(Language, TheShownTextsFollowTheLanguage) {
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.t.start();
+    const QStringList ids{QStringLiteral("TabToday"), QStringLiteral("TabChat"), QStringLiteral("HomeTitle")};
+    auto texts = [&](Language language) {
+        QStringList out;
+        for (const QString& id : ids) out << textIn(language, id.toUtf8().constData());
+        return out;
+    };
+    ASSERT_TRUE(s.missing(texts(Language::English)).isEmpty());
+    s.t.app().PanelSetting->TiengViet();
+    EXPECT_TRUE(s.missing(texts(Language::Vietnamese)).isEmpty());
+    EXPECT_TRUE(s.gone(texts(Language::English).constLast())) << "the English title is still on screen";
+    s.t.app().PanelSetting->TiengAnh();
+    EXPECT_TRUE(s.missing(texts(Language::English)).isEmpty());
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ import { randomInt } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { scope, startApp, startBackend } from '../e2e/lib/harness.mjs';
+import { readTexts } from '../e2e/lib/texts.mjs';
 
 const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname;
-const TEXTS = JSON.parse(readFileSync(join(sourceDir, 'data/texts.json'), 'utf8'));
+const TEXTS = readTexts(sourceDir);
 
 // ---- options ------------------------------------------------------------------------------------
 

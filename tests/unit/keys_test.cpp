@@ -34,7 +34,7 @@ TEST(EscapeKey, ClosesTheTopmostLayerOneAtATimeAndThenAsksToQuit) {
     KeysFixture f;
     PanelManager& app = f.t.app();
     app.PanelMain->ClickOption();         // the account menu over home
-    app.Notice(QStringLiteral("Disconnect"));  // a plain notice over it
+    app.Notice("Disconnect");  // a plain notice over it
     app.ShowLoginPrompt();                // and the log-in notice, which the window stacks below the plain one
     ASSERT_TRUE(f.shown("PanelOption") && f.shown("PanelPopup") && f.shown("PanelThongBaoLogin"));
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeadEndCase{"home", [](TestApp& t) { t.app().Login(); }, false, "PanelHome"},
         DeadEndCase{"live", [](TestApp& t) { t.app().ShowPanelLive(); }, false, "PanelLive"},
         DeadEndCase{"log_in", [](TestApp& t) { t.app().ClickLoginTogg(); }, false, "PanelLogin"},
-        DeadEndCase{"a_notice", [](TestApp& t) { t.app().Notice(QStringLiteral("ServerFull")); }, false, ""},
+        DeadEndCase{"a_notice", [](TestApp& t) { t.app().Notice("ServerFull"); }, false, ""},
         DeadEndCase{"a_prompt", [](TestApp& t) { t.app().ShowLoginPrompt(); }, false, ""},
         DeadEndCase{"the_account_menu", [](TestApp& t) { t.find("PanelOption")->show(); }, false, ""}),
     [](const auto& info) { return std::string(info.param.what); });

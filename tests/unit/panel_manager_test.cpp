@@ -43,8 +43,8 @@ TEST(StatusCodeNotice, FollowsTheLanguage) {
     TestApp t;
     t.app().PanelSetting->TiengViet();
     t.app().MessageError(std::string("01"));
-    EXPECT_EQ(t.popupText(), t.texts.text(QStringLiteral("TKMK"), QStringLiteral("VietNamese")));
-    EXPECT_NE(t.popupText(), t.texts.text(QStringLiteral("TKMK"), QStringLiteral("English")));
+    EXPECT_EQ(t.popupText(), textIn(Language::Vietnamese, "TKMK"));
+    EXPECT_NE(t.popupText(), textIn(Language::English, "TKMK"));
 }
 
 TEST(AppController, FirstStartIsEnglishFetchesHomeAndShowsIt) {
@@ -55,7 +55,7 @@ TEST(AppController, FirstStartIsEnglishFetchesHomeAndShowsIt) {
     EXPECT_TRUE(t.loading());
     EXPECT_EQ(t.prefs.getInt("language"), 1);
     EXPECT_FALSE(t.app().IsVietNamese);
-    EXPECT_EQ(t.texts.language(), QStringLiteral("English"));
+    EXPECT_EQ(t.texts.language(), Language::English);
     for (Widget* c : t.ui.root->children())
         if (c->name() != "PanelLoading" && c->name() != "PanelPopup") EXPECT_FALSE(c->visible()) << c->name().toStdString();
 

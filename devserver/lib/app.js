@@ -10,22 +10,12 @@ const { buildAdmin, AdminError } = require('./admin');
 const { Faults } = require('./faults');
 const { SocketHub } = require('./socket');
 const { buildImages } = require('./png');
-const { readBody, parseForm, send, sendJson, sendBig, stringify, envelope, withKeys, HttpError } = require('./http');
+const { readBody, parseForm, send, sendJson, sendBig, stringify, envelope, withKeys, HttpError, listen } = require('./http');
 const { startForeign } = require('./foreign');
 const { langOf, t } = require('./texts');
 
 const SECRET_FIELDS = new Set(['password', 're_password', 'access_token']);
 const REQUEST_LOG_SIZE = 500;
-
-function listen(server, port, host) {
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(port, host, () => {
-      server.off('error', reject);
-      resolve(server.address().port);
-    });
-  });
-}
 
 function bearer(req) {
   const h = req.headers.authorization;

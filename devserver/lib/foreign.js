@@ -9,20 +9,10 @@
 // stands in with the name "localhost" and the free port.
 
 const http = require('node:http');
-const { readBody, parseForm, sendJson } = require('./http');
+const { readBody, parseForm, sendJson, listen } = require('./http');
 
 const LOG_SIZE = 500;
 const CREDENTIAL_FIELDS = ['password', 're_password', 'access_token', 'token'];
-
-function listen(server, port, host) {
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(port, host, () => {
-      server.off('error', reject);
-      resolve(server.address().port);
-    });
-  });
-}
 
 async function startForeign({ restPort, log = () => {} }) {
   const requests = [];

@@ -165,4 +165,15 @@ function envelope({ status_code = '00', data = null, message, errors, meta, link
   return e;
 }
 
-module.exports = { readBody, parseForm, parseMultipart, stringify, send, sendJson, sendBig, withKeys, envelope, HttpError };
+// Listens on a port (0: any free one) and resolves with the port taken.
+function listen(server, port, host) {
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => {
+      server.off('error', reject);
+      resolve(server.address().port);
+    });
+  });
+}
+
+module.exports = { readBody, parseForm, parseMultipart, stringify, send, sendJson, sendBig, withKeys, envelope, HttpError, listen };

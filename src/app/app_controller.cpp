@@ -129,12 +129,15 @@ void AppController::OnBackKey() {
 
 void AppController::ShowHomeTips(const Json& tips) {
     // Over the kept list the refresh ran without the overlay, so the user may have gone on to
-    // another screen meanwhile: the list is brought up to date there without calling them back.
+    // another screen or opened a panel over home meanwhile: the list is brought up to date where it
+    // stands, without a screen change that would call them back or close the panel.
     const QString onView = VisibleScreen();
-    if (offline().shownFromDevice(KeptList::Home) && !onView.isEmpty() && onView != PanelHome->panel()->name())
+    if (offline().shownFromDevice(KeptList::Home) && !onView.isEmpty() && onView != PanelLogin->panel()->name()) {
         PanelHome->Init(tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips)));
-    else
+        PanelMain->BtnLogin->setVisible(!IsLogin);
+    } else {
         showHomeList(tips);
+    }
     offline().keep(KeptList::Home, tips);
     offline().setShownFromDevice(KeptList::Home, false);
     PanelHome->Status.Clear();

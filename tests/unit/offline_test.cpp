@@ -102,6 +102,29 @@ TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
     EXPECT_FALSE(offline(t));
 }
 
+TEST(KeptLists, TheAnswerOverAKeptListLeavesAPanelOpenedOverHomeOpen) {
+    TestApp first;
+    seeHomeOnce(first);
+    TestApp t;
+    sameDevice(first, t, 60 * 1000);
+    t.http.immediate = false;
+    t.http.ok(kHome, homeList({7}));
+    t.start();
+    ASSERT_EQ(t.http.count(kHome), 1);
+    const auto homeRequest = t.http.sent.back().done;
+    t.http.immediate = true;
+    t.app().PanelMain->ClickOption();  // the account menu, over the kept home list
+    ASSERT_TRUE(t.find(QStringLiteral("PanelOption"))->visible());
+    HttpResult answer;
+    answer.state = RequestState::Finished;
+    answer.response = HttpResponse{200, R"({"status_code":"00","data":)" + homeList({7}) + "}"};
+    homeRequest(answer);
+    EXPECT_TRUE(t.find(QStringLiteral("PanelOption"))->visible());
+    EXPECT_TRUE(t.find(QStringLiteral("PanelHome"))->visible());
+    EXPECT_EQ(homeTeams(t), QStringList{QStringLiteral("Home 7")});
+    EXPECT_FALSE(offline(t));
+}
+
 TEST(KeptLists, AFailedRefreshKeepsTheKeptListAndSaysWhenItWasUpdated) {
     TestApp first;
     seeHomeOnce(first);  // 12:00 UTC

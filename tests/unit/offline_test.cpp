@@ -78,24 +78,38 @@ TEST(KeptLists, StartUpShowsTheKeptHomeAtOnceUnderUpdatingAndTheAnswerReplacesIt
     EXPECT_FALSE(t.loading());
 }
 
-TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
+// A second start on the device that kept a home list, with the home answer held back until answer():
+// the refresh runs without the overlay, so the user can act before it comes.
+struct HeldHomeAnswer {
+    HeldHomeAnswer() {
+        seeHomeOnce(first);
+        sameDevice(first, t, 60 * 1000);
+        t.http.immediate = false;
+        t.http.ok(kHome, homeList({7}));
+        t.http.ok(QStringLiteral("api/match/gettiptoday?ordering=1"), "{}");
+        t.start();
+        EXPECT_EQ(t.http.count(kHome), 1);
+        if (!t.http.sent.empty()) done = t.http.sent.back().done;
+        t.http.immediate = true;
+    }
+    void answer() {
+        HttpResult r;
+        r.state = RequestState::Finished;
+        r.response = HttpResponse{200, R"({"status_code":"00","data":)" + homeList({7}) + "}"};
+        ASSERT_TRUE(done);
+        done(r);
+    }
     TestApp first;
-    seeHomeOnce(first);
     TestApp t;
-    sameDevice(first, t, 60 * 1000);
-    t.http.immediate = false;
-    t.http.ok(kHome, homeList({7}));
-    t.http.ok(QStringLiteral("api/match/gettiptoday?ordering=1"), "{}");
-    t.start();
-    ASSERT_EQ(t.http.count(kHome), 1);
-    const auto homeRequest = t.http.sent.back().done;
-    t.http.immediate = true;
+    HttpCallback done;
+};
+
+TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
+    HeldHomeAnswer held;
+    TestApp& t = held.t;
     t.app().PanelMain->OnTodayClick();  // the user goes on before the home answer
     ASSERT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
-    HttpResult answer;
-    answer.state = RequestState::Finished;
-    answer.response = HttpResponse{200, R"({"status_code":"00","data":)" + homeList({7}) + "}"};
-    homeRequest(answer);
+    held.answer();
     EXPECT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
     EXPECT_FALSE(t.find(QStringLiteral("PanelHome"))->visible());
     EXPECT_EQ(homeTeams(t), QStringList{QStringLiteral("Home 7")}) << "the list is up to date for the way back";
@@ -103,22 +117,11 @@ TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
 }
 
 TEST(KeptLists, TheAnswerOverAKeptListLeavesAPanelOpenedOverHomeOpen) {
-    TestApp first;
-    seeHomeOnce(first);
-    TestApp t;
-    sameDevice(first, t, 60 * 1000);
-    t.http.immediate = false;
-    t.http.ok(kHome, homeList({7}));
-    t.start();
-    ASSERT_EQ(t.http.count(kHome), 1);
-    const auto homeRequest = t.http.sent.back().done;
-    t.http.immediate = true;
+    HeldHomeAnswer held;
+    TestApp& t = held.t;
     t.app().PanelMain->ClickOption();  // the account menu, over the kept home list
     ASSERT_TRUE(t.find(QStringLiteral("PanelOption"))->visible());
-    HttpResult answer;
-    answer.state = RequestState::Finished;
-    answer.response = HttpResponse{200, R"({"status_code":"00","data":)" + homeList({7}) + "}"};
-    homeRequest(answer);
+    held.answer();
     EXPECT_TRUE(t.find(QStringLiteral("PanelOption"))->visible());
     EXPECT_TRUE(t.find(QStringLiteral("PanelHome"))->visible());
     EXPECT_EQ(homeTeams(t), QStringList{QStringLiteral("Home 7")});

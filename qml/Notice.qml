@@ -9,7 +9,7 @@ Item {
     property string iconName: "info"
     property var mainButton: panel ? panel.w("BtnMain") : null
     property var mainCaption: panel ? panel.w("lblBtnmain") : null
-    property var cancelButton: panel ? panel.w("BtnCancel") : null
+    property var cancelButton: panel ? panel.optional("BtnCancel") : null
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
@@ -60,7 +60,7 @@ Item {
             // The balance beside a price: a gold chip under the question.
             Rectangle {
                 id: note
-                readonly property var widget: notice.panel ? notice.panel.w("lblSoDu") : null
+                readonly property var widget: notice.panel ? notice.panel.optional("lblSoDu") : null
                 visible: widget !== null && widget.visible
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(noteText.implicitWidth + 52, content.width)

@@ -38,27 +38,34 @@ QString firstError(const Json& envelope) {
 }
 }  // namespace
 
-PanelLogin::PanelLogin(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      DangKyObject(child(QStringLiteral("DangKyObject"))),
-      DangNhapObject(child(QStringLiteral("DangNhapObject"))),
-      LoginTenDangNhap(child(QStringLiteral("LoginTenDangNhap"))),
-      LoginMatKhau(child(QStringLiteral("LoginMatKhau"))),
-      RegisTenDangNhap(child(QStringLiteral("RegisTenDangNhap"))),
-      RegisMatKhau(child(QStringLiteral("RegisMatKhau"))),
-      RegisReMatKhau(child(QStringLiteral("RegisReMatKhau"))),
-      RegisEmail(child(QStringLiteral("RegisEmail"))),
-      ToggNhoMk(child(QStringLiteral("ToggNhoMk"))),
-      BtnLoginFacebook(child(QStringLiteral("BtnLoginFacebook"))),
-      TogglePolicy(child(QStringLiteral("TogglePolicy"))),
-      GOPolicy(app.root()->w(QStringLiteral("PrivacyPolicy"))) {
+using K = Widget::Kind;
+
+const ScreenTable<PanelLogin> PanelLogin::table{"PanelLogin", {
+    {"DangNhapObject", K::Panel, &PanelLogin::DangNhapObject},
+    {"DangNhapObject/LoginTenDangNhap", K::Input, &PanelLogin::LoginTenDangNhap},
+    {"DangNhapObject/LoginMatKhau", K::Input, &PanelLogin::LoginMatKhau},
+    {"DangNhapObject/ToggNhoMk", K::Toggle, &PanelLogin::ToggNhoMk},
+    {"DangNhapObject/BtnDangNhap", K::Button, nullptr, MD_OP(PanelLogin, ClickDangNhap)},
+    {"DangNhapObject/BtnLoginFacebook", K::Button, &PanelLogin::BtnLoginFacebook, MD_OP(PanelLogin, ClickDangNhapFacebook)},
+    {"DangNhapObject/BtnMoDangKy", K::Button, nullptr, MD_OP(PanelLogin, ClickDangKy)},
+    {"DangKyObject", K::Panel, &PanelLogin::DangKyObject},
+    {"DangKyObject/RegisTenDangNhap", K::Input, &PanelLogin::RegisTenDangNhap},
+    {"DangKyObject/RegisMatKhau", K::Input, &PanelLogin::RegisMatKhau},
+    {"DangKyObject/RegisReMatKhau", K::Input, &PanelLogin::RegisReMatKhau},
+    {"DangKyObject/RegisEmail", K::Input, &PanelLogin::RegisEmail},
+    {"DangKyObject/TogglePolicy", K::Toggle, &PanelLogin::TogglePolicy},
+    {"DangKyObject/BtnPolicy", K::Button, nullptr, MD_OP(PanelLogin, ShowPolicy)},
+    {"DangKyObject/BtnGuiDangKy", K::Button, nullptr, MD_OP(PanelLogin, ClickGuiDangKy)},
+    {"DangKyObject/BtnQuayLai", K::Button, nullptr, MD_OP(PanelLogin, ClickQuayLaiDangNhap)},
+}, {
+    MD_OP(PanelLogin, GetTipHome),
+}};
+
+PanelLogin::PanelLogin(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
+    // The privacy policy stands before this screen in the screen list.
+    GOPolicy = app.root()->find(QStringLiteral("PrivacyPolicy"));
     for (Widget* input : {LoginMatKhau, RegisMatKhau, RegisReMatKhau}) input->setSecret();
-    BtnLoginFacebook->setAction([this] { ClickDangNhapFacebook(); });
-    child(QStringLiteral("BtnDangNhap"))->setAction([this] { ClickDangNhap(); });
-    child(QStringLiteral("BtnMoDangKy"))->setAction([this] { ClickDangKy(); });
-    child(QStringLiteral("BtnQuayLai"))->setAction([this] { ClickQuayLaiDangNhap(); });
-    child(QStringLiteral("BtnGuiDangKy"))->setAction([this] { ClickGuiDangKy(); });
-    child(QStringLiteral("BtnPolicy"))->setAction([this] { ShowPolicy(); });
     panel_->onVisibility([this](bool visible) {
         if (visible) SetUp();
     });
@@ -69,15 +76,6 @@ PanelLogin::PanelLogin(PanelManager& app, Widget* panel)
         else if (DangKyObject->visible()) ClickGuiDangKy();
     });
     UpdateDeviceId();
-
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelLogin.ClickDangNhap"), [this] { ClickDangNhap(); });
-    ops.add(QStringLiteral("PanelLogin.ClickDangKy"), [this] { ClickDangKy(); });
-    ops.add(QStringLiteral("PanelLogin.ClickQuayLaiDangNhap"), [this] { ClickQuayLaiDangNhap(); });
-    ops.add(QStringLiteral("PanelLogin.ClickGuiDangKy"), [this] { ClickGuiDangKy(); });
-    ops.add(QStringLiteral("PanelLogin.ShowPolicy"), [this] { ShowPolicy(); });
-    ops.add(QStringLiteral("PanelLogin.ClickDangNhapFacebook"), [this] { ClickDangNhapFacebook(); });
-    ops.add(QStringLiteral("PanelLogin.GetTipHome"), [this] { GetTipHome(); });
 }
 
 void PanelLogin::ShowForm(bool registration) {

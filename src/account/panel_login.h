@@ -11,18 +11,20 @@ class PanelLogin : public Screen {
 public:
     PanelLogin(PanelManager& app, Widget* panel);
 
-    Widget* DangKyObject;
-    Widget* DangNhapObject;
-    Widget* LoginTenDangNhap;
-    Widget* LoginMatKhau;
-    Widget* RegisTenDangNhap;
-    Widget* RegisMatKhau;
-    Widget* RegisReMatKhau;
-    Widget* RegisEmail;
-    Widget* ToggNhoMk;
-    Widget* BtnLoginFacebook;
-    Widget* TogglePolicy;
-    Widget* GOPolicy;
+    static const ScreenTable<PanelLogin> table;
+
+    Widget* DangKyObject = nullptr;
+    Widget* DangNhapObject = nullptr;
+    Widget* LoginTenDangNhap = nullptr;
+    Widget* LoginMatKhau = nullptr;
+    Widget* RegisTenDangNhap = nullptr;
+    Widget* RegisMatKhau = nullptr;
+    Widget* RegisReMatKhau = nullptr;
+    Widget* RegisEmail = nullptr;
+    Widget* ToggNhoMk = nullptr;
+    Widget* BtnLoginFacebook = nullptr;
+    Widget* TogglePolicy = nullptr;
+    Widget* GOPolicy = nullptr;
     bool isDangNhapTk = false;
 
     // Shows the screen with one of its two forms.

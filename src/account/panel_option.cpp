@@ -32,42 +32,41 @@ QString setting(IPreferences& prefs, const char* key, const char* fallback) {
 
 }  // namespace
 
-Widget* PanelOption::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* option = new Widget(K::Panel, QStringLiteral("PanelOption"), root);
-    new Widget(K::Sprite, QStringLiteral("MaskObject"), option);
-    auto* logged = new Widget(K::Panel, QStringLiteral("LoggedInBlock"), option);
-    new Widget(K::Texture, QStringLiteral("txtAvatar"), logged);
-    for (const char* n : {"lblTenRutGon", "lblTen", "lblUID", "lblTienGold", "lblSoNgayVip", "lblSoNgaySub"})
-        new Widget(K::Label, QString::fromLatin1(n), logged);
-    for (const char* n : {"sprVip", "sprSub", "lblGach"}) new Widget(K::Sprite, QString::fromLatin1(n), logged);
-    auto* guest = new Widget(K::Panel, QStringLiteral("GuestBlock"), option);
-    new Widget(K::Button, QStringLiteral("BtnLoginGuest"), guest);
-    for (const char* n : {"BtnProfile", "BtnLichSu", "BtnSetting", "BtnFAQ", "BtnFeedback", "BtnFanpage", "BtnHotline",
-                          "BtnZalo", "BtnMessenger", "BtnEmail"})
-        new Widget(K::Button, QString::fromLatin1(n), option);
-    new Widget(K::Button, QStringLiteral("BtnLogOut"), option);
-    new Widget(K::Label, QStringLiteral("lblEmail"), option);
-    return option;
-}
+using K = Widget::Kind;
 
-PanelOption::PanelOption(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      MaskObject(child(QStringLiteral("MaskObject"))),
-      lblTen(child(QStringLiteral("lblTen"))),
-      lblTienGold(child(QStringLiteral("lblTienGold"))),
-      lblUID(child(QStringLiteral("lblUID"))),
-      lblSoNgayVip(child(QStringLiteral("lblSoNgayVip"))),
-      lblSoNgaySub(child(QStringLiteral("lblSoNgaySub"))),
-      sprVip(child(QStringLiteral("sprVip"))),
-      sprSub(child(QStringLiteral("sprSub"))),
-      lblGach(child(QStringLiteral("lblGach"))),
-      LoggedInBlock(child(QStringLiteral("LoggedInBlock"))),
-      GuestBlock(child(QStringLiteral("GuestBlock"))),
-      BtnLogOut(child(QStringLiteral("BtnLogOut"))),
-      lblTenRutGon(child(QStringLiteral("lblTenRutGon"))),
-      txtAvatar(child(QStringLiteral("txtAvatar"))),
-      lblEmail(child(QStringLiteral("lblEmail"))) {
+const ScreenTable<PanelOption> PanelOption::table{"PanelOption", {
+    {"MaskObject", K::Sprite, &PanelOption::MaskObject, MD_OP(PanelOption, CloseMenu)},
+    {"LoggedInBlock", K::Panel, &PanelOption::LoggedInBlock},
+    {"LoggedInBlock/txtAvatar", K::Texture, &PanelOption::txtAvatar},
+    {"LoggedInBlock/lblTenRutGon", K::Label, &PanelOption::lblTenRutGon},
+    {"LoggedInBlock/lblTen", K::Label, &PanelOption::lblTen},
+    {"LoggedInBlock/lblUID", K::Label, &PanelOption::lblUID},
+    {"LoggedInBlock/lblTienGold", K::Label, &PanelOption::lblTienGold},
+    {"LoggedInBlock/lblSoNgayVip", K::Label, &PanelOption::lblSoNgayVip},
+    {"LoggedInBlock/lblSoNgaySub", K::Label, &PanelOption::lblSoNgaySub},
+    {"LoggedInBlock/sprVip", K::Sprite, &PanelOption::sprVip},
+    {"LoggedInBlock/sprSub", K::Sprite, &PanelOption::sprSub},
+    {"LoggedInBlock/lblGach", K::Sprite, &PanelOption::lblGach},
+    {"GuestBlock", K::Panel, &PanelOption::GuestBlock},
+    {"GuestBlock/BtnLoginGuest", K::Button, nullptr, MD_APP(ClickLoginTogg)},
+    {"BtnProfile", K::Button, nullptr, MD_OP(PanelOption, ClickProfile)},
+    {"BtnLichSu", K::Button, nullptr, MD_OP(PanelOption, ClickLichSu)},
+    {"BtnSetting", K::Button, nullptr, MD_OP(PanelOption, ClickSetting)},
+    {"BtnFAQ", K::Button, nullptr, MD_OP(PanelOption, ClickFAQ)},
+    {"BtnFeedback", K::Button, nullptr, MD_OP(PanelOption, ClickFeedback)},
+    {"BtnFanpage", K::Button, nullptr, MD_OP(PanelOption, ClickFanpage)},
+    {"BtnHotline", K::Button, nullptr, MD_OP(PanelOption, GoiHotline)},
+    {"BtnZalo", K::Button, nullptr, MD_OP(PanelOption, OpenZalo)},
+    {"BtnMessenger", K::Button, nullptr, MD_OP(PanelOption, OpenMessenger)},
+    {"BtnEmail", K::Button, nullptr, MD_OP(PanelOption, OpenEmail)},
+    {"BtnLogOut", K::Button, &PanelOption::BtnLogOut, MD_OP(PanelOption, OnClickLogOut)},
+    {"lblEmail", K::Label, &PanelOption::lblEmail},
+}, {
+    MD_OP(PanelOption, OnEnableClick),
+}};
+
+PanelOption::PanelOption(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
     lblSoNgaySub->hide();
     sprSub->hide();
 
@@ -79,43 +78,8 @@ PanelOption::PanelOption(PanelManager& app, Widget* panel)
     MessengerThread = shared.messengerThread;
     FanpageUrl = setting(prefs, "contact/fanpage", kDefaultFanpage);
 
-    MaskObject->setAction([this] { CloseMenu(); });
-    BtnLogOut->setAction([this] { OnClickLogOut(); });
-    const std::pair<const char*, void (PanelOption::*)()> buttons[] = {
-        {"BtnProfile", &PanelOption::ClickProfile},   {"BtnLichSu", &PanelOption::ClickLichSu},
-        {"BtnSetting", &PanelOption::ClickSetting},   {"BtnFAQ", &PanelOption::ClickFAQ},
-        {"BtnFeedback", &PanelOption::ClickFeedback}, {"BtnFanpage", &PanelOption::ClickFanpage},
-        {"BtnHotline", &PanelOption::GoiHotline},     {"BtnZalo", &PanelOption::OpenZalo},
-        {"BtnMessenger", &PanelOption::OpenMessenger}, {"BtnEmail", &PanelOption::OpenEmail},
-    };
-    for (const auto& [name, op] : buttons)
-        if (Widget* b = panel->w(QString::fromLatin1(name))) b->setAction([this, op = op] { (this->*op)(); });
-    if (Widget* guestLogin = panel->w(QStringLiteral("BtnLoginGuest")))
-        guestLogin->setAction([&app] { app.ClickLoginTogg(); });
-
     panel_->onVisibility([this](bool visible) {
         if (visible) OnShown();
-    });
-
-    auto& ops = app.operations();
-    for (const auto& [name, op] : std::initializer_list<std::pair<const char*, void (PanelOption::*)()>>{
-             {"ClickSetting", &PanelOption::ClickSetting},
-             {"ClickProfile", &PanelOption::ClickProfile},
-             {"ClickFanpage", &PanelOption::ClickFanpage},
-             {"ClickFeedback", &PanelOption::ClickFeedback},
-             {"ClickFAQ", &PanelOption::ClickFAQ},
-             {"ClickLichSu", &PanelOption::ClickLichSu},
-             {"OnClickLogOut", &PanelOption::OnClickLogOut},
-             {"GoiHotline", &PanelOption::GoiHotline},
-             {"OpenMessenger", &PanelOption::OpenMessenger},
-             {"OpenZalo", &PanelOption::OpenZalo},
-             {"OpenEmail", &PanelOption::OpenEmail},
-             {"CloseMenu", &PanelOption::CloseMenu},
-         })
-        ops.add(QStringLiteral("PanelOption.") + QString::fromLatin1(name), [this, op = op] { (this->*op)(); });
-    ops.add(QStringLiteral("PanelOption.OnEnableClick"), [this](const Json& args) {
-        OnEnableClick(args.is_array() && !args.empty() && args[0].is_boolean() && args[0].get<bool>());
-        return Json();
     });
 }
 

@@ -12,23 +12,23 @@ public:
     PanelOption(PanelManager& app, Widget* panel);
 
     // The menu's widgets; the entry buttons are bound to the operations below.
-    static Widget* BuildPanel(Widget* root);
+    static const ScreenTable<PanelOption> table;
 
-    Widget* MaskObject;
-    Widget* lblTen;
-    Widget* lblTienGold;
-    Widget* lblUID;
-    Widget* lblSoNgayVip;
-    Widget* lblSoNgaySub;
-    Widget* sprVip;
-    Widget* sprSub;
-    Widget* lblGach;
-    Widget* LoggedInBlock;
-    Widget* GuestBlock;
-    Widget* BtnLogOut;
-    Widget* lblTenRutGon;
-    Widget* txtAvatar;
-    Widget* lblEmail;
+    Widget* MaskObject = nullptr;
+    Widget* lblTen = nullptr;
+    Widget* lblTienGold = nullptr;
+    Widget* lblUID = nullptr;
+    Widget* lblSoNgayVip = nullptr;
+    Widget* lblSoNgaySub = nullptr;
+    Widget* sprVip = nullptr;
+    Widget* sprSub = nullptr;
+    Widget* lblGach = nullptr;
+    Widget* LoggedInBlock = nullptr;
+    Widget* GuestBlock = nullptr;
+    Widget* BtnLogOut = nullptr;
+    Widget* lblTenRutGon = nullptr;
+    Widget* txtAvatar = nullptr;
+    Widget* lblEmail = nullptr;
 
     // Contact settings, read once from the preferences ("contact/…"), with demo values otherwise.
     QString Hotline;

@@ -26,76 +26,59 @@ std::optional<QDate> readBirthDate(const QString& text) {
 }
 
 Widget* labelOf(Widget* block, const char* name) {
-    Widget* l = block->w(QString::fromLatin1(name));
+    Widget* l = block->find(QString::fromLatin1(name));
     if (!l) throw std::logic_error(std::string("profile block lacks ") + name);
     return l;
 }
 
 }  // namespace
 
-Widget* PanelProfile::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* p = new Widget(K::Panel, QStringLiteral("PanelProfile"), root);
-    auto add = [](K kind, const char* name, Widget* parent) { return new Widget(kind, QString::fromLatin1(name), parent); };
-    add(K::Texture, "txtAvatar", p);
-    for (const char* n : {"lblTenRutGon", "lblUsername", "lblId"}) add(K::Label, n, p);
-    // Status row: balance (the label of its block), VIP expiry and the never-shown subscription block.
-    add(K::Label, "lblGold", add(K::Panel, "goTien", p));
-    add(K::Sprite, "gach1", p);
-    add(K::Label, "lblVip", add(K::Panel, "goVip", p));
-    add(K::Sprite, "spriteVip", p);
-    add(K::Sprite, "gach2", p);
-    add(K::Label, "lblSub", add(K::Panel, "goSub", p));
-    add(K::Sprite, "spriteSub", p);
-    // One row per editable field: the label, its input and the two per-field buttons.
-    const char* rows[][4] = {{"Datebirth", "InputNgaySinh", "BtnNgaySinh", "BtnChangeNgaySinh"},
-                             {"Gender", "InputGioiTinh", "BtnGioiTinh", "BtnChangeGioiTinh"},
-                             {"lblSdt", "InputSdt", "BtnSdt", "BtnChangeSdt"},
-                             {"lblEmail", "InputEmail", "BtnEmail", "BtnChangeEmail"}};
-    for (const auto& r : rows) {
-        add(K::Label, r[0], p);
-        add(K::Input, r[1], p);
-        add(K::Button, r[2], p);
-        add(K::Button, r[3], p);
-    }
-    add(K::Toggle, "Male", p);
-    add(K::Toggle, "Female", p);
-    for (const char* n : {"BtnEdit", "BtnSave", "BtnBack"}) add(K::Button, n, p);
-    return p;
-}
+using K = Widget::Kind;
 
-PanelProfile::PanelProfile(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      lblUsername(child(QStringLiteral("lblUsername"))),
-      lblId(child(QStringLiteral("lblId"))),
-      lblGold(child(QStringLiteral("lblGold"))),
-      Datebirth(child(QStringLiteral("Datebirth"))),
-      Gender(child(QStringLiteral("Gender"))),
-      lblSdt(child(QStringLiteral("lblSdt"))),
-      lblEmail(child(QStringLiteral("lblEmail"))),
-      lblTenRutGon(child(QStringLiteral("lblTenRutGon"))),
-      txtAvatar(child(QStringLiteral("txtAvatar"))),
-      goTien(child(QStringLiteral("goTien"))),
-      goVip(child(QStringLiteral("goVip"))),
-      gach1(child(QStringLiteral("gach1"))),
-      goSub(child(QStringLiteral("goSub"))),
-      gach2(child(QStringLiteral("gach2"))),
-      spriteSub(child(QStringLiteral("spriteSub"))),
-      spriteVip(child(QStringLiteral("spriteVip"))),
-      InputNgaySinh(child(QStringLiteral("InputNgaySinh"))),
-      InputGioiTinh(child(QStringLiteral("InputGioiTinh"))),
-      InputSdt(child(QStringLiteral("InputSdt"))),
-      InputEmail(child(QStringLiteral("InputEmail"))),
-      BtnNgaySinh(child(QStringLiteral("BtnNgaySinh"))),
-      BtnGioiTinh(child(QStringLiteral("BtnGioiTinh"))),
-      BtnSdt(child(QStringLiteral("BtnSdt"))),
-      BtnEmail(child(QStringLiteral("BtnEmail"))),
-      BtnChangeNgaySinh(child(QStringLiteral("BtnChangeNgaySinh"))),
-      BtnChangeGioiTinh(child(QStringLiteral("BtnChangeGioiTinh"))),
-      BtnChangeSdt(child(QStringLiteral("BtnChangeSdt"))),
-      BtnChangeEmail(child(QStringLiteral("BtnChangeEmail"))),
-      Male(child(QStringLiteral("Male"))),
-      Female(child(QStringLiteral("Female"))) {
+// Status row: balance (the label of its block), VIP expiry and the never-shown subscription block;
+// then one row per editable field: the label, its input and the two per-field buttons.
+const ScreenTable<PanelProfile> PanelProfile::table{"PanelProfile", {
+    {"txtAvatar", K::Texture, &PanelProfile::txtAvatar},
+    {"lblTenRutGon", K::Label, &PanelProfile::lblTenRutGon},
+    {"lblUsername", K::Label, &PanelProfile::lblUsername},
+    {"lblId", K::Label, &PanelProfile::lblId},
+    {"goTien", K::Panel, &PanelProfile::goTien},
+    {"goTien/lblGold", K::Label, &PanelProfile::lblGold},
+    {"gach1", K::Sprite, &PanelProfile::gach1},
+    {"goVip", K::Panel, &PanelProfile::goVip},
+    {"goVip/lblVip", K::Label},
+    {"spriteVip", K::Sprite, &PanelProfile::spriteVip},
+    {"gach2", K::Sprite, &PanelProfile::gach2},
+    {"goSub", K::Panel, &PanelProfile::goSub},
+    {"goSub/lblSub", K::Label},
+    {"spriteSub", K::Sprite, &PanelProfile::spriteSub},
+    {"Datebirth", K::Label, &PanelProfile::Datebirth},
+    {"InputNgaySinh", K::Input, &PanelProfile::InputNgaySinh},
+    {"BtnNgaySinh", K::Button, &PanelProfile::BtnNgaySinh, MD_OP(PanelProfile, ClickEditNgaySinh)},
+    {"BtnChangeNgaySinh", K::Button, &PanelProfile::BtnChangeNgaySinh, MD_OP(PanelProfile, ClickEditNgaySinh)},
+    {"Gender", K::Label, &PanelProfile::Gender},
+    {"InputGioiTinh", K::Input, &PanelProfile::InputGioiTinh},
+    {"BtnGioiTinh", K::Button, &PanelProfile::BtnGioiTinh, MD_OP(PanelProfile, ClickEditGioiTinh)},
+    {"BtnChangeGioiTinh", K::Button, &PanelProfile::BtnChangeGioiTinh, MD_OP(PanelProfile, ClickEditGioiTinh)},
+    {"lblSdt", K::Label, &PanelProfile::lblSdt},
+    {"InputSdt", K::Input, &PanelProfile::InputSdt},
+    {"BtnSdt", K::Button, &PanelProfile::BtnSdt, MD_OP(PanelProfile, ClickEditSdt)},
+    {"BtnChangeSdt", K::Button, &PanelProfile::BtnChangeSdt, MD_OP(PanelProfile, ClickEditSdt)},
+    {"lblEmail", K::Label, &PanelProfile::lblEmail},
+    {"InputEmail", K::Input, &PanelProfile::InputEmail},
+    {"BtnEmail", K::Button, &PanelProfile::BtnEmail, MD_OP(PanelProfile, ClickEditEmail)},
+    {"BtnChangeEmail", K::Button, &PanelProfile::BtnChangeEmail, MD_OP(PanelProfile, ClickEditEmail)},
+    {"Male", K::Toggle, &PanelProfile::Male},
+    {"Female", K::Toggle, &PanelProfile::Female},
+    {"BtnEdit", K::Button, nullptr, MD_OP(PanelProfile, Edit)},
+    {"BtnSave", K::Button, nullptr, MD_OP(PanelProfile, UpdateThongTin)},
+    {"BtnBack", K::Button, nullptr, MD_OP(PanelProfile, ClickBack)},
+}, {
+    MD_OP(PanelProfile, Reset),
+}};
+
+PanelProfile::PanelProfile(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
     // Each input shows and edits the text of its label; the save reads the labels.
     for (const auto& pair : {std::pair{InputNgaySinh, Datebirth}, std::pair{InputSdt, lblSdt},
                              std::pair{InputEmail, lblEmail}, std::pair{InputGioiTinh, Gender}}) {
@@ -115,36 +98,8 @@ PanelProfile::PanelProfile(PanelManager& app, Widget* panel)
         if (on) Gender->setText(QStringLiteral("Female"));
     });
 
-    BtnNgaySinh->setAction([this] { ClickEditNgaySinh(); });
-    BtnGioiTinh->setAction([this] { ClickEditGioiTinh(); });
-    BtnSdt->setAction([this] { ClickEditSdt(); });
-    BtnEmail->setAction([this] { ClickEditEmail(); });
-    BtnChangeNgaySinh->setAction([this] { ClickEditNgaySinh(); });
-    BtnChangeGioiTinh->setAction([this] { ClickEditGioiTinh(); });
-    BtnChangeSdt->setAction([this] { ClickEditSdt(); });
-    BtnChangeEmail->setAction([this] { ClickEditEmail(); });
-    if (Widget* b = panel->w(QStringLiteral("BtnEdit"))) b->setAction([this] { Edit(); });
-    if (Widget* b = panel->w(QStringLiteral("BtnSave"))) b->setAction([this] { UpdateThongTin(); });
-    if (Widget* b = panel->w(QStringLiteral("BtnBack"))) b->setAction([this] { ClickBack(); });
-
     for (Widget* w : {goSub, gach2, spriteSub}) w->hide();
     Reset(false);
-
-    auto& ops = app.operations();
-    for (const auto& [name, op] : std::initializer_list<std::pair<const char*, void (PanelProfile::*)()>>{
-             {"Edit", &PanelProfile::Edit},
-             {"ClickEditNgaySinh", &PanelProfile::ClickEditNgaySinh},
-             {"ClickEditGioiTinh", &PanelProfile::ClickEditGioiTinh},
-             {"ClickEditSdt", &PanelProfile::ClickEditSdt},
-             {"ClickEditEmail", &PanelProfile::ClickEditEmail},
-             {"UpdateThongTin", &PanelProfile::UpdateThongTin},
-             {"ClickBack", &PanelProfile::ClickBack},
-         })
-        ops.add(QStringLiteral("PanelProfile.") + QString::fromLatin1(name), [this, op = op] { (this->*op)(); });
-    ops.add(QStringLiteral("PanelProfile.Reset"), [this](const Json& args) {
-        Reset(args.is_array() && !args.empty() && args[0].is_boolean() && args[0].get<bool>());
-        return Json();
-    });
 }
 
 Widget* PanelProfile::lblVip() const { return labelOf(goVip, "lblVip"); }

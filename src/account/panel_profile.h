@@ -14,38 +14,38 @@ class PanelProfile : public Screen {
 public:
     PanelProfile(PanelManager& app, Widget* panel);
 
-    static Widget* BuildPanel(Widget* root);
+    static const ScreenTable<PanelProfile> table;
 
-    Widget* lblUsername;
-    Widget* lblId;
-    Widget* lblGold;   // the label of goTien
-    Widget* Datebirth;
-    Widget* Gender;
-    Widget* lblSdt;
-    Widget* lblEmail;
-    Widget* lblTenRutGon;
-    Widget* txtAvatar;
-    Widget* goTien;
-    Widget* goVip;
-    Widget* gach1;
-    Widget* goSub;
-    Widget* gach2;
-    Widget* spriteSub;
-    Widget* spriteVip;
-    Widget* InputNgaySinh;
-    Widget* InputGioiTinh;
-    Widget* InputSdt;
-    Widget* InputEmail;
-    Widget* BtnNgaySinh;
-    Widget* BtnGioiTinh;
-    Widget* BtnSdt;
-    Widget* BtnEmail;
-    Widget* BtnChangeNgaySinh;
-    Widget* BtnChangeGioiTinh;
-    Widget* BtnChangeSdt;
-    Widget* BtnChangeEmail;
-    Widget* Male;
-    Widget* Female;
+    Widget* lblUsername = nullptr;
+    Widget* lblId = nullptr;
+    Widget* lblGold = nullptr;   // the label of goTien
+    Widget* Datebirth = nullptr;
+    Widget* Gender = nullptr;
+    Widget* lblSdt = nullptr;
+    Widget* lblEmail = nullptr;
+    Widget* lblTenRutGon = nullptr;
+    Widget* txtAvatar = nullptr;
+    Widget* goTien = nullptr;
+    Widget* goVip = nullptr;
+    Widget* gach1 = nullptr;
+    Widget* goSub = nullptr;
+    Widget* gach2 = nullptr;
+    Widget* spriteSub = nullptr;
+    Widget* spriteVip = nullptr;
+    Widget* InputNgaySinh = nullptr;
+    Widget* InputGioiTinh = nullptr;
+    Widget* InputSdt = nullptr;
+    Widget* InputEmail = nullptr;
+    Widget* BtnNgaySinh = nullptr;
+    Widget* BtnGioiTinh = nullptr;
+    Widget* BtnSdt = nullptr;
+    Widget* BtnEmail = nullptr;
+    Widget* BtnChangeNgaySinh = nullptr;
+    Widget* BtnChangeGioiTinh = nullptr;
+    Widget* BtnChangeSdt = nullptr;
+    Widget* BtnChangeEmail = nullptr;
+    Widget* Male = nullptr;
+    Widget* Female = nullptr;
 
     // Status-row positions, set by every Init.
     QVector3D pos1;

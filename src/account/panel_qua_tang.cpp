@@ -5,18 +5,25 @@
 
 namespace md {
 
-PanelQuaTang::PanelQuaTang(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      lblTien(child(QStringLiteral("lblTien"))),
-      lblVip(child(QStringLiteral("lblVip"))),
-      ViTriTien(child(QStringLiteral("TienBlock"))->pos()),
-      ViTriVip(child(QStringLiteral("VipBlock"))->pos()),
-      ViTri(QVector3D((ViTriTien.x() + ViTriVip.x()) / 2, (ViTriTien.y() + ViTriVip.y()) / 2, ViTriTien.z())),
-      TienBlock(child(QStringLiteral("TienBlock"))),
-      VipBlock(child(QStringLiteral("VipBlock"))),
-      LblNoiDung(child(QStringLiteral("LblNoiDung"))) {
-    child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
-    app.operations().add(QStringLiteral("PanelQuaTang.Close"), [this] { Close(); });
+using K = Widget::Kind;
+
+const ScreenTable<PanelQuaTang> PanelQuaTang::table{"PanelQuaTang", {
+    {"LblNoiDung", K::Label, &PanelQuaTang::LblNoiDung},
+    {"TienBlock", K::Panel, &PanelQuaTang::TienBlock},
+    {"TienBlock/lblTien", K::Label, &PanelQuaTang::lblTien},
+    {"VipBlock", K::Panel, &PanelQuaTang::VipBlock},
+    {"VipBlock/lblVip", K::Label, &PanelQuaTang::lblVip},
+    {"BtnClose", K::Button, nullptr, MD_OP(PanelQuaTang, Close)},
+}};
+
+PanelQuaTang::PanelQuaTang(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
+    // Both blocks side by side; one alone stands in the middle.
+    TienBlock->setPos(-90, 0, 0);
+    VipBlock->setPos(90, 0, 0);
+    ViTriTien = TienBlock->pos();
+    ViTriVip = VipBlock->pos();
+    ViTri = QVector3D((ViTriTien.x() + ViTriVip.x()) / 2, (ViTriTien.y() + ViTriVip.y()) / 2, ViTriTien.z());
 }
 
 void PanelQuaTang::Init(int tien, int ngayvip, const QString& content) {

@@ -10,15 +10,17 @@ class PanelQuaTang : public Screen {
 public:
     PanelQuaTang(PanelManager& app, Widget* panel);
 
-    Widget* lblTien;
-    Widget* lblVip;
+    static const ScreenTable<PanelQuaTang> table;
+
+    Widget* lblTien = nullptr;
+    Widget* lblVip = nullptr;
     bool IsActive = false;
     QVector3D ViTriTien;
     QVector3D ViTriVip;
     QVector3D ViTri;
-    Widget* TienBlock;
-    Widget* VipBlock;
-    Widget* LblNoiDung;
+    Widget* TienBlock = nullptr;
+    Widget* VipBlock = nullptr;
+    Widget* LblNoiDung = nullptr;
 
     void Init(int tien, int ngayvip, const QString& content);
     void Close() { Hide(); }

@@ -6,13 +6,22 @@
 
 namespace md {
 
-PanelSetting::PanelSetting(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      EToggle(child(QStringLiteral("EToggle"))),
-      VToggle(child(QStringLiteral("VToggle"))),
-      ReminderOff(child(QStringLiteral("ReminderOff"))),
-      Reminder15(child(QStringLiteral("Reminder15"))),
-      Reminder60(child(QStringLiteral("Reminder60"))) {
+using K = Widget::Kind;
+
+const ScreenTable<PanelSetting> PanelSetting::table{"PanelSetting", {
+    {"EToggle", K::Toggle, &PanelSetting::EToggle, MD_OP(PanelSetting, TiengAnh)},
+    {"VToggle", K::Toggle, &PanelSetting::VToggle, MD_OP(PanelSetting, TiengViet)},
+    // Kick-off reminders: off, 15 minutes or an hour before; each toggle sets its own minutes.
+    {"ReminderOff", K::Toggle, &PanelSetting::ReminderOff},
+    {"Reminder15", K::Toggle, &PanelSetting::Reminder15},
+    {"Reminder60", K::Toggle, &PanelSetting::Reminder60},
+    {"BtnBack", K::Button, nullptr, MD_OP(PanelSetting, ClickBack)},
+}, {
+    MD_OP(PanelSetting, SetReminder),
+}};
+
+PanelSetting::PanelSetting(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
     for (auto [toggle, minutes] : {std::pair{ReminderOff, 0}, std::pair{Reminder15, 15}, std::pair{Reminder60, 60}}) {
         toggle->setSwitchOnTap(false);
         toggle->setAction([this, m = minutes] { SetReminder(m); });
@@ -24,19 +33,8 @@ PanelSetting::PanelSetting(PanelManager& app, Widget* panel)
         Reminder15->setOn(m == 15);
         Reminder60->setOn(m == 60);
     });
-    app.operations().add(QStringLiteral("PanelSetting.SetReminder"), [this](const Json& args) {
-        if (args.is_array() && !args.empty() && args[0].is_number_integer()) SetReminder(args[0].get<int>());
-        return Json();
-    });
-    EToggle->setAction([this] { TiengAnh(); });
-    VToggle->setAction([this] { TiengViet(); });
     EToggle->setSwitchOnTap(false);
     VToggle->setSwitchOnTap(false);
-    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelSetting.TiengAnh"), [this] { TiengAnh(); });
-    ops.add(QStringLiteral("PanelSetting.TiengViet"), [this] { TiengViet(); });
-    ops.add(QStringLiteral("PanelSetting.ClickBack"), [this] { ClickBack(); });
 }
 
 // The three operations differ only in their argument.

@@ -8,11 +8,13 @@ class PanelSetting : public Screen {
 public:
     PanelSetting(PanelManager& app, Widget* panel);
 
-    Widget* EToggle;
-    Widget* VToggle;
-    Widget* ReminderOff;
-    Widget* Reminder15;
-    Widget* Reminder60;
+    static const ScreenTable<PanelSetting> table;
+
+    Widget* EToggle = nullptr;
+    Widget* VToggle = nullptr;
+    Widget* ReminderOff = nullptr;
+    Widget* Reminder15 = nullptr;
+    Widget* Reminder60 = nullptr;
 
     // Minutes before kick-off of the reminders; 0 is off. Stored as "ReminderMinutes" (default 15).
     static constexpr int kDefaultReminderMinutes = 15;

@@ -5,10 +5,11 @@
 
 namespace md {
 
-PrivacyPolicy::PrivacyPolicy(PanelManager& app, Widget* panel) : Screen(app, panel) {
-    child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
-    app.operations().add(QStringLiteral("PrivacyPolicy.Close"), [this] { Close(); });
-}
+const ScreenTable<PrivacyPolicy> PrivacyPolicy::table{"PrivacyPolicy", {
+    {"BtnClose", Widget::Kind::Button, nullptr, MD_OP(PrivacyPolicy, Close)},
+}};
+
+PrivacyPolicy::PrivacyPolicy(PanelManager& app, Widget* panel) : Screen(app, panel) { bind(table); }
 
 void PrivacyPolicy::Close() {
     app_.platform().prefs.setInt(QStringLiteral("vorkanpolicy"), 1);

@@ -7,6 +7,8 @@ namespace md {
 class PrivacyPolicy : public Screen {
 public:
     PrivacyPolicy(PanelManager& app, Widget* panel);
+
+    static const ScreenTable<PrivacyPolicy> table;
     void Close();
 };
 

@@ -26,7 +26,37 @@
 
 namespace md {
 
-AppController::~AppController() { releaseScreens(); }
+namespace {
+
+// The app controller's own operations for the driver, "PanelManager.<name>" like a screen's.
+const AppAction kOperations[] = {
+    MD_APP(HideAllPanel),  MD_APP(Login),         MD_APP(ToDay),       MD_APP(SuperTip),
+    MD_APP(ChatPanel),     MD_APP(ShowPanelLive), MD_APP(ClickLoginTogg), MD_APP(ClickRegisterTogg),
+    MD_APP(HomePanelClick), MD_APP(ShowAccount),  MD_APP(ShowBalance), MD_APP(OpenMenu),
+    MD_APP(OpenHistory),   MD_APP(OpenFeedback),  MD_APP(OpenFAQ),     MD_APP(OpenLive),
+    MD_APP(OpenChat),      MD_APP(ShowChatTab),   MD_APP(RefreshToken),
+    MD_APP(DailyVersionCheck), MD_APP(OnBackKey), MD_APP(OnReturnKey), MD_APP(OnEscapeKey), MD_APP(RefreshHome),
+};
+
+}  // namespace
+
+AppController::AppController(Platform& platform, Widget* root, QString url, QString urlChat)
+    : PanelManager(platform, root, std::move(url), std::move(urlChat)) {
+    for (const AppAction& a : kOperations)
+        operations().add(QStringLiteral("PanelManager.") + QLatin1String(a.name), [this, run = a.run] { (this->*run)(); });
+}
+
+AppController::~AppController() {
+    // The reminders go first, then the screens, the newest first.
+    Reminders = nullptr;
+    reminders_.reset();
+    releaseScreens();
+}
+
+void AppController::SetReminders(std::unique_ptr<KickoffReminders> reminders) {
+    reminders_ = std::move(reminders);
+    Reminders = reminders_.get();
+}
 
 void AppController::Awake() {
     HideAllPanel();
@@ -78,13 +108,8 @@ bool AppController::showKeptHomeAtStart() {
 }
 
 void AppController::HideAllPanel() {
-    const Screen* screens[] = {PanelMain,  PanelOption, PanelLogin,    PanelSetting,  PanelToday, PanelHome,
-                               PanelProfile, PanelTip};
-    for (const Screen* s : screens) s->panel()->hide();
+    hideListedScreens();
     PanelThongBaoLogin->hide();
-    const Screen* rest[] = {PanelSuperTip, PanelFeedback, PanelFAQ, PanelChat,
-                            PanelHoTro,    PanelQuaTang,  PanelLichSu, PanelLive};
-    for (const Screen* s : rest) s->panel()->hide();
 }
 
 void AppController::showWithBar(Screen* screen) {
@@ -180,7 +205,7 @@ bool AppController::DeadEnd() const {
                               PanelFAQ,    PanelHoTro,   PanelQuaTang, PanelLichSu};
     for (const Screen* s : detail)
         if (s->shown()) return false;
-    Widget* policy = root()->w(QStringLiteral("PrivacyPolicy"));
+    Widget* policy = root()->find(QStringLiteral("PrivacyPolicy"));
     return !(policy && policy->activeInHierarchy());
 }
 

@@ -9,7 +9,7 @@ class KickoffReminders;
 
 class AppController final : public PanelManager {
 public:
-    using PanelManager::PanelManager;
+    AppController(Platform& platform, Widget* root, QString url, QString urlChat);
     ~AppController() override;
 
     void Awake() override;
@@ -46,6 +46,8 @@ public:
     bool OpenKeptTip(int64_t id) override;
     void RemindersChanged() override;
 
+    // Kick-off reminders, owned here; built once the screens are.
+    void SetReminders(std::unique_ptr<KickoffReminders> reminders);
     KickoffReminders* Reminders = nullptr;
     // Whether a shown list screen shows the device's copy.
     bool ShowsKeptList() const;
@@ -53,6 +55,7 @@ public:
     void RefreshShownList();
 
 private:
+    std::unique_ptr<KickoffReminders> reminders_;
     void showWithBar(Screen* screen);
     void showHomeWithBar();
     void showHomeList(const Json& tips);

@@ -5,7 +5,10 @@
 
 namespace md {
 
-ListStatus::ListStatus(PanelManager& app, Widget* label) : app_(app), label_(label) { Clear(); }
+void ListStatus::attach(Widget* label) {
+    label_ = label;
+    Clear();
+}
 
 void ListStatus::Updating() {
     state_ = State::Updating;

@@ -12,7 +12,10 @@ class Widget;
 
 class ListStatus {
 public:
-    ListStatus(PanelManager& app, Widget* label);
+    // The label comes with the screen's widgets, built by its table after this is made: `attach`
+    // gives it (and hides it) before any other use.
+    explicit ListStatus(PanelManager& app) : app_(app) {}
+    void attach(Widget* label);
     void Updating();
     void Offline(const QDateTime& updated);
     void Clear();
@@ -23,7 +26,7 @@ public:
 private:
     enum class State { None, Updating, Offline };
     PanelManager& app_;
-    Widget* label_;
+    Widget* label_ = nullptr;
     State state_ = State::None;
 };
 

@@ -17,6 +17,7 @@ public:
     void add(const QString& name, std::function<void()> op) {
         ops_[name] = [op = std::move(op)](const Json&) { op(); return Json(); };
     }
+    bool has(const QString& name) const { return ops_.count(name) != 0; }
     // nullopt when no operation has that name.
     std::optional<Json> call(const QString& name, const Json& args) const {
         auto it = ops_.find(name);

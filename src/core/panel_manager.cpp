@@ -54,7 +54,18 @@ PanelManager::~PanelManager() {
 }
 
 void PanelManager::releaseScreens() {
-    while (!owned_.empty()) owned_.pop_back();
+    while (!screens_.empty()) screens_.pop_back();
+}
+
+std::vector<Screen*> PanelManager::screens() const {
+    std::vector<Screen*> all;
+    for (const Listed& s : screens_) all.push_back(s.screen.get());
+    return all;
+}
+
+void PanelManager::hideListedScreens() {
+    for (const Listed& s : screens_)
+        if (s.hiding == Hiding::WithAll) s.screen->Hide();
 }
 
 PanelManager* PanelManager::Instance() { return g_instance; }
@@ -193,7 +204,7 @@ void PanelManager::CapNhapTien(bool announce) {
 }
 
 void PanelManager::ShowToast(const QString& text) {
-    Toast->w(QStringLiteral("lblToast"))->setText(text);
+    Toast->find(QStringLiteral("lblToast"))->setText(text);
     Toast->show();
     platform_.timers.stop(toastTimer_);
     toastTimer_ = platform_.timers.start(kToastMs, [this] {

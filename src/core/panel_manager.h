@@ -6,6 +6,7 @@
 #include "core/offline_store.h"
 #include "core/operations.h"
 #include "core/platform.h"
+#include "core/screen.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/widgets.h"
@@ -34,7 +35,6 @@ class PanelQuaTang;
 class PanelLichSu;
 class PanelLive;
 class PrivacyPolicy;
-class Screen;
 
 // The text id of a status code's notice ("ServerFull" for every code the table lacks).
 const char* statusKey(const std::optional<std::string>& code);
@@ -210,14 +210,20 @@ public:
     Operations& operations() { return operations_; }
     Widget* root() const { return root_; }
 
-    // Owns the screen controllers.
-    template <class S, class... A>
-    S* adopt(A&&... args) {
-        auto s = std::make_unique<S>(std::forward<A>(args)...);
+    // The screen list (src/app/interface.cpp) adds each screen in its order, which is also the order
+    // HideAllPanel hides them in; an overlay that stays over a screen change is not hidden with all.
+    enum class Hiding { WithAll, Self };
+    template <class S>
+    S* addScreen(Widget* panel, Hiding hiding = Hiding::WithAll) {
+        auto s = std::make_unique<S>(*this, panel);
         S* raw = s.get();
-        owned_.push_back(std::unique_ptr<void, void (*)(void*)>(s.release(), [](void* p) { delete static_cast<S*>(p); }));
+        screens_.push_back(Listed{std::move(s), hiding});
         return raw;
     }
+    // Hides every screen that hides with all, in the list's order.
+    void hideListedScreens();
+    // The listed screens in their order.
+    std::vector<Screen*> screens() const;
     void setLoginNotice(std::unique_ptr<md::PanelPopup> popup);
     void setPlainNotice(std::unique_ptr<md::PanelPopup> popup);
 
@@ -236,7 +242,11 @@ private:
     std::unique_ptr<md::PanelPopup> loginNotice_;
     std::unique_ptr<md::PanelPopup> plainNotice_;
     std::unique_ptr<OfflineStore> offline_;
-    std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
+    struct Listed {
+        std::unique_ptr<Screen> screen;
+        Hiding hiding;
+    };
+    std::vector<Listed> screens_;
     std::vector<std::function<void()>> returnKeyListeners_;
     std::vector<Layer> layers_;
     TimerId toastTimer_ = 0;

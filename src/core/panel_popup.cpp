@@ -1,19 +1,15 @@
 #include "core/panel_popup.h"
 
-#include "core/screen.h"
-
 #include <stdexcept>
 
 namespace md {
 
-Widget* Screen::child(const QString& name) const { return panel_->require(name); }
-
 PanelPopup::PanelPopup(Widget* panel)
     : lblThongBao(panel->require(QStringLiteral("lblThongBao"))),
-      BtnMain(panel->w(QStringLiteral("BtnMain"))),
-      lblBtnmain(panel->w(QStringLiteral("lblBtnmain"))),
-      BtnCancel(panel->w(QStringLiteral("BtnCancel"))),
-      lblSoDu(panel->w(QStringLiteral("lblSoDu"))),
+      BtnMain(panel->find(QStringLiteral("BtnMain"))),
+      lblBtnmain(panel->find(QStringLiteral("lblBtnmain"))),
+      BtnCancel(panel->find(QStringLiteral("BtnCancel"))),
+      lblSoDu(panel->find(QStringLiteral("lblSoDu"))),
       panel_(panel) {
     if (BtnCancel) BtnCancel->setAction([this] { Close(); });
 }

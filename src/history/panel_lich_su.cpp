@@ -9,78 +9,59 @@
 
 namespace md {
 
-Widget* PanelLichSu::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto add = [](K kind, const char* name, Widget* parent) { return new Widget(kind, QString::fromLatin1(name), parent); };
-    auto* p = add(K::Panel, "PanelLichSu", root);
-    for (const char* n : {"lblTen", "lblUID", "lblGold"}) add(K::Label, n, p);
-    add(K::Texture, "textureAvatar", p);
-    add(K::Label, "lblVip", add(K::Panel, "goVip", p));
-    add(K::Sprite, "gach1", p);
-    add(K::Sprite, "spriteVip", p);
-    add(K::Toggle, "XuToggle", p);
-    add(K::Toggle, "IAPToggle", p);
-    add(K::Grid, "GridXu", add(K::ScrollView, "ScrollXu", add(K::Panel, "ContentXu", p)));
-    add(K::Grid, "GridIAP", add(K::ScrollView, "ScrollIAP", add(K::Panel, "ContentAIP", p)));
-    add(K::Label, "LblSoTrang", p);
-    add(K::Label, "lblListStatus", p);
-    add(K::Button, "BtnRefresh", p);
-    for (const char* n : {"BtnFirst", "BtnBack", "BtnNext", "BtnLast", "BtnClose"}) add(K::Button, n, p);
-    return p;
-}
+using K = Widget::Kind;
+
+// Taps on a tab fetch its first page; selecting a tab from code sends nothing.
+const ScreenTable<PanelLichSu> PanelLichSu::table{"PanelLichSu", {
+    {"lblTen", K::Label, &PanelLichSu::lblTen},
+    {"lblUID", K::Label, &PanelLichSu::lblUID},
+    {"lblGold", K::Label, &PanelLichSu::lblGold},
+    {"textureAvatar", K::Texture, &PanelLichSu::textureAvatar},
+    {"goVip", K::Panel, &PanelLichSu::goVip},
+    {"goVip/lblVip", K::Label},
+    {"gach1", K::Sprite, &PanelLichSu::gach1},
+    {"spriteVip", K::Sprite, &PanelLichSu::spriteVip},
+    {"XuToggle", K::Toggle, &PanelLichSu::XuToggle, MD_OP(PanelLichSu, ClickXemXu)},
+    {"IAPToggle", K::Toggle, &PanelLichSu::IAPToggle, MD_OP(PanelLichSu, ClickXemIAP)},
+    {"ContentXu", K::Panel, &PanelLichSu::ContentXu},
+    {"ContentXu/ScrollXu", K::ScrollView},
+    {"ContentXu/ScrollXu/GridXu", K::Grid, &PanelLichSu::GridXu},
+    {"ContentAIP", K::Panel, &PanelLichSu::ContentAIP},
+    {"ContentAIP/ScrollIAP", K::ScrollView},
+    {"ContentAIP/ScrollIAP/GridIAP", K::Grid, &PanelLichSu::GridIAP},
+    {"LblSoTrang", K::Label, &PanelLichSu::LblSoTrang},
+    {"lblListStatus", K::Label},
+    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelLichSu, Refresh)},
+    {"BtnFirst", K::Button, nullptr, MD_OP(PanelLichSu, ClickFirst)},
+    {"BtnBack", K::Button, nullptr, MD_OP(PanelLichSu, ClickBack)},
+    {"BtnNext", K::Button, nullptr, MD_OP(PanelLichSu, ClickNext)},
+    {"BtnLast", K::Button, nullptr, MD_OP(PanelLichSu, Clicklast)},
+    {"BtnClose", K::Button, nullptr, MD_OP(PanelLichSu, Close)},
+}, {
+    MD_OP(PanelLichSu, CapNhapThongTinLs),
+    {"ShowDetail", [](PanelLichSu& s, const Json& args) {
+         const int i = args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : -1;
+         LichSuItemXu* row = s.xuRow(i);
+         if (!row) throw std::invalid_argument("no coin row " + std::to_string(i));
+         row->ShowDetail();
+         return Json();
+     }},
+}};
 
 PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
     : Screen(app, panel),
-      lblTen(child(QStringLiteral("lblTen"))),
-      lblUID(child(QStringLiteral("lblUID"))),
-      lblGold(child(QStringLiteral("lblGold"))),
-      textureAvatar(child(QStringLiteral("textureAvatar"))),
-      goVip(child(QStringLiteral("goVip"))),
-      gach1(child(QStringLiteral("gach1"))),
-      spriteVip(child(QStringLiteral("spriteVip"))),
-      XuToggle(child(QStringLiteral("XuToggle"))),
-      IAPToggle(child(QStringLiteral("IAPToggle"))),
-      ContentXu(child(QStringLiteral("ContentXu"))),
-      ContentAIP(child(QStringLiteral("ContentAIP"))),
-      GridXu(child(QStringLiteral("GridXu"))),
-      GridIAP(child(QStringLiteral("GridIAP"))),
-      LblSoTrang(child(QStringLiteral("LblSoTrang"))),
-      Status(app, child(QStringLiteral("lblListStatus"))) {
-    child(QStringLiteral("BtnRefresh"))->setAction([this] { Refresh(); });
-    app.operations().add(QStringLiteral("PanelLichSu.Refresh"), [this] { Refresh(); });
-    // Taps on a tab fetch its first page; selecting a tab from code sends nothing.
+      PreXuItem(&LichSuItemXu::BuildRow),
+      PreIAPItem(&LichSuItemIAP::BuildRow),
+      ColorAm(0xF2, 0x6B, 0x70, 255),
+      ColorDuong(0x2F, 0xB3, 0x6B, 255),
+      Status(app) {
+    bind(table);
+    Status.attach(child(QStringLiteral("lblListStatus")));
     for (Widget* tab : {XuToggle, IAPToggle}) {
         tab->setGroup(&tabs_);
         tab->setSwitchOnTap(false);
     }
-    XuToggle->setAction([this] { ClickXemXu(); });
-    IAPToggle->setAction([this] { ClickXemIAP(); });
-    child(QStringLiteral("BtnFirst"))->setAction([this] { ClickFirst(); });
-    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
-    child(QStringLiteral("BtnNext"))->setAction([this] { ClickNext(); });
-    child(QStringLiteral("BtnLast"))->setAction([this] { Clicklast(); });
-    child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
     ContentAIP->hide();
-
-    auto& ops = app.operations();
-    for (const auto& [name, op] : std::initializer_list<std::pair<const char*, void (PanelLichSu::*)()>>{
-             {"ClickXemXu", &PanelLichSu::ClickXemXu},
-             {"ClickXemIAP", &PanelLichSu::ClickXemIAP},
-             {"ClickFirst", &PanelLichSu::ClickFirst},
-             {"ClickBack", &PanelLichSu::ClickBack},
-             {"ClickNext", &PanelLichSu::ClickNext},
-             {"Clicklast", &PanelLichSu::Clicklast},
-             {"Close", &PanelLichSu::Close},
-             {"CapNhapThongTinLs", &PanelLichSu::CapNhapThongTinLs},
-         })
-        ops.add(QStringLiteral("PanelLichSu.") + QString::fromLatin1(name), [this, op = op] { (this->*op)(); });
-    ops.add(QStringLiteral("PanelLichSu.ShowDetail"), [this](const Json& args) {
-        const int i = args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : -1;
-        LichSuItemXu* row = xuRow(i);
-        if (!row) throw std::invalid_argument("no coin row " + std::to_string(i));
-        row->ShowDetail();
-        return Json();
-    });
 }
 
 void PanelLichSu::Fetch(const Endpoint& endpoint, bool xu, bool quiet) {
@@ -274,7 +255,7 @@ void PanelLichSu::CapNhapThongTinLs() {
     const auto expiry = u.TimeExpireVip.empty() ? std::nullopt : readServerTime(u.TimeExpireVip);
     const bool vip = expiry && *expiry > clock.now();
     if (vip) {
-        if (Widget* label = goVip->w(QStringLiteral("lblVip")))
+        if (Widget* label = goVip->find(QStringLiteral("lblVip")))
             label->setText(expiry->toTimeZone(clock.zone()).toString(QStringLiteral("HH:mm dd/MM/yyyy")));
     }
     for (Widget* w : {gach1, goVip, spriteVip}) w->setVisible(vip);

@@ -16,24 +16,24 @@ class PanelLichSu : public Screen {
 public:
     PanelLichSu(PanelManager& app, Widget* panel);
 
-    static Widget* BuildPanel(Widget* root);
+    static const ScreenTable<PanelLichSu> table;
 
     // Header
-    Widget* lblTen;
-    Widget* lblUID;
-    Widget* lblGold;
-    Widget* textureAvatar;
-    Widget* goVip;
-    Widget* gach1;
-    Widget* spriteVip;
+    Widget* lblTen = nullptr;
+    Widget* lblUID = nullptr;
+    Widget* lblGold = nullptr;
+    Widget* textureAvatar = nullptr;
+    Widget* goVip = nullptr;
+    Widget* gach1 = nullptr;
+    Widget* spriteVip = nullptr;
     // Tabs, contents and lists
-    Widget* XuToggle;
-    Widget* IAPToggle;
-    Widget* ContentXu;
-    Widget* ContentAIP;
-    Widget* GridXu;
-    Widget* GridIAP;
-    Widget* LblSoTrang;
+    Widget* XuToggle = nullptr;
+    Widget* IAPToggle = nullptr;
+    Widget* ContentXu = nullptr;
+    Widget* ContentAIP = nullptr;
+    Widget* GridXu = nullptr;
+    Widget* GridIAP = nullptr;
+    Widget* LblSoTrang = nullptr;
     RowTemplate PreXuItem;
     RowTemplate PreIAPItem;
     QColor ColorAm;

@@ -63,6 +63,23 @@ Widget* exposeToQml(Widget* w) {
     return w;
 }
 
+namespace {
+Widget::MissedLookups g_missed;
+}  // namespace
+
+Widget* Widget::w(const QString& name) const {
+    Widget* found = find(name);
+    if (found) return exposeToQml(found);
+    ++g_missed.count;
+    g_missed.last = name_ + QLatin1Char('/') + name;
+#ifndef NDEBUG
+    qWarning("Widget.w: no widget %s below %s", qPrintable(name), qPrintable(name_));
+#endif
+    return nullptr;
+}
+
+const Widget::MissedLookups& Widget::missedLookups() { return g_missed; }
+
 Widget* Widget::require(const QString& name) const {
     Widget* found = find(name);
     if (!found) throw std::logic_error("screen definition lacks " + name.toStdString() + " below " + name_.toStdString());

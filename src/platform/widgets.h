@@ -60,8 +60,16 @@ public:
     int indexOf(const Widget* child) const;
     // Depth-first search below this widget; the first widget of that name wins.
     Widget* find(const QString& name) const;
-    // find() for QML: the widget it hands over stays the tree's (see exposeToQml).
-    Q_INVOKABLE md::Widget* w(const QString& name) const { return exposeToQml(find(name)); }
+    // find() for QML: the widget it hands over stays the tree's (see exposeToQml). A name the tree
+    // lacks is a misspelling in QML: it is counted, and warned of with its name in debug builds.
+    Q_INVOKABLE md::Widget* w(const QString& name) const;
+    struct MissedLookups {
+        int count = 0;
+        QString last;  // "PanelOption/lblTenn"
+    };
+    static const MissedLookups& missedLookups();
+    // find() for QML where the name is one a panel may lack (the plain notice has no cancel button).
+    Q_INVOKABLE md::Widget* optional(const QString& name) const { return exposeToQml(find(name)); }
     // Like w(), for widgets the screen definition must hold: a missing one throws std::logic_error.
     Widget* require(const QString& name) const;
     void append(Widget* child);          // takes ownership, child becomes the last child

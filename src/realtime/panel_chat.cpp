@@ -25,34 +25,34 @@ QString argumentText(const Json& args) {
 
 }  // namespace
 
-void PanelChat::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* panel = new Widget(K::Panel, QStringLiteral("PanelChat"), root);
+using K = Widget::Kind;
 
+const ScreenTable<PanelChat> PanelChat::table{"PanelChat", {
     // The warning ticker: it runs from (w, 71, 0) to (-w, 71, 0), w the text's width.
-    auto* ticker = new Widget(K::Label, QStringLiteral("lblNoiDung"), panel);
-    ticker->setPos(0, kTickerY, 0);
-    ticker->hide();
-    auto* tickerEnd = new Widget(K::Panel, QStringLiteral("lblNoiDungTo"), panel);
-    tickerEnd->setPos(0, kTickerY, 0);
-
-    auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
-    new Widget(K::Grid, QStringLiteral("Table"), scroll);
+    {"lblNoiDung", K::Label, &PanelChat::lblNoiDung},
+    {"lblNoiDungTo", K::Panel, &PanelChat::lblNoiDungTo},
+    {"Scroll", K::ScrollView, &PanelChat::Scroll},
+    {"Scroll/Table", K::Grid, &PanelChat::Table},
     // Position in the list: 0 the oldest message, 1 the newest.
-    auto* bar = new Widget(K::ScrollView, QStringLiteral("verticalScrollBar"), panel);
-    bar->setScroll(1);
-
-    auto* bottom = new Widget(K::Panel, QStringLiteral("bottom"), panel);
-    new Widget(K::Input, QStringLiteral("input"), bottom);
-    new Widget(K::Button, QStringLiteral("btnSend"), bottom);
-
-    auto* failed = new Widget(K::Panel, QStringLiteral("ConnectionFailed"), panel);
-    failed->hide();
-    new Widget(K::Button, QStringLiteral("BtnTryAgain"), failed);
-
-    // The pool of chat rows; it holds rows hidden while the room does not show them.
-    new Widget(K::Panel, QStringLiteral("PoolManager"), root);
-}
+    {"verticalScrollBar", K::ScrollView, &PanelChat::verticalScrollBar},
+    {"bottom", K::Panel, &PanelChat::bottom},
+    {"bottom/input", K::Input, &PanelChat::input},
+    {"bottom/btnSend", K::Button, &PanelChat::btnSend, MD_OP(PanelChat, ClickSendChat)},
+    {"ConnectionFailed", K::Panel, &PanelChat::ConnectionFailed},
+    {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelChat& s, const Json&) {
+         s.ClickChattIO();
+         return Json();
+     }}},
+}, {
+    MD_OP(PanelChat, ClickChattIO),
+    {"OnLikeMessage", [](PanelChat& s, const Json& args) {
+         const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
+         const auto like = args.is_array() && args.size() > 1 ? readMessageId(args[1]) : std::nullopt;
+         if (!id || !like) throw std::invalid_argument("PanelChat.OnLikeMessage takes a message id and 0 or 1");
+         s.OnLikeMessage(*id, *like);
+         return Json();
+     }},
+}};
 
 QFont PanelChat::tickerFont() {
     QFont f(QStringLiteral("Noto Sans"));
@@ -67,20 +67,16 @@ double PanelChat::textWidth(const QString& text) {
     return 7.0 * text.size();
 }
 
-PanelChat::PanelChat(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      Scroll(child(QStringLiteral("Scroll"))),
-      Table(child(QStringLiteral("Table"))),
-      PreChatItem(&ChatItem::BuildRow),
-      verticalScrollBar(child(QStringLiteral("verticalScrollBar"))),
-      input(child(QStringLiteral("input"))),
-      btnSend(child(QStringLiteral("btnSend"))),
-      bottom(child(QStringLiteral("bottom"))),
-      lblNoiDung(child(QStringLiteral("lblNoiDung"))),
-      lblNoiDungTo(child(QStringLiteral("lblNoiDungTo"))),
-      ConnectionFailed(child(QStringLiteral("ConnectionFailed"))) {
-    Widget* poolObject = app.root() ? app.root()->w(QStringLiteral("PoolManager")) : nullptr;
-    if (!poolObject) throw std::logic_error("the interface has no PoolManager object");
+PanelChat::PanelChat(PanelManager& app, Widget* panel) : Screen(app, panel), PreChatItem(&ChatItem::BuildRow) {
+    bind(table);
+    lblNoiDung->setPos(0, kTickerY, 0);
+    lblNoiDung->hide();
+    lblNoiDungTo->setPos(0, kTickerY, 0);
+    verticalScrollBar->setScroll(1);
+    ConnectionFailed->hide();
+
+    // The pool of chat rows; it holds rows hidden while the room does not show them.
+    auto* poolObject = new Widget(K::Panel, QStringLiteral("PoolManager"), app.root());
     auto pool = std::make_shared<PoolManager>(poolObject);
     pool_ = pool.get();
     poolObject->setController(pool);
@@ -99,11 +95,8 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
         bottom->hide();
         input->setText(QString());
     });
-
     socket_->setOnFailure([this] { ConnectionFailed->show(); });
 
-    btnSend->setAction([this] { ClickSendChat(); });
-    child(QStringLiteral("BtnTryAgain"))->setAction([this] { ClickChattIO(); });
     // Words the user changes are no longer the unsent message: they are the user's now.
     input->onEdit([this] {
         unconfirmed_.clear();
@@ -111,18 +104,6 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel)
     });
     app.watchReturnKey([this] {
         if (shown()) ClickSendChat();
-    });
-
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelChat.ClickChattIO"), [this] { ClickChattIO(); });
-    ops.add(QStringLiteral("PanelChat.TryAgain"), [this] { ClickChattIO(); });
-    ops.add(QStringLiteral("PanelChat.ClickSendChat"), [this] { ClickSendChat(); });
-    ops.add(QStringLiteral("PanelChat.OnLikeMessage"), [this](const Json& args) {
-        const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
-        const auto like = args.is_array() && args.size() > 1 ? readMessageId(args[1]) : std::nullopt;
-        if (!id || !like) throw std::invalid_argument("PanelChat.OnLikeMessage takes a message id and 0 or 1");
-        OnLikeMessage(*id, *like);
-        return Json();
     });
 }
 

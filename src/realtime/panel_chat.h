@@ -24,18 +24,18 @@ public:
     PanelChat(PanelManager& app, Widget* panel);
     ~PanelChat() override;
 
-    Widget* Scroll;
-    Widget* Table;
+    Widget* Scroll = nullptr;
+    Widget* Table = nullptr;
     RowTemplate PreChatItem;
-    Widget* verticalScrollBar;  // 0 at the oldest message, 1 at the newest
-    Widget* input;
-    Widget* btnSend;
-    Widget* bottom;
-    Widget* lblNoiDung;
-    Widget* lblNoiDungTo;       // where the ticker's position animation ends
+    Widget* verticalScrollBar = nullptr;  // 0 at the oldest message, 1 at the newest
+    Widget* input = nullptr;
+    Widget* btnSend = nullptr;
+    Widget* bottom = nullptr;
+    Widget* lblNoiDung = nullptr;
+    Widget* lblNoiDungTo = nullptr;       // where the ticker's position animation ends
     // The empty state after a connection error or a first list (or permission) that could not be
     // read: the room shows no messages, and BtnTryAgain opens it again. Gone once a list arrives.
-    Widget* ConnectionFailed;
+    Widget* ConnectionFailed = nullptr;
 
     // Operations
     void ClickChattIO();
@@ -71,7 +71,7 @@ public:
     static QFont tickerFont();
     static double textWidth(const QString& text);
 
-    static void BuildPanel(Widget* root);
+    static const ScreenTable<PanelChat> table;
 
 private:
     void OnBecameVisible();

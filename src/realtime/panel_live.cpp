@@ -51,26 +51,51 @@ int32_t readId(const Json& args) {
 
 }  // namespace
 
-void PanelLive::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* panel = new Widget(K::Panel, QStringLiteral("PanelLive"), root);
-    auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
-    new Widget(K::Grid, QStringLiteral("Table"), scroll);
-    new Widget(K::Panel, QStringLiteral("verticalScrollBar"), panel);
-    auto* failed = new Widget(K::Panel, QStringLiteral("ConnectionFailed"), panel);
-    failed->hide();
-    new Widget(K::Button, QStringLiteral("BtnTryAgain"), failed);
-    new Widget(K::Label, QStringLiteral("lblRecord"), panel);
-}
+using K = Widget::Kind;
 
-PanelLive::PanelLive(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      LiveRowTemplate(&LiveItem::BuildRow),
-      Table(child(QStringLiteral("Table"))),
-      Scroll(child(QStringLiteral("Scroll"))),
-      verticalScrollBar(child(QStringLiteral("verticalScrollBar"))),
-      ConnectionFailed(child(QStringLiteral("ConnectionFailed"))),
-      lblRecord(child(QStringLiteral("lblRecord"))) {
+const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
+    {"Scroll", K::ScrollView, &PanelLive::Scroll},
+    {"Scroll/Table", K::Grid, &PanelLive::Table},
+    {"verticalScrollBar", K::Panel, &PanelLive::verticalScrollBar},
+    {"ConnectionFailed", K::Panel, &PanelLive::ConnectionFailed},
+    {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelLive& s, const Json&) {
+         s.ClickLive();
+         return Json();
+     }}},
+    {"lblRecord", K::Label, &PanelLive::lblRecord},
+}, {
+    MD_OP(PanelLive, ClickLive),
+    MD_OP(PanelLive, CapNhatMoiNhat),
+    // The list as JSON, or as the text the list event carries.
+    {"Init", [](PanelLive& s, const Json& args) {
+         Json list = args.is_array() && !args.empty() ? args[0] : Json();
+         if (list.is_string()) list = SocketScreen::readListText(list.get_ref<const std::string&>()).json;
+         s.Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
+         return Json();
+     }},
+    {"SetScrollPosition", [](PanelLive& s, const Json& args) {
+         if (!args.is_array() || args.empty() || !args[0].is_number())
+             throw std::invalid_argument("PanelLive.SetScrollPosition takes a number from 0 to 1");
+         s.SetScrollPosition(args[0].get<double>());
+         return Json();
+     }},
+    {"State", [](PanelLive& s, const Json&) {
+         const LiveItem* newest = s.newestShown();
+         return Json{{"rows", s.rowCount()},
+                     {"shown", s.shownCount_},
+                     {"record", s.lblRecord->text().toStdString()},
+                     {"scroll", s.ScrollPosition()},
+                     {"tableShown", s.Table->visible()},
+                     {"connectionFailed", s.ConnectionFailed->visible()},
+                     {"newest", newest ? Json(newest->Item.id) : Json()},
+                     {"connection", s.manager() != nullptr},
+                     {"connected", s.manager() != nullptr && s.manager()->connected()}};
+     }},
+}};
+
+PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), LiveRowTemplate(&LiveItem::BuildRow) {
+    bind(table);
+    ConnectionFailed->hide();
     showRecord();
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {
@@ -91,38 +116,7 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel)
     socket_->setOnFailure([this] {
         if (!Table->visible()) ConnectionFailed->show();
     });
-    child(QStringLiteral("BtnTryAgain"))->setAction([this] { ClickLive(); });
     SetScrollPosition(0);
-
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelLive.ClickLive"), [this] { ClickLive(); });
-    ops.add(QStringLiteral("PanelLive.TryAgain"), [this] { ClickLive(); });
-    ops.add(QStringLiteral("PanelLive.CapNhatMoiNhat"), [this] { CapNhatMoiNhat(); });
-    // The list as JSON, or as the text the list event carries.
-    ops.add(QStringLiteral("PanelLive.Init"), [this](const Json& args) {
-        Json list = args.is_array() && !args.empty() ? args[0] : Json();
-        if (list.is_string()) list = SocketScreen::readListText(list.get_ref<const std::string&>()).json;
-        Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
-        return Json();
-    });
-    ops.add(QStringLiteral("PanelLive.SetScrollPosition"), [this](const Json& args) {
-        if (!args.is_array() || args.empty() || !args[0].is_number())
-            throw std::invalid_argument("PanelLive.SetScrollPosition takes a number from 0 to 1");
-        SetScrollPosition(args[0].get<double>());
-        return Json();
-    });
-    ops.add(QStringLiteral("PanelLive.State"), [this](const Json&) {
-        const LiveItem* newest = newestShown();
-        return Json{{"rows", rowCount()},
-                    {"shown", shownCount_},
-                    {"record", lblRecord->text().toStdString()},
-                    {"scroll", ScrollPosition()},
-                    {"tableShown", Table->visible()},
-                    {"connectionFailed", ConnectionFailed->visible()},
-                    {"newest", newest ? Json(newest->Item.id) : Json()},
-                    {"connection", manager() != nullptr},
-                    {"connected", manager() != nullptr && manager()->connected()}};
-    });
 }
 
 PanelLive::~PanelLive() {

@@ -24,13 +24,13 @@ public:
     ~PanelLive() override;
 
     RowTemplate LiveRowTemplate;  // one row per entry
-    Widget* Table;                // the rows in creation order; hidden rows take no room
-    Widget* Scroll;               // scrolls Table (widget convention: 1 is the top)
-    Widget* verticalScrollBar;    // the list's position: 0 at its start, 1 at its end (the newest rows)
+    Widget* Table = nullptr;                // the rows in creation order; hidden rows take no room
+    Widget* Scroll = nullptr;               // scrolls Table (widget convention: 1 is the top)
+    Widget* verticalScrollBar = nullptr;    // the list's position: 0 at its start, 1 at its end (the newest rows)
     // The empty state while no list is shown after the connection failed (or its list or permission
     // could not be read): BtnTryAgain opens the connection again. Gone once a list is shown.
-    Widget* ConnectionFailed;
-    Widget* lblRecord;            // "Last 24: 15 won · 7 lost · 2 draw" of the shown settled rows
+    Widget* ConnectionFailed = nullptr;
+    Widget* lblRecord = nullptr;            // "Last 24: 15 won · 7 lost · 2 draw" of the shown settled rows
     QColor ColorChan = QColor(0x1B, 0x2D, 0x48, 255);
     QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
     QColor ColorDangDa = QColor(0x1A, 0x3A, 0x2E, 255);
@@ -68,7 +68,7 @@ public:
     int recordCount(int result) const { return result >= 1 && result <= 3 ? record_[result] : 0; }
 
 
-    static void BuildPanel(Widget* root);
+    static const ScreenTable<PanelLive> table;
 
 private:
     LiveItem* addRow(const ItemLive& entry, Widget* parent);

@@ -23,7 +23,7 @@ PoolManager* PoolManager::Instance() {
     if (instance_) return instance_;
     PanelManager* app = PanelManager::Instance();
     if (!app || !app->root()) return nullptr;
-    Widget* object = app->root()->w(QStringLiteral("PoolManager"));
+    Widget* object = app->root()->find(QStringLiteral("PoolManager"));
     instance_ = object ? object->controller<PoolManager>() : nullptr;
     return instance_;
 }

@@ -6,34 +6,30 @@
 
 namespace md {
 
-void PanelFAQ::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* panel = new Widget(K::Panel, QStringLiteral("PanelFAQ"), root);
-    auto* scroll = new Widget(K::ScrollView, QStringLiteral("Scroll"), panel);
-    new Widget(K::Grid, QStringLiteral("Table"), scroll);
-    new Widget(K::Button, QStringLiteral("BtnBack"), panel);
+using K = Widget::Kind;
+
+const ScreenTable<PanelFAQ> PanelFAQ::table{"PanelFAQ", {
+    {"Scroll", K::ScrollView, &PanelFAQ::Scroll},
+    {"Scroll/Table", K::Grid, &PanelFAQ::Table},
+    {"BtnBack", K::Button, nullptr, MD_OP(PanelFAQ, ClickBack)},
     // The way on to a person when the answers do not help.
-    new Widget(K::Button, QStringLiteral("BtnHoTro"), panel);
-    new Widget(K::Button, QStringLiteral("BtnEmail"), panel);
-}
+    {"BtnHoTro", K::Button, nullptr, {"OpenPanelHoTro", [](PanelFAQ& s, const Json&) {
+         s.app_.PanelHoTro->OpenPanelHoTro();
+         return Json();
+     }}},
+    {"BtnEmail", K::Button, nullptr, {"OpenPanelEmail", [](PanelFAQ& s, const Json&) {
+         s.app_.PanelHoTro->OpenPanelEmail();
+         return Json();
+     }}},
+}, {
+    MD_OP(PanelFAQ, Open),
+    {"Init", [](PanelFAQ& s, const Json& args) {
+         s.Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<FAQ>(args.at(0))));
+         return Json();
+     }},
+}};
 
-PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      FAQItem(&md::FAQItem::BuildRow),
-      Scroll(child(QStringLiteral("Scroll"))),
-      Table(child(QStringLiteral("Table"))) {
-    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
-    child(QStringLiteral("BtnHoTro"))->setAction([&app] { app.PanelHoTro->OpenPanelHoTro(); });
-    child(QStringLiteral("BtnEmail"))->setAction([&app] { app.PanelHoTro->OpenPanelEmail(); });
-
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelFAQ.Open"), [this] { Open(); });
-    ops.add(QStringLiteral("PanelFAQ.ClickBack"), [this] { ClickBack(); });
-    ops.add(QStringLiteral("PanelFAQ.Init"), [this](const Json& args) {
-        Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<FAQ>(args.at(0))));
-        return Json();
-    });
-}
+PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel) : Screen(app, panel), FAQItem(&md::FAQItem::BuildRow) { bind(table); }
 
 PanelFAQ::~PanelFAQ() {
     app_.platform().timers.stop(checkTimer_);

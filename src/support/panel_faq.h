@@ -18,8 +18,8 @@ public:
     ~PanelFAQ() override;
 
     RowTemplate FAQItem;   // one row per question
-    Widget* Scroll;
-    Widget* Table;
+    Widget* Scroll = nullptr;
+    Widget* Table = nullptr;
     bool check = false;    // the table is laid out again on the next turn of the event loop
 
     // The FAQ entry of the account menu: fetches the list; its answer shows the panel. No log-in needed.
@@ -29,7 +29,7 @@ public:
     void ClickBack();
     md::FAQItem* row(int i) const;
 
-    static void BuildPanel(Widget* root);
+    static const ScreenTable<PanelFAQ> table;
 
 private:
     void LayoutWhenChecked();

@@ -9,19 +9,19 @@ const QString PanelFeedback::kEmailPlaceholder = QStringLiteral("Tài khoản em
 const QString PanelFeedback::kFeedbackPlaceholder = QStringLiteral("Nội dung");
 const QString PanelFeedback::kEmptyNotice = QStringLiteral("Email hoặc nội dung không được để trống");
 
-void PanelFeedback::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* panel = new Widget(K::Panel, QStringLiteral("PanelFeedback"), root);
-    new Widget(K::Input, QStringLiteral("InputEmail"), panel);
-    new Widget(K::Input, QStringLiteral("InputFeedback"), panel);
-    new Widget(K::Button, QStringLiteral("BtnSend"), panel);
-    new Widget(K::Button, QStringLiteral("BtnBack"), panel);
-}
+using K = Widget::Kind;
 
-PanelFeedback::PanelFeedback(PanelManager& app, Widget* panel)
-    : Screen(app, panel), InputEmail(child(QStringLiteral("InputEmail"))), InputFeedback(child(QStringLiteral("InputFeedback"))) {
-    child(QStringLiteral("BtnSend"))->setAction([this] { SendFeedback(); });
-    child(QStringLiteral("BtnBack"))->setAction([this] { ClickBack(); });
+const ScreenTable<PanelFeedback> PanelFeedback::table{"PanelFeedback", {
+    {"InputEmail", K::Input, &PanelFeedback::InputEmail},
+    {"InputFeedback", K::Input, &PanelFeedback::InputFeedback},
+    {"BtnSend", K::Button, nullptr, MD_OP(PanelFeedback, SendFeedback)},
+    {"BtnBack", K::Button, nullptr, MD_OP(PanelFeedback, ClickBack)},
+}, {
+    MD_OP(PanelFeedback, Show),
+}};
+
+PanelFeedback::PanelFeedback(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
     // Only the placeholders are set again; what the user typed stays for the whole run.
     panel_->onVisibility([this](bool visible) {
         if (!visible) return;
@@ -29,10 +29,7 @@ PanelFeedback::PanelFeedback(PanelManager& app, Widget* panel)
         InputFeedback->setPlaceholder(kFeedbackPlaceholder);
     });
 
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelFeedback.Show"), [this] { Show(); });
-    ops.add(QStringLiteral("PanelFeedback.SendFeedback"), [this] { SendFeedback(); });
-    ops.add(QStringLiteral("PanelFeedback.ClickBack"), [this] { ClickBack(); });
+
 }
 
 void PanelFeedback::SendFeedback() {

@@ -10,8 +10,8 @@ class PanelFeedback : public Screen {
 public:
     PanelFeedback(PanelManager& app, Widget* panel);
 
-    Widget* InputEmail;
-    Widget* InputFeedback;
+    Widget* InputEmail = nullptr;
+    Widget* InputFeedback = nullptr;
 
     void SendFeedback();
     void OnSendFeedbackFinished(const Answer& answer);
@@ -22,7 +22,7 @@ public:
     static const QString kFeedbackPlaceholder;
     static const QString kEmptyNotice;
 
-    static void BuildPanel(Widget* root);
+    static const ScreenTable<PanelFeedback> table;
 };
 
 }  // namespace md

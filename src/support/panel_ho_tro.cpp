@@ -36,52 +36,37 @@ ContactChannels decodeContacts(const Json& data) {
     return c;
 }
 
-void PanelHoTro::BuildPanel(Widget* root) {
-    using K = Widget::Kind;
-    auto* panel = new Widget(K::Panel, QStringLiteral("PanelHoTro"), root);
-    auto* bg = new Widget(K::Sprite, QStringLiteral("BgSprite"), panel);
-    bg->setSize(QSizeF(kBackgroundWidth, kHeightThree));
-    auto* grid = new Widget(K::Grid, QStringLiteral("Grid"), panel);
-    for (const char* name : {"btnSdt", "btnZalo", "btnMessenger"}) new Widget(K::Button, QString::fromLatin1(name), grid);
-    new Widget(K::Label, QStringLiteral("lblEmail"), panel);
-    new Widget(K::Button, QStringLiteral("BtnEmail"), panel);
-    new Widget(K::Button, QStringLiteral("BtnClose"), panel);
-}
+using K = Widget::Kind;
+
+const ScreenTable<PanelHoTro> PanelHoTro::table{"PanelHoTro", {
+    {"BgSprite", K::Sprite, &PanelHoTro::BgSprite},
+    {"Grid", K::Grid, &PanelHoTro::Grid},
+    {"Grid/btnSdt", K::Button, &PanelHoTro::btnSdt, MD_OP(PanelHoTro, GoiHotline)},
+    {"Grid/btnZalo", K::Button, &PanelHoTro::btnZalo, MD_OP(PanelHoTro, OpenZalo)},
+    {"Grid/btnMessenger", K::Button, &PanelHoTro::btnMessenger, MD_OP(PanelHoTro, OpenMessenger)},
+    {"lblEmail", K::Label, &PanelHoTro::lblEmail},
+    {"BtnEmail", K::Button, nullptr, MD_OP(PanelHoTro, OpenEmail)},
+    {"BtnClose", K::Button, nullptr, MD_OP(PanelHoTro, Close)},
+}, {
+    MD_OP(PanelHoTro, OpenPanelHoTro),
+    MD_OP(PanelHoTro, OpenPanelEmail),
+    {"ShowEmail", [](PanelHoTro& s, const Json& args) {
+         s.ShowEmail(args.empty() ? QString() : QString::fromStdString(args.at(0).get<std::string>()));
+         return Json();
+     }},
+    {"Init", [](PanelHoTro& s, const Json& args) {
+         const auto text = [&](size_t i) { return QString::fromStdString(args.at(i).get<std::string>()); };
+         s.Init(args.at(0).get<bool>(), text(1), args.at(2).get<bool>(), text(3), args.at(4).get<bool>(), text(5));
+         return Json();
+     }},
+}};
 
 PanelHoTro::PanelHoTro(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      btnSdt(child(QStringLiteral("btnSdt"))),
-      btnZalo(child(QStringLiteral("btnZalo"))),
-      btnMessenger(child(QStringLiteral("btnMessenger"))),
-      Grid(child(QStringLiteral("Grid"))),
-      BgSprite(child(QStringLiteral("BgSprite"))),
-      lblEmail(child(QStringLiteral("lblEmail"))),
-      settings_(ContactSettings::read(app.platform().prefs)) {
+    : Screen(app, panel), settings_(ContactSettings::read(app.platform().prefs)) {
+    bind(table);
+    BgSprite->setSize(QSizeF(kBackgroundWidth, kHeightThree));
     Urlemail = settings_.email;
     lblEmail->setText(Urlemail);
-    btnSdt->setAction([this] { GoiHotline(); });
-    btnZalo->setAction([this] { OpenZalo(); });
-    btnMessenger->setAction([this] { OpenMessenger(); });
-    child(QStringLiteral("BtnEmail"))->setAction([this] { OpenEmail(); });
-    child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
-
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelHoTro.OpenPanelHoTro"), [this] { OpenPanelHoTro(); });
-    ops.add(QStringLiteral("PanelHoTro.OpenPanelEmail"), [this] { OpenPanelEmail(); });
-    ops.add(QStringLiteral("PanelHoTro.OpenEmail"), [this] { OpenEmail(); });
-    ops.add(QStringLiteral("PanelHoTro.GoiHotline"), [this] { GoiHotline(); });
-    ops.add(QStringLiteral("PanelHoTro.OpenZalo"), [this] { OpenZalo(); });
-    ops.add(QStringLiteral("PanelHoTro.OpenMessenger"), [this] { OpenMessenger(); });
-    ops.add(QStringLiteral("PanelHoTro.Close"), [this] { Close(); });
-    ops.add(QStringLiteral("PanelHoTro.ShowEmail"), [this](const Json& args) {
-        ShowEmail(args.empty() ? QString() : QString::fromStdString(args.at(0).get<std::string>()));
-        return Json();
-    });
-    ops.add(QStringLiteral("PanelHoTro.Init"), [this](const Json& args) {
-        const auto text = [&](size_t i) { return QString::fromStdString(args.at(i).get<std::string>()); };
-        Init(args.at(0).get<bool>(), text(1), args.at(2).get<bool>(), text(3), args.at(4).get<bool>(), text(5));
-        return Json();
-    });
 }
 
 void PanelHoTro::OpenPanelHoTro() {

@@ -24,12 +24,12 @@ class PanelHoTro : public Screen {
 public:
     PanelHoTro(PanelManager& app, Widget* panel);
 
-    Widget* btnSdt;
-    Widget* btnZalo;
-    Widget* btnMessenger;
-    Widget* Grid;
-    Widget* BgSprite;
-    Widget* lblEmail;
+    Widget* btnSdt = nullptr;
+    Widget* btnZalo = nullptr;
+    Widget* btnMessenger = nullptr;
+    Widget* Grid = nullptr;
+    Widget* BgSprite = nullptr;
+    Widget* lblEmail = nullptr;
 
     QString _sdt;
     QString _zalo;
@@ -55,7 +55,7 @@ public:
     static constexpr double kHeightOne = 274, kHeightTwo = 366, kHeightThree = 503;
     static constexpr double kBackgroundWidth = 360;  // design width the heights belong to
 
-    static void BuildPanel(Widget* root);
+    static const ScreenTable<PanelHoTro> table;
 
 private:
     void open(const QString& link, const char* what);

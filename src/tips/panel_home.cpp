@@ -5,17 +5,25 @@
 
 namespace md {
 
-PanelHome::PanelHome(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      ScrollviewTip(child(QStringLiteral("ScrollviewTip"))),
-      GridTip(child(QStringLiteral("GridTip"))),
-      RefreshFailed(child(QStringLiteral("RefreshFailed"))),
-      Status(app, child(QStringLiteral("lblListStatus"))) {
+using K = Widget::Kind;
+
+const ScreenTable<PanelHome> PanelHome::table{"PanelHome", {
+    {"ScrollviewTip", K::ScrollView, &PanelHome::ScrollviewTip},
+    {"ScrollviewTip/GridTip", K::Grid, &PanelHome::GridTip},
+    {"RefreshFailed", K::Panel, &PanelHome::RefreshFailed},
+    {"RefreshFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelHome& s, const Json&) {
+         s.app_.RefreshHome();
+         return Json();
+     }}},
+    // The status line over the list and the refresh the pull gesture and F5 tap.
+    {"lblListStatus", K::Label},
+    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelHome, Refresh)},
+}};
+
+PanelHome::PanelHome(PanelManager& app, Widget* panel) : Screen(app, panel), Status(app) {
+    bind(table);
+    Status.attach(child(QStringLiteral("lblListStatus")));
     RefreshFailed->hide();
-    child(QStringLiteral("BtnTryAgain"))->setAction([this] { app_.RefreshHome(); });
-    app.operations().add(QStringLiteral("PanelHome.TryAgain"), [this] { app_.RefreshHome(); });
-    child(QStringLiteral("BtnRefresh"))->setAction([this] { Refresh(); });
-    app.operations().add(QStringLiteral("PanelHome.Refresh"), [this] { Refresh(); });
 }
 
 void PanelHome::ShowRefreshFailed() { RefreshFailed->setVisible(GridTip->childCount() == 0); }

@@ -15,9 +15,11 @@ class PanelHome : public Screen {
 public:
     PanelHome(PanelManager& app, Widget* panel);
 
-    Widget* ScrollviewTip;
-    Widget* GridTip;
-    Widget* RefreshFailed;  // the empty state after a failed refresh, with BtnTryAgain
+    static const ScreenTable<PanelHome> table;
+
+    Widget* ScrollviewTip = nullptr;
+    Widget* GridTip = nullptr;
+    Widget* RefreshFailed = nullptr;  // the empty state after a failed refresh, with BtnTryAgain
     ListStatus Status;
 
     // Pull to refresh: the home fetch under the screen's own indicator; the screen stays.

@@ -19,22 +19,31 @@ QString textOf(const Json& v) {
 }
 }  // namespace
 
-PanelMain::PanelMain(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      BtnLogin(child(QStringLiteral("BtnLogin"))),
-      BtnHome(child(QStringLiteral("BtnHome"))),
-      BtnToday(child(QStringLiteral("BtnToday"))),
-      BtnTips(child(QStringLiteral("BtnTips"))),
-      BtnLive(child(QStringLiteral("BtnLive"))),
-      BtnChat(child(QStringLiteral("BtnChat"))),
-      BtnOption(child(QStringLiteral("BtnOption"))),
-      CoinChip(child(QStringLiteral("CoinChip"))),
-      lblCoin(child(QStringLiteral("lblCoin"))) {
-    for (int i = 0;; ++i) {
-        Widget* marker = panel->w(QStringLiteral("Vang%1").arg(i));
-        if (!marker) break;
-        Vang.push_back(marker);
-    }
+using K = Widget::Kind;
+
+const ScreenTable<PanelMain> PanelMain::table{"PanelMain", {
+    {"BtnLogin", K::Button, &PanelMain::BtnLogin, MD_APP(ClickLoginTogg)},
+    // The balance of the logged-in user, beside the screens' headers.
+    {"CoinChip", K::Panel, &PanelMain::CoinChip},
+    {"CoinChip/lblCoin", K::Label, &PanelMain::lblCoin},
+    {"BtnHome", K::Toggle, &PanelMain::BtnHome, MD_APP(HomePanelClick)},
+    {"BtnToday", K::Toggle, &PanelMain::BtnToday, MD_OP(PanelMain, OnTodayClick)},
+    {"BtnTips", K::Toggle, &PanelMain::BtnTips, MD_OP(PanelMain, OnSuperTipClick)},
+    {"BtnLive", K::Button, &PanelMain::BtnLive, MD_OP(PanelMain, ClickLive)},
+    {"BtnChat", K::Button, &PanelMain::BtnChat, MD_OP(PanelMain, OpenChat)},
+    {"BtnOption", K::Button, &PanelMain::BtnOption, MD_OP(PanelMain, ClickOption)},
+    {"Vang0", K::Sprite}, {"Vang1", K::Sprite}, {"Vang2", K::Sprite},
+    {"Vang3", K::Sprite}, {"Vang4", K::Sprite}, {"Vang5", K::Sprite},
+}, {
+    MD_OP(PanelMain, ConfgBotom),
+    MD_OP(PanelMain, OnTodayClick2),
+    MD_OP(PanelMain, OnClickChat),
+}};
+
+PanelMain::PanelMain(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
+    for (Widget* w : panel->children())
+        if (w->kind() == K::Sprite) Vang.push_back(w);
     // The bar opens on the home tab; from then on every tab action moves the one marker.
     ConfgBotom(0);
     // The chip follows the account each time the bar comes with a screen, and every balance refresh.
@@ -45,25 +54,6 @@ PanelMain::PanelMain(PanelManager& app, Widget* panel)
         tab->setGroup(&tabs_);
         tab->setSwitchOnTap(false);
     }
-    BtnHome->setAction([&app] { app.HomePanelClick(); });
-    BtnLogin->setAction([&app] { app.ClickLoginTogg(); });
-    BtnToday->setAction([this] { OnTodayClick(); });
-    BtnTips->setAction([this] { OnSuperTipClick(); });
-    BtnLive->setAction([this] { ClickLive(); });
-    BtnChat->setAction([this] { OpenChat(); });
-    BtnOption->setAction([this] { ClickOption(); });
-
-    auto& ops = app.operations();
-    ops.add(QStringLiteral("PanelMain.ClickOption"), [this] { ClickOption(); });
-    ops.add(QStringLiteral("PanelMain.ConfgBotom"), [this](const Json& args) {
-        ConfgBotom(args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : -1);
-        return Json();
-    });
-    ops.add(QStringLiteral("PanelMain.OnTodayClick"), [this] { OnTodayClick(); });
-    ops.add(QStringLiteral("PanelMain.OnTodayClick2"), [this] { OnTodayClick2(); });
-    ops.add(QStringLiteral("PanelMain.OnSuperTipClick"), [this] { OnSuperTipClick(); });
-    ops.add(QStringLiteral("PanelMain.ClickLive"), [this] { ClickLive(); });
-    ops.add(QStringLiteral("PanelMain.OnClickChat"), [this] { OnClickChat(); });
 }
 
 void PanelMain::ConfgBotom(int id) {

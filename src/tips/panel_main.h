@@ -12,15 +12,19 @@ class PanelMain : public Screen {
 public:
     PanelMain(PanelManager& app, Widget* panel);
 
-    Widget* BtnLogin;
-    Widget* BtnHome;
-    Widget* BtnToday;
-    Widget* BtnTips;
-    Widget* BtnLive;
-    Widget* BtnChat;
-    Widget* BtnOption;
-    Widget* CoinChip;
-    Widget* lblCoin;
+    // Home, today and super tips are one toggle group; markers Vang0..Vang5 by tab id (0 home,
+    // 1 today, 2 super tips, 3 chat, 5 live; 4 has no tab and stays hidden).
+    static const ScreenTable<PanelMain> table;
+
+    Widget* BtnLogin = nullptr;
+    Widget* BtnHome = nullptr;
+    Widget* BtnToday = nullptr;
+    Widget* BtnTips = nullptr;
+    Widget* BtnLive = nullptr;
+    Widget* BtnChat = nullptr;
+    Widget* BtnOption = nullptr;
+    Widget* CoinChip = nullptr;
+    Widget* lblCoin = nullptr;
     std::vector<Widget*> Vang;
 
     void ConfgBotom(int id);

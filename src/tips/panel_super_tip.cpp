@@ -6,20 +6,32 @@
 
 namespace md {
 
+using K = Widget::Kind;
+
+// Rows placed under GridTip by position; the list caption and the way home show with a list, the
+// empty-list notice without one (its label's empty text shows the screen's caption).
+const ScreenTable<PanelSuperTip> PanelSuperTip::table{"PanelSuperTip", {
+    {"lblnoidung", K::Label, &PanelSuperTip::lblnoidung},
+    {"ScrollTip", K::ScrollView, &PanelSuperTip::ScrollTip},
+    {"ScrollTip/GridTip", K::Panel, &PanelSuperTip::GridTip},
+    {"goMain", K::Panel, &PanelSuperTip::goMain},
+    {"lblThongBaoEmpty", K::Panel, &PanelSuperTip::lblThongBaoEmpty},
+    {"lblThongBaoEmpty/lblText", K::Label, &PanelSuperTip::lblThongBaoEmptyText},
+    // The status line over the list and the refresh the pull gesture and F5 tap.
+    {"lblListStatus", K::Label},
+    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelSuperTip, Refresh)},
+}, {
+    MD_OP(PanelSuperTip, Reset),
+}};
+
 PanelSuperTip::PanelSuperTip(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      ScrollTip(child(QStringLiteral("ScrollTip"))),
-      GridTip(child(QStringLiteral("GridTip"))),
-      lblnoidung(child(QStringLiteral("lblnoidung"))),
-      goMain(child(QStringLiteral("goMain"))),
-      lblThongBaoEmpty(child(QStringLiteral("lblThongBaoEmpty"))),
-      lblThongBaoEmptyText(lblThongBaoEmpty->w(QStringLiteral("lblText"))),
-      Status(app, child(QStringLiteral("lblListStatus"))) {
-    child(QStringLiteral("BtnRefresh"))->setAction([&app] { app.PanelMain->RefreshSuperTips(); });
-    app.operations().add(QStringLiteral("PanelSuperTip.Refresh"), [&app] { app.PanelMain->RefreshSuperTips(); });
-    if (!lblThongBaoEmptyText) throw std::logic_error("screen definition lacks lblThongBaoEmpty/lblText");
-    app.operations().add(QStringLiteral("PanelSuperTip.Reset"), [this] { Reset(); });
+    : Screen(app, panel), SuperTipTemplate(&SuperTip::BuildRow), Status(app) {
+    bind(table);
+    Status.attach(child(QStringLiteral("lblListStatus")));
+    lblThongBaoEmpty->hide();
 }
+
+void PanelSuperTip::Refresh() { app_.PanelMain->RefreshSuperTips(); }
 
 void PanelSuperTip::Reset() {
     while (Widget* row = GridTip->detachFirst()) delete row;

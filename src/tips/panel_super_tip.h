@@ -15,16 +15,20 @@ class PanelSuperTip : public Screen {
 public:
     PanelSuperTip(PanelManager& app, Widget* panel);
 
+    static const ScreenTable<PanelSuperTip> table;
+
     RowTemplate SuperTipTemplate;
-    Widget* ScrollTip;
-    Widget* GridTip;          // rows are placed under it by position, not by a layout
-    Widget* lblnoidung;
-    Widget* goMain;
-    Widget* lblThongBaoEmpty; // the empty-list notice
-    Widget* lblThongBaoEmptyText;
+    Widget* ScrollTip = nullptr;
+    Widget* GridTip = nullptr;          // rows are placed under it by position, not by a layout
+    Widget* lblnoidung = nullptr;
+    Widget* goMain = nullptr;
+    Widget* lblThongBaoEmpty = nullptr; // the empty-list notice
+    Widget* lblThongBaoEmptyText = nullptr;
     ListStatus Status;
 
     void Reset();
+    // Pull to refresh: the super-tip fetch under the screen's own indicator.
+    void Refresh();
     void InitTip(const std::optional<std::vector<DataSuperTip>>& list);
     // Replaces the empty-list notice's text; an empty text leaves the screen's own caption.
     void SetEmptyNotice(const QString& text);

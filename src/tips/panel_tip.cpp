@@ -6,19 +6,23 @@
 
 namespace md {
 
-PanelTip::PanelTip(PanelManager& app, Widget* panel)
-    : Screen(app, panel),
-      lblTenGiai(child(QStringLiteral("lblTenGiai"))),
-      lblTime(child(QStringLiteral("lblTime"))),
-      lblTeamHome(child(QStringLiteral("lblTeamHome"))),
-      lblTeamGuess(child(QStringLiteral("lblTeamGuess"))),
-      lblContent(child(QStringLiteral("lblContent"))),
-      lblPredict(child(QStringLiteral("lblPredict"))),
-      lblCorrectScore(child(QStringLiteral("lblCorrectScore"))),
-      lblTop(child(QStringLiteral("lblTop"))),
-      lblSaved(child(QStringLiteral("lblSaved"))) {
-    child(QStringLiteral("BtnClose"))->setAction([this] { Close(); });
-    app.operations().add(QStringLiteral("PanelTip.Close"), [this] { Close(); });
+using K = Widget::Kind;
+
+const ScreenTable<PanelTip> PanelTip::table{"PanelTip", {
+    {"lblTop", K::Label, &PanelTip::lblTop},
+    {"lblTenGiai", K::Label, &PanelTip::lblTenGiai},
+    {"lblTime", K::Label, &PanelTip::lblTime},
+    {"lblTeamHome", K::Label, &PanelTip::lblTeamHome},
+    {"lblTeamGuess", K::Label, &PanelTip::lblTeamGuess},
+    {"lblPredict", K::Label, &PanelTip::lblPredict},
+    {"lblCorrectScore", K::Label, &PanelTip::lblCorrectScore},
+    {"lblContent", K::Label, &PanelTip::lblContent},
+    {"lblSaved", K::Label, &PanelTip::lblSaved},
+    {"BtnClose", K::Button, nullptr, MD_OP(PanelTip, Close)},
+}};
+
+PanelTip::PanelTip(PanelManager& app, Widget* panel) : Screen(app, panel) {
+    bind(table);
 }
 
 void PanelTip::Init(const TipDetail& d, const QString& title) {

@@ -9,15 +9,17 @@ class PanelTip : public Screen {
 public:
     PanelTip(PanelManager& app, Widget* panel);
 
-    Widget* lblTenGiai;
-    Widget* lblTime;
-    Widget* lblTeamHome;
-    Widget* lblTeamGuess;
-    Widget* lblContent;
-    Widget* lblPredict;
-    Widget* lblCorrectScore;
-    Widget* lblTop;
-    Widget* lblSaved;  // "saved on this device": the detail came from the device, not the server
+    static const ScreenTable<PanelTip> table;
+
+    Widget* lblTenGiai = nullptr;
+    Widget* lblTime = nullptr;
+    Widget* lblTeamHome = nullptr;
+    Widget* lblTeamGuess = nullptr;
+    Widget* lblContent = nullptr;
+    Widget* lblPredict = nullptr;
+    Widget* lblCorrectScore = nullptr;
+    Widget* lblTop = nullptr;
+    Widget* lblSaved = nullptr;  // "saved on this device": the detail came from the device, not the server
 
     void Init(const TipDetail& detail, const QString& title);
     void MarkSaved();

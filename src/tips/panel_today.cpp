@@ -1,27 +1,42 @@
 #include "tips/panel_today.h"
 
 #include "core/panel_manager.h"
-#include "tips/panel_main.h"
 #include "tips/bang_dau_item.h"
 #include "tips/panel_main.h"
 #include "tips/today_tip_item.h"
 
 namespace md {
 
+using K = Widget::Kind;
+
+// The two ordering toggles over a scrolled table of group headers.
+const ScreenTable<PanelToday> PanelToday::table{"PanelToday", {
+    {"GiaiDauToggle", K::Toggle, &PanelToday::GiaiDauToggle, MD_OP(PanelToday, OrderByLeague)},
+    {"ThoiGianToggle", K::Toggle, &PanelToday::ThoiGianToggle, MD_OP(PanelToday, OrderByTime)},
+    {"Scroll", K::ScrollView, &PanelToday::Scroll},
+    {"Scroll/tableToday", K::Grid, &PanelToday::tableToday},
+    // The status line over the list and the refresh the pull gesture and F5 tap.
+    {"lblListStatus", K::Label},
+    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelToday, Refresh)},
+}};
+
 PanelToday::PanelToday(PanelManager& app, Widget* panel)
     : Screen(app, panel),
-      tableToday(child(QStringLiteral("tableToday"))),
-      Scroll(child(QStringLiteral("Scroll"))),
-      GiaiDauToggle(child(QStringLiteral("GiaiDauToggle"))),
-      ThoiGianToggle(child(QStringLiteral("ThoiGianToggle"))),
-      Status(app, child(QStringLiteral("lblListStatus"))) {
-    child(QStringLiteral("BtnRefresh"))->setAction([&app] { app.PanelMain->RefreshToday(); });
-    app.operations().add(QStringLiteral("PanelToday.Refresh"), [&app] { app.PanelMain->RefreshToday(); });
-    // The toggles show the ordering of the last list; a tap only asks for the other one.
+      preBangDau(&BangDauItem::BuildRow),
+      todayItemTip(&TodayTipItem::BuildRow),
+      ColorChan(0x16, 0x26, 0x3F, 255),  // the card colour
+      ColorLe(0x1B, 0x2D, 0x48, 255),
+      Status(app) {
+    bind(table);
+    Status.attach(child(QStringLiteral("lblListStatus")));
     for (Widget* t : {GiaiDauToggle, ThoiGianToggle}) t->setSwitchOnTap(false);
-    GiaiDauToggle->setAction([&app] { app.PanelMain->OnTodayClick(); });
-    ThoiGianToggle->setAction([&app] { app.PanelMain->OnTodayClick2(); });
 }
+
+void PanelToday::OrderByLeague() { app_.PanelMain->OnTodayClick(); }
+
+void PanelToday::OrderByTime() { app_.PanelMain->OnTodayClick2(); }
+
+void PanelToday::Refresh() { app_.PanelMain->RefreshToday(); }
 
 PanelToday::~PanelToday() {
     app_.platform().timers.stop(checkTimer_);

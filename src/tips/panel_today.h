@@ -17,15 +17,16 @@ public:
     PanelToday(PanelManager& app, Widget* panel);
     ~PanelToday() override;
 
-    Widget* tableToday;
-    Widget* Scroll;
+    static const ScreenTable<PanelToday> table;
+
+    Widget* tableToday = nullptr;
+    Widget* Scroll = nullptr;
     RowTemplate preBangDau;     // group header
     RowTemplate todayItemTip;   // row
-    Widget* GiaiDauToggle;      // by league
-    Widget* ThoiGianToggle;     // by time
+    Widget* GiaiDauToggle = nullptr;      // by league
+    Widget* ThoiGianToggle = nullptr;     // by time
     int32_t Id = 1;             // the ordering shown or being fetched
     bool Check = false;         // the table is laid out again on the next turn of the event loop
-    // Set with the screen definition.
     QColor ColorChan;
     QColor ColorLe;
     int HeaderTweenMs = 200;
@@ -35,6 +36,11 @@ public:
     BangDauItem* header(int i) const;
 
 private:
+    // The toggles show the ordering of the last list; a tap only asks for the other one.
+    void OrderByLeague();
+    void OrderByTime();
+    // Pull to refresh: today's fetch under the screen's own indicator.
+    void Refresh();
     void LayoutWhenChecked();
     TimerId checkTimer_ = 0;
 };

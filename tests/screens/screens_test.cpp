@@ -59,6 +59,7 @@ public:
     Screens() {
         // The version check is done for the day, so no request goes out that a case did not script.
         t.prefs.setInt(QStringLiteral("update"), t.time.now().toTimeZone(t.time.zone()).date().day());
+        missedBefore = Widget::missedLookups().count;
         bridge = std::make_unique<UiBridge>(t.ui, t.texts);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge.get());
@@ -66,7 +67,14 @@ public:
         engine->load(QUrl::fromLocalFile(QStringLiteral(MATCHDAY_SOURCE_DIR "/qml/Main.qml")));
         if (!engine->rootObjects().isEmpty()) window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     }
-    ~Screens() { engine.reset(); }  // the screens go before the widgets they bind to
+    // The screens go before the widgets they bind to. A QML lookup of a name the tree lacks (a
+    // misspelling on either side) fails the case.
+    ~Screens() {
+        engine.reset();
+        const auto& missed = Widget::missedLookups();
+        EXPECT_EQ(missed.count, missedBefore) << "QML looked up a widget the tree lacks, last "
+                                               << missed.last.toStdString();
+    }
 
     void answer(const char* path, const char* file) { t.http.answer(QString::fromLatin1(path), 200, fixture(file).dump()); }
 
@@ -111,6 +119,7 @@ public:
     TestApp t;
     std::unique_ptr<UiBridge> bridge;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    int missedBefore = 0;
     QQuickWindow* window = nullptr;
 };
 

@@ -82,3 +82,18 @@ TEST_F(DriverFixture, DumpsNeverShowWhatIsTypedIntoAPassword) {
     EXPECT_EQ(everything.find("s3cr3t"), std::string::npos);
     EXPECT_NE(everything.find("thao"), std::string::npos) << "other inputs still show their text";
 }
+
+// The app controller's screen changes are operations like every screen's.
+TEST_F(DriverFixture, CallsTheAppControllersOwnOperations) {
+    EXPECT_EQ(send(R"({"call":"PanelManager.ClickLoginTogg"})")["ok"], true);
+    EXPECT_TRUE(t.find("PanelLogin")->visible());
+    EXPECT_TRUE(t.find("PanelLogin/DangNhapObject")->visible());
+    EXPECT_EQ(send(R"({"call":"PanelManager.ClickRegisterTogg"})")["ok"], true);
+    EXPECT_TRUE(t.find("PanelLogin/DangKyObject")->visible());
+
+    t.http.immediate = false;
+    EXPECT_EQ(send(R"({"call":"PanelManager.HomePanelClick"})")["ok"], true);
+    EXPECT_FALSE(t.find("PanelLogin")->visible());
+    EXPECT_TRUE(t.app().PanelLoading->visible());
+    EXPECT_EQ(t.http.count("api/match/tiplimit"), 1);
+}

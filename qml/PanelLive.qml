@@ -10,8 +10,10 @@ Item {
     property var table: bridge.find("PanelLive/Table")
     property var position: bridge.find("PanelLive/verticalScrollBar")   // 0 start .. 1 end
     property var connectionFailed: bridge.find("PanelLive/ConnectionFailed")
+    property var vipRefused: bridge.find("PanelLive/VipRefused")
     readonly property bool tableShown: table ? table.visible : false
     readonly property bool failed: connectionFailed ? connectionFailed.visible : false
+    readonly property bool refused: vipRefused ? vipRefused.visible : false
     visible: panel ? panel.visible : false
 
     Theme { id: theme }
@@ -153,6 +155,43 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
             widget: bridge.find("PanelLive/ConnectionFailed/BtnTryAgain")
+            caption: qsTrId("TryAgain")
+        }
+    }
+
+    Column {
+        // The server keeps the feed for VIP members: why there is no list, and where to go on.
+        visible: !screen.tableShown && screen.refused
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 84; height: 84; radius: 42
+            color: theme.surfaceHigh
+            Icon {
+                anchors.centerIn: parent
+                width: 40; height: 40
+                name: "shield"
+                color: theme.gold
+            }
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTrId("MuaVip")
+            color: theme.textSecondary
+        }
+        AppButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: bridge.find("PanelLive/VipRefused/BtnHome")
+            caption: qsTrId("BackToHome")
+        }
+        LinkButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            widget: bridge.find("PanelLive/VipRefused/BtnReopen")
             caption: qsTrId("TryAgain")
         }
     }

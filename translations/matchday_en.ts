@@ -515,6 +515,10 @@
         <source></source>
         <translation>The tips could not be loaded.</translation>
     </message>
+    <message id="BackToHome">
+        <source></source>
+        <translation>Back to home</translation>
+    </message>
     <message id="TryAgain">
         <source></source>
         <translation>Try again</translation>

@@ -515,6 +515,10 @@
         <source></source>
         <translation>Không tải được danh sách tip.</translation>
     </message>
+    <message id="BackToHome">
+        <source></source>
+        <translation>Về trang chủ</translation>
+    </message>
     <message id="TryAgain">
         <source></source>
         <translation>Thử lại</translation>

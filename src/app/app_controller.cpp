@@ -188,17 +188,22 @@ void AppController::showHomeWithBar() {
 
 void AppController::RefreshHome() { PanelLogin->GetTipHome(); }
 
-QString AppController::VisibleScreen() const {
-    if (PanelLogin->shown()) return PanelLogin->panel()->name();
-    if (!PanelMain->shown()) return {};
+const Screen* AppController::screenOnView() const {
+    if (PanelLogin->shown()) return PanelLogin;
+    if (!PanelMain->shown()) return nullptr;
     const Screen* screens[] = {PanelHome, PanelToday, PanelSuperTip, PanelChat, PanelLive};
     for (const Screen* s : screens)
-        if (s->shown()) return s->panel()->name();
-    return {};
+        if (s->shown()) return s;
+    return nullptr;
+}
+
+QString AppController::VisibleScreen() const {
+    const Screen* s = screenOnView();
+    return s ? s->panel()->name() : QString();
 }
 
 bool AppController::DeadEnd() const {
-    if (!VisibleScreen().isEmpty()) return false;
+    if (const Screen* base = screenOnView(); base && !base->blank()) return false;
     if (PanelPopup->panel()->activeInHierarchy() || PanelThongBaoLogin->activeInHierarchy()) return false;
     // Panels shown over the base carry a close or back button of their own.
     const Screen* detail[] = {PanelOption, PanelSetting, PanelProfile, PanelTip, PanelFeedback,

@@ -56,6 +56,8 @@ public:
 
 private:
     std::unique_ptr<KickoffReminders> reminders_;
+    // The base screen on view: the log-in form, or the bar's screen; null when there is none.
+    const Screen* screenOnView() const;
     void showWithBar(Screen* screen);
     void showHomeWithBar();
     void showHomeList(const Json& tips);

@@ -185,8 +185,8 @@ public:
     // The base screen on view: "PanelLogin", or the bar's screen ("PanelHome", "PanelToday",
     // "PanelSuperTip", "PanelChat", "PanelLive"); empty when there is none.
     virtual QString VisibleScreen() const = 0;
-    // Nothing the user can act on: no base screen, and no notice or panel with a button of its own
-    // (the loading overlay does not count). Expected only while a request is out, overlay up.
+    // Nothing the user can act on: no base screen, or one that shows nothing (Screen::blank), and no
+    // notice or panel with a button of its own (the loading overlay does not count). Expected only while a request is out, overlay up.
     virtual bool DeadEnd() const = 0;
 
     // Forced log-out: the reaction to a refused token.

@@ -99,6 +99,9 @@ public:
     void Hide() { panel_->hide(); }
     bool shown() const { return panel_->activeInHierarchy(); }
     PanelManager& appController() const { return app_; }
+    // Shown, yet drawing nothing the user could read or act on (behind the loading overlay, or a
+    // fault when nothing is loading).
+    virtual bool blank() const { return false; }
 
 protected:
     // Builds the table's widgets below the panel, fills the fields, sets the actions and registers the

@@ -62,6 +62,9 @@ const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
          s.ClickLive();
          return Json();
      }}},
+    {"VipRefused", K::Panel, &PanelLive::VipRefused},
+    {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", &PanelLive::ClickLive}},
+    {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
     {"lblRecord", K::Label, &PanelLive::lblRecord},
 }, {
     MD_OP(PanelLive, ClickLive),
@@ -87,6 +90,7 @@ const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
                      {"scroll", s.ScrollPosition()},
                      {"tableShown", s.Table->visible()},
                      {"connectionFailed", s.ConnectionFailed->visible()},
+                     {"refused", s.VipRefused->visible()},
                      {"newest", newest ? Json(newest->Item.id) : Json()},
                      {"connection", s.manager() != nullptr},
                      {"connected", s.manager() != nullptr && s.manager()->connected()}};
@@ -96,6 +100,7 @@ const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
 PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), LiveRowTemplate(&LiveItem::BuildRow) {
     bind(table);
     ConnectionFailed->hide();
+    VipRefused->hide();
     showRecord();
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {
@@ -111,6 +116,8 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), Liv
         // A list still waiting for its delayed step would show the table the refusal keeps hidden.
         cancelDelayedStep();
         clearRows();
+        // The notice goes with a tap; the screen behind it still says why it holds no list.
+        VipRefused->show();
     });
     // A failure before the first list leaves no list to show: the screen offers to try again.
     socket_->setOnFailure([this] {
@@ -141,6 +148,7 @@ void PanelLive::ClickLive() {
                   [this] {
                       Table->hide();
                       ConnectionFailed->hide();
+                      VipRefused->hide();
                   },
                   [this](ISocketClient& c) {
                       c.on(kList, [this](const Json& args) { OnOpenMessage(args); });
@@ -246,8 +254,13 @@ void PanelLive::Init(const std::optional<std::vector<ItemLive>>& list) {
     });
 }
 
+bool PanelLive::blank() const {
+    return shown() && !Table->visible() && !ConnectionFailed->visible() && !VipRefused->visible();
+}
+
 void PanelLive::WaitAndPrint() {
     ConnectionFailed->hide();
+    VipRefused->hide();
     Table->show();
     Table->relayout();
     SetScrollPosition(shownCount_ > 4 ? 1.0 : 0.0);

@@ -30,6 +30,9 @@ public:
     // The empty state while no list is shown after the connection failed (or its list or permission
     // could not be read): BtnTryAgain opens the connection again. Gone once a list is shown.
     Widget* ConnectionFailed = nullptr;
+    // After the server refused the feed to this account (not VIP): the reason, with BtnReopen
+    // (opens the feed again) and BtnHome (the home screen). Gone with the next open.
+    Widget* VipRefused = nullptr;
     Widget* lblRecord = nullptr;            // "Last 24: 15 won · 7 lost · 2 draw" of the shown settled rows
     QColor ColorChan = QColor(0x1B, 0x2D, 0x48, 255);
     QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
@@ -41,6 +44,8 @@ public:
     static constexpr int kMaxRows = 500;
 
     ISocketClient* manager() const { return socket_->manager(); }
+    // Shown with neither its list nor a message saying why there is none.
+    bool blank() const override;
 
     // The live tab: opens the screen and its connection.
     void ClickLive();

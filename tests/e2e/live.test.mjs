@@ -1,6 +1,6 @@
 // The live feed against the demo backend: a VIP member sees the list and every insert, update and
 // deletion the server pushes, without touching the app; a member without VIP is refused with the
-// "MuaVip" notice; a backend that dies and comes back on the same ports and data brings the feed
+// "MuaVip" notice and the reason stays on the screen, with the way home; a backend that dies and comes back on the same ports and data brings the feed
 // back by the client's own reconnection.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -103,6 +103,19 @@ test('a member without VIP is refused with the MuaVip notice and no list', async
   assert.equal(s.connection, false, 'the refused connection is closed');
   const { events } = await backend.admin('socket-events');
   assert.equal(events.some((e) => e.event === 'client-sent-livescore-list'), false, 'no list request after a refusal');
+
+  // With the notice (and what the first log-in shows) gone the screen itself says why, and leads home.
+  assert.equal((await app.send({ tap: 'PanelPopup/BtnMain' })).ok, true);
+  for (const [panel, close] of [['PrivacyPolicy', 'PrivacyPolicy/BtnClose'], ['PanelQuaTang', 'PanelQuaTang/BtnClose']])
+    if (await app.visible(panel)) await app.send({ tap: close });
+  assert.equal((await state(app)).refused, true);
+  assert.equal(await app.visible('PanelLive/VipRefused/BtnHome'), true);
+  const after = await app.send({ state: true });
+  assert.equal(after.screen, 'PanelLive');
+  assert.equal(after.deadEnd, false);
+  if (process.env.MATCHDAY_E2E_SHOTS) await app.send({ screenshot: `${process.env.MATCHDAY_E2E_SHOTS}/live-refused.png` });
+  assert.equal((await app.send({ tap: 'PanelLive/VipRefused/BtnHome' })).ok, true);
+  await until(app, 'the home screen', async () => (await app.send({ state: true })).screen === 'PanelHome');
 });
 
 test('the feed comes back by itself after the backend is killed and restarted', async (t) => {

@@ -110,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         DeadEndCase{"the_bar_alone", [](TestApp& t) { t.find("PanelMain")->show(); }, true, ""},
         DeadEndCase{"home", [](TestApp& t) { t.app().Login(); }, false, "PanelHome"},
         DeadEndCase{"live", [](TestApp& t) { t.app().ShowPanelLive(); }, false, "PanelLive"},
+        // The bar alone acts on a live screen with neither list nor message: a fault the bar hides.
+        DeadEndCase{"live_blank",
+                    [](TestApp& t) {
+                        t.app().ShowPanelLive();
+                        t.find("PanelLive/Table")->hide();
+                    },
+                    true, "PanelLive"},
+        DeadEndCase{"live_blank_under_a_notice",
+                    [](TestApp& t) {
+                        t.app().ShowPanelLive();
+                        t.find("PanelLive/Table")->hide();
+                        t.app().Notice("MuaVip");
+                    },
+                    false, "PanelLive"},
         DeadEndCase{"log_in", [](TestApp& t) { t.app().ClickLoginTogg(); }, false, "PanelLogin"},
         DeadEndCase{"a_notice", [](TestApp& t) { t.app().Notice("ServerFull"); }, false, ""},
         DeadEndCase{"a_prompt", [](TestApp& t) { t.app().ShowLoginPrompt(); }, false, ""},

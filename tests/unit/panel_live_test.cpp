@@ -161,6 +161,50 @@ TEST_F(PanelLiveTest, ARefusalDiscardsTheRowsClosesAndShowsTheNotice) {
     EXPECT_FALSE(table()->visible());
 }
 
+// Behind the notice the screen itself says why it holds no list, and offers the way home and
+// another try; a blank live screen behind the bar would be a dead end.
+TEST_F(PanelLiveTest, ARefusalLeavesTheReasonOnTheScreenWithAWayOn) {
+    openPermitted();
+    socket()->serverSends(kPermission, Json::array({false}));
+    t.app().PanelPopup->Close();
+    EXPECT_TRUE(live().shown());
+    EXPECT_FALSE(table()->visible());
+    EXPECT_TRUE(live().VipRefused->activeInHierarchy());
+    EXPECT_FALSE(emptyState()->visible()) << "a refusal is no failed connection";
+    EXPECT_FALSE(t.app().DeadEnd());
+
+    // Another try: the message goes while the new connection waits, and comes back with its refusal.
+    t.find("PanelLive/VipRefused/BtnReopen")->tap();
+    ASSERT_EQ(t.sockets.clients.size(), 2u);
+    EXPECT_TRUE(t.loading());
+    EXPECT_FALSE(live().VipRefused->visible());
+    socket()->serverConnects();
+    socket()->serverSends(kPermission, Json::array({false}));
+    EXPECT_TRUE(live().VipRefused->visible());
+    t.app().PanelPopup->Close();
+
+    // Granted this time (the account became VIP meanwhile): the list takes the message's place.
+    t.find("PanelLive/VipRefused/BtnReopen")->tap();
+    socket()->serverConnects();
+    socket()->serverSends(kPermission, Json::array({true}));
+    sendList(entries(2));
+    t.time.advance(live().DelayMs);
+    EXPECT_TRUE(table()->visible());
+    EXPECT_FALSE(live().VipRefused->visible());
+    EXPECT_EQ((*t.app().operations().call(QStringLiteral("PanelLive.State"), Json::array()))["refused"], false);
+}
+
+TEST_F(PanelLiveTest, AfterARefusalTheHomeButtonFetchesAndShowsHome) {
+    t.http.ok("api/match/tiplimit", "[]");
+    openPermitted();
+    socket()->serverSends(kPermission, Json::array({false}));
+    t.app().PanelPopup->Close();
+    t.find("PanelLive/VipRefused/BtnHome")->tap();
+    EXPECT_EQ(t.app().VisibleScreen(), QStringLiteral("PanelHome"));
+    EXPECT_TRUE(t.app().PanelMain->BtnHome->isOn());
+    EXPECT_FALSE(t.loading());
+}
+
 TEST_F(PanelLiveTest, ARefusalRightAfterAListKeepsTheTableHidden) {
     openPermitted();
     sendList(entries(2));

@@ -1,4 +1,4 @@
-// The chat room with its real screen (PanelChat.qml and ChatRow.qml, compiled as in the app) in an
+// The chat room with its real screen (realtime/ChatScreen.qml and realtime/ChatRow.qml, compiled as in the app) in an
 // offscreen window.
 //
 //   chat_bench                 lists of 30 and 1,000 messages, cold and warm pool

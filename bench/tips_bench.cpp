@@ -1,7 +1,7 @@
 // The two biggest tip lists, from the answer's bytes to the first frame that shows their rows: the
 // home list at 10, 100, 1,000 and 10,000 rows, and today's tips as 50 leagues of 20. The real path:
 // the body is read, decoded and built into rows by the controllers, and the app's own screens
-// (Main.qml, TipRow.qml, ... compiled as in the app) draw them in an offscreen window.
+// (Main.qml, tips/TipRow.qml, ... compiled as in the app) draw them in an offscreen window.
 //
 //   tips_bench             every figure; each "first" is the first list of a fresh process
 //   tips_bench --home N    one process: the first home list of N rows, then rebuilds

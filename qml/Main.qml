@@ -1,5 +1,7 @@
 import QtQuick
 import "controls"
+import "core"
+import "tips"
 
 Window {
     id: window
@@ -40,43 +42,43 @@ Window {
             enabled: stage.front === ""
 
             // Screens
-            PanelHome { anchors.fill: parent }
-            LazyScreen { panelName: "PanelToday"; source: "PanelToday.qml" }
-            LazyScreen { panelName: "PanelSuperTip"; source: "PanelSuperTip.qml" }
-            LazyScreen { panelName: "PanelChat"; source: "PanelChat.qml" }
-            LazyScreen { panelName: "PanelLive"; source: "PanelLive.qml" }
-            LazyScreen { panelName: "PanelLogin"; source: "PanelLogin.qml" }
+            HomeScreen { anchors.fill: parent }
+            LazyScreen { panelName: "PanelToday"; source: "tips/TodayScreen.qml" }
+            LazyScreen { panelName: "PanelSuperTip"; source: "tips/SuperTipsScreen.qml" }
+            LazyScreen { panelName: "PanelChat"; source: "realtime/ChatScreen.qml" }
+            LazyScreen { panelName: "PanelLive"; source: "realtime/LiveScreen.qml" }
+            LazyScreen { panelName: "PanelLogin"; source: "account/LoginScreen.qml" }
 
             // Bottom bar
-            PanelMain { anchors.fill: parent }
+            BottomBar { anchors.fill: parent }
         }
 
         // Detail overlays
-        LazyScreen { panelName: "PanelOption"; source: "PanelOption.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelSetting"; source: "PanelSetting.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelProfile"; source: "PanelProfile.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelLichSu"; source: "PanelLichSu.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelFAQ"; source: "PanelFAQ.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelFeedback"; source: "PanelFeedback.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelHoTro"; source: "PanelHoTro.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelTip"; source: "PanelTip.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelQuaTang"; source: "PanelQuaTang.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PrivacyPolicy"; source: "PrivacyPolicy.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelOption"; source: "account/AccountMenu.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelSetting"; source: "account/SettingsScreen.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelProfile"; source: "account/ProfileScreen.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelLichSu"; source: "history/HistoryScreen.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelFAQ"; source: "support/FaqScreen.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelFeedback"; source: "support/FeedbackScreen.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelHoTro"; source: "support/SupportScreen.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelTip"; source: "tips/TipDetail.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelQuaTang"; source: "account/DailyBonus.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PrivacyPolicy"; source: "account/PrivacyPolicy.qml"; enabled: stage.front === panelName }
 
         // Notices and the loading overlay. A notice gets its panel once created, so that it still
         // pops in from its hidden state the first time.
         LazyScreen {
-            panelName: "PanelThongBaoLogin"; source: "Notice.qml"; enabled: stage.front === panelName
+            panelName: "PanelThongBaoLogin"; source: "core/Notice.qml"; enabled: stage.front === panelName
             onLoaded: { item.iconName = "info"; item.panel = panel; }
         }
         LazyScreen {
-            panelName: "PanelPopup"; source: "Notice.qml"; enabled: stage.front === panelName
+            panelName: "PanelPopup"; source: "core/Notice.qml"; enabled: stage.front === panelName
             onLoaded: { item.plain = true; item.iconName = "info"; item.panel = panel; }
         }
         // The short message after a payment: above the screens, below the overlay, never in the way.
-        LazyScreen { panelName: "Toast"; source: "Toast.qml"; enabled: false }
+        LazyScreen { panelName: "Toast"; source: "core/Toast.qml"; enabled: false }
         Loading { anchors.fill: parent }
         // The desktop social log-in asks for a token above everything else.
-        LazyScreen { wanted: bridge.socialPromptOpen === true; source: "SocialPrompt.qml"; enabled: stage.front === "SocialPrompt" }
+        LazyScreen { wanted: bridge.socialPromptOpen === true; source: "account/SocialPrompt.qml"; enabled: stage.front === "SocialPrompt" }
     }
 }

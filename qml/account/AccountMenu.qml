@@ -1,0 +1,286 @@
+import QtQuick
+import "../controls"
+
+// The account menu: slides in from the left over a dimming mask.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelOption")
+    property var loggedIn: panel ? panel.w("LoggedInBlock") : null
+    property var guest: panel ? panel.w("GuestBlock") : null
+    property var mask: panel ? panel.w("MaskObject") : null
+    readonly property bool shown: panel ? panel.visible : false
+    visible: shown || drawer.x > -drawer.width
+
+    Theme { id: theme }
+    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    function label(name) { var x = screen.w(name); return x ? x.text : ""; }
+
+    Mask {
+        visible: screen.mask ? screen.mask.visible : true
+        opacity: screen.shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 220 } }
+        closeLabel: qsTrId("Close")
+        onTapped: if (screen.mask) screen.mask.tap()
+    }
+
+    Rectangle {
+        id: drawer
+        width: Math.min(parent.width * 0.84, 340)
+        height: parent.height
+        x: screen.shown ? 0 : -width
+        Behavior on x { NumberAnimation { duration: 240; easing.type: Easing.OutCubic } }
+        color: theme.surface
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+        Rectangle {  // edge shadow
+            anchors.left: parent.right
+            width: 14; height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#50000000" }
+                GradientStop { position: 1; color: "#00000000" }
+            }
+        }
+
+        // Header
+        Rectangle {
+            id: head
+            width: parent.width
+            height: headColumn.implicitHeight + 48
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#16432F" }
+                GradientStop { position: 1; color: theme.surface }
+            }
+
+            Column {
+                id: headColumn
+                x: 20; y: 28
+                width: parent.width - 40
+                spacing: 14
+
+                // Logged in: avatar, name, id, balance, VIP
+                Column {
+                    visible: screen.loggedIn ? screen.loggedIn.visible : false
+                    width: parent.width
+                    spacing: 14
+                    Row {
+                        width: parent.width
+                        spacing: 14
+                        Rectangle {
+                            id: avatar
+                            property var texture: screen.w("txtAvatar")
+                            width: 60; height: 60; radius: 30
+                            color: texture ? texture.color : theme.accent
+                            visible: texture ? texture.visible : true
+                            border.color: "#40FFFFFF"
+                            border.width: 2
+                            AppText {
+                                anchors.centerIn: parent
+                                text: screen.label("lblTenRutGon")
+                                font.pixelSize: 26
+                                font.weight: Font.Bold
+                                color: theme.textOn(avatar.color)
+                                style: Text.Raised
+                                styleColor: "#40000000"
+                            }
+                        }
+                        Column {
+                            width: parent.width - avatar.width - parent.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 3
+                            AppText {
+                                width: parent.width
+                                text: screen.label("lblTen")
+                                font.pixelSize: theme.sizeHeading
+                                font.weight: Font.Bold
+                            }
+                            Row {
+                                spacing: 4
+                                AppText { text: "ID"; color: theme.textMuted; font.pixelSize: theme.sizeSmall }
+                                AppText { text: screen.label("lblUID"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
+                            }
+                        }
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 10
+                        Rectangle {  // balance
+                            width: vipBox.visible ? (parent.width - 10) / 2 : parent.width
+                            height: 58
+                            radius: 12
+                            color: theme.field
+                            border.color: theme.cardBorder
+                            Column {
+                                x: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 24
+                                spacing: 2
+                                AppText { width: parent.width; text: qsTrId("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                                Row {
+                                    spacing: 6
+                                    Icon { width: 16; height: 16; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                                    AppText {
+                                        text: screen.label("lblTienGold")
+                                        color: theme.gold
+                                        font.pixelSize: theme.sizeBody + 1
+                                        font.weight: Font.Bold
+                                    }
+                                }
+                            }
+                        }
+                        Rectangle {  // VIP: shown with its badge or its dash
+                            id: vipBox
+                            property var badge: screen.w("sprVip")
+                            property var dash: screen.w("lblGach")
+                            visible: (badge ? badge.visible : false) || (dash ? dash.visible : false)
+                            width: (parent.width - 10) / 2
+                            height: 58
+                            radius: 12
+                            color: theme.field
+                            border.color: theme.cardBorder
+                            Column {
+                                x: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 24
+                                spacing: 2
+                                Row {
+                                    spacing: 4
+                                    Rectangle {
+                                        visible: vipBox.badge ? vipBox.badge.visible : false
+                                        width: vipCaption.implicitWidth + 12; height: 16; radius: 8
+                                        color: "#7C3AED"
+                                        AppText {
+                                            id: vipCaption
+                                            anchors.centerIn: parent
+                                            text: "VIP"
+                                            font.pixelSize: 10
+                                            font.weight: Font.Bold
+                                            color: "white"
+                                        }
+                                    }
+                                    AppText { text: qsTrId("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                                }
+                                AppText {
+                                    property var vipDate: screen.w("lblSoNgayVip")
+                                    visible: vipDate ? vipDate.visible : false
+                                    width: parent.width
+                                    text: vipDate ? vipDate.text : ""
+                                    font.pixelSize: theme.sizeSmall
+                                    font.weight: Font.DemiBold
+                                    color: "#C4B5FD"
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 9
+                                }
+                                AppText {
+                                    visible: vipBox.dash ? vipBox.dash.visible : false
+                                    text: "—"
+                                    color: theme.textMuted
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // Guest
+                Column {
+                    visible: screen.guest ? screen.guest.visible : false
+                    width: parent.width
+                    spacing: 12
+                    Rectangle {
+                        width: 60; height: 60; radius: 30
+                        color: theme.surfaceHigh
+                        Icon { anchors.centerIn: parent; width: 30; height: 30; name: "user"; color: theme.textSecondary }
+                    }
+                    AppText {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: qsTrId("Guest")
+                        color: theme.textSecondary
+                        font.pixelSize: theme.sizeSmall + 1
+                    }
+                    AppButton {
+                        property var button: screen.w("BtnLoginGuest")
+                        visible: button ? button.visible : false
+                        widget: button
+                        width: parent.width
+                        height: 44
+                        iconName: "user"
+                        caption: qsTrId("LoginHome")
+                    }
+                }
+            }
+        }
+
+        // Entries: each bound to its button widget (drawn as a plain entry until that widget exists)
+        Flickable {
+            anchors.top: head.bottom
+            anchors.bottom: foot.top
+            width: parent.width
+            contentHeight: entries.implicitHeight + 12
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: entries
+                width: parent.width
+                topPadding: 6
+                Repeater {
+                    model: [
+                        { button: "BtnProfile", icon: "user", caption: QT_TRID_NOOP("Profile") },
+                        { button: "BtnLichSu", icon: "history", caption: QT_TRID_NOOP("History") },
+                        { button: "BtnSetting", icon: "settings", caption: QT_TRID_NOOP("Settings") },
+                        { button: "BtnFAQ", icon: "help", caption: QT_TRID_NOOP("FAQ") },
+                        { button: "BtnFeedback", icon: "thumb", caption: QT_TRID_NOOP("Feedback") },
+                        { section: QT_TRID_NOOP("ContactUs") },
+                        { button: "BtnFanpage", icon: "globe", caption: QT_TRID_NOOP("FanPage") },
+                        { button: "BtnHotline", icon: "phone", caption: QT_TRID_NOOP("Hotline") },
+                        { button: "BtnZalo", icon: "chat", caption: QT_TRID_NOOP("ChatZalo") },
+                        { button: "BtnMessenger", icon: "chat", caption: QT_TRID_NOOP("ChatMessenger") },
+                        { button: "BtnEmail", icon: "mail", caption: QT_TRID_NOOP("SendEmail") }
+                    ]
+                    MenuEntry {
+                        required property var modelData
+                        width: entries.width
+                        widget: modelData.button ? screen.w(modelData.button) : null
+                        section: modelData.section ? qsTrId(modelData.section) : ""
+                        caption: modelData.caption ? qsTrId(modelData.caption) : ""
+                        iconName: modelData.icon || ""
+                    }
+                }
+            }
+        }
+
+        // Footer: log-out and the contact address
+        Column {
+            id: foot
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            x: 20
+            width: parent.width - 40
+            spacing: 12
+            Rectangle { width: parent.width; height: 1; color: theme.divider }
+            AppButton {
+                width: parent.width
+                height: 46
+                widget: screen.w("BtnLogOut")
+                caption: qsTrId("LogOut")
+                iconName: "logout"
+                fill: "transparent"
+                borderColor: "#7F1D1D"
+                captionColor: "#FCA5A5"
+            }
+            AppText {
+                property var email: screen.w("lblEmail")
+                visible: email ? email.visible : false
+                width: parent.width
+                text: email ? email.text : ""
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+            }
+            AppText {
+                text: qsTrId("Version")
+                color: theme.textMuted
+                font.pixelSize: theme.sizeTiny
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import "../controls"
+
+// The daily bonus popup: coins and/or VIP days, each block placed by its offset from the centre.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelQuaTang")
+    property var coinBlock: panel ? panel.w("TienBlock") : null
+    property var vipBlock: panel ? panel.w("VipBlock") : null
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Mask {}
+
+    Card {
+        id: card
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, theme.maxDialogWidth)
+        height: 396
+        radius: 24
+        fill: theme.surfaceHigh
+        scale: screen.visible ? 1 : 0.9
+        Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
+
+        Rectangle {  // a warm halo behind the gift
+            anchors.horizontalCenter: giftDisc.horizontalCenter
+            anchors.verticalCenter: giftDisc.verticalCenter
+            width: 116; height: 116; radius: 58
+            color: "#14F5B83D"
+            Rectangle {
+                anchors.centerIn: parent
+                width: 100; height: 100; radius: 50
+                color: "#1CF5B83D"
+            }
+        }
+        Rectangle {
+            id: giftDisc
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 34
+            width: 84; height: 84; radius: 42
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#FFD166" }
+                GradientStop { position: 1; color: "#F59E0B" }
+            }
+            Icon {
+                anchors.centerIn: parent
+                width: 46; height: 46
+                stroke: 2.2
+                name: "gift"
+                color: "#3B2300"
+            }
+        }
+        AppText {
+            id: heading
+            anchors.top: giftDisc.bottom
+            anchors.topMargin: 16
+            anchors.left: parent.left; anchors.right: parent.right
+            anchors.leftMargin: 20; anchors.rightMargin: 20
+            horizontalAlignment: Text.AlignHCenter
+            text: screen.panel ? screen.panel.w("LblNoiDung").text : ""
+            font.pixelSize: theme.sizeTitle
+            font.weight: Font.Bold
+        }
+        AppText {
+            id: subtitle
+            anchors.top: heading.bottom
+            anchors.topMargin: 6
+            anchors.left: parent.left; anchors.right: parent.right
+            anchors.leftMargin: 20; anchors.rightMargin: 20
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTrId("DailyGift")
+            color: theme.textSecondary
+            font.pixelSize: theme.sizeSmall + 1
+        }
+
+        Item {
+            id: blocks
+            anchors.top: subtitle.bottom
+            anchors.topMargin: 20
+            width: parent.width
+            height: 92
+
+            Repeater {
+                model: [
+                    { block: "TienBlock", label: "lblTien", icon: "coin", tint: theme.gold },
+                    { block: "VipBlock", label: "lblVip", icon: "crown", tint: "#C084FC" }
+                ]
+                Rectangle {
+                    required property var modelData
+                    property var block: screen.panel ? screen.panel.w(modelData.block) : null
+                    visible: block ? block.visible : false
+                    width: 150; height: 92
+                    radius: 16
+                    x: blocks.width / 2 + (block ? block.pos.x : 0) - width / 2
+                    color: theme.field
+                    border.color: theme.cardBorder
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        width: parent.width - 20
+                        Icon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 30; height: 30
+                            name: modelData.icon
+                            color: modelData.tint
+                        }
+                        AppText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: block ? block.w(modelData.label).text : ""
+                            font.pixelSize: theme.sizeHeading
+                            font.weight: Font.Bold
+                            color: modelData.tint
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 11
+                        }
+                    }
+                }
+            }
+        }
+
+        AppButton {
+            widget: screen.panel ? screen.panel.w("BtnClose") : null
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 48
+            caption: qsTrId("Close")
+            fill: theme.gold
+            captionColor: "#3B2300"
+        }
+    }
+}

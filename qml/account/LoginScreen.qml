@@ -1,0 +1,224 @@
+import QtQuick
+import "../controls"
+
+// Log-in and registration forms; each form is shown per its widget.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelLogin")
+    property var loginForm: panel ? panel.w("DangNhapObject") : null
+    property var registerForm: panel ? panel.w("DangKyObject") : null
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#123A2C" }
+            GradientStop { position: 0.32; color: theme.bgTop }
+            GradientStop { position: 1; color: theme.bg }
+        }
+    }
+    // Pitch lines in the background
+    Item {
+        anchors.fill: parent
+        opacity: 0.07
+        Rectangle {
+            width: 260; height: 260; radius: 130
+            color: "transparent"; border.color: "white"; border.width: 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -150
+        }
+        Rectangle { width: parent.width; height: 2; color: "white"; y: -20 }
+    }
+
+    IconButton {
+        iconName: "back"
+        fill: "#33FFFFFF"
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        y: 14
+        onTapped: bridge.backKey()
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + 48)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            width: parent.width - 2 * 24
+            x: 24
+            y: 32
+            spacing: 22
+
+            // Brand
+            Column {
+                width: parent.width
+                spacing: 10
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 64; height: 64; radius: 20
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#34D399" }
+                        GradientStop { position: 1; color: theme.accentDark }
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 40; height: 40
+                        stroke: 1.6
+                        name: "ball"
+                        color: "white"
+                    }
+                }
+                AppText {
+                    visible: screen.loginForm ? screen.loginForm.visible : false
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTrId("LoginTitle")
+                    font.pixelSize: 26
+                    font.weight: Font.Bold
+                }
+                AppText {
+                    visible: screen.registerForm ? screen.registerForm.visible : false
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTrId("RegisterTitle")
+                    font.pixelSize: 26
+                    font.weight: Font.Bold
+                }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("LoginSubtitle")
+                    color: theme.textSecondary
+                    font.pixelSize: theme.sizeSmall + 1
+                }
+            }
+
+            // Log-in form
+            Card {
+                visible: screen.loginForm ? screen.loginForm.visible : false
+                width: parent.width
+                height: loginColumn.implicitHeight + 40
+                Column {
+                    id: loginColumn
+                    x: 20; y: 20
+                    width: parent.width - 40
+                    spacing: 14
+                    InputField {
+                        width: parent.width
+                        widget: screen.widget("LoginTenDangNhap")
+                        label: qsTrId("UserName")
+                        iconName: "user"
+                    }
+                    InputField {
+                        width: parent.width
+                        widget: screen.widget("LoginMatKhau")
+                        label: qsTrId("Password")
+                        iconName: "lock"
+                    }
+                    CheckToggle {
+                        widget: screen.widget("ToggNhoMk")
+                        caption: qsTrId("RememberMe")
+                    }
+                    AppButton {
+                        width: parent.width
+                        widget: screen.widget("BtnDangNhap")
+                        caption: qsTrId("Login")
+                    }
+                    Item {
+                        width: parent.width; height: 14
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1; color: theme.divider }
+                    }
+                    AppButton {
+                        width: parent.width
+                        widget: screen.widget("BtnLoginFacebook")
+                        caption: qsTrId("LoginFacebook")
+                        iconName: "facebook"
+                        fill: theme.facebook
+                        captionColor: "white"
+                    }
+                }
+            }
+            LinkButton {
+                visible: screen.loginForm ? screen.loginForm.visible : false
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, parent.width)
+                widget: screen.widget("BtnMoDangKy")
+                caption: qsTrId("NoAccount")
+                pixelSize: theme.sizeBody
+            }
+
+            // Registration form
+            Card {
+                visible: screen.registerForm ? screen.registerForm.visible : false
+                width: parent.width
+                height: registerColumn.implicitHeight + 40
+                Column {
+                    id: registerColumn
+                    x: 20; y: 20
+                    width: parent.width - 40
+                    spacing: 12
+                    InputField {
+                        width: parent.width
+                        widget: screen.widget("RegisTenDangNhap")
+                        label: qsTrId("UserName")
+                        iconName: "user"
+                    }
+                    InputField {
+                        width: parent.width
+                        widget: screen.widget("RegisMatKhau")
+                        label: qsTrId("Password")
+                        iconName: "lock"
+                    }
+                    InputField {
+                        width: parent.width
+                        widget: screen.widget("RegisReMatKhau")
+                        label: qsTrId("RePassword")
+                        iconName: "lock"
+                    }
+                    InputField {
+                        width: parent.width
+                        widget: screen.widget("RegisEmail")
+                        label: qsTrId("Email")
+                        iconName: "mail"
+                        input.inputMethodHints: Qt.ImhEmailCharactersOnly
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 2
+                        CheckToggle {
+                            widget: screen.widget("TogglePolicy")
+                            caption: qsTrId("AcceptPolicy")
+                        }
+                        LinkButton {
+                            height: 36
+                            widget: screen.widget("BtnPolicy")
+                            caption: qsTrId("PolicyLink")
+                        }
+                    }
+                    AppButton {
+                        width: parent.width
+                        widget: screen.widget("BtnGuiDangKy")
+                        caption: qsTrId("Register")
+                    }
+                }
+            }
+            LinkButton {
+                visible: screen.registerForm ? screen.registerForm.visible : false
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, parent.width)
+                widget: screen.widget("BtnQuayLai")
+                caption: qsTrId("BackToLogin")
+                pixelSize: theme.sizeBody
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import "../controls"
+
+// The privacy policy, in the current language.
+Item {
+    id: screen
+    property var panel: bridge.find("PrivacyPolicy")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+    ScreenHeader {
+        id: header
+        title: qsTrId("PolicyTitle")
+        leadingIcon: "close"
+        leadingWidget: screen.panel ? screen.panel.w("BtnClose") : null
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        contentWidth: width
+        contentHeight: policy.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        AppText {
+            id: policy
+            x: 20; y: 20
+            width: flick.width - 40
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            verticalAlignment: Text.AlignTop
+            lineHeight: 1.3
+            color: "#D5DEEA"
+            font.pixelSize: theme.sizeSmall + 1
+            text: bridge.policyText
+        }
+    }
+    Rectangle {  // scroll position
+        anchors.right: parent.right
+        anchors.rightMargin: 3
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        width: 3; radius: 1.5
+        height: flick.visibleArea.heightRatio * flick.height
+        color: theme.textMuted
+        visible: flick.visibleArea.heightRatio < 1
+        opacity: 0.6
+    }
+
+    Rectangle {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 84
+        color: theme.bgTop
+        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        AppButton {
+            anchors.centerIn: parent
+            width: parent.width - 40
+            widget: screen.panel ? screen.panel.w("BtnClose") : null
+            caption: qsTrId("Agree")
+        }
+    }
+}

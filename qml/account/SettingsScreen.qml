@@ -1,0 +1,219 @@
+import QtQuick
+import "../controls"
+
+// Settings: the app language.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelSetting")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+    ScreenHeader {
+        id: header
+        title: qsTrId("Settings")
+        leadingIcon: "back"
+        leadingWidget: screen.panel ? screen.panel.w("BtnBack") : null
+    }
+
+    Column {
+        anchors.top: header.bottom
+        anchors.topMargin: 22
+        x: theme.pad
+        width: parent.width - 2 * theme.pad
+        spacing: 10
+
+        Row {
+            spacing: 8
+            leftPadding: 4
+            Icon { width: 16; height: 16; name: "globe"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            AppText {
+                text: qsTrId("Language")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.6
+            }
+        }
+
+        Card {
+            width: parent.width
+            height: 2 * 60 + 1
+            Column {
+                anchors.fill: parent
+                Repeater {
+                    model: [
+                        { toggle: "EToggle", caption: QT_TRID_NOOP("English"), native: "English" },
+                        { toggle: "VToggle", caption: QT_TRID_NOOP("Vietnamese"), native: "Tiếng Việt" }
+                    ]
+                    Column {
+                        required property var modelData
+                        required property int index
+                        property var toggle: screen.panel ? screen.panel.w(modelData.toggle) : null
+                        width: parent.width
+                        Rectangle {
+                            visible: index > 0
+                            x: 16; width: parent.width - 32; height: 1
+                            color: theme.divider
+                        }
+                        Item {
+                            width: parent.width
+                            height: 60
+                            visible: toggle ? toggle.visible : false
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                radius: theme.radius
+                                color: "#FFFFFF"
+                                opacity: rowArea.pressed ? 0.05 : 0
+                            }
+                            Column {
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.right: radio.left
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 2
+                                AppText {
+                                    width: parent.width
+                                    text: modelData.native
+                                    font.weight: Font.DemiBold
+                                }
+                                AppText {
+                                    width: parent.width
+                                    text: qsTrId(modelData.caption)
+                                    color: theme.textMuted
+                                    font.pixelSize: theme.sizeSmall
+                                }
+                            }
+                            Rectangle {
+                                id: radio
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24; height: 24; radius: 12
+                                color: "transparent"
+                                border.width: 2
+                                border.color: toggle && toggle.on ? theme.accent : theme.fieldBorder
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 12; height: 12; radius: 6
+                                    color: theme.accent
+                                    visible: toggle ? toggle.on : false
+                                }
+                            }
+                            TapArea {
+                                id: rowArea
+                                widget: toggle
+                                role: Accessible.RadioButton
+                                selected: toggle ? toggle.on : false
+                                label: modelData.native
+                                ringRadius: 10
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            spacing: 8
+            leftPadding: 4
+            topPadding: 14
+            Icon { width: 16; height: 16; name: "bell"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            AppText {
+                text: qsTrId("Reminders")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.6
+            }
+        }
+
+        Card {
+            width: parent.width
+            height: 3 * 52 + 2
+            Column {
+                anchors.fill: parent
+                Repeater {
+                    model: [QT_TRID_NOOP("ReminderOff"), QT_TRID_NOOP("Reminder15"), QT_TRID_NOOP("Reminder60")]
+                    Column {
+                        required property var modelData
+                        required property int index
+                        property var toggle: screen.panel ? screen.panel.w(modelData) : null
+                        width: parent.width
+                        Rectangle {
+                            visible: index > 0
+                            x: 16; width: parent.width - 32; height: 1
+                            color: theme.divider
+                        }
+                        Item {
+                            width: parent.width
+                            height: 52
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                radius: theme.radius
+                                color: "#FFFFFF"
+                                opacity: reminderArea.pressed ? 0.05 : 0
+                            }
+                            AppText {
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.right: reminderRadio.left
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId(modelData)
+                                font.weight: Font.DemiBold
+                            }
+                            Rectangle {
+                                id: reminderRadio
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24; height: 24; radius: 12
+                                color: "transparent"
+                                border.width: 2
+                                border.color: toggle && toggle.on ? theme.accent : theme.fieldBorder
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 12; height: 12; radius: 6
+                                    color: theme.accent
+                                    visible: toggle ? toggle.on : false
+                                }
+                            }
+                            MouseArea {
+                                id: reminderArea
+                                anchors.fill: parent
+                                onClicked: if (toggle) toggle.tap()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        AppText {
+            width: parent.width
+            leftPadding: 4
+            wrapMode: Text.WordWrap
+            text: qsTrId("ReminderHint")
+            color: theme.textMuted
+            font.pixelSize: theme.sizeSmall
+        }
+
+        AppText {
+            topPadding: 20
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("Version")
+            color: theme.textMuted
+            font.pixelSize: theme.sizeSmall
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import "../controls"
+
+// The desktop social log-in: asks for the account's access token; an empty answer cancels.
+Item {
+    id: prompt
+    visible: bridge.socialPromptOpen === true
+
+    Theme { id: theme }
+
+    onVisibleChanged: if (visible) { token.input.text = ""; token.input.forceActiveFocus(); }
+
+    Mask {}
+
+    Card {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, theme.maxDialogWidth)
+        height: column.implicitHeight + 48
+        radius: 20
+        fill: theme.surfaceHigh
+        Column {
+            id: column
+            x: 22; y: 24
+            width: parent.width - 44
+            spacing: 16
+            Row {
+                spacing: 12
+                Rectangle {
+                    width: 40; height: 40; radius: 20
+                    color: theme.facebook
+                    Icon { anchors.centerIn: parent; width: 22; height: 22; name: "facebook"; color: "white" }
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("LoginFacebook")
+                    font.pixelSize: theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+            }
+            AppText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTrId("SocialTokenHint")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall + 1
+            }
+            InputField {
+                id: token
+                width: parent.width
+                label: qsTrId("SocialToken")
+                iconName: "lock"
+                password: true
+            }
+            Connections {
+                target: token.input
+                function onAccepted() { bridge.answerSocialPrompt(token.input.text); }
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                AppButton {
+                    width: (parent.width - 12) / 2
+                    height: 48
+                    fill: "transparent"
+                    borderColor: theme.fieldBorder
+                    captionColor: theme.textPrimary
+                    caption: qsTrId("Cancel")
+                    onTapped: bridge.answerSocialPrompt("")
+                }
+                AppButton {
+                    width: (parent.width - 12) / 2
+                    height: 48
+                    fill: theme.facebook
+                    captionColor: "white"
+                    caption: qsTrId("Login")
+                    onTapped: bridge.answerSocialPrompt(token.input.text)
+                }
+            }
+        }
+    }
+}

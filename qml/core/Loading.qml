@@ -1,0 +1,35 @@
+import QtQuick
+import "../controls"
+
+// The loading overlay: dims the app, blocks input and spins.
+Item {
+    id: loading
+    property var panel: bridge.find("PanelLoading")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Mask { color: "#99050A12" }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 132; height: 124
+        radius: 20
+        color: theme.surfaceHigh
+        border.color: theme.cardBorder
+        Column {
+            anchors.centerIn: parent
+            spacing: 14
+            Spinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: loading.visible
+            }
+            AppText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("Loading")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import "../controls"
+
+// The short message after a payment: a pill above the bar that fades in and out by itself and lets
+// every tap through.
+Item {
+    id: toast
+    property var panel: bridge.find("Toast")
+    readonly property bool shown: panel ? panel.visible : false
+    readonly property string message: panel ? panel.w("lblToast").text : ""
+    visible: opacity > 0
+    opacity: shown ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 180 } }
+
+    Theme { id: theme }
+
+    Rectangle {
+        id: pill
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight + 18 - (toast.shown ? 0 : 8)
+        Behavior on anchors.bottomMargin { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        readonly property real widest: parent.width - 48
+        width: Math.min(widest, label.implicitWidth + 62)
+        height: Math.max(44, label.implicitHeight + 20)
+        radius: height / 2
+        color: theme.surfaceHigh
+        border.color: "#5C4A12"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: toast.message
+
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 10
+            Icon {
+                width: 16; height: 16
+                name: "coin"
+                color: theme.gold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                id: label
+                width: Math.min(implicitWidth, pill.widest - 62)
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                text: toast.message
+                font.pixelSize: theme.sizeSmall + 1
+                font.weight: Font.Medium
+            }
+        }
+    }
+}

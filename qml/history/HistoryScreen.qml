@@ -1,0 +1,351 @@
+import QtQuick
+import "../controls"
+
+// Coin and payment history: the account header, two tabs, the list of the tab on show and the pager.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelLichSu")
+    property var coins: bridge.find("PanelLichSu/GridXu")
+    property var payments: bridge.find("PanelLichSu/GridIAP")
+    property var coinContent: bridge.find("PanelLichSu/ContentXu")
+    property var paymentContent: bridge.find("PanelLichSu/ContentAIP")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    function label(name) { var x = screen.w(name); return x ? x.text : ""; }
+    function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : theme.textPrimary; }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+    ScreenHeader {
+        id: header
+        title: qsTrId("History")
+        leadingIcon: "close"
+        leadingWidget: screen.w("BtnClose")
+    }
+
+    // Account header
+    Card {
+        id: account
+        anchors.top: header.bottom
+        anchors.topMargin: 14
+        x: theme.pad
+        width: parent.width - 2 * theme.pad
+        height: 84
+        Rectangle {
+            id: avatar
+            property var texture: screen.w("textureAvatar")
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: 54; height: 54; radius: 27
+            color: theme.surfaceHigh
+            clip: true
+            Icon {
+                anchors.centerIn: parent
+                width: 26; height: 26
+                name: "user"
+                color: theme.textSecondary
+                visible: picture.status !== Image.Ready
+            }
+            Image {
+                id: picture
+                anchors.fill: parent
+                source: avatar.texture ? avatar.texture.sprite : ""
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+            }
+        }
+        Column {
+            anchors.left: avatar.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            AppText {
+                width: parent.width
+                text: screen.label("lblTen")
+                font.pixelSize: theme.sizeBody + 1
+                font.weight: Font.Bold
+            }
+            Row {
+                spacing: 10
+                Row {
+                    spacing: 4
+                    AppText { text: qsTrId("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
+                    AppText { text: screen.label("lblUID"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
+                }
+                Row {
+                    spacing: 4
+                    Icon { width: 14; height: 14; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                    AppText { text: screen.label("lblGold"); color: theme.gold; font.pixelSize: theme.sizeSmall; font.weight: Font.DemiBold }
+                }
+            }
+            Row {
+                property var block: screen.w("goVip")
+                property var badge: screen.w("spriteVip")
+                visible: block ? block.visible : false
+                spacing: 6
+                Rectangle {
+                    visible: parent.badge ? parent.badge.visible : false
+                    width: vipCaption.implicitWidth + 12; height: 16; radius: 8
+                    color: "#7C3AED"
+                    anchors.verticalCenter: parent.verticalCenter
+                    AppText { id: vipCaption; anchors.centerIn: parent; text: "VIP"; font.pixelSize: 10; font.weight: Font.Bold; color: "white" }
+                }
+                AppText {
+                    property var value: parent.block ? parent.block.w("lblVip") : null
+                    text: qsTrId("VipUntil") + " " + (value ? value.text : "")
+                    color: "#C4B5FD"
+                    font.pixelSize: theme.sizeSmall
+                }
+            }
+        }
+    }
+
+    // Tabs
+    Rectangle {
+        id: tabs
+        anchors.top: account.bottom
+        anchors.topMargin: 14
+        x: theme.pad
+        width: parent.width - 2 * theme.pad
+        height: 42
+        radius: 21
+        color: theme.field
+        border.color: theme.cardBorder
+        Row {
+            anchors.fill: parent
+            anchors.margins: 3
+            Repeater {
+                model: [{ toggle: "XuToggle", caption: QT_TRID_NOOP("CoinHistory"), icon: "coin" }, { toggle: "IAPToggle", caption: QT_TRID_NOOP("PaymentHistory"), icon: "history" }]
+                Rectangle {
+                    required property var modelData
+                    property var toggle: screen.w(modelData.toggle)
+                    readonly property bool on: toggle ? toggle.on : false
+                    width: (tabs.width - 6) / 2
+                    height: 36
+                    radius: 18
+                    color: on ? theme.accentSoft : "transparent"
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Icon { width: 16; height: 16; name: modelData.icon; color: parent.parent.on ? theme.accent : theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                        AppText {
+                            text: qsTrId(modelData.caption)
+                            color: parent.parent.on ? theme.accent : theme.textSecondary
+                            font.pixelSize: theme.sizeSmall + 1
+                            font.weight: parent.parent.on ? Font.DemiBold : Font.Normal
+                        }
+                    }
+                    TapArea {
+                        widget: parent.toggle
+                        label: qsTrId(modelData.caption)
+                        role: Accessible.PageTab
+                        selected: parent.on
+                        ringRadius: 21
+                    }
+                }
+            }
+        }
+    }
+
+    // The list of the tab on show
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: tabs.bottom
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    Item {
+        id: lists
+        anchors.top: status.visible ? status.bottom : tabs.bottom
+        anchors.topMargin: status.visible ? 8 : 12
+        anchors.bottom: pager.top
+        width: parent.width
+
+        ListView {
+            id: coinList
+            anchors.fill: parent
+            visible: screen.coinContent ? screen.coinContent.visible : true
+            clip: true
+            model: screen.coins ? screen.coins.rows : null
+            reuseItems: true
+            spacing: 8
+            boundsBehavior: Flickable.DragOverBounds
+            delegate: Item {
+                id: coinRow
+                required property var row
+                width: ListView.view.width
+                height: 62
+                property var amount: row ? row.w("LblXu") : null
+                Card {
+                    anchors.fill: parent
+                    anchors.leftMargin: theme.pad
+                    anchors.rightMargin: theme.pad
+                    shadow: false
+                    Column {
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        AppText {
+                            text: coinRow.row ? coinRow.row.w("LblTime").text : ""
+                            color: theme.textSecondary
+                            font.pixelSize: theme.sizeSmall
+                        }
+                        Row {
+                            spacing: 4
+                            Icon { width: 13; height: 13; name: "info"; color: theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                            AppText {
+                                property string reason: coinRow.row ? coinRow.row.w("LblLydo").text : ""
+                                text: reason !== "" ? reason : qsTrId("Details")
+                                color: theme.textMuted
+                                font.pixelSize: theme.sizeTiny + 1
+                            }
+                        }
+                    }
+                    Column {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        AppText {
+                            anchors.right: parent.right
+                            text: coinRow.amount ? coinRow.amount.text : ""
+                            color: screen.rgba(coinRow.amount ? coinRow.amount.color : null)
+                            font.pixelSize: theme.sizeBody + 1
+                            font.weight: Font.Bold
+                        }
+                        Row {
+                            anchors.right: parent.right
+                            spacing: 4
+                            AppText { text: qsTrId("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                            AppText {
+                                text: coinRow.row ? coinRow.row.w("LblSoDu").text : ""
+                                color: theme.gold
+                                font.pixelSize: theme.sizeTiny + 1
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                    TapArea {
+                        widget: coinRow.row
+                        label: coinRow.row ? [coinRow.row.w("LblTime").text, coinRow.row.w("LblXu").text, coinRow.row.w("LblLydo").text].join(" ") : ""
+                        ringRadius: 12
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: paymentList
+            anchors.fill: parent
+            visible: screen.paymentContent ? screen.paymentContent.visible : false
+            clip: true
+            model: screen.payments ? screen.payments.rows : null
+            reuseItems: true
+            spacing: 8
+            boundsBehavior: Flickable.DragOverBounds
+            delegate: Item {
+                id: payRow
+                required property var row
+                width: ListView.view.width
+                height: 62
+                Card {
+                    anchors.fill: parent
+                    anchors.leftMargin: theme.pad
+                    anchors.rightMargin: theme.pad
+                    shadow: false
+                    Column {
+                        x: 14
+                        width: parent.width - price.width - 42
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        AppText {
+                            width: parent.width
+                            text: payRow.row ? payRow.row.w("LblLydo").text : ""
+                            font.pixelSize: theme.sizeSmall + 1
+                        }
+                        AppText {
+                            text: payRow.row ? payRow.row.w("LblTime").text : ""
+                            color: theme.textSecondary
+                            font.pixelSize: theme.sizeSmall
+                        }
+                    }
+                    AppText {
+                        id: price
+                        anchors.right: parent.right
+                        anchors.rightMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: payRow.row ? payRow.row.w("Lblxu").text : ""
+                        color: theme.accent
+                        font.pixelSize: theme.sizeBody
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+
+        PullToRefresh {
+            view: coinList.visible ? coinList : paymentList
+            widget: screen.panel ? screen.panel.w("BtnRefresh") : null
+        }
+
+        AppText {
+            anchors.centerIn: parent
+            visible: (coinList.visible && coinList.count === 0) || (paymentList.visible && paymentList.count === 0)
+            text: qsTrId("HistoryEmpty")
+            color: theme.textMuted
+        }
+    }
+
+    // Pager: first, previous, page number, next, last
+    Item {
+        id: pager
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 68
+        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            PageButton { widget: screen.w("BtnFirst"); glyph: "«"; label: qsTrId("PageFirst") }
+            PageButton { widget: screen.w("BtnBack"); glyph: "‹"; label: qsTrId("PagePrevious") }
+            Rectangle {
+                width: 84; height: 40; radius: 20
+                color: theme.field
+                border.color: theme.cardBorder
+                AppText {
+                    anchors.centerIn: parent
+                    text: qsTrId("Page") + " " + screen.label("LblSoTrang")
+                    color: theme.textSecondary
+                    font.pixelSize: theme.sizeSmall
+                }
+            }
+            PageButton { widget: screen.w("BtnNext"); glyph: "›"; label: qsTrId("PageNext") }
+            PageButton { widget: screen.w("BtnLast"); glyph: "»"; label: qsTrId("PageLast") }
+        }
+    }
+
+    component PageButton: Rectangle {
+        id: pb
+        property var widget: null
+        property string glyph: ""
+        property string label: ""
+        width: 40; height: 40; radius: 20
+        visible: widget ? widget.visible : true
+        color: pbArea.pressed ? theme.surfaceHigh : theme.surface
+        border.color: theme.cardBorder
+        AppText {
+            anchors.centerIn: parent
+            text: pb.glyph
+            font.pixelSize: theme.sizeHeading + 2
+            color: theme.textPrimary
+        }
+        TapArea { id: pbArea; widget: pb.widget; label: pb.label; ringRadius: 23 }
+    }
+}

@@ -1,0 +1,255 @@
+import QtQuick
+import "../controls"
+
+// One message of the chat room: the user's own on the right in green, everyone else's on the left
+// with an initial badge; administrators get a gold badge and a warm bubble. Texts are plain text.
+Item {
+    id: rowItem
+    required property var row
+    readonly property var mainUser: row ? row.w("MainUser") : null
+    readonly property var other: row ? row.w("NguoiKhac") : null
+    readonly property bool own: mainUser ? mainUser.visible : false
+    readonly property bool admin: other && other.w("AdSprite") ? other.w("AdSprite").visible : false
+    readonly property real bubbleMax: Math.round(width * 0.72)
+
+    function label(name) { return rowItem.row ? rowItem.row.w(name) : null; }
+    function textOf(name) { var l = label(name); return l ? l.text : ""; }
+
+    Theme { id: theme }
+    height: (own ? ownBlock.height : otherBlock.height) + 6
+
+    // ---- someone else's message ------------------------------------------------------------
+    Item {
+        id: otherBlock
+        visible: !rowItem.own
+        width: parent.width
+        height: Math.max(badge.height, otherColumn.height)
+
+        Rectangle {
+            id: badge
+            x: theme.pad
+            width: 36; height: 36; radius: 18
+            color: rowItem.admin ? theme.gold : (rowItem.label("TxtCircle") ? rowItem.label("TxtCircle").color : theme.surfaceHigh)
+            Accessible.role: Accessible.Graphic
+            Accessible.name: rowItem.admin ? qsTrId("ChatAdmin") : rowItem.textOf("lblten")
+            AppText {
+                anchors.centerIn: parent
+                visible: !rowItem.admin
+                text: rowItem.textOf("lblten")
+                color: theme.textOn(badge.color)
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+            Icon {
+                anchors.centerIn: parent
+                visible: rowItem.admin
+                width: 20; height: 20
+                name: "shield"
+                color: theme.textOnLight
+            }
+        }
+
+        Column {
+            id: otherColumn
+            anchors.left: badge.right
+            anchors.leftMargin: 10
+            width: rowItem.bubbleMax
+            spacing: 4
+
+            Row {
+                spacing: 8
+                width: parent.width
+                AppText {
+                    id: otherName
+                    text: rowItem.textOf("lblTenNguoiKhac")
+                    color: rowItem.label("lblTenNguoiKhac") ? rowItem.label("lblTenNguoiKhac").color : theme.textSecondary
+                    font.pixelSize: theme.sizeSmall
+                    font.weight: Font.DemiBold
+                    width: Math.min(implicitWidth, parent.width - otherChip.width - otherTime.width - 16)
+                }
+                Rectangle {
+                    id: otherChip
+                    visible: rowItem.admin
+                    width: visible ? chipText.implicitWidth + 12 : 0
+                    height: 16; radius: 8
+                    color: "#33FFC400"
+                    anchors.verticalCenter: otherName.verticalCenter
+                    AppText {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: qsTrId("ChatAdmin")
+                        color: theme.gold
+                        font.pixelSize: 10
+                        font.weight: Font.Bold
+                    }
+                }
+                AppText {
+                    id: otherTime
+                    text: rowItem.textOf("lblThoiGianKhac")
+                    color: theme.textMuted
+                    font.pixelSize: theme.sizeTiny
+                    anchors.verticalCenter: otherName.verticalCenter
+                }
+            }
+
+            Rectangle {
+                id: otherBubble
+                width: Math.min(otherText.implicitWidth, rowItem.bubbleMax - 24) + 24
+                height: otherText.height + 18
+                radius: 14
+                color: rowItem.label("BgAdmin") ? rowItem.label("BgAdmin").color : theme.card
+                border.width: 1
+                border.color: rowItem.admin ? "#80FFC400" : theme.cardBorder
+                AppText {
+                    id: otherText
+                    x: 12; y: 9
+                    width: Math.min(implicitWidth, rowItem.bubbleMax - 24)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    elide: Text.ElideNone
+                    text: rowItem.textOf("lblContentKhac")
+                    lineHeight: 1.1
+                }
+            }
+
+            LikeBar {
+                button: rowItem.label("BtnLike")
+                caption: rowItem.label("lblLike")
+                count: rowItem.label("lblSoLike")
+            }
+        }
+    }
+
+    // ---- the user's own message --------------------------------------------------------------
+    Item {
+        id: ownBlock
+        visible: rowItem.own
+        width: parent.width
+        height: Math.max(ownBadge.height, ownColumn.height)
+
+        Rectangle {
+            id: ownBadge
+            anchors.right: parent.right
+            anchors.rightMargin: theme.pad
+            width: 36; height: 36; radius: 18
+            color: rowItem.label("TxtCircleMain") ? rowItem.label("TxtCircleMain").color : theme.accent
+            AppText {
+                anchors.centerIn: parent
+                text: rowItem.textOf("lbltenMain")
+                color: theme.textOn(ownBadge.color)
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+        }
+
+        Column {
+            id: ownColumn
+            anchors.right: ownBadge.left
+            anchors.rightMargin: 10
+            width: rowItem.bubbleMax
+            spacing: 4
+
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                AppText {
+                    text: rowItem.textOf("lblThoigianMain")
+                    color: theme.textMuted
+                    font.pixelSize: theme.sizeTiny
+                    anchors.verticalCenter: ownName.verticalCenter
+                }
+                AppText {
+                    id: ownName
+                    text: rowItem.textOf("lblFullTenMain")
+                    color: theme.accent
+                    font.pixelSize: theme.sizeSmall
+                    font.weight: Font.DemiBold
+                    width: Math.min(implicitWidth, rowItem.bubbleMax - 120)
+                }
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: Math.min(ownText.implicitWidth, rowItem.bubbleMax - 24) + 24
+                height: ownText.height + 18
+                radius: 14
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#1E7A4C" }
+                    GradientStop { position: 1; color: "#15603B" }
+                }
+                AppText {
+                    id: ownText
+                    x: 12; y: 9
+                    width: Math.min(implicitWidth, rowItem.bubbleMax - 24)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    elide: Text.ElideNone
+                    text: rowItem.textOf("lblContentMain")
+                    color: "white"
+                    lineHeight: 1.1
+                }
+            }
+
+            LikeBar {
+                anchors.right: parent.right
+                button: rowItem.label("BtnLikeMain")
+                caption: rowItem.label("lblLikeMain")
+                count: rowItem.label("lblSoLikeMain")
+            }
+        }
+    }
+
+    // The like button: a heart and "Like" in the caption's colour, then the count when shown.
+    component LikeBar: Item {
+        id: bar
+        property var button: null
+        property var caption: null
+        property var count: null
+        readonly property color tint: caption ? caption.color : "#8798B5"
+        Theme { id: barTheme }
+        width: likeRow.width
+        height: 22
+
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("ChatLike") + (bar.count && bar.count.visible ? " " + bar.count.text : "")
+        Accessible.onPressAction: activate()
+        Keys.onSpacePressed: activate()
+        Keys.onReturnPressed: activate()
+        Keys.onEnterPressed: activate()
+        function activate() { if (bar.button) bar.button.tap(); }
+        FocusRing { radius: 6 }
+
+        Row {
+            id: likeRow
+            spacing: 6
+            anchors.verticalCenter: parent.verticalCenter
+            Item {  // a heart from a turned square and two discs
+                width: 14; height: 14
+                anchors.verticalCenter: parent.verticalCenter
+                Rectangle { x: 3; y: 4; width: 8; height: 8; rotation: 45; color: bar.tint }
+                Rectangle { x: 1.2; y: 1.6; width: 6.6; height: 6.6; radius: 3.3; color: bar.tint }
+                Rectangle { x: 6.2; y: 1.6; width: 6.6; height: 6.6; radius: 3.3; color: bar.tint }
+            }
+            AppText {
+                text: qsTrId("ChatLike")
+                color: bar.tint
+                font.pixelSize: barTheme.sizeTiny + 1
+                font.weight: Font.DemiBold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                visible: bar.count ? bar.count.visible : false
+                text: bar.count ? bar.count.text : ""
+                color: barTheme.textSecondary
+                font.pixelSize: barTheme.sizeTiny + 1
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: bar.activate()
+        }
+    }
+}

@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls
+import "../controls"
+
+// The chat room: the warning ticker under the header, the messages (own on the right, everyone
+// else's on the left, administrators in gold) and the input bar above the tab bar.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelChat")
+    property var table: bridge.find("PanelChat/Table")
+    property var position: bridge.find("PanelChat/verticalScrollBar")   // 0 oldest .. 1 newest
+    property var ticker: bridge.find("PanelChat/lblNoiDung")
+    property var tickerEnd: bridge.find("PanelChat/lblNoiDungTo")
+    property var bottomBar: bridge.find("PanelChat/bottom")
+    property var inputWidget: bridge.find("PanelChat/input")
+    property var sendWidget: bridge.find("PanelChat/btnSend")
+    property var connectionFailed: bridge.find("PanelChat/ConnectionFailed")
+    readonly property bool failed: connectionFailed ? connectionFailed.visible : false
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.bgTop }
+            GradientStop { position: 0.45; color: theme.bg }
+        }
+    }
+
+    BrandHeader {
+        id: header
+        subtitle: qsTrId("ChatTitle")
+    }
+
+    // ---- the warning ticker ----------------------------------------------------------------
+    // The model gives the run: from (w, 71) to (-w, 71), w the text's width. Here x is where the
+    // text's left edge stands past the lane's right edge minus w: it enters at the right at once and
+    // always leaves the lane completely at the left. The strip's own place is this layout's.
+    Rectangle {
+        id: strip
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: theme.pad
+        anchors.rightMargin: theme.pad
+        height: screen.ticker && screen.ticker.visible ? 32 : 0
+        visible: height > 0
+        radius: 16
+        color: "#2A2410"
+        border.color: "#5C4A12"
+        border.width: 1
+        clip: true
+
+        Item {
+            id: lane
+            anchors.fill: parent
+            anchors.leftMargin: 36
+            anchors.rightMargin: 10
+            clip: true
+
+            Text {
+                id: tickerText
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.pixelSize: 14
+                color: theme.gold
+                anchors.verticalCenter: parent.verticalCenter
+                text: screen.ticker ? screen.ticker.text : ""
+                readonly property real runWidth: screen.ticker ? screen.ticker.pos.x : 0
+                readonly property real fromX: lane.width + (screen.ticker ? screen.ticker.pos.x : 0) - runWidth
+                readonly property real toX: Math.min(lane.width + (screen.tickerEnd ? screen.tickerEnd.pos.x : 0) - runWidth, -width)
+                x: fromX
+
+                NumberAnimation on x {
+                    id: run
+                    running: false
+                    loops: Animation.Infinite
+                }
+                function restart() {
+                    run.stop();
+                    run.from = fromX;
+                    run.to = toX;
+                    // about 60 pixels a second, whatever the length
+                    run.duration = Math.max(3000, Math.abs(fromX - toX) / 60 * 1000);
+                    if (strip.visible && screen.visible && fromX !== toX) run.start();
+                    else x = fromX;
+                }
+                onFromXChanged: restart()
+                onToXChanged: restart()
+                Component.onCompleted: restart()
+            }
+        }
+        Rectangle {   // the megaphone corner
+            width: 32; height: parent.height
+            radius: 16
+            color: "#3A3114"
+            Icon {
+                anchors.centerIn: parent
+                width: 16; height: 16
+                name: "info"
+                color: theme.gold
+            }
+        }
+        onVisibleChanged: tickerText.restart()
+    }
+    onVisibleChanged: tickerText.restart()
+
+    // ---- the messages ---------------------------------------------------------------------------
+    ListView {
+        id: list
+        anchors.top: strip.visible ? strip.bottom : header.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: inputBar.visible ? inputBar.top : parent.bottom
+        anchors.bottomMargin: inputBar.visible ? 6 : theme.barHeight
+        clip: true
+        model: screen.table ? screen.table.rows : null
+        reuseItems: true
+        spacing: 10
+        topMargin: 6
+        bottomMargin: 6
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: ChatRow {
+            width: ListView.view.width
+        }
+
+        // The list's position and the model's follow each other; 1 keeps the newest message in view.
+        property bool applying: false
+        readonly property real range: Math.max(0, contentHeight + topMargin + bottomMargin - height)
+        function fraction() { return range <= 0 ? 1 : Math.min(1, Math.max(0, (contentY - originY + topMargin) / range)); }
+        function apply() {
+            if (!screen.position) return;
+            applying = true;
+            if (screen.position.scroll >= 1) positionViewAtEnd();
+            else contentY = originY - topMargin + screen.position.scroll * range;
+            applying = false;
+        }
+        onContentYChanged: if (!applying && (moving || dragging) && screen.position) screen.position.scroll = fraction()
+        onContentHeightChanged: if (screen.position && screen.position.scroll >= 1) Qt.callLater(apply)
+        onHeightChanged: Qt.callLater(apply)
+        Connections {
+            target: screen.position
+            function onScrollChanged() { if (!list.applying && !list.moving) list.apply(); }
+        }
+    }
+
+    Column {
+        // No messages: an empty room, or after a failed connection the model's offer to open it again.
+        visible: list.count === 0
+        anchors.centerIn: list
+        width: parent.width - 64
+        spacing: 12
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 52; height: 52
+            stroke: 1.4
+            name: screen.failed ? "offline" : "chat"
+            color: theme.textMuted
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.failed ? qsTrId("ChatUnavailable") : qsTrId("ChatEmpty")
+            color: theme.textSecondary
+        }
+        AppButton {
+            visible: screen.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: bridge.find("PanelChat/ConnectionFailed/BtnTryAgain")
+            caption: qsTrId("TryAgain")
+        }
+    }
+
+    // ---- the input bar ------------------------------------------------------------------------------
+    Rectangle {
+        id: inputBar
+        visible: screen.bottomBar ? screen.bottomBar.visible : false
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight
+        height: 64
+        color: theme.surface
+        Rectangle { width: parent.width; height: 1; color: theme.divider }
+
+        Rectangle {
+            id: field
+            anchors.left: parent.left
+            anchors.leftMargin: theme.pad
+            anchors.right: send.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            height: 44
+            radius: 22
+            color: theme.field
+            border.width: edit.activeFocus ? 2 : 1
+            border.color: edit.activeFocus ? theme.accent : theme.fieldBorder
+
+            TextField {
+                id: edit
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                background: null
+                color: theme.textPrimary
+                placeholderTextColor: theme.textMuted
+                placeholderText: qsTrId("ChatHint")
+                Accessible.name: placeholderText
+                selectionColor: theme.accentDark
+                selectedTextColor: "white"
+                font.family: theme.font
+                font.pixelSize: theme.sizeBody
+                maximumLength: 1000
+                selectByMouse: true
+                text: screen.inputWidget ? screen.inputWidget.text : ""
+                onTextEdited: if (screen.inputWidget) screen.inputWidget.type(text)
+                // Return sends, as it does anywhere on this screen.
+                Keys.onReturnPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+                Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+            }
+        }
+
+        Rectangle {
+            id: send
+            anchors.right: parent.right
+            anchors.rightMargin: theme.pad
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44; height: 44; radius: 22
+            readonly property bool on: screen.sendWidget ? screen.sendWidget.enabled : true
+            color: on ? theme.accent : theme.surfaceHigh
+            opacity: on ? 1 : 0.6
+            scale: sendArea.pressed ? 0.94 : 1
+            Item {   // a paper plane: a turned square cut by a notch
+                anchors.centerIn: parent
+                width: 20; height: 20
+                Canvas {
+                    anchors.fill: parent
+                    property color ink: send.on ? theme.textOnLight : theme.textMuted
+                    onInkChanged: requestPaint()
+                    onPaint: {
+                        var c = getContext("2d");
+                        c.reset();
+                        c.fillStyle = ink;
+                        c.beginPath();
+                        c.moveTo(2, 2); c.lineTo(19, 10); c.lineTo(2, 18); c.lineTo(5, 10); c.closePath();
+                        c.fill();
+                    }
+                }
+            }
+            TapArea {
+                id: sendArea
+                enabled: send.on
+                widget: screen.sendWidget
+                label: qsTrId("Send")
+                ringRadius: width / 2 + 3
+            }
+        }
+    }
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import "../controls"
+
+// One entry of the live feed: time and league, the match, the prediction and the pick, and the
+// state icon (win, lost, draw, in play, still to come). The newest shown entry carries a green
+// stripe. A hidden entry takes no room. Every icon is made of plain rectangles, so a long list
+// costs no canvas and no image decoding.
+Item {
+    id: rowItem
+    required property var row
+    readonly property var bg: row ? row.w("sprBg") : null
+    readonly property var matchLabel: row ? row.w("lblTran") : null
+    readonly property var dateLeagueLabel: row ? row.w("lblNgayGiai") : null
+    readonly property var oddsLabel: row ? row.w("lblTiLe") : null
+    readonly property var pickLabel: row ? row.w("lblChon") : null
+    readonly property var resultIcon: row ? row.w("SpriteKetQua") : null
+    readonly property var newestMark: row ? row.w("spriteMoiNhat") : null
+    readonly property var inPlayIcon: row ? row.w("spriteDangDa") : null
+    readonly property var turnIcon: inPlayIcon ? inPlayIcon.w("Xoay") : null
+
+    readonly property bool shown: row ? row.visible : false
+    readonly property bool newest: newestMark ? newestMark.visible : false
+    readonly property bool settled: resultIcon ? resultIcon.visible : false
+    readonly property string result: resultIcon ? resultIcon.sprite : ""
+    readonly property bool inPlay: inPlayIcon ? inPlayIcon.visible : false
+    readonly property bool turning: inPlay && turnIcon ? turnIcon.enabled : false
+    property bool pooled: false
+
+    ListView.onPooled: pooled = true
+    ListView.onReused: pooled = false
+
+    // Theme.qml's values, written out so that a row does not create a Theme of its own.
+    readonly property color accent: "#22C55E"
+    readonly property color danger: "#F87171"
+    readonly property color gold: "#F5B83D"
+    readonly property color textSecondary: "#9DB0CC"
+    readonly property color textMuted: "#8798B5"
+    readonly property int pad: 16
+
+    visible: shown
+    height: shown ? card.height + 12 : 0
+
+    Card {
+        id: card
+        x: rowItem.pad
+        y: 6
+        width: rowItem.width - 2 * rowItem.pad
+        height: body.height + 26
+        fill: rowItem.bg ? rowItem.bg.color : "#16263F"
+        borderColor: rowItem.newest ? "#2F7A4F" : "#22385A"
+
+        Rectangle {   // the newest entry's stripe
+            visible: rowItem.newest
+            x: 0; y: 10
+            width: 4; height: parent.height - 20
+            radius: 2
+            color: rowItem.accent
+        }
+
+        Column {
+            id: body
+            x: 16
+            y: 13
+            width: parent.width - 32
+            spacing: 6
+
+            Item {
+                width: parent.width
+                height: 28
+                AppText {
+                    anchors.left: parent.left
+                    anchors.right: stateIcon.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: rowItem.dateLeagueLabel ? rowItem.dateLeagueLabel.text : ""
+                    color: rowItem.newest ? rowItem.accent : rowItem.textSecondary
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+
+                // ---- the state icon ----------------------------------------------------------
+                Item {
+                    id: stateIcon
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28; height: 28
+
+                    Rectangle {   // settled: a filled disc with its mark
+                        anchors.fill: parent
+                        visible: rowItem.settled
+                        radius: 14
+                        color: rowItem.result === "win" ? rowItem.accent : rowItem.result === "Lost" ? rowItem.danger : rowItem.gold
+
+                        Item {    // win: a tick
+                            anchors.fill: parent
+                            visible: rowItem.result === "win"
+                            Rectangle { x: 7; y: 14; width: 7; height: 3; radius: 1.5; rotation: 45; color: "white" }
+                            Rectangle { x: 10; y: 12; width: 12; height: 3; radius: 1.5; rotation: -50; color: "white" }
+                        }
+                        Item {    // lost: a cross
+                            anchors.fill: parent
+                            visible: rowItem.result === "Lost"
+                            Rectangle { anchors.centerIn: parent; width: 14; height: 3; radius: 1.5; rotation: 45; color: "white" }
+                            Rectangle { anchors.centerIn: parent; width: 14; height: 3; radius: 1.5; rotation: -45; color: "white" }
+                        }
+                        Column {  // draw: an equals sign
+                            anchors.centerIn: parent
+                            visible: rowItem.result === "draw"
+                            spacing: 3
+                            Rectangle { width: 12; height: 3; radius: 1.5; color: "#3A2A05" }
+                            Rectangle { width: 12; height: 3; radius: 1.5; color: "#3A2A05" }
+                        }
+                    }
+
+                    Item {        // in play (turning) or still to come (still, dimmed)
+                        anchors.fill: parent
+                        visible: rowItem.inPlay
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 14
+                            color: "transparent"
+                            border.width: 2.5
+                            border.color: rowItem.turning ? "#2F7A4F" : "#2A4166"
+                        }
+                        Rectangle {   // the ball in the middle
+                            anchors.centerIn: parent
+                            width: 8; height: 8; radius: 4
+                            color: rowItem.turning ? rowItem.accent : rowItem.textMuted
+                        }
+                        Item {
+                            id: spinner
+                            anchors.fill: parent
+                            // A head and a fading tail on the ring.
+                            Repeater {
+                                model: 3
+                                Rectangle {
+                                    required property int index
+                                    readonly property real a: (-90 - index * 28) * Math.PI / 180
+                                    x: 14 + 12.75 * Math.cos(a) - width / 2
+                                    y: 14 + 12.75 * Math.sin(a) - height / 2
+                                    width: 5 - index; height: width; radius: width / 2
+                                    color: rowItem.turning ? rowItem.accent : rowItem.textMuted
+                                    opacity: 1 - index * 0.3
+                                }
+                            }
+                            RotationAnimator on rotation {
+                                from: 0; to: 360
+                                duration: 1200
+                                loops: Animation.Infinite
+                                running: rowItem.turning && rowItem.shown && !rowItem.pooled
+                            }
+                        }
+                        Connections {   // still to come: the head rests at the top
+                            target: rowItem
+                            function onTurningChanged() { if (!rowItem.turning) spinner.rotation = 0; }
+                        }
+                    }
+                }
+            }
+
+            AppText {
+                width: parent.width
+                textFormat: Text.PlainText
+                text: rowItem.matchLabel ? rowItem.matchLabel.text : ""
+                font.pixelSize: 16
+                font.weight: Font.Bold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#22344F"
+            }
+
+            Item {
+                width: parent.width
+                height: Math.max(oddsText.height, pick.height)
+                AppText {
+                    id: oddsText
+                    anchors.left: parent.left
+                    anchors.right: pick.left
+                    anchors.rightMargin: 12
+                    textFormat: Text.PlainText
+                    text: rowItem.oddsLabel ? rowItem.oddsLabel.text : ""
+                    color: "#DCE4F0"
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    lineHeight: 1.15
+                }
+                Rectangle {
+                    id: pick
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: Math.min(pickText.implicitWidth + 20, parent.width * 0.45)
+                    height: 28
+                    radius: 14
+                    color: "#1A3A2E"
+                    border.color: "#2F7A4F"
+                    border.width: 1
+                    AppText {
+                        id: pickText
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 20)
+                        textFormat: Text.PlainText
+                        text: rowItem.pickLabel ? rowItem.pickLabel.text : ""
+                        color: rowItem.accent
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+    }
+}

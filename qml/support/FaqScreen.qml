@@ -1,0 +1,155 @@
+import QtQuick
+import "../controls"
+
+// FAQ: the numbered questions with their answers, and the way on to support.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelFAQ")
+    property var table: bridge.find("PanelFAQ/Table")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+    ScreenHeader {
+        id: header
+        title: qsTrId("FAQ")
+        leadingIcon: "back"
+        leadingWidget: screen.w("BtnBack")
+    }
+
+    ListView {
+        id: list
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        model: screen.table ? screen.table.rows : null
+        reuseItems: true
+        spacing: 12
+        topMargin: 16
+        bottomMargin: 24
+        boundsBehavior: Flickable.StopAtBounds
+
+        header: Item {
+            width: ListView.view.width
+            height: intro.implicitHeight + 16
+            AppText {
+                id: intro
+                x: theme.pad
+                width: parent.width - 2 * theme.pad
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                text: qsTrId("FAQIntro")
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+            }
+        }
+
+        delegate: Item {
+            id: item
+            required property var row
+            width: ListView.view.width
+            height: body.implicitHeight + 32
+
+            Card {
+                anchors.fill: parent
+                anchors.leftMargin: theme.pad
+                anchors.rightMargin: theme.pad
+
+                Rectangle {
+                    id: badge
+                    x: 14; y: 16
+                    width: 30; height: 30; radius: 15
+                    color: theme.accentSoft
+                    AppText {
+                        anchors.centerIn: parent
+                        text: item.row ? item.row.w("LblThuTu").text : ""
+                        color: theme.accent
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.Bold
+                    }
+                }
+                Column {
+                    id: body
+                    anchors.left: badge.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    y: 16
+                    spacing: 8
+                    AppText {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        text: item.row ? item.row.w("LblTieuDe").text : ""
+                        font.weight: Font.DemiBold
+                    }
+                    AppText {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        text: item.row ? item.row.w("LblContent").text : ""
+                        color: theme.textSecondary
+                        font.pixelSize: theme.sizeSmall + 1
+                        lineHeight: 1.15
+                    }
+                }
+            }
+        }
+
+        footer: Item {
+            width: ListView.view.width
+            height: help.implicitHeight + 28
+            Column {
+                id: help
+                x: theme.pad
+                y: 20
+                width: parent.width - 2 * theme.pad
+                spacing: 12
+                AppText {
+                    visible: list.count === 0
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
+                    text: qsTrId("FAQEmpty")
+                    color: theme.textMuted
+                    bottomPadding: 12
+                }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTrId("FAQMoreHelp")
+                    color: theme.textSecondary
+                    font.weight: Font.DemiBold
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    AppButton {
+                        width: (parent.width - parent.spacing) / 2
+                        height: 46
+                        widget: screen.w("BtnHoTro")
+                        caption: qsTrId("ContactUs")
+                        iconName: "phone"
+                    }
+                    AppButton {
+                        width: (parent.width - parent.spacing) / 2
+                        height: 46
+                        widget: screen.w("BtnEmail")
+                        caption: qsTrId("SendEmail")
+                        iconName: "mail"
+                        fill: theme.surfaceHigh
+                        captionColor: theme.textPrimary
+                        borderColor: theme.cardBorder
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import "../controls"
+
+// Feedback: a reply address and a message for the service.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelFeedback")
+    property var message: panel ? panel.w("InputFeedback") : null
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: screen.forceActiveFocus() }
+
+    ScreenHeader {
+        id: header
+        title: qsTrId("Feedback")
+        leadingIcon: "back"
+        leadingWidget: screen.w("BtnBack")
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: form.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: form
+            x: theme.pad
+            y: 20
+            width: parent.width - 2 * theme.pad
+            spacing: 18
+
+            Row {
+                width: parent.width
+                spacing: 14
+                Rectangle {
+                    width: 48; height: 48; radius: 24
+                    color: theme.accentSoft
+                    Icon { anchors.centerIn: parent; width: 24; height: 24; name: "thumb"; color: theme.accent }
+                }
+                AppText {
+                    width: parent.width - 62
+                    anchors.verticalCenter: parent.verticalCenter
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
+                    text: qsTrId("FeedbackIntro")
+                    color: theme.textSecondary
+                    font.pixelSize: theme.sizeSmall + 1
+                }
+            }
+
+            InputField {
+                id: email
+                width: parent.width
+                widget: screen.w("InputEmail")
+                label: qsTrId("FeedbackEmail")
+                iconName: "mail"
+                Component.onCompleted: email.input.inputMethodHints = Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            }
+
+            Column {
+                width: parent.width
+                spacing: 6
+                AppText {
+                    width: parent.width
+                    text: qsTrId("FeedbackMessage")
+                    color: theme.textSecondary
+                    font.pixelSize: theme.sizeSmall
+                    font.weight: Font.Medium
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 200
+                    radius: theme.radiusSmall
+                    color: theme.field
+                    border.width: area.activeFocus ? 2 : 1
+                    border.color: area.activeFocus ? theme.accent : theme.fieldBorder
+
+                    ScrollView {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        TextArea {
+                            id: area
+                            background: null
+                            wrapMode: TextEdit.Wrap
+                            textFormat: TextEdit.PlainText
+                            color: theme.textPrimary
+                            placeholderTextColor: theme.textMuted
+                            selectionColor: theme.accentDark
+                            selectedTextColor: "white"
+                            font.family: theme.font
+                            font.pixelSize: theme.sizeBody
+                            placeholderText: screen.message ? screen.message.placeholder : ""
+                            enabled: screen.message ? screen.message.enabled : true
+                            selectByMouse: true
+                            Accessible.name: qsTrId("FeedbackMessage")
+                            // Return sends the form (the app's key routing); Shift+Return starts a new line.
+                            Keys.onReturnPressed: function (event) {
+                                event.accepted = !(event.modifiers & Qt.ShiftModifier);
+                                if (event.accepted) bridge.returnKey();
+                            }
+                            Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+                            // Tab moves on to the send button instead of typing a tab character.
+                            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                            Component.onCompleted: text = screen.message ? screen.message.text : ""
+                            onTextChanged: if (screen.message && text !== screen.message.text) screen.message.type(text)
+                        }
+                    }
+                    Connections {
+                        target: screen.message
+                        function onTextChanged() { if (area.text !== screen.message.text) area.text = screen.message.text; }
+                    }
+                }
+            }
+
+            AppButton {
+                width: parent.width
+                height: 50
+                widget: screen.w("BtnSend")
+                caption: qsTrId("Send")
+                iconName: "check"
+            }
+        }
+    }
+}

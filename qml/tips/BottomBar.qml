@@ -1,0 +1,110 @@
+import QtQuick
+import "../controls"
+
+// The bottom tab bar, plus what sits at the right of the screens' header: the log-in button while
+// logged out, the balance chip while logged in.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelMain")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
+
+    // Log-in pill, top right
+    AppButton {
+        widget: screen.widget("BtnLogin")
+        anchors.right: parent.right
+        anchors.rightMargin: theme.pad
+        y: 20
+        height: 36
+        width: Math.min(implicitWidth, 140)
+        iconName: "user"
+        pixelSize: theme.sizeSmall
+        caption: qsTrId("LoginHome")
+    }
+
+    // Balance chip, top right
+    Rectangle {
+        id: chip
+        readonly property var widget: screen.widget("CoinChip")
+        readonly property string amount: screen.widget("lblCoin") ? screen.widget("lblCoin").text : ""
+        visible: widget ? widget.visible : false
+        anchors.right: parent.right
+        anchors.rightMargin: theme.pad
+        y: 22
+        height: 32
+        width: Math.min(amountText.implicitWidth + 46, 150)
+        radius: height / 2
+        color: "#2A2410"
+        border.color: "#5C4A12"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTrId("Balance") + ": " + amount + " " + qsTrId("CoinUnit")
+        Row {
+            id: coinRow
+            anchors.centerIn: parent
+            spacing: 6
+            Icon {
+                width: 16; height: 16
+                name: "coin"
+                color: theme.gold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                id: amountText
+                width: Math.min(implicitWidth, 150 - 46)
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.amount
+                color: theme.gold
+                font.pixelSize: theme.sizeSmall + 1
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: theme.barHeight
+        color: theme.surface
+
+        Rectangle {  // hairline and a soft shadow above the bar
+            anchors.bottom: parent.top
+            width: parent.width; height: 10
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#00000000" }
+                GradientStop { position: 1; color: "#40000000" }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: theme.divider }
+
+        // Swallows taps between the tabs so they do not reach the screen below.
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: [
+                    { name: "BtnHome", marker: "Vang0", caption: QT_TRID_NOOP("TabHome"), icon: "home" },
+                    { name: "BtnToday", marker: "Vang1", caption: QT_TRID_NOOP("TabToday"), icon: "calendar" },
+                    { name: "BtnTips", marker: "Vang2", caption: QT_TRID_NOOP("TabTips"), icon: "star" },
+                    { name: "BtnLive", marker: "Vang5", caption: QT_TRID_NOOP("TabLive"), icon: "live" },
+                    { name: "BtnChat", marker: "Vang3", caption: QT_TRID_NOOP("TabChat"), icon: "chat" },
+                    { name: "BtnOption", marker: "Vang4", caption: QT_TRID_NOOP("TabMenu"), icon: "menu" }
+                ]
+                TabButton {
+                    required property var modelData
+                    width: bar.width / 6
+                    height: bar.height
+                    widget: screen.widget(modelData.name)
+                    marker: screen.widget(modelData.marker)
+                    caption: qsTrId(modelData.caption)
+                    iconName: modelData.icon
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import "../controls"
+
+// Home: the upcoming tips list.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelHome")
+    property var grid: bridge.find("PanelHome/GridTip")
+    property var refreshFailed: bridge.find("PanelHome/RefreshFailed")
+    readonly property bool failed: refreshFailed ? refreshFailed.visible : false
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.bgTop }
+            GradientStop { position: 0.45; color: theme.bg }
+        }
+    }
+
+    BrandHeader {
+        id: header
+        subtitle: qsTrId("HomeTitle")
+    }
+
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    ListView {
+        id: list
+        anchors.top: status.visible ? status.bottom : header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight
+        clip: true
+        model: screen.grid ? screen.grid.rows : null
+        reuseItems: true
+        spacing: 12
+        topMargin: 8
+        bottomMargin: 16
+        boundsBehavior: Flickable.DragOverBounds
+        delegate: TipRow {
+            width: ListView.view.width
+        }
+    }
+
+    PullToRefresh {
+        view: list
+        widget: screen.panel ? screen.panel.w("BtnRefresh") : null
+    }
+
+    Column {
+        visible: list.count === 0
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56; height: 56
+            stroke: 1.4
+            name: "ball"
+            color: theme.textMuted
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.failed ? qsTrId("HomeFailed") : qsTrId("HomeEmpty")
+            color: theme.textSecondary
+        }
+        AppButton {  // after a failed refresh: fetch the tips again
+            visible: screen.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
+            caption: qsTrId("TryAgain")
+        }
+    }
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import "../controls"
+
+// One super tip: its icon (the server's picture once it has arrived, else the built-in star), the
+// title and the unlock button. A pinned tip (obSuperTip shown) has a gold frame and a "pinned" badge.
+Item {
+    id: rowItem
+    required property var row
+    function w(name) { return rowItem.row ? rowItem.row.w(name) : null; }
+    readonly property var pinStyle: w("obSuperTip")
+    readonly property bool pinned: pinStyle ? pinStyle.visible : false
+    // Each style has its own title label and picture; both carry the same record. The widgets are
+    // looked up once per row; what shows depends on their properties only.
+    readonly property var normalTitle: w("lblLoaiTip")
+    readonly property var pinTitle: w("lblPin")
+    readonly property var normalTexture: w("IconTexture")
+    readonly property var pinTexture: w("PinIconTexture")
+    readonly property var texture: pinned ? pinTexture : normalTexture
+    readonly property var builtIn: w("icon")
+    readonly property var titleLabel: pinned ? pinTitle : normalTitle
+    readonly property string title: titleLabel ? titleLabel.text : ""
+    readonly property string picture: texture && texture.visible ? texture.sprite : ""
+
+    // Theme.qml's values, written out so that a row does not create a Theme of its own.
+    readonly property color gold: "#F5B83D"
+    readonly property color accent: "#22C55E"
+    readonly property int pad: 16
+
+    height: 112
+
+    Card {
+        id: card
+        x: rowItem.pad
+        y: 6
+        width: rowItem.width - 2 * rowItem.pad
+        height: rowItem.height - 12
+        fill: rowItem.pinned ? "#1F2A3A" : "#16263F"
+        borderColor: rowItem.pinned ? "#8A6A2A" : "#22385A"
+
+        Rectangle {  // the pinned tip's warm glow along the top
+            visible: rowItem.pinned
+            anchors.fill: parent
+            radius: 14
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#26F5B83D" }
+                GradientStop { position: 0.7; color: "#00F5B83D" }
+            }
+        }
+
+        // Icon
+        Rectangle {
+            id: iconBox
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: 64; height: 64
+            radius: 14
+            color: rowItem.pinned ? "#33F5B83D" : "#1B2D48"
+            clip: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: rowItem.title !== "" ? rowItem.title : qsTrId("TabTips")
+            Icon {
+                anchors.centerIn: parent
+                visible: (rowItem.builtIn ? rowItem.builtIn.visible : true) || image.status !== Image.Ready
+                width: 30; height: 30
+                name: "star"
+                color: rowItem.gold
+            }
+            Image {
+                id: image
+                anchors.centerIn: parent
+                // Icons under 100 pixels keep their own size (the texture's size), bigger ones fill the box.
+                readonly property size wanted: rowItem.texture ? rowItem.texture.size : Qt.size(0, 0)
+                readonly property bool small: wanted.width > 0 && wanted.width < 100 && wanted.height < 100
+                width: small ? Math.min(wanted.width, parent.width) : parent.width
+                height: small ? Math.min(wanted.height, parent.height) : parent.height
+                source: rowItem.picture
+                visible: source !== "" && !(rowItem.builtIn && rowItem.builtIn.visible)
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                smooth: true
+            }
+        }
+
+        Column {
+            anchors.left: iconBox.right
+            anchors.leftMargin: 12
+            anchors.right: action.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Rectangle {  // the pinned badge
+                visible: rowItem.pinned
+                width: badge.implicitWidth + 14
+                height: 20
+                radius: 10
+                color: "#33F5B83D"
+                border.color: "#8A6A2A"
+                Row {
+                    id: badge
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Icon {
+                        width: 12; height: 12
+                        name: "crown"
+                        color: rowItem.gold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AppText {
+                        text: qsTrId("Pinned")
+                        font.pixelSize: 10
+                        font.weight: Font.Bold
+                        font.letterSpacing: 0.5
+                        font.capitalization: Font.AllUppercase
+                        color: rowItem.gold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+            AppText {
+                width: parent.width
+                text: rowItem.title
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                wrapMode: Text.WordWrap
+                maximumLineCount: rowItem.pinned ? 2 : 3
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignTop
+            }
+        }
+
+        TipButton {
+            id: action
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: 98
+            button: rowItem.w("BtnBuy")
+            background: rowItem.w("BgBtnNap")
+            seeLabel: rowItem.w("SeeLabel")
+            priceLabel: rowItem.w("lblTien")
+            subject: rowItem.title
+        }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import "../controls"
+
+// Super tips: the list in the server's order (pinned tips keep their place, only their style
+// differs), or the empty-list notice with the server's message when no list came.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelSuperTip")
+    property var grid: bridge.find("PanelSuperTip/GridTip")
+    property var caption: bridge.find("PanelSuperTip/lblnoidung")
+    property var emptyNotice: bridge.find("PanelSuperTip/lblThongBaoEmpty")
+    property var emptyText: bridge.find("PanelSuperTip/lblThongBaoEmpty/lblText")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.bgTop }
+            GradientStop { position: 0.45; color: theme.bg }
+        }
+    }
+
+    BrandHeader {
+        id: header
+        subtitle: qsTrId("TabTips")
+    }
+
+    // The list's caption, shown with a list.
+    AppText {
+        id: intro
+        anchors.top: header.bottom
+        x: theme.pad + 2
+        width: parent.width - 2 * theme.pad
+        height: visible ? 22 : 0
+        visible: screen.caption ? screen.caption.visible : false
+        text: qsTrId("SuperTipsIntro")
+        color: theme.textSecondary
+        font.pixelSize: theme.sizeSmall
+    }
+
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: intro.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    ListView {
+        id: list
+        anchors.top: status.visible ? status.bottom : intro.bottom
+        anchors.topMargin: 6
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight
+        clip: true
+        model: screen.grid ? screen.grid.rows : null
+        reuseItems: true
+        bottomMargin: 16
+        boundsBehavior: Flickable.DragOverBounds
+        delegate: SuperTipRow {
+            width: ListView.view.width
+        }
+    }
+
+    PullToRefresh {
+        view: list
+        widget: screen.panel ? screen.panel.w("BtnRefresh") : null
+    }
+
+    // The empty-list notice: the server's message, or the screen's own text.
+    Column {
+        visible: screen.emptyNotice ? screen.emptyNotice.visible : false
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 84; height: 84; radius: 42
+            color: theme.surfaceHigh
+            Icon {
+                anchors.centerIn: parent
+                width: 40; height: 40
+                name: "star"
+                color: theme.gold
+            }
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            text: screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
+            color: theme.textSecondary
+        }
+    }
+}

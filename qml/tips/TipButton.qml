@@ -1,0 +1,107 @@
+import QtQuick
+import "../controls"
+
+// The action button of every tip row, in its three looks: "Free", the price in coins, or "See" once
+// unlocked. The look follows the row's widgets (captions shown, background colour); a tap goes to the
+// button widget, which runs the unlock flow.
+Rectangle {
+    id: action
+    property var button: null
+    property var background: null
+    property var freeLabel: null      // super-tip rows have none
+    property var seeLabel: null
+    property var priceLabel: null
+    property string subject: ""       // what the button unlocks (the teams, a title), for screen readers
+
+    readonly property bool free: freeLabel ? freeLabel.visible : false
+    readonly property bool seen: seeLabel ? seeLabel.visible : false
+    readonly property bool priced: priceLabel ? priceLabel.visible : false
+    readonly property string caption: free ? qsTrId("Free")
+                                    : seen ? qsTrId("See")
+                                    : priced ? priceLabel.text + " " + qsTrId("CoinUnit") : ""
+
+    visible: button ? button.visible : false
+    width: 104
+    height: 42
+    radius: height / 2
+    color: background ? background.color : "#22C55E"
+    scale: tapArea.pressed ? 0.95 : 1
+    Behavior on scale { NumberAnimation { duration: 90 } }
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: subject !== "" ? subject + ": " + caption : caption
+    Accessible.onPressAction: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    function activate() { if (button) button.tap(); }
+
+    Rectangle {  // a soft sheen, light enough that the captions keep 4.5:1
+        anchors.fill: parent
+        radius: parent.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#18FFFFFF" }
+            GradientStop { position: 1; color: "#00FFFFFF" }
+        }
+    }
+    Rectangle {  // keyboard focus ring
+        visible: action.activeFocus
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: height / 2
+        color: "transparent"
+        border.color: "#F4F7FB"
+        border.width: 2
+    }
+    // "Free" or "See": one caption, only "Free" shrinks to fit.
+    AppText {
+        anchors.centerIn: parent
+        width: parent.width - 12
+        horizontalAlignment: Text.AlignHCenter
+        visible: action.free || action.seen
+        text: action.free ? qsTrId("Free") : qsTrId("See")
+        font.pixelSize: 13
+        font.weight: Font.Bold
+        fontSizeMode: action.free ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 10
+        // White on the free look's green is 3.9:1; the dark caption is 4.8:1 or more.
+        color: action.free ? "#0B1422" : "white"
+    }
+    Row {
+        anchors.centerIn: parent
+        spacing: 5
+        visible: action.priced
+        Icon {
+            width: 16; height: 16
+            name: "coin"
+            color: "#F5B83D"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            AppText {  // long prices shrink to fit the button
+                width: Math.min(implicitWidth, action.width - 38)
+                text: action.priceLabel ? action.priceLabel.text : ""
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                color: "white"
+                height: 18
+            }
+            AppText {
+                text: qsTrId("CoinUnit")
+                font.pixelSize: 10
+                color: "#E6FFFFFF"
+                height: 12
+            }
+        }
+    }
+    MouseArea {
+        id: tapArea
+        anchors.fill: parent
+        anchors.margins: -6
+        onClicked: action.activate()
+    }
+}

@@ -1,0 +1,226 @@
+import QtQuick
+import "../controls"
+
+// A tip's detail: the match, the prediction, the correct score and the analysis.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelTip")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+    function label(name) { return screen.panel ? screen.panel.w(name).text : ""; }
+
+    Rectangle { anchors.fill: parent; color: theme.bg }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
+
+    ScreenHeader {
+        id: header
+        title: screen.label("lblTop")
+        leadingIcon: "close"
+        leadingWidget: screen.panel ? screen.panel.w("BtnClose") : null
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: body.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: body
+            x: theme.pad
+            y: 18
+            width: parent.width - 2 * theme.pad
+            spacing: 16
+
+            // Opened from the device without a network: the content the user bought, kept here.
+            Rectangle {
+                property var saved: screen.panel ? screen.panel.w("lblSaved") : null
+                visible: saved ? saved.visible : false
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: savedRow.implicitWidth + 24
+                height: 30
+                radius: 15
+                color: theme.accentSoft
+                border.width: 1
+                border.color: theme.accentDark
+                Row {
+                    id: savedRow
+                    anchors.centerIn: parent
+                    spacing: 7
+                    Icon { width: 14; height: 14; name: "check"; color: theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.parent.saved ? parent.parent.saved.text : ""
+                        color: theme.accent
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+
+            // Match card
+            Card {
+                width: parent.width
+                height: matchColumn.implicitHeight + 36
+                Rectangle {  // a pitch-green glow along the top
+                    anchors.left: parent.left; anchors.right: parent.right
+                    height: 60; radius: theme.radius
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#3322C55E" }
+                        GradientStop { position: 1; color: "#0022C55E" }
+                    }
+                }
+                Column {
+                    id: matchColumn
+                    x: 18; y: 18
+                    width: parent.width - 36
+                    spacing: 16
+                    AppText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: screen.label("lblTenGiai")
+                        color: theme.accent
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.DemiBold
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 0.5
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                    }
+                    Item {
+                        width: parent.width
+                        height: Math.max(homeCol.implicitHeight, guestCol.implicitHeight)
+                        Column {
+                            id: homeCol
+                            width: (parent.width - 56) / 2
+                            spacing: 8
+                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 40; name: "shield"; color: "#4F8EF7" }
+                            AppText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                text: screen.label("lblTeamHome")
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 44; height: 28; radius: 14
+                            color: theme.surfaceHigh
+                            AppText {
+                                anchors.centerIn: parent
+                                text: "VS"
+                                color: theme.textSecondary
+                                font.pixelSize: theme.sizeSmall
+                                font.weight: Font.Bold
+                            }
+                        }
+                        Column {
+                            id: guestCol
+                            anchors.right: parent.right
+                            width: (parent.width - 56) / 2
+                            spacing: 8
+                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 40; name: "shield"; color: "#F2994A" }
+                            AppText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                text: screen.label("lblTeamGuess")
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 6
+                        Icon { width: 15; height: 15; name: "clock"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                        AppText {
+                            text: screen.label("lblTime")
+                            color: theme.textSecondary
+                            font.pixelSize: theme.sizeSmall
+                        }
+                    }
+                }
+            }
+
+            // Prediction and correct score
+            Row {
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    model: [
+                        { caption: QT_TRID_NOOP("Prediction"), label: "lblPredict", icon: "check" },
+                        { caption: QT_TRID_NOOP("CorrectScore"), label: "lblCorrectScore", icon: "ball" }
+                    ]
+                    Card {
+                        required property var modelData
+                        width: (parent.width - 12) / 2
+                        height: 104
+                        fill: theme.accentSoft
+                        borderColor: "#2A5A44"
+                        Column {
+                            x: 14; y: 14
+                            width: parent.width - 28
+                            spacing: 8
+                            Row {
+                                spacing: 6
+                                Icon { width: 15; height: 15; name: modelData.icon; color: theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                AppText {
+                                    text: qsTrId(modelData.caption)
+                                    color: theme.textSecondary
+                                    font.pixelSize: theme.sizeSmall
+                                }
+                            }
+                            AppText {
+                                width: parent.width
+                                text: screen.label(modelData.label)
+                                font.pixelSize: theme.sizeTitle
+                                font.weight: Font.Bold
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 13
+                                height: 54
+                                verticalAlignment: Text.AlignTop
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Analysis
+            Card {
+                width: parent.width
+                height: analysis.implicitHeight + 36
+                Column {
+                    id: analysis
+                    x: 18; y: 18
+                    width: parent.width - 36
+                    spacing: 10
+                    AppText {
+                        text: qsTrId("Analysis")
+                        font.pixelSize: theme.sizeHeading
+                        font.weight: Font.Bold
+                    }
+                    AppText {
+                        width: parent.width
+                        text: screen.label("lblContent")
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        color: "#D5DEEA"
+                        lineHeight: 1.3
+                        verticalAlignment: Text.AlignTop
+                    }
+                }
+            }
+        }
+    }
+}

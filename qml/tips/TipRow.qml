@@ -1,0 +1,137 @@
+import QtQuick
+import "../controls"
+
+// One tip of a list: league, kick-off time, the two teams and the action button.
+Item {
+    id: rowItem
+    required property var row
+    property var button: row ? row.w("BtnMuaTip") : null
+    property var background: row ? row.w("BgBtnNap") : null
+    property var freeLabel: row ? row.w("FreeLabel") : null
+    property var seeLabel: row ? row.w("SeeLabel") : null
+    property var priceLabel: row ? row.w("lblTien") : null
+
+    Theme { id: theme }
+    height: 128
+
+    Card {
+        anchors.fill: parent
+        anchors.leftMargin: theme.pad
+        anchors.rightMargin: theme.pad
+
+        // League and time
+        Rectangle {
+            id: leagueDot
+            width: 6; height: 6; radius: 3
+            color: theme.accent
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: league.verticalCenter
+        }
+        AppText {
+            id: league
+            anchors.left: leagueDot.right
+            anchors.leftMargin: 8
+            anchors.right: timeBox.left
+            anchors.rightMargin: 10
+            y: 12
+            height: 20
+            text: rowItem.row ? rowItem.row.w("lblTenGiai").text : ""
+            color: theme.accent
+            font.pixelSize: theme.sizeSmall
+            font.weight: Font.DemiBold
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.4
+        }
+        Row {
+            id: timeBox
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: league.verticalCenter
+            spacing: 5
+            Icon {
+                width: 14; height: 14
+                stroke: 2
+                name: "clock"
+                color: theme.textSecondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                text: rowItem.row ? rowItem.row.w("lblTime").text : ""
+                color: theme.textSecondary
+                font.pixelSize: theme.sizeSmall
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Rectangle {
+            id: rule
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            y: 40
+            height: 1
+            color: theme.divider
+        }
+
+        // Teams
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.right: action.left
+            anchors.rightMargin: 12
+            anchors.top: rule.bottom
+            anchors.topMargin: 11
+            spacing: 8
+            Row {
+                width: parent.width
+                spacing: 10
+                Icon {
+                    width: 20; height: 20
+                    name: "shield"
+                    color: "#4F8EF7"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppText {
+                    width: parent.width - 30
+                    text: rowItem.row ? rowItem.row.w("lblTeam1").text : ""
+                    font.pixelSize: theme.sizeBody
+                    font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 10
+                Icon {
+                    width: 20; height: 20
+                    name: "shield"
+                    color: "#F2994A"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppText {
+                    width: parent.width - 30
+                    text: rowItem.row ? rowItem.row.w("lblTeam2").text : ""
+                    font.pixelSize: theme.sizeBody
+                    font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+
+        // Action button
+        TipButton {
+            id: action
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.top: rule.bottom
+            anchors.topMargin: 18
+            button: rowItem.button
+            background: rowItem.background
+            freeLabel: rowItem.freeLabel
+            seeLabel: rowItem.seeLabel
+            priceLabel: rowItem.priceLabel
+            subject: rowItem.row ? rowItem.row.w("lblTeam1").text + " – " + rowItem.row.w("lblTeam2").text : ""
+        }
+    }
+}

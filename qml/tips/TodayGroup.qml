@@ -1,0 +1,152 @@
+import QtQuick
+import "../controls"
+
+// A group of today's tips: the header (league, number of tips, arrow) and the group's rows. A tap on
+// the header folds the rows away or brings them back; the group's height follows the fold, so the
+// groups below move up or down with it.
+Item {
+    id: group
+    required property var row           // the group header widget
+    readonly property var button: row ? row.w("BtnGroup") : null
+    readonly property var grid: row ? row.w("gridToday") : null
+    readonly property var arrow: row ? row.w("spriteMuiten") : null
+    readonly property bool expanded: grid ? grid.visible : false
+    readonly property string league: row ? row.w("lbltengiai").text : ""
+    // The fold runs as long as the header's animation in the screen definition (HeaderTweenMs).
+    readonly property int foldMs: 200
+
+    // Theme.qml's values, written out so that a group does not create a Theme of its own.
+    readonly property color accent: "#22C55E"
+    readonly property color textSecondary: "#9DB0CC"
+    readonly property int pad: 16
+    readonly property int rowHeight: 86  // TodayTipRow's
+    readonly property var view: ListView.view  // the list of groups
+
+    visible: row ? row.visible : false
+    height: visible ? card.height + 12 : 0
+
+    Card {
+        id: card
+        x: group.pad
+        y: 0
+        width: group.width - 2 * group.pad
+        height: header.height + rows.height
+
+        Item {
+            id: header
+            width: parent.width
+            height: 52
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: group.league
+            Accessible.description: group.expanded ? qsTrId("GroupExpanded")
+                                                   : qsTrId("GroupCollapsed")
+            Accessible.onPressAction: toggle()
+            Keys.onSpacePressed: toggle()
+            Keys.onReturnPressed: toggle()
+            Keys.onEnterPressed: toggle()
+            function toggle() { if (group.button) group.button.tap(); }
+
+            Rectangle {  // keyboard focus ring
+                visible: header.activeFocus
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 12
+                color: "transparent"
+                border.color: "#F4F7FB"
+                border.width: 2
+            }
+            Rectangle {
+                id: dot
+                x: 14
+                width: 6; height: 6; radius: 3
+                color: group.accent
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                anchors.left: dot.right
+                anchors.leftMargin: 8
+                anchors.right: count.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: group.league
+                color: group.accent
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.4
+            }
+            Rectangle {
+                id: count
+                anchors.right: chevron.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(24, countText.implicitWidth + 12)
+                height: 22
+                radius: 11
+                color: "#1B2D48"
+                AppText {
+                    id: countText
+                    anchors.centerIn: parent
+                    text: group.grid ? group.grid.count : ""
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: group.textSecondary
+                }
+            }
+            // Down while the rows show ("muitenxuong"), pointing left once folded ("muitentrai").
+            Icon {
+                id: chevron
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18; height: 18
+                name: "chevron"
+                color: group.textSecondary
+                rotation: group.arrow && group.arrow.sprite === "muitentrai" ? 180 : 90
+                Behavior on rotation { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: header.toggle()
+            }
+        }
+
+        Item {
+            id: rows
+            anchors.top: header.bottom
+            x: 8
+            width: parent.width - 16
+            // From the rows' count: the list measures this group before any of its rows exists.
+            height: group.expanded ? (group.grid ? group.grid.count : 0) * group.rowHeight + 8 : 0
+            clip: true
+            visible: height > 0
+            Behavior on height { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
+
+            // A group's rows reach far below the screen: each is created when it comes within a row of
+            // the list's visible part, not with the group, and kept from then on.
+            Repeater {
+                model: group.grid ? group.grid.rows : null
+                delegate: Loader {
+                    id: slot
+                    required property var row
+                    required property int index
+                    readonly property real rowTop: group.y + rows.y + index * group.rowHeight
+                    y: index * group.rowHeight
+                    width: rows.width
+                    height: group.rowHeight
+                    readonly property bool near: group.view !== null && rowTop + 2 * height > group.view.contentY
+                                                 && rowTop - height < group.view.contentY + group.view.height
+                    // Once made, a row stays while its group does: nothing a user reaches (a button
+                    // with the keyboard focus) goes away under them while the list scrolls.
+                    property bool kept: false
+                    onNearChanged: if (near) kept = true
+                    active: near || kept
+                    sourceComponent: Component {
+                        TodayTipRow { row: slot.row }
+                    }
+                }
+            }
+        }
+    }
+}

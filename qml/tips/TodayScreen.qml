@@ -1,0 +1,146 @@
+import QtQuick
+import "../controls"
+
+// Today's tips: the two orderings (by league, by kick-off time) over the groups the server sent, in
+// its order, each with a header that folds its rows away.
+Item {
+    id: screen
+    property var panel: bridge.find("PanelToday")
+    property var table: bridge.find("PanelToday/tableToday")
+    property var byLeague: bridge.find("PanelToday/GiaiDauToggle")
+    property var byTime: bridge.find("PanelToday/ThoiGianToggle")
+    visible: panel ? panel.visible : false
+
+    Theme { id: theme }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.bgTop }
+            GradientStop { position: 0.45; color: theme.bg }
+        }
+    }
+
+    BrandHeader {
+        id: header
+        subtitle: qsTrId("TodayTitle")
+    }
+
+    // The two orderings; the one on shows the ordering of the list on screen.
+    Rectangle {
+        id: orderings
+        anchors.top: header.bottom
+        x: theme.pad
+        width: parent.width - 2 * theme.pad
+        height: 42
+        radius: 21
+        color: theme.field
+        border.color: theme.cardBorder
+        Row {
+            anchors.fill: parent
+            anchors.margins: 4
+            Repeater {
+                model: [{ toggle: screen.byLeague, key: QT_TRID_NOOP("ByLeague") }, { toggle: screen.byTime, key: QT_TRID_NOOP("ByTime") }]
+                delegate: Rectangle {
+                    id: choice
+                    required property var modelData
+                    readonly property bool on: modelData.toggle ? modelData.toggle.on : false
+                    width: parent.width / 2
+                    height: parent.height
+                    radius: height / 2
+                    color: on ? theme.accent : "transparent"
+                    Behavior on color { ColorAnimation { duration: 150 } }
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: qsTrId(modelData.key)
+                    Accessible.checkable: true
+                    Accessible.checked: on
+                    Accessible.onPressAction: choose()
+                    Keys.onSpacePressed: choose()
+                    Keys.onReturnPressed: choose()
+                    Keys.onEnterPressed: choose()
+                    function choose() { if (modelData.toggle) modelData.toggle.tap(); }
+
+                    Rectangle {  // keyboard focus ring
+                        visible: choice.activeFocus
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: "transparent"
+                        border.color: theme.textPrimary
+                        border.width: 2
+                    }
+                    AppText {
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTrId(choice.modelData.key)
+                        font.pixelSize: theme.sizeSmall
+                        font.weight: Font.DemiBold
+                        color: choice.on ? theme.textOnLight : theme.textSecondary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: choice.choose()
+                    }
+                }
+            }
+        }
+    }
+
+    ListStatusPill {
+        id: status
+        label: screen.panel ? screen.panel.w("lblListStatus") : null
+        anchors.top: orderings.bottom
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    ListView {
+        id: list
+        anchors.top: status.visible ? status.bottom : orderings.bottom
+        anchors.topMargin: status.visible ? 8 : 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: theme.barHeight
+        clip: true
+        model: screen.table ? screen.table.rows : null
+        topMargin: 2
+        bottomMargin: 16
+        boundsBehavior: Flickable.DragOverBounds
+        delegate: TodayGroup {
+            width: ListView.view.width
+        }
+        // The table is laid out again after a group folded or unfolded, and once after it was filled.
+        Connections {
+            target: screen.table
+            function onLayoutRevisionChanged() { list.forceLayout(); }
+        }
+    }
+
+    PullToRefresh {
+        view: list
+        widget: screen.panel ? screen.panel.w("BtnRefresh") : null
+    }
+
+    Column {
+        visible: list.count === 0
+        anchors.centerIn: list
+        spacing: 14
+        width: parent.width - 64
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56; height: 56
+            stroke: 1.4
+            name: "ball"
+            color: theme.textMuted
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTrId("TodayEmpty")
+            color: theme.textSecondary
+        }
+    }
+}

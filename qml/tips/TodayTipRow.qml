@@ -1,0 +1,134 @@
+import QtQuick
+import "../controls"
+
+// One of today's tips inside its group: kick-off time and day, the two teams, the three odds columns
+// (home price, handicap, away price) and the action button. The background alternates with the row's
+// position in its group (the row's sprBg colour).
+Item {
+    id: rowItem
+    required property var row
+    function w(name) { return rowItem.row ? rowItem.row.w(name) : null; }
+    function label(name) { var x = rowItem.w(name); return x ? x.text : ""; }
+    readonly property var bg: w("sprBg")
+
+    // Theme.qml's values, written out so that a row does not create a Theme of its own.
+    readonly property color accent: "#22C55E"
+    readonly property color textSecondary: "#9DB0CC"
+    readonly property color textMuted: "#6B7F9E"
+    readonly property color divider: "#22344F"
+
+    height: 86
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: rowItem.bg ? rowItem.bg.color : "#16263F"
+    }
+
+    // Kick-off
+    Column {
+        id: kickOff
+        x: 14
+        width: 50
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: rowItem.label("lblTime")
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: rowItem.label("lblDay")
+            font.pixelSize: 11
+            color: rowItem.textSecondary
+        }
+    }
+    Rectangle {
+        id: split
+        anchors.left: kickOff.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: parent.height - 28
+        color: rowItem.divider
+    }
+
+    // Teams and odds
+    Column {
+        anchors.left: split.right
+        anchors.leftMargin: 12
+        anchors.right: action.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        TeamLine { name: "lblHome"; dot: "#4F8EF7" }
+        TeamLine { name: "lblGuess"; dot: "#F2994A" }
+        Row {
+            spacing: 6
+            topPadding: 2
+            OddsChip { name: "lblRateHome" }
+            OddsChip { name: "lblChap"; line: true }
+            OddsChip { name: "lblRateGuess" }
+        }
+    }
+
+    // Written out rather than repeated over a list: a row is created while the list scrolls, and
+    // a Repeater costs more than the few items it would make.
+    component TeamLine: Row {
+        property string name
+        property color dot
+        width: parent.width
+        spacing: 8
+        Rectangle {
+            width: 8; height: 8; radius: 4
+            color: parent.dot
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        AppText {
+            width: parent.width - 16
+            text: rowItem.label(parent.name)
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    component OddsChip: Rectangle {
+        property string name
+        property bool line: false
+        readonly property string value: rowItem.label(name)
+        visible: value !== ""
+        width: Math.max(34, odds.implicitWidth + 12)
+        height: 20
+        radius: 6
+        color: line ? "#1A3A2E" : "#0F1B2E"
+        border.color: line ? "#2F7A4F" : "#2A4166"
+        border.width: 1
+        AppText {
+            id: odds
+            anchors.centerIn: parent
+            text: parent.value
+            font.pixelSize: 11
+            font.weight: parent.line ? Font.DemiBold : Font.Normal
+            color: parent.line ? rowItem.accent : rowItem.textSecondary
+        }
+    }
+
+    TipButton {
+        id: action
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 92
+        height: 38
+        button: rowItem.w("BtnMuaTip")
+        background: rowItem.w("BgBtnNap")
+        freeLabel: rowItem.w("FreeLabel")
+        seeLabel: rowItem.w("SeeLabel")
+        priceLabel: rowItem.w("lblTien")
+        subject: rowItem.label("lblHome") + " – " + rowItem.label("lblGuess")
+    }
+}

@@ -9,9 +9,8 @@ Window {
     height: 760
     visible: true
     title: "Matchday"
-    color: theme.bg
+    color: Theme.bg
 
-    Theme { id: theme }
 
     // Keys go to the stage again once the field that had them is hidden.
     onActiveFocusItemChanged: if (activeFocusItem === null || activeFocusItem === contentItem) stage.forceActiveFocus()
@@ -20,7 +19,7 @@ Window {
     // the window's colour fill the sides.
     Item {
         id: stage
-        width: Math.min(parent.width, theme.maxContentWidth)
+        width: Math.min(parent.width, Theme.maxContentWidth)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         focus: true

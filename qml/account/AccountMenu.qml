@@ -11,7 +11,6 @@ Item {
     readonly property bool shown: panel ? panel.visible : false
     visible: shown || drawer.x > -drawer.width
 
-    Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
 
@@ -29,7 +28,7 @@ Item {
         height: parent.height
         x: screen.shown ? 0 : -width
         Behavior on x { NumberAnimation { duration: 240; easing.type: Easing.OutCubic } }
-        color: theme.surface
+        color: Theme.surface
         MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
         Rectangle {  // edge shadow
@@ -49,7 +48,7 @@ Item {
             height: headColumn.implicitHeight + 48
             gradient: Gradient {
                 GradientStop { position: 0; color: "#16432F" }
-                GradientStop { position: 1; color: theme.surface }
+                GradientStop { position: 1; color: Theme.surface }
             }
 
             Column {
@@ -70,7 +69,7 @@ Item {
                             id: avatar
                             property var texture: screen.w("txtAvatar")
                             width: 60; height: 60; radius: 30
-                            color: texture ? texture.color : theme.accent
+                            color: texture ? texture.color : Theme.accent
                             visible: texture ? texture.visible : true
                             border.color: "#40FFFFFF"
                             border.width: 2
@@ -79,7 +78,7 @@ Item {
                                 text: screen.label("lblTenRutGon")
                                 font.pixelSize: 26
                                 font.weight: Font.Bold
-                                color: theme.textOn(avatar.color)
+                                color: Theme.textOn(avatar.color)
                                 style: Text.Raised
                                 styleColor: "#40000000"
                             }
@@ -91,13 +90,13 @@ Item {
                             AppText {
                                 width: parent.width
                                 text: screen.label("lblTen")
-                                font.pixelSize: theme.sizeHeading
+                                font.pixelSize: Theme.sizeHeading
                                 font.weight: Font.Bold
                             }
                             Row {
                                 spacing: 4
-                                AppText { text: "ID"; color: theme.textMuted; font.pixelSize: theme.sizeSmall }
-                                AppText { text: screen.label("lblUID"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
+                                AppText { text: "ID"; color: Theme.textMuted; font.pixelSize: Theme.sizeSmall }
+                                AppText { text: screen.label("lblUID"); color: Theme.textSecondary; font.pixelSize: Theme.sizeSmall }
                             }
                         }
                     }
@@ -108,21 +107,21 @@ Item {
                             width: vipBox.visible ? (parent.width - 10) / 2 : parent.width
                             height: 58
                             radius: 12
-                            color: theme.field
-                            border.color: theme.cardBorder
+                            color: Theme.field
+                            border.color: Theme.cardBorder
                             Column {
                                 x: 12
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 24
                                 spacing: 2
-                                AppText { width: parent.width; text: qsTrId("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                                AppText { width: parent.width; text: qsTrId("Balance"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                                 Row {
                                     spacing: 6
-                                    Icon { width: 16; height: 16; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                                    Icon { width: 16; height: 16; name: "coin"; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
                                     AppText {
                                         text: screen.label("lblTienGold")
-                                        color: theme.gold
-                                        font.pixelSize: theme.sizeBody + 1
+                                        color: Theme.gold
+                                        font.pixelSize: Theme.sizeBody + 1
                                         font.weight: Font.Bold
                                     }
                                 }
@@ -136,8 +135,8 @@ Item {
                             width: (parent.width - 10) / 2
                             height: 58
                             radius: 12
-                            color: theme.field
-                            border.color: theme.cardBorder
+                            color: Theme.field
+                            border.color: Theme.cardBorder
                             Column {
                                 x: 12
                                 anchors.verticalCenter: parent.verticalCenter
@@ -158,14 +157,14 @@ Item {
                                             color: "white"
                                         }
                                     }
-                                    AppText { text: qsTrId("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                                    AppText { text: qsTrId("VipUntil"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                                 }
                                 AppText {
                                     property var vipDate: screen.w("lblSoNgayVip")
                                     visible: vipDate ? vipDate.visible : false
                                     width: parent.width
                                     text: vipDate ? vipDate.text : ""
-                                    font.pixelSize: theme.sizeSmall
+                                    font.pixelSize: Theme.sizeSmall
                                     font.weight: Font.DemiBold
                                     color: "#C4B5FD"
                                     fontSizeMode: Text.HorizontalFit
@@ -174,7 +173,7 @@ Item {
                                 AppText {
                                     visible: vipBox.dash ? vipBox.dash.visible : false
                                     text: "—"
-                                    color: theme.textMuted
+                                    color: Theme.textMuted
                                 }
                             }
                         }
@@ -188,15 +187,15 @@ Item {
                     spacing: 12
                     Rectangle {
                         width: 60; height: 60; radius: 30
-                        color: theme.surfaceHigh
-                        Icon { anchors.centerIn: parent; width: 30; height: 30; name: "user"; color: theme.textSecondary }
+                        color: Theme.surfaceHigh
+                        Icon { anchors.centerIn: parent; width: 30; height: 30; name: "user"; color: Theme.textSecondary }
                     }
                     AppText {
                         width: parent.width
                         wrapMode: Text.WordWrap
                         text: qsTrId("Guest")
-                        color: theme.textSecondary
-                        font.pixelSize: theme.sizeSmall + 1
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.sizeSmall + 1
                     }
                     AppButton {
                         property var button: screen.w("BtnLoginGuest")
@@ -257,7 +256,7 @@ Item {
             x: 20
             width: parent.width - 40
             spacing: 12
-            Rectangle { width: parent.width; height: 1; color: theme.divider }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
             AppButton {
                 width: parent.width
                 height: 46
@@ -273,13 +272,13 @@ Item {
                 visible: email ? email.visible : false
                 width: parent.width
                 text: email ? email.text : ""
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
             }
             AppText {
                 text: qsTrId("Version")
-                color: theme.textMuted
-                font.pixelSize: theme.sizeTiny
+                color: Theme.textMuted
+                font.pixelSize: Theme.sizeTiny
             }
         }
     }

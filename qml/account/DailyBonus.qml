@@ -9,17 +9,16 @@ Item {
     property var vipBlock: panel ? panel.w("VipBlock") : null
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Mask {}
 
     Card {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 40, theme.maxDialogWidth)
+        width: Math.min(parent.width - 40, Theme.maxDialogWidth)
         height: 396
         radius: 24
-        fill: theme.surfaceHigh
+        fill: Theme.surfaceHigh
         scale: screen.visible ? 1 : 0.9
         Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
 
@@ -59,7 +58,7 @@ Item {
             anchors.leftMargin: 20; anchors.rightMargin: 20
             horizontalAlignment: Text.AlignHCenter
             text: screen.panel ? screen.panel.w("LblNoiDung").text : ""
-            font.pixelSize: theme.sizeTitle
+            font.pixelSize: Theme.sizeTitle
             font.weight: Font.Bold
         }
         AppText {
@@ -71,8 +70,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("DailyGift")
-            color: theme.textSecondary
-            font.pixelSize: theme.sizeSmall + 1
+            color: Theme.textSecondary
+            font.pixelSize: Theme.sizeSmall + 1
         }
 
         Item {
@@ -84,7 +83,7 @@ Item {
 
             Repeater {
                 model: [
-                    { block: "TienBlock", label: "lblTien", icon: "coin", tint: theme.gold },
+                    { block: "TienBlock", label: "lblTien", icon: "coin", tint: Theme.gold },
                     { block: "VipBlock", label: "lblVip", icon: "crown", tint: "#C084FC" }
                 ]
                 Rectangle {
@@ -94,8 +93,8 @@ Item {
                     width: 150; height: 92
                     radius: 16
                     x: blocks.width / 2 + (block ? block.pos.x : 0) - width / 2
-                    color: theme.field
-                    border.color: theme.cardBorder
+                    color: Theme.field
+                    border.color: Theme.cardBorder
                     Column {
                         anchors.centerIn: parent
                         spacing: 6
@@ -110,7 +109,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: block ? block.w(modelData.label).text : ""
-                            font.pixelSize: theme.sizeHeading
+                            font.pixelSize: Theme.sizeHeading
                             font.weight: Font.Bold
                             color: modelData.tint
                             fontSizeMode: Text.HorizontalFit
@@ -128,7 +127,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 48
             caption: qsTrId("Close")
-            fill: theme.gold
+            fill: Theme.gold
             captionColor: "#3B2300"
         }
     }

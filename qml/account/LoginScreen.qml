@@ -9,15 +9,14 @@ Item {
     property var registerForm: panel ? panel.w("DangKyObject") : null
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: "#123A2C" }
-            GradientStop { position: 0.32; color: theme.bgTop }
-            GradientStop { position: 1; color: theme.bg }
+            GradientStop { position: 0.32; color: Theme.bgTop }
+            GradientStop { position: 1; color: Theme.bg }
         }
     }
     // Pitch lines in the background
@@ -66,7 +65,7 @@ Item {
                     width: 64; height: 64; radius: 20
                     gradient: Gradient {
                         GradientStop { position: 0; color: "#34D399" }
-                        GradientStop { position: 1; color: theme.accentDark }
+                        GradientStop { position: 1; color: Theme.accentDark }
                     }
                     Icon {
                         anchors.centerIn: parent
@@ -97,8 +96,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTrId("LoginSubtitle")
-                    color: theme.textSecondary
-                    font.pixelSize: theme.sizeSmall + 1
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.sizeSmall + 1
                 }
             }
 
@@ -135,14 +134,14 @@ Item {
                     }
                     Item {
                         width: parent.width; height: 14
-                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1; color: theme.divider }
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1; color: Theme.divider }
                     }
                     AppButton {
                         width: parent.width
                         widget: screen.widget("BtnLoginFacebook")
                         caption: qsTrId("LoginFacebook")
                         iconName: "facebook"
-                        fill: theme.facebook
+                        fill: Theme.facebook
                         captionColor: "white"
                     }
                 }
@@ -153,7 +152,7 @@ Item {
                 width: Math.min(implicitWidth, parent.width)
                 widget: screen.widget("BtnMoDangKy")
                 caption: qsTrId("NoAccount")
-                pixelSize: theme.sizeBody
+                pixelSize: Theme.sizeBody
             }
 
             // Registration form
@@ -217,7 +216,7 @@ Item {
                 width: Math.min(implicitWidth, parent.width)
                 widget: screen.widget("BtnQuayLai")
                 caption: qsTrId("BackToLogin")
-                pixelSize: theme.sizeBody
+                pixelSize: Theme.sizeBody
             }
         }
     }

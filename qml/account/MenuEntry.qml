@@ -9,7 +9,6 @@ Item {
     property string caption: ""
     property string iconName: ""
 
-    Theme { id: theme }
     visible: section !== "" || (widget ? widget.visible : true)
     height: section !== "" ? 36 : 46
 
@@ -28,8 +27,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
         text: entry.section
-        color: theme.textMuted
-        font.pixelSize: theme.sizeTiny
+        color: Theme.textMuted
+        font.pixelSize: Theme.sizeTiny
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.8
@@ -49,7 +48,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 20; height: 20
             name: entry.iconName
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
         AppText {
             anchors.left: glyph.right
@@ -66,7 +65,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 14; height: 14
             name: "chevron"
-            color: theme.textMuted
+            color: Theme.textMuted
         }
         FocusRing { control: entry; radius: 8; gap: -2 }
         MouseArea {

@@ -7,9 +7,8 @@ Item {
     property var panel: bridge.find("PrivacyPolicy")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
@@ -38,7 +37,7 @@ Item {
             verticalAlignment: Text.AlignTop
             lineHeight: 1.3
             color: "#D5DEEA"
-            font.pixelSize: theme.sizeSmall + 1
+            font.pixelSize: Theme.sizeSmall + 1
             text: bridge.policyText
         }
     }
@@ -48,7 +47,7 @@ Item {
         y: flick.y + flick.visibleArea.yPosition * flick.height
         width: 3; radius: 1.5
         height: flick.visibleArea.heightRatio * flick.height
-        color: theme.textMuted
+        color: Theme.textMuted
         visible: flick.visibleArea.heightRatio < 1
         opacity: 0.6
     }
@@ -58,8 +57,8 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 84
-        color: theme.bgTop
-        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        color: Theme.bgTop
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         AppButton {
             anchors.centerIn: parent
             width: parent.width - 40

@@ -8,7 +8,6 @@ Item {
     property var panel: bridge.find("PanelProfile")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
     // Any field taking input means the form is being edited.
@@ -21,7 +20,7 @@ Item {
         return false;
     }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
@@ -41,9 +40,9 @@ Item {
 
         Column {
             id: body
-            x: theme.pad
+            x: Theme.pad
             y: 18
-            width: parent.width - 2 * theme.pad
+            width: parent.width - 2 * Theme.pad
             spacing: 16
 
             // Avatar, name and id
@@ -54,7 +53,7 @@ Item {
                     id: disc
                     property var texture: screen.w("txtAvatar")
                     width: 64; height: 64; radius: 32
-                    color: texture ? texture.color : theme.accent
+                    color: texture ? texture.color : Theme.accent
                     border.color: "#40FFFFFF"
                     border.width: 2
                     AppText {
@@ -62,7 +61,7 @@ Item {
                         text: screen.label("lblTenRutGon")
                         font.pixelSize: 28
                         font.weight: Font.Bold
-                        color: theme.textOn(disc.color)
+                        color: Theme.textOn(disc.color)
                         style: Text.Raised
                         styleColor: "#40000000"
                     }
@@ -74,13 +73,13 @@ Item {
                     AppText {
                         width: parent.width
                         text: screen.label("lblUsername")
-                        font.pixelSize: theme.sizeHeading
+                        font.pixelSize: Theme.sizeHeading
                         font.weight: Font.Bold
                     }
                     Row {
                         spacing: 4
-                        AppText { text: qsTrId("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
-                        AppText { text: screen.label("lblId"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
+                        AppText { text: qsTrId("AccountId"); color: Theme.textMuted; font.pixelSize: Theme.sizeSmall }
+                        AppText { text: screen.label("lblId"); color: Theme.textSecondary; font.pixelSize: Theme.sizeSmall }
                     }
                 }
             }
@@ -106,11 +105,11 @@ Item {
                         id: coinsRow
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
-                        Icon { width: 18; height: 18; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { width: 18; height: 18; name: "coin"; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
                             text: coins.value ? coins.value.text : ""
-                            color: theme.gold
-                            font.pixelSize: theme.sizeBody + 1
+                            color: Theme.gold
+                            font.pixelSize: Theme.sizeBody + 1
                             font.weight: Font.Bold
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -122,7 +121,7 @@ Item {
                     width: 1; height: 30
                     anchors.verticalCenter: parent.verticalCenter
                     x: status.cx + (sep ? sep.pos.x * status.unit : 0)
-                    color: theme.divider
+                    color: Theme.divider
                 }
                 Column {
                     id: vip
@@ -147,12 +146,12 @@ Item {
                                 color: "white"
                             }
                         }
-                        AppText { text: qsTrId("VipUntil"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                        AppText { text: qsTrId("VipUntil"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                     }
                     AppText {
                         property var value: vip.block ? vip.block.w("lblVip") : null
                         text: value ? value.text : ""
-                        font.pixelSize: theme.sizeSmall
+                        font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
                         color: "#C4B5FD"
                     }
@@ -201,8 +200,8 @@ Item {
                             spacing: 6
                             AppText {
                                 text: qsTrId("Gender")
-                                color: theme.textSecondary
-                                font.pixelSize: theme.sizeSmall
+                                color: Theme.textSecondary
+                                font.pixelSize: Theme.sizeSmall
                                 font.weight: Font.Medium
                             }
                             Row {
@@ -214,13 +213,13 @@ Item {
                                         property var toggle: screen.w(modelData.toggle)
                                         readonly property bool on: toggle ? toggle.on : false
                                         width: 104; height: 40; radius: 20
-                                        color: on ? theme.accentSoft : theme.field
-                                        border.color: on ? theme.accent : theme.fieldBorder
+                                        color: on ? Theme.accentSoft : Theme.field
+                                        border.color: on ? Theme.accent : Theme.fieldBorder
                                         opacity: toggle && !toggle.enabled && !on ? 0.55 : 1
                                         AppText {
                                             anchors.centerIn: parent
                                             text: qsTrId(modelData.caption)
-                                            color: parent.on ? theme.accent : theme.textSecondary
+                                            color: parent.on ? Theme.accent : Theme.textSecondary
                                             font.weight: parent.on ? Font.DemiBold : Font.Normal
                                         }
                                         TapArea {
@@ -294,23 +293,23 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 82
-        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         AppButton {
-            x: theme.pad
-            width: parent.width - 2 * theme.pad
+            x: Theme.pad
+            width: parent.width - 2 * Theme.pad
             height: 50
             anchors.verticalCenter: parent.verticalCenter
             visible: !screen.editing
             widget: screen.w("BtnEdit")
             caption: qsTrId("Edit")
             iconName: "settings"
-            fill: theme.surfaceHigh
-            captionColor: theme.textPrimary
-            borderColor: theme.cardBorder
+            fill: Theme.surfaceHigh
+            captionColor: Theme.textPrimary
+            borderColor: Theme.cardBorder
         }
         AppButton {
-            x: theme.pad
-            width: parent.width - 2 * theme.pad
+            x: Theme.pad
+            width: parent.width - 2 * Theme.pad
             height: 50
             anchors.verticalCenter: parent.verticalCenter
             visible: screen.editing
@@ -333,14 +332,14 @@ Item {
         Rectangle {
             anchors.centerIn: parent
             width: 40; height: 40; radius: 20
-            color: fb.shown === fb.change ? theme.accentSoft : theme.surfaceHigh
+            color: fb.shown === fb.change ? Theme.accentSoft : Theme.surfaceHigh
             opacity: fbArea.pressed ? 0.6 : 1
         }
         Icon {
             anchors.centerIn: parent
             width: 18; height: 18
             name: fb.shown === fb.change ? "check" : "settings"
-            color: fb.shown === fb.change ? theme.accent : theme.textSecondary
+            color: fb.shown === fb.change ? Theme.accent : Theme.textSecondary
         }
         TapArea {
             id: fbArea
@@ -375,7 +374,7 @@ Item {
         width: 300; height: 280
         modal: true
         padding: 16
-        background: Rectangle { radius: theme.radius; color: theme.surface; border.color: theme.cardBorder }
+        background: Rectangle { radius: Theme.radius; color: Theme.surface; border.color: Theme.cardBorder }
         contentItem: Column {
             spacing: 12
             Row {
@@ -403,7 +402,7 @@ Item {
             text: Tumbler.tumbler === year ? String(1920 + index) : picker.pad(index + 1)
             horizontalAlignment: Text.AlignHCenter
             opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-            color: theme.textPrimary
+            color: Theme.textPrimary
         }
     }
 }

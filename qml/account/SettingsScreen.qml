@@ -7,9 +7,8 @@ Item {
     property var panel: bridge.find("PanelSetting")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
@@ -22,18 +21,18 @@ Item {
     Column {
         anchors.top: header.bottom
         anchors.topMargin: 22
-        x: theme.pad
-        width: parent.width - 2 * theme.pad
+        x: Theme.pad
+        width: parent.width - 2 * Theme.pad
         spacing: 10
 
         Row {
             spacing: 8
             leftPadding: 4
-            Icon { width: 16; height: 16; name: "globe"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            Icon { width: 16; height: 16; name: "globe"; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
             AppText {
                 text: qsTrId("Language")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.6
@@ -58,7 +57,7 @@ Item {
                         Rectangle {
                             visible: index > 0
                             x: 16; width: parent.width - 32; height: 1
-                            color: theme.divider
+                            color: Theme.divider
                         }
                         Item {
                             width: parent.width
@@ -67,7 +66,7 @@ Item {
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 1
-                                radius: theme.radius
+                                radius: Theme.radius
                                 color: "#FFFFFF"
                                 opacity: rowArea.pressed ? 0.05 : 0
                             }
@@ -86,8 +85,8 @@ Item {
                                 AppText {
                                     width: parent.width
                                     text: qsTrId(modelData.caption)
-                                    color: theme.textMuted
-                                    font.pixelSize: theme.sizeSmall
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.sizeSmall
                                 }
                             }
                             Rectangle {
@@ -98,11 +97,11 @@ Item {
                                 width: 24; height: 24; radius: 12
                                 color: "transparent"
                                 border.width: 2
-                                border.color: toggle && toggle.on ? theme.accent : theme.fieldBorder
+                                border.color: toggle && toggle.on ? Theme.accent : Theme.fieldBorder
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: 12; height: 12; radius: 6
-                                    color: theme.accent
+                                    color: Theme.accent
                                     visible: toggle ? toggle.on : false
                                 }
                             }
@@ -124,11 +123,11 @@ Item {
             spacing: 8
             leftPadding: 4
             topPadding: 14
-            Icon { width: 16; height: 16; name: "bell"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            Icon { width: 16; height: 16; name: "bell"; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
             AppText {
                 text: qsTrId("Reminders")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.6
@@ -150,7 +149,7 @@ Item {
                         Rectangle {
                             visible: index > 0
                             x: 16; width: parent.width - 32; height: 1
-                            color: theme.divider
+                            color: Theme.divider
                         }
                         Item {
                             width: parent.width
@@ -158,7 +157,7 @@ Item {
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 1
-                                radius: theme.radius
+                                radius: Theme.radius
                                 color: "#FFFFFF"
                                 opacity: reminderArea.pressed ? 0.05 : 0
                             }
@@ -179,11 +178,11 @@ Item {
                                 width: 24; height: 24; radius: 12
                                 color: "transparent"
                                 border.width: 2
-                                border.color: toggle && toggle.on ? theme.accent : theme.fieldBorder
+                                border.color: toggle && toggle.on ? Theme.accent : Theme.fieldBorder
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: 12; height: 12; radius: 6
-                                    color: theme.accent
+                                    color: Theme.accent
                                     visible: toggle ? toggle.on : false
                                 }
                             }
@@ -203,8 +202,8 @@ Item {
             leftPadding: 4
             wrapMode: Text.WordWrap
             text: qsTrId("ReminderHint")
-            color: theme.textMuted
-            font.pixelSize: theme.sizeSmall
+            color: Theme.textMuted
+            font.pixelSize: Theme.sizeSmall
         }
 
         AppText {
@@ -212,8 +211,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("Version")
-            color: theme.textMuted
-            font.pixelSize: theme.sizeSmall
+            color: Theme.textMuted
+            font.pixelSize: Theme.sizeSmall
         }
     }
 }

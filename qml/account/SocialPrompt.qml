@@ -6,7 +6,6 @@ Item {
     id: prompt
     visible: bridge.socialPromptOpen === true
 
-    Theme { id: theme }
 
     onVisibleChanged: if (visible) { token.input.text = ""; token.input.forceActiveFocus(); }
 
@@ -14,10 +13,10 @@ Item {
 
     Card {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, theme.maxDialogWidth)
+        width: Math.min(parent.width - 48, Theme.maxDialogWidth)
         height: column.implicitHeight + 48
         radius: 20
-        fill: theme.surfaceHigh
+        fill: Theme.surfaceHigh
         Column {
             id: column
             x: 22; y: 24
@@ -27,13 +26,13 @@ Item {
                 spacing: 12
                 Rectangle {
                     width: 40; height: 40; radius: 20
-                    color: theme.facebook
+                    color: Theme.facebook
                     Icon { anchors.centerIn: parent; width: 22; height: 22; name: "facebook"; color: "white" }
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("LoginFacebook")
-                    font.pixelSize: theme.sizeHeading
+                    font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                 }
             }
@@ -41,8 +40,8 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTrId("SocialTokenHint")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall + 1
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall + 1
             }
             InputField {
                 id: token
@@ -62,15 +61,15 @@ Item {
                     width: (parent.width - 12) / 2
                     height: 48
                     fill: "transparent"
-                    borderColor: theme.fieldBorder
-                    captionColor: theme.textPrimary
+                    borderColor: Theme.fieldBorder
+                    captionColor: Theme.textPrimary
                     caption: qsTrId("Cancel")
                     onTapped: bridge.answerSocialPrompt("")
                 }
                 AppButton {
                     width: (parent.width - 12) / 2
                     height: 48
-                    fill: theme.facebook
+                    fill: Theme.facebook
                     captionColor: "white"
                     caption: qsTrId("Login")
                     onTapped: bridge.answerSocialPrompt(token.input.text)

@@ -6,15 +6,14 @@ Item {
     property var widget: null
     property string caption: ""
     property string iconName: ""
-    property color fill: theme.accent
-    property color captionColor: theme.textOnLight
+    property color fill: Theme.accent
+    property color captionColor: Theme.textOnLight
     property color borderColor: "transparent"
     property int radius: height / 2
-    property int pixelSize: theme.sizeBody
+    property int pixelSize: Theme.sizeBody
     readonly property bool pressed: area.pressed
     signal tapped()
 
-    Theme { id: theme }
     implicitHeight: 50
     implicitWidth: row.implicitWidth + 40
     visible: widget ? widget.visible : true

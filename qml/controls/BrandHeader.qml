@@ -4,7 +4,6 @@ import QtQuick
 Item {
     id: header
     property string subtitle: ""
-    Theme { id: theme }
     width: parent ? parent.width : 400
     height: 76
 
@@ -13,11 +12,11 @@ Item {
         width: 40; height: 40
         radius: 12
         anchors.left: parent.left
-        anchors.leftMargin: theme.pad
+        anchors.leftMargin: Theme.pad
         anchors.verticalCenter: parent.verticalCenter
         gradient: Gradient {
             GradientStop { position: 0; color: "#34D399" }
-            GradientStop { position: 1; color: theme.accentDark }
+            GradientStop { position: 1; color: Theme.accentDark }
         }
         Icon {
             anchors.centerIn: parent
@@ -37,15 +36,15 @@ Item {
         AppText {
             width: parent.width
             text: "Matchday"
-            font.pixelSize: theme.sizeTitle
+            font.pixelSize: Theme.sizeTitle
             font.weight: Font.Bold
             font.letterSpacing: 0.3
         }
         AppText {
             width: parent.width
             text: header.subtitle
-            color: theme.textSecondary
-            font.pixelSize: theme.sizeSmall
+            color: Theme.textSecondary
+            font.pixelSize: Theme.sizeSmall
         }
     }
 }

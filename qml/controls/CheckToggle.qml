@@ -5,10 +5,9 @@ Item {
     id: check
     property var widget: null
     property string caption: ""
-    property color captionColor: theme.textSecondary
+    property color captionColor: Theme.textSecondary
     default property alias trailing: extra.data
 
-    Theme { id: theme }
     implicitHeight: 36
     implicitWidth: box.width + 10 + label.implicitWidth + extra.childrenRect.width
     visible: widget ? widget.visible : true
@@ -28,16 +27,16 @@ Item {
         width: 22; height: 22
         radius: 6
         anchors.verticalCenter: parent.verticalCenter
-        color: check.widget && check.widget.on ? theme.accent : "transparent"
+        color: check.widget && check.widget.on ? Theme.accent : "transparent"
         border.width: 2
-        border.color: check.widget && check.widget.on ? theme.accent : theme.fieldBorder
+        border.color: check.widget && check.widget.on ? Theme.accent : Theme.fieldBorder
         Behavior on color { ColorAnimation { duration: 120 } }
         Icon {
             anchors.centerIn: parent
             width: 16; height: 16
             stroke: 2.6
             name: "check"
-            color: theme.textOnLight
+            color: Theme.textOnLight
             visible: check.widget ? check.widget.on : false
         }
     }
@@ -48,7 +47,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: check.caption
         color: check.captionColor
-        font.pixelSize: theme.sizeSmall
+        font.pixelSize: Theme.sizeSmall
     }
     FocusRing {
         anchors.fill: undefined

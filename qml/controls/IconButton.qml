@@ -5,14 +5,13 @@ Item {
     id: iconButton
     property var widget: null
     property string iconName: "close"
-    property color iconColor: theme.textPrimary
-    property color fill: theme.surfaceHigh
+    property color iconColor: Theme.textPrimary
+    property color fill: Theme.surfaceHigh
     // What the button does, for screen readers; the back and close icons say it themselves.
     property string label: iconName === "back" ? qsTrId("Back")
                          : iconName === "close" ? qsTrId("Close") : ""
     signal tapped()
 
-    Theme { id: theme }
     width: 40; height: 40
     visible: widget ? widget.visible : true
 

@@ -11,14 +11,13 @@ Column {
     property bool password: widget ? widget.secret : false
     property alias input: edit
 
-    Theme { id: theme }
     spacing: 6
     visible: widget ? widget.visible : true
 
     AppText {
         text: field.label
-        color: theme.textSecondary
-        font.pixelSize: theme.sizeSmall
+        color: Theme.textSecondary
+        font.pixelSize: Theme.sizeSmall
         font.weight: Font.Medium
         width: parent.width
         visible: text !== ""
@@ -27,16 +26,16 @@ Column {
     Rectangle {
         width: parent.width
         height: 48
-        radius: theme.radiusSmall
-        color: theme.field
+        radius: Theme.radiusSmall
+        color: Theme.field
         border.width: edit.activeFocus ? 2 : 1
-        border.color: edit.activeFocus ? theme.accent : theme.fieldBorder
+        border.color: edit.activeFocus ? Theme.accent : Theme.fieldBorder
 
         Icon {
             id: lead
             visible: field.iconName !== ""
             name: field.iconName
-            color: edit.activeFocus ? theme.accent : theme.textMuted
+            color: edit.activeFocus ? Theme.accent : Theme.textMuted
             width: 18; height: 18
             anchors.left: parent.left
             anchors.leftMargin: 14
@@ -51,12 +50,12 @@ Column {
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             background: null
-            color: theme.textPrimary
-            placeholderTextColor: theme.textMuted
-            selectionColor: theme.accentDark
+            color: Theme.textPrimary
+            placeholderTextColor: Theme.textMuted
+            selectionColor: Theme.accentDark
             selectedTextColor: "white"
-            font.family: theme.font
-            font.pixelSize: theme.sizeBody
+            font.family: Theme.font
+            font.pixelSize: Theme.sizeBody
             echoMode: field.password ? TextInput.Password : TextInput.Normal
             passwordCharacter: "\u2022"
             enabled: field.widget ? field.widget.enabled : true

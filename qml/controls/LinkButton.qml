@@ -5,11 +5,10 @@ Item {
     id: link
     property var widget: null
     property string caption: ""
-    property color captionColor: theme.accent
-    property int pixelSize: theme.sizeSmall
+    property color captionColor: Theme.accent
+    property int pixelSize: Theme.sizeSmall
     property bool bold: true
 
-    Theme { id: theme }
     implicitWidth: label.implicitWidth + 8
     implicitHeight: Math.max(label.implicitHeight + 12, 32)
     visible: widget ? widget.visible : true

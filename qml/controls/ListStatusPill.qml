@@ -11,11 +11,10 @@ Rectangle {
     width: row.implicitWidth + 24
     height: 30
     radius: height / 2
-    color: updating ? theme.surfaceHigh : "#3A2A12"
+    color: updating ? Theme.surfaceHigh : "#3A2A12"
     border.width: 1
-    border.color: updating ? theme.cardBorder : "#6B4E1E"
+    border.color: updating ? Theme.cardBorder : "#6B4E1E"
 
-    Theme { id: theme }
 
     Row {
         id: row
@@ -25,20 +24,20 @@ Rectangle {
             visible: pill.updating
             width: 14; height: 14
             anchors.verticalCenter: parent.verticalCenter
-            color: theme.accent
+            color: Theme.accent
         }
         Icon {
             visible: !pill.updating
             width: 14; height: 14
             anchors.verticalCenter: parent.verticalCenter
             name: "offline"
-            color: theme.gold
+            color: Theme.gold
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: pill.label ? pill.label.text : ""
-            color: pill.updating ? theme.textSecondary : theme.gold
-            font.pixelSize: theme.sizeSmall
+            color: pill.updating ? Theme.textSecondary : Theme.gold
+            font.pixelSize: Theme.sizeSmall
             font.weight: Font.DemiBold
         }
     }

@@ -7,11 +7,10 @@ Rectangle {
     id: mask
     property string closeLabel: ""
     signal tapped()
-    Theme { id: theme }
     anchors.fill: parent
     anchors.leftMargin: parent ? -Math.max(0, (Window.width - parent.width) / 2) : 0
     anchors.rightMargin: anchors.leftMargin
-    color: theme.mask
+    color: Theme.mask
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true

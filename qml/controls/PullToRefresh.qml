@@ -17,7 +17,6 @@ Item {
     visible: pulled > 8
     opacity: Math.min(1, pulled / threshold)
 
-    Theme { id: theme }
 
     Connections {
         target: pull.view
@@ -30,14 +29,14 @@ Item {
         y: Math.min(pull.pulled, pull.threshold) / 2 - 10
         anchors.horizontalCenter: parent.horizontalCenter
         width: 36; height: 36; radius: 18
-        color: theme.surfaceHigh
+        color: Theme.surfaceHigh
         border.width: 1
-        border.color: pull.armed ? theme.accent : theme.cardBorder
+        border.color: pull.armed ? Theme.accent : Theme.cardBorder
         Icon {
             anchors.centerIn: parent
             width: 18; height: 18
             name: "refresh"
-            color: pull.armed ? theme.accent : theme.textSecondary
+            color: pull.armed ? Theme.accent : Theme.textSecondary
             rotation: pull.pulled / pull.threshold * 180
         }
     }

@@ -10,10 +10,9 @@ Rectangle {
     default property alias trailing: trail.data
     signal leadingTapped()
 
-    Theme { id: theme }
     width: parent ? parent.width : 400
-    height: theme.headerHeight
-    color: theme.bgTop
+    height: Theme.headerHeight
+    color: Theme.bgTop
 
     IconButton {
         id: lead
@@ -30,12 +29,12 @@ Rectangle {
     }
     AppText {
         anchors.left: lead.visible ? lead.right : parent.left
-        anchors.leftMargin: lead.visible ? 12 : theme.pad
+        anchors.leftMargin: lead.visible ? 12 : Theme.pad
         anchors.right: trail.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: header.title
-        font.pixelSize: theme.sizeHeading
+        font.pixelSize: Theme.sizeHeading
         font.weight: Font.Bold
     }
     Row {
@@ -48,6 +47,6 @@ Rectangle {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width; height: 1
-        color: theme.divider
+        color: Theme.divider
     }
 }

@@ -4,13 +4,12 @@ import QtQuick
 // other colours are drawn on a canvas.
 Item {
     id: spinner
-    property color color: theme.accent
+    property color color: Theme.accent
     property color track: "#33FFFFFF"
     property bool running: visible
     readonly property bool standard: width === 48 && height === 48
-                                     && Qt.colorEqual(color, theme.accent) && Qt.colorEqual(track, "#33FFFFFF")
+                                     && Qt.colorEqual(color, Theme.accent) && Qt.colorEqual(track, "#33FFFFFF")
 
-    Theme { id: theme }
     width: 48; height: 48
 
     Image {

@@ -11,7 +11,6 @@ Item {
     property string iconName: "home"
     readonly property bool selected: marker !== null && marker.visible
 
-    Theme { id: theme }
     visible: widget ? widget.visible : true
 
     activeFocusOnTab: true
@@ -31,14 +30,14 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 28; height: 3
         radius: 1.5
-        color: theme.accent
+        color: Theme.accent
     }
     Rectangle {  // selected pill behind the icon
         anchors.horizontalCenter: parent.horizontalCenter
         y: 9
         width: 48; height: 28
         radius: 14
-        color: theme.accentSoft
+        color: Theme.accentSoft
         opacity: tab.selected ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
@@ -48,7 +47,7 @@ Item {
         y: 12
         width: 22; height: 22
         name: tab.iconName
-        color: tab.selected ? theme.accent : theme.textMuted
+        color: tab.selected ? Theme.accent : Theme.textMuted
     }
     AppText {
         anchors.top: glyph.bottom
@@ -59,9 +58,9 @@ Item {
         anchors.rightMargin: 1
         horizontalAlignment: Text.AlignHCenter
         text: tab.caption
-        font.pixelSize: theme.sizeTiny
+        font.pixelSize: Theme.sizeTiny
         font.weight: tab.selected ? Font.DemiBold : Font.Normal
-        color: tab.selected ? theme.textPrimary : theme.textMuted
+        color: tab.selected ? Theme.textPrimary : Theme.textMuted
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
     }

@@ -1,6 +1,8 @@
+pragma Singleton
 import QtQuick
 
-// The app's colours, sizes and type scale, shared by every screen and control.
+// The app's colours, sizes and type scale: one object for every screen, control and row (a
+// singleton, declared in this folder's qmldir).
 QtObject {
     readonly property string font: "Noto Sans"
 

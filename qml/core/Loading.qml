@@ -7,7 +7,6 @@ Item {
     property var panel: bridge.find("PanelLoading")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Mask { color: "#99050A12" }
 
@@ -15,8 +14,8 @@ Item {
         anchors.centerIn: parent
         width: 132; height: 124
         radius: 20
-        color: theme.surfaceHigh
-        border.color: theme.cardBorder
+        color: Theme.surfaceHigh
+        border.color: Theme.cardBorder
         Column {
             anchors.centerIn: parent
             spacing: 14
@@ -27,8 +26,8 @@ Item {
             AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("Loading")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
             }
         }
     }

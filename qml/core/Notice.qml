@@ -12,16 +12,15 @@ Item {
     property var cancelButton: panel ? panel.optional("BtnCancel") : null
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Mask {}
 
     Card {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 56, theme.maxDialogWidth)
+        width: Math.min(parent.width - 56, Theme.maxDialogWidth)
         height: content.implicitHeight + 48
-        fill: theme.surfaceHigh
+        fill: Theme.surfaceHigh
         radius: 20
         scale: notice.visible ? 1 : 0.92
         Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
@@ -39,12 +38,12 @@ Item {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 52; height: 52; radius: 26
-                color: theme.accentSoft
+                color: Theme.accentSoft
                 Icon {
                     anchors.centerIn: parent
                     width: 28; height: 28
                     name: notice.iconName
-                    color: theme.accent
+                    color: Theme.accent
                 }
             }
             AppText {
@@ -55,7 +54,7 @@ Item {
                 maximumLineCount: 12
                 lineHeight: 1.15
                 text: notice.panel ? notice.panel.w("lblThongBao").text : ""
-                font.pixelSize: theme.sizeBody + 1
+                font.pixelSize: Theme.sizeBody + 1
             }
             // The balance beside a price: a gold chip under the question.
             Rectangle {
@@ -75,7 +74,7 @@ Item {
                     Icon {
                         width: 16; height: 16
                         name: "coin"
-                        color: theme.gold
+                        color: Theme.gold
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     AppText {
@@ -83,8 +82,8 @@ Item {
                         width: Math.min(implicitWidth, content.width - 52)
                         anchors.verticalCenter: parent.verticalCenter
                         text: note.widget ? note.widget.text : ""
-                        color: theme.gold
-                        font.pixelSize: theme.sizeSmall + 1
+                        color: Theme.gold
+                        font.pixelSize: Theme.sizeSmall + 1
                         font.weight: Font.DemiBold
                     }
                 }
@@ -100,8 +99,8 @@ Item {
                     width: (buttons.width - buttons.spacing) / 2
                     height: 48
                     fill: "transparent"
-                    borderColor: theme.fieldBorder
-                    captionColor: theme.textPrimary
+                    borderColor: Theme.fieldBorder
+                    captionColor: Theme.textPrimary
                     caption: qsTrId("Cancel")
                 }
                 AppButton {

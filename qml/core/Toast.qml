@@ -12,19 +12,18 @@ Item {
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 180 } }
 
-    Theme { id: theme }
 
     Rectangle {
         id: pill
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: theme.barHeight + 18 - (toast.shown ? 0 : 8)
+        anchors.bottomMargin: Theme.barHeight + 18 - (toast.shown ? 0 : 8)
         Behavior on anchors.bottomMargin { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
         readonly property real widest: parent.width - 48
         width: Math.min(widest, label.implicitWidth + 62)
         height: Math.max(44, label.implicitHeight + 20)
         radius: height / 2
-        color: theme.surfaceHigh
+        color: Theme.surfaceHigh
         border.color: "#5C4A12"
         Accessible.role: Accessible.AlertMessage
         Accessible.name: toast.message
@@ -36,7 +35,7 @@ Item {
             Icon {
                 width: 16; height: 16
                 name: "coin"
-                color: theme.gold
+                color: Theme.gold
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
@@ -46,7 +45,7 @@ Item {
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
                 text: toast.message
-                font.pixelSize: theme.sizeSmall + 1
+                font.pixelSize: Theme.sizeSmall + 1
                 font.weight: Font.Medium
             }
         }

@@ -11,12 +11,11 @@ Item {
     property var paymentContent: bridge.find("PanelLichSu/ContentAIP")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
-    function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : theme.textPrimary; }
+    function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : Theme.textPrimary; }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
@@ -31,8 +30,8 @@ Item {
         id: account
         anchors.top: header.bottom
         anchors.topMargin: 14
-        x: theme.pad
-        width: parent.width - 2 * theme.pad
+        x: Theme.pad
+        width: parent.width - 2 * Theme.pad
         height: 84
         Rectangle {
             id: avatar
@@ -40,13 +39,13 @@ Item {
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 54; height: 54; radius: 27
-            color: theme.surfaceHigh
+            color: Theme.surfaceHigh
             clip: true
             Icon {
                 anchors.centerIn: parent
                 width: 26; height: 26
                 name: "user"
-                color: theme.textSecondary
+                color: Theme.textSecondary
                 visible: picture.status !== Image.Ready
             }
             Image {
@@ -67,20 +66,20 @@ Item {
             AppText {
                 width: parent.width
                 text: screen.label("lblTen")
-                font.pixelSize: theme.sizeBody + 1
+                font.pixelSize: Theme.sizeBody + 1
                 font.weight: Font.Bold
             }
             Row {
                 spacing: 10
                 Row {
                     spacing: 4
-                    AppText { text: qsTrId("AccountId"); color: theme.textMuted; font.pixelSize: theme.sizeSmall }
-                    AppText { text: screen.label("lblUID"); color: theme.textSecondary; font.pixelSize: theme.sizeSmall }
+                    AppText { text: qsTrId("AccountId"); color: Theme.textMuted; font.pixelSize: Theme.sizeSmall }
+                    AppText { text: screen.label("lblUID"); color: Theme.textSecondary; font.pixelSize: Theme.sizeSmall }
                 }
                 Row {
                     spacing: 4
-                    Icon { width: 14; height: 14; name: "coin"; color: theme.gold; anchors.verticalCenter: parent.verticalCenter }
-                    AppText { text: screen.label("lblGold"); color: theme.gold; font.pixelSize: theme.sizeSmall; font.weight: Font.DemiBold }
+                    Icon { width: 14; height: 14; name: "coin"; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                    AppText { text: screen.label("lblGold"); color: Theme.gold; font.pixelSize: Theme.sizeSmall; font.weight: Font.DemiBold }
                 }
             }
             Row {
@@ -99,7 +98,7 @@ Item {
                     property var value: parent.block ? parent.block.w("lblVip") : null
                     text: qsTrId("VipUntil") + " " + (value ? value.text : "")
                     color: "#C4B5FD"
-                    font.pixelSize: theme.sizeSmall
+                    font.pixelSize: Theme.sizeSmall
                 }
             }
         }
@@ -110,12 +109,12 @@ Item {
         id: tabs
         anchors.top: account.bottom
         anchors.topMargin: 14
-        x: theme.pad
-        width: parent.width - 2 * theme.pad
+        x: Theme.pad
+        width: parent.width - 2 * Theme.pad
         height: 42
         radius: 21
-        color: theme.field
-        border.color: theme.cardBorder
+        color: Theme.field
+        border.color: Theme.cardBorder
         Row {
             anchors.fill: parent
             anchors.margins: 3
@@ -128,15 +127,15 @@ Item {
                     width: (tabs.width - 6) / 2
                     height: 36
                     radius: 18
-                    color: on ? theme.accentSoft : "transparent"
+                    color: on ? Theme.accentSoft : "transparent"
                     Row {
                         anchors.centerIn: parent
                         spacing: 6
-                        Icon { width: 16; height: 16; name: modelData.icon; color: parent.parent.on ? theme.accent : theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { width: 16; height: 16; name: modelData.icon; color: parent.parent.on ? Theme.accent : Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
                             text: qsTrId(modelData.caption)
-                            color: parent.parent.on ? theme.accent : theme.textSecondary
-                            font.pixelSize: theme.sizeSmall + 1
+                            color: parent.parent.on ? Theme.accent : Theme.textSecondary
+                            font.pixelSize: Theme.sizeSmall + 1
                             font.weight: parent.parent.on ? Font.DemiBold : Font.Normal
                         }
                     }
@@ -185,8 +184,8 @@ Item {
                 property var amount: row ? row.w("LblXu") : null
                 Card {
                     anchors.fill: parent
-                    anchors.leftMargin: theme.pad
-                    anchors.rightMargin: theme.pad
+                    anchors.leftMargin: Theme.pad
+                    anchors.rightMargin: Theme.pad
                     shadow: false
                     Column {
                         x: 14
@@ -194,17 +193,17 @@ Item {
                         spacing: 3
                         AppText {
                             text: coinRow.row ? coinRow.row.w("LblTime").text : ""
-                            color: theme.textSecondary
-                            font.pixelSize: theme.sizeSmall
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.sizeSmall
                         }
                         Row {
                             spacing: 4
-                            Icon { width: 13; height: 13; name: "info"; color: theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                            Icon { width: 13; height: 13; name: "info"; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                             AppText {
                                 property string reason: coinRow.row ? coinRow.row.w("LblLydo").text : ""
                                 text: reason !== "" ? reason : qsTrId("Details")
-                                color: theme.textMuted
-                                font.pixelSize: theme.sizeTiny + 1
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.sizeTiny + 1
                             }
                         }
                     }
@@ -217,17 +216,17 @@ Item {
                             anchors.right: parent.right
                             text: coinRow.amount ? coinRow.amount.text : ""
                             color: screen.rgba(coinRow.amount ? coinRow.amount.color : null)
-                            font.pixelSize: theme.sizeBody + 1
+                            font.pixelSize: Theme.sizeBody + 1
                             font.weight: Font.Bold
                         }
                         Row {
                             anchors.right: parent.right
                             spacing: 4
-                            AppText { text: qsTrId("Balance"); color: theme.textMuted; font.pixelSize: theme.sizeTiny }
+                            AppText { text: qsTrId("Balance"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                             AppText {
                                 text: coinRow.row ? coinRow.row.w("LblSoDu").text : ""
-                                color: theme.gold
-                                font.pixelSize: theme.sizeTiny + 1
+                                color: Theme.gold
+                                font.pixelSize: Theme.sizeTiny + 1
                                 font.weight: Font.DemiBold
                             }
                         }
@@ -257,8 +256,8 @@ Item {
                 height: 62
                 Card {
                     anchors.fill: parent
-                    anchors.leftMargin: theme.pad
-                    anchors.rightMargin: theme.pad
+                    anchors.leftMargin: Theme.pad
+                    anchors.rightMargin: Theme.pad
                     shadow: false
                     Column {
                         x: 14
@@ -268,12 +267,12 @@ Item {
                         AppText {
                             width: parent.width
                             text: payRow.row ? payRow.row.w("LblLydo").text : ""
-                            font.pixelSize: theme.sizeSmall + 1
+                            font.pixelSize: Theme.sizeSmall + 1
                         }
                         AppText {
                             text: payRow.row ? payRow.row.w("LblTime").text : ""
-                            color: theme.textSecondary
-                            font.pixelSize: theme.sizeSmall
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.sizeSmall
                         }
                     }
                     AppText {
@@ -282,8 +281,8 @@ Item {
                         anchors.rightMargin: 14
                         anchors.verticalCenter: parent.verticalCenter
                         text: payRow.row ? payRow.row.w("Lblxu").text : ""
-                        color: theme.accent
-                        font.pixelSize: theme.sizeBody
+                        color: Theme.accent
+                        font.pixelSize: Theme.sizeBody
                         font.weight: Font.Bold
                     }
                 }
@@ -299,7 +298,7 @@ Item {
             anchors.centerIn: parent
             visible: (coinList.visible && coinList.count === 0) || (paymentList.visible && paymentList.count === 0)
             text: qsTrId("HistoryEmpty")
-            color: theme.textMuted
+            color: Theme.textMuted
         }
     }
 
@@ -309,7 +308,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 68
-        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Row {
             anchors.centerIn: parent
             spacing: 10
@@ -317,13 +316,13 @@ Item {
             PageButton { widget: screen.w("BtnBack"); glyph: "‹"; label: qsTrId("PagePrevious") }
             Rectangle {
                 width: 84; height: 40; radius: 20
-                color: theme.field
-                border.color: theme.cardBorder
+                color: Theme.field
+                border.color: Theme.cardBorder
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("Page") + " " + screen.label("LblSoTrang")
-                    color: theme.textSecondary
-                    font.pixelSize: theme.sizeSmall
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.sizeSmall
                 }
             }
             PageButton { widget: screen.w("BtnNext"); glyph: "›"; label: qsTrId("PageNext") }
@@ -338,13 +337,13 @@ Item {
         property string label: ""
         width: 40; height: 40; radius: 20
         visible: widget ? widget.visible : true
-        color: pbArea.pressed ? theme.surfaceHigh : theme.surface
-        border.color: theme.cardBorder
+        color: pbArea.pressed ? Theme.surfaceHigh : Theme.surface
+        border.color: Theme.cardBorder
         AppText {
             anchors.centerIn: parent
             text: pb.glyph
-            font.pixelSize: theme.sizeHeading + 2
-            color: theme.textPrimary
+            font.pixelSize: Theme.sizeHeading + 2
+            color: Theme.textPrimary
         }
         TapArea { id: pbArea; widget: pb.widget; label: pb.label; ringRadius: 23 }
     }

@@ -15,7 +15,6 @@ Item {
     function label(name) { return rowItem.row ? rowItem.row.w(name) : null; }
     function textOf(name) { var l = label(name); return l ? l.text : ""; }
 
-    Theme { id: theme }
     height: (own ? ownBlock.height : otherBlock.height) + 6
 
     // ---- someone else's message ------------------------------------------------------------
@@ -27,16 +26,16 @@ Item {
 
         Rectangle {
             id: badge
-            x: theme.pad
+            x: Theme.pad
             width: 36; height: 36; radius: 18
-            color: rowItem.admin ? theme.gold : (rowItem.label("TxtCircle") ? rowItem.label("TxtCircle").color : theme.surfaceHigh)
+            color: rowItem.admin ? Theme.gold : (rowItem.label("TxtCircle") ? rowItem.label("TxtCircle").color : Theme.surfaceHigh)
             Accessible.role: Accessible.Graphic
             Accessible.name: rowItem.admin ? qsTrId("ChatAdmin") : rowItem.textOf("lblten")
             AppText {
                 anchors.centerIn: parent
                 visible: !rowItem.admin
                 text: rowItem.textOf("lblten")
-                color: theme.textOn(badge.color)
+                color: Theme.textOn(badge.color)
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }
@@ -45,7 +44,7 @@ Item {
                 visible: rowItem.admin
                 width: 20; height: 20
                 name: "shield"
-                color: theme.textOnLight
+                color: Theme.textOnLight
             }
         }
 
@@ -62,8 +61,8 @@ Item {
                 AppText {
                     id: otherName
                     text: rowItem.textOf("lblTenNguoiKhac")
-                    color: rowItem.label("lblTenNguoiKhac") ? rowItem.label("lblTenNguoiKhac").color : theme.textSecondary
-                    font.pixelSize: theme.sizeSmall
+                    color: rowItem.label("lblTenNguoiKhac") ? rowItem.label("lblTenNguoiKhac").color : Theme.textSecondary
+                    font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
                     width: Math.min(implicitWidth, parent.width - otherChip.width - otherTime.width - 16)
                 }
@@ -78,7 +77,7 @@ Item {
                         id: chipText
                         anchors.centerIn: parent
                         text: qsTrId("ChatAdmin")
-                        color: theme.gold
+                        color: Theme.gold
                         font.pixelSize: 10
                         font.weight: Font.Bold
                     }
@@ -86,8 +85,8 @@ Item {
                 AppText {
                     id: otherTime
                     text: rowItem.textOf("lblThoiGianKhac")
-                    color: theme.textMuted
-                    font.pixelSize: theme.sizeTiny
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.sizeTiny
                     anchors.verticalCenter: otherName.verticalCenter
                 }
             }
@@ -97,9 +96,9 @@ Item {
                 width: Math.min(otherText.implicitWidth, rowItem.bubbleMax - 24) + 24
                 height: otherText.height + 18
                 radius: 14
-                color: rowItem.label("BgAdmin") ? rowItem.label("BgAdmin").color : theme.card
+                color: rowItem.label("BgAdmin") ? rowItem.label("BgAdmin").color : Theme.card
                 border.width: 1
-                border.color: rowItem.admin ? "#80FFC400" : theme.cardBorder
+                border.color: rowItem.admin ? "#80FFC400" : Theme.cardBorder
                 AppText {
                     id: otherText
                     x: 12; y: 9
@@ -130,13 +129,13 @@ Item {
         Rectangle {
             id: ownBadge
             anchors.right: parent.right
-            anchors.rightMargin: theme.pad
+            anchors.rightMargin: Theme.pad
             width: 36; height: 36; radius: 18
-            color: rowItem.label("TxtCircleMain") ? rowItem.label("TxtCircleMain").color : theme.accent
+            color: rowItem.label("TxtCircleMain") ? rowItem.label("TxtCircleMain").color : Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: rowItem.textOf("lbltenMain")
-                color: theme.textOn(ownBadge.color)
+                color: Theme.textOn(ownBadge.color)
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }
@@ -154,15 +153,15 @@ Item {
                 spacing: 8
                 AppText {
                     text: rowItem.textOf("lblThoigianMain")
-                    color: theme.textMuted
-                    font.pixelSize: theme.sizeTiny
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.sizeTiny
                     anchors.verticalCenter: ownName.verticalCenter
                 }
                 AppText {
                     id: ownName
                     text: rowItem.textOf("lblFullTenMain")
-                    color: theme.accent
-                    font.pixelSize: theme.sizeSmall
+                    color: Theme.accent
+                    font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
                     width: Math.min(implicitWidth, rowItem.bubbleMax - 120)
                 }
@@ -206,7 +205,6 @@ Item {
         property var caption: null
         property var count: null
         readonly property color tint: caption ? caption.color : "#8798B5"
-        Theme { id: barTheme }
         width: likeRow.width
         height: 22
 
@@ -234,15 +232,15 @@ Item {
             AppText {
                 text: qsTrId("ChatLike")
                 color: bar.tint
-                font.pixelSize: barTheme.sizeTiny + 1
+                font.pixelSize: Theme.sizeTiny + 1
                 font.weight: Font.DemiBold
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
                 visible: bar.count ? bar.count.visible : false
                 text: bar.count ? bar.count.text : ""
-                color: barTheme.textSecondary
-                font.pixelSize: barTheme.sizeTiny + 1
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeTiny + 1
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -18,13 +18,12 @@ Item {
     readonly property bool failed: connectionFailed ? connectionFailed.visible : false
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.bgTop }
-            GradientStop { position: 0.45; color: theme.bg }
+            GradientStop { position: 0; color: Theme.bgTop }
+            GradientStop { position: 0.45; color: Theme.bg }
         }
     }
 
@@ -42,8 +41,8 @@ Item {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: theme.pad
-        anchors.rightMargin: theme.pad
+        anchors.leftMargin: Theme.pad
+        anchors.rightMargin: Theme.pad
         height: screen.ticker && screen.ticker.visible ? 32 : 0
         visible: height > 0
         radius: 16
@@ -64,7 +63,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: "Noto Sans"
                 font.pixelSize: 14
-                color: theme.gold
+                color: Theme.gold
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.ticker ? screen.ticker.text : ""
                 readonly property real runWidth: screen.ticker ? screen.ticker.pos.x : 0
@@ -99,7 +98,7 @@ Item {
                 anchors.centerIn: parent
                 width: 16; height: 16
                 name: "info"
-                color: theme.gold
+                color: Theme.gold
             }
         }
         onVisibleChanged: tickerText.restart()
@@ -114,7 +113,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: inputBar.visible ? inputBar.top : parent.bottom
-        anchors.bottomMargin: inputBar.visible ? 6 : theme.barHeight
+        anchors.bottomMargin: inputBar.visible ? 6 : Theme.barHeight
         clip: true
         model: screen.table ? screen.table.rows : null
         reuseItems: true
@@ -157,14 +156,14 @@ Item {
             width: 52; height: 52
             stroke: 1.4
             name: screen.failed ? "offline" : "chat"
-            color: theme.textMuted
+            color: Theme.textMuted
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: screen.failed ? qsTrId("ChatUnavailable") : qsTrId("ChatEmpty")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
         AppButton {
             visible: screen.failed
@@ -182,23 +181,23 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: theme.barHeight
+        anchors.bottomMargin: Theme.barHeight
         height: 64
-        color: theme.surface
-        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        color: Theme.surface
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
         Rectangle {
             id: field
             anchors.left: parent.left
-            anchors.leftMargin: theme.pad
+            anchors.leftMargin: Theme.pad
             anchors.right: send.left
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             height: 44
             radius: 22
-            color: theme.field
+            color: Theme.field
             border.width: edit.activeFocus ? 2 : 1
-            border.color: edit.activeFocus ? theme.accent : theme.fieldBorder
+            border.color: edit.activeFocus ? Theme.accent : Theme.fieldBorder
 
             TextField {
                 id: edit
@@ -206,14 +205,14 @@ Item {
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 background: null
-                color: theme.textPrimary
-                placeholderTextColor: theme.textMuted
+                color: Theme.textPrimary
+                placeholderTextColor: Theme.textMuted
                 placeholderText: qsTrId("ChatHint")
                 Accessible.name: placeholderText
-                selectionColor: theme.accentDark
+                selectionColor: Theme.accentDark
                 selectedTextColor: "white"
-                font.family: theme.font
-                font.pixelSize: theme.sizeBody
+                font.family: Theme.font
+                font.pixelSize: Theme.sizeBody
                 maximumLength: 1000
                 selectByMouse: true
                 text: screen.inputWidget ? screen.inputWidget.text : ""
@@ -227,11 +226,11 @@ Item {
         Rectangle {
             id: send
             anchors.right: parent.right
-            anchors.rightMargin: theme.pad
+            anchors.rightMargin: Theme.pad
             anchors.verticalCenter: parent.verticalCenter
             width: 44; height: 44; radius: 22
             readonly property bool on: screen.sendWidget ? screen.sendWidget.enabled : true
-            color: on ? theme.accent : theme.surfaceHigh
+            color: on ? Theme.accent : Theme.surfaceHigh
             opacity: on ? 1 : 0.6
             scale: sendArea.pressed ? 0.94 : 1
             Item {   // a paper plane: a turned square cut by a notch
@@ -239,7 +238,7 @@ Item {
                 width: 20; height: 20
                 Canvas {
                     anchors.fill: parent
-                    property color ink: send.on ? theme.textOnLight : theme.textMuted
+                    property color ink: send.on ? Theme.textOnLight : Theme.textMuted
                     onInkChanged: requestPaint()
                     onPaint: {
                         var c = getContext("2d");

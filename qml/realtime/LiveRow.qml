@@ -29,22 +29,15 @@ Item {
     ListView.onPooled: pooled = true
     ListView.onReused: pooled = false
 
-    // Theme.qml's values, written out so that a row does not create a Theme of its own.
-    readonly property color accent: "#22C55E"
-    readonly property color danger: "#F87171"
-    readonly property color gold: "#F5B83D"
-    readonly property color textSecondary: "#9DB0CC"
-    readonly property color textMuted: "#8798B5"
-    readonly property int pad: 16
 
     visible: shown
     height: shown ? card.height + 12 : 0
 
     Card {
         id: card
-        x: rowItem.pad
+        x: Theme.pad
         y: 6
-        width: rowItem.width - 2 * rowItem.pad
+        width: rowItem.width - 2 * Theme.pad
         height: body.height + 26
         fill: rowItem.bg ? rowItem.bg.color : "#16263F"
         borderColor: rowItem.newest ? "#2F7A4F" : "#22385A"
@@ -54,7 +47,7 @@ Item {
             x: 0; y: 10
             width: 4; height: parent.height - 20
             radius: 2
-            color: rowItem.accent
+            color: Theme.accent
         }
 
         Column {
@@ -74,7 +67,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: rowItem.dateLeagueLabel ? rowItem.dateLeagueLabel.text : ""
-                    color: rowItem.newest ? rowItem.accent : rowItem.textSecondary
+                    color: rowItem.newest ? Theme.accent : Theme.textSecondary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
                 }
@@ -90,7 +83,7 @@ Item {
                         anchors.fill: parent
                         visible: rowItem.settled
                         radius: 14
-                        color: rowItem.result === "win" ? rowItem.accent : rowItem.result === "Lost" ? rowItem.danger : rowItem.gold
+                        color: rowItem.result === "win" ? Theme.accent : rowItem.result === "Lost" ? Theme.danger : Theme.gold
 
                         Item {    // win: a tick
                             anchors.fill: parent
@@ -126,7 +119,7 @@ Item {
                         Rectangle {   // the ball in the middle
                             anchors.centerIn: parent
                             width: 8; height: 8; radius: 4
-                            color: rowItem.turning ? rowItem.accent : rowItem.textMuted
+                            color: rowItem.turning ? Theme.accent : Theme.textMuted
                         }
                         Item {
                             id: spinner
@@ -140,7 +133,7 @@ Item {
                                     x: 14 + 12.75 * Math.cos(a) - width / 2
                                     y: 14 + 12.75 * Math.sin(a) - height / 2
                                     width: 5 - index; height: width; radius: width / 2
-                                    color: rowItem.turning ? rowItem.accent : rowItem.textMuted
+                                    color: rowItem.turning ? Theme.accent : Theme.textMuted
                                     opacity: 1 - index * 0.3
                                 }
                             }
@@ -207,7 +200,7 @@ Item {
                         width: Math.min(implicitWidth, parent.width - 20)
                         textFormat: Text.PlainText
                         text: rowItem.pickLabel ? rowItem.pickLabel.text : ""
-                        color: rowItem.accent
+                        color: Theme.accent
                         font.pixelSize: 13
                         font.weight: Font.Bold
                     }

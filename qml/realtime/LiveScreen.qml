@@ -16,13 +16,12 @@ Item {
     readonly property bool refused: vipRefused ? vipRefused.visible : false
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.bgTop }
-            GradientStop { position: 0.45; color: theme.bg }
+            GradientStop { position: 0; color: Theme.bgTop }
+            GradientStop { position: 0.45; color: Theme.bg }
         }
     }
 
@@ -38,21 +37,21 @@ Item {
         visible: screen.tableShown && label ? label.visible && label.text !== "" : false
         anchors.top: header.bottom
         anchors.topMargin: 2
-        x: theme.pad
-        width: parent.width - 2 * theme.pad
+        x: Theme.pad
+        width: parent.width - 2 * Theme.pad
         height: visible ? 34 : 0
-        radius: theme.radiusSmall
-        color: theme.surface
+        radius: Theme.radiusSmall
+        color: Theme.surface
         border.width: 1
-        border.color: theme.cardBorder
+        border.color: Theme.cardBorder
         AppText {
             anchors.centerIn: parent
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: record.label ? record.label.text : ""
-            color: theme.textSecondary
-            font.pixelSize: theme.sizeSmall
+            color: Theme.textSecondary
+            font.pixelSize: Theme.sizeSmall
             font.weight: Font.DemiBold
         }
     }
@@ -63,7 +62,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: theme.barHeight
+        anchors.bottomMargin: Theme.barHeight
         visible: screen.tableShown
         clip: true
         model: screen.table ? screen.table.rows : null
@@ -110,12 +109,12 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 84; height: 84; radius: 42
-            color: theme.surfaceHigh
+            color: Theme.surfaceHigh
             Icon {
                 anchors.centerIn: parent
                 width: 40; height: 40
                 name: "live"
-                color: theme.textMuted
+                color: Theme.textMuted
             }
         }
         AppText {
@@ -123,7 +122,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("LiveEmpty")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
     }
 
@@ -136,12 +135,12 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 84; height: 84; radius: 42
-            color: theme.surfaceHigh
+            color: Theme.surfaceHigh
             Icon {
                 anchors.centerIn: parent
                 width: 40; height: 40
                 name: "offline"
-                color: theme.textMuted
+                color: Theme.textMuted
             }
         }
         AppText {
@@ -149,7 +148,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("LiveUnavailable")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -168,12 +167,12 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 84; height: 84; radius: 42
-            color: theme.surfaceHigh
+            color: Theme.surfaceHigh
             Icon {
                 anchors.centerIn: parent
                 width: 40; height: 40
                 name: "shield"
-                color: theme.gold
+                color: Theme.gold
             }
         }
         AppText {
@@ -181,7 +180,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("MuaVip")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -8,10 +8,9 @@ Item {
     property var table: bridge.find("PanelFAQ/Table")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
@@ -40,13 +39,13 @@ Item {
             height: intro.implicitHeight + 16
             AppText {
                 id: intro
-                x: theme.pad
-                width: parent.width - 2 * theme.pad
+                x: Theme.pad
+                width: parent.width - 2 * Theme.pad
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
                 text: qsTrId("FAQIntro")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
             }
         }
 
@@ -58,19 +57,19 @@ Item {
 
             Card {
                 anchors.fill: parent
-                anchors.leftMargin: theme.pad
-                anchors.rightMargin: theme.pad
+                anchors.leftMargin: Theme.pad
+                anchors.rightMargin: Theme.pad
 
                 Rectangle {
                     id: badge
                     x: 14; y: 16
                     width: 30; height: 30; radius: 15
-                    color: theme.accentSoft
+                    color: Theme.accentSoft
                     AppText {
                         anchors.centerIn: parent
                         text: item.row ? item.row.w("LblThuTu").text : ""
-                        color: theme.accent
-                        font.pixelSize: theme.sizeSmall
+                        color: Theme.accent
+                        font.pixelSize: Theme.sizeSmall
                         font.weight: Font.Bold
                     }
                 }
@@ -94,8 +93,8 @@ Item {
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
                         text: item.row ? item.row.w("LblContent").text : ""
-                        color: theme.textSecondary
-                        font.pixelSize: theme.sizeSmall + 1
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.sizeSmall + 1
                         lineHeight: 1.15
                     }
                 }
@@ -107,9 +106,9 @@ Item {
             height: help.implicitHeight + 28
             Column {
                 id: help
-                x: theme.pad
+                x: Theme.pad
                 y: 20
-                width: parent.width - 2 * theme.pad
+                width: parent.width - 2 * Theme.pad
                 spacing: 12
                 AppText {
                     visible: list.count === 0
@@ -118,14 +117,14 @@ Item {
                     wrapMode: Text.WordWrap
                     elide: Text.ElideNone
                     text: qsTrId("FAQEmpty")
-                    color: theme.textMuted
+                    color: Theme.textMuted
                     bottomPadding: 12
                 }
                 AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("FAQMoreHelp")
-                    color: theme.textSecondary
+                    color: Theme.textSecondary
                     font.weight: Font.DemiBold
                 }
                 Row {
@@ -144,9 +143,9 @@ Item {
                         widget: screen.w("BtnEmail")
                         caption: qsTrId("SendEmail")
                         iconName: "mail"
-                        fill: theme.surfaceHigh
-                        captionColor: theme.textPrimary
-                        borderColor: theme.cardBorder
+                        fill: Theme.surfaceHigh
+                        captionColor: Theme.textPrimary
+                        borderColor: Theme.cardBorder
                     }
                 }
             }

@@ -9,10 +9,9 @@ Item {
     property var message: panel ? panel.w("InputFeedback") : null
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: screen.forceActiveFocus() }
 
     ScreenHeader {
@@ -33,9 +32,9 @@ Item {
 
         Column {
             id: form
-            x: theme.pad
+            x: Theme.pad
             y: 20
-            width: parent.width - 2 * theme.pad
+            width: parent.width - 2 * Theme.pad
             spacing: 18
 
             Row {
@@ -43,8 +42,8 @@ Item {
                 spacing: 14
                 Rectangle {
                     width: 48; height: 48; radius: 24
-                    color: theme.accentSoft
-                    Icon { anchors.centerIn: parent; width: 24; height: 24; name: "thumb"; color: theme.accent }
+                    color: Theme.accentSoft
+                    Icon { anchors.centerIn: parent; width: 24; height: 24; name: "thumb"; color: Theme.accent }
                 }
                 AppText {
                     width: parent.width - 62
@@ -52,8 +51,8 @@ Item {
                     wrapMode: Text.WordWrap
                     elide: Text.ElideNone
                     text: qsTrId("FeedbackIntro")
-                    color: theme.textSecondary
-                    font.pixelSize: theme.sizeSmall + 1
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.sizeSmall + 1
                 }
             }
 
@@ -72,17 +71,17 @@ Item {
                 AppText {
                     width: parent.width
                     text: qsTrId("FeedbackMessage")
-                    color: theme.textSecondary
-                    font.pixelSize: theme.sizeSmall
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.sizeSmall
                     font.weight: Font.Medium
                 }
                 Rectangle {
                     width: parent.width
                     height: 200
-                    radius: theme.radiusSmall
-                    color: theme.field
+                    radius: Theme.radiusSmall
+                    color: Theme.field
                     border.width: area.activeFocus ? 2 : 1
-                    border.color: area.activeFocus ? theme.accent : theme.fieldBorder
+                    border.color: area.activeFocus ? Theme.accent : Theme.fieldBorder
 
                     ScrollView {
                         anchors.fill: parent
@@ -92,12 +91,12 @@ Item {
                             background: null
                             wrapMode: TextEdit.Wrap
                             textFormat: TextEdit.PlainText
-                            color: theme.textPrimary
-                            placeholderTextColor: theme.textMuted
-                            selectionColor: theme.accentDark
+                            color: Theme.textPrimary
+                            placeholderTextColor: Theme.textMuted
+                            selectionColor: Theme.accentDark
                             selectedTextColor: "white"
-                            font.family: theme.font
-                            font.pixelSize: theme.sizeBody
+                            font.family: Theme.font
+                            font.pixelSize: Theme.sizeBody
                             placeholderText: screen.message ? screen.message.placeholder : ""
                             enabled: screen.message ? screen.message.enabled : true
                             selectByMouse: true

@@ -9,7 +9,6 @@ Item {
     property var background: panel ? panel.w("BgSprite") : null
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function w(name) { return screen.panel ? screen.panel.w(name) : null; }
 
     Mask {
@@ -22,12 +21,12 @@ Item {
     Card {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, theme.maxDialogWidth)
+        width: Math.min(parent.width - 48, Theme.maxDialogWidth)
         height: Math.max(column.implicitHeight + 44,
                          screen.background && screen.background.size.width > 0
                              ? screen.background.size.height * width / screen.background.size.width : 0)
         radius: 20
-        fill: theme.surfaceHigh
+        fill: Theme.surfaceHigh
         Behavior on height { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
 
         Column {
@@ -39,14 +38,14 @@ Item {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 52; height: 52; radius: 26
-                color: theme.accentSoft
-                Icon { anchors.centerIn: parent; width: 28; height: 28; name: "help"; color: theme.accent }
+                color: Theme.accentSoft
+                Icon { anchors.centerIn: parent; width: 28; height: 28; name: "help"; color: Theme.accent }
             }
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("Support")
-                font.pixelSize: theme.sizeHeading
+                font.pixelSize: Theme.sizeHeading
                 font.weight: Font.Bold
             }
             AppText {
@@ -55,8 +54,8 @@ Item {
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
                 text: qsTrId("SupportIntro")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
                 bottomPadding: 4
             }
             Repeater {
@@ -72,25 +71,25 @@ Item {
                     widget: screen.w(modelData.button)
                     caption: qsTrId(modelData.caption)
                     iconName: modelData.icon
-                    fill: theme.card
-                    captionColor: theme.textPrimary
-                    borderColor: theme.cardBorder
+                    fill: Theme.card
+                    captionColor: Theme.textPrimary
+                    borderColor: Theme.cardBorder
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: theme.divider }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("SupportEmail")
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
             }
             LinkButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
                 widget: screen.w("BtnEmail")
                 caption: screen.w("lblEmail") ? screen.w("lblEmail").text : ""
-                pixelSize: theme.sizeBody
+                pixelSize: Theme.sizeBody
             }
             AppButton {
                 width: parent.width

@@ -8,7 +8,6 @@ Item {
     property var panel: bridge.find("PanelMain")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
 
@@ -16,12 +15,12 @@ Item {
     AppButton {
         widget: screen.widget("BtnLogin")
         anchors.right: parent.right
-        anchors.rightMargin: theme.pad
+        anchors.rightMargin: Theme.pad
         y: 20
         height: 36
         width: Math.min(implicitWidth, 140)
         iconName: "user"
-        pixelSize: theme.sizeSmall
+        pixelSize: Theme.sizeSmall
         caption: qsTrId("LoginHome")
     }
 
@@ -32,7 +31,7 @@ Item {
         readonly property string amount: screen.widget("lblCoin") ? screen.widget("lblCoin").text : ""
         visible: widget ? widget.visible : false
         anchors.right: parent.right
-        anchors.rightMargin: theme.pad
+        anchors.rightMargin: Theme.pad
         y: 22
         height: 32
         width: Math.min(amountText.implicitWidth + 46, 150)
@@ -48,7 +47,7 @@ Item {
             Icon {
                 width: 16; height: 16
                 name: "coin"
-                color: theme.gold
+                color: Theme.gold
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
@@ -56,8 +55,8 @@ Item {
                 width: Math.min(implicitWidth, 150 - 46)
                 anchors.verticalCenter: parent.verticalCenter
                 text: chip.amount
-                color: theme.gold
-                font.pixelSize: theme.sizeSmall + 1
+                color: Theme.gold
+                font.pixelSize: Theme.sizeSmall + 1
                 font.weight: Font.Bold
             }
         }
@@ -68,8 +67,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: theme.barHeight
-        color: theme.surface
+        height: Theme.barHeight
+        color: Theme.surface
 
         Rectangle {  // hairline and a soft shadow above the bar
             anchors.bottom: parent.top
@@ -79,7 +78,7 @@ Item {
                 GradientStop { position: 1; color: "#40000000" }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: theme.divider }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
         // Swallows taps between the tabs so they do not reach the screen below.
         MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control

@@ -10,13 +10,12 @@ Item {
     readonly property bool failed: refreshFailed ? refreshFailed.visible : false
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.bgTop }
-            GradientStop { position: 0.45; color: theme.bg }
+            GradientStop { position: 0; color: Theme.bgTop }
+            GradientStop { position: 0.45; color: Theme.bg }
         }
     }
 
@@ -39,7 +38,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: theme.barHeight
+        anchors.bottomMargin: Theme.barHeight
         clip: true
         model: screen.grid ? screen.grid.rows : null
         reuseItems: true
@@ -67,14 +66,14 @@ Item {
             width: 56; height: 56
             stroke: 1.4
             name: "ball"
-            color: theme.textMuted
+            color: Theme.textMuted
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: screen.failed ? qsTrId("HomeFailed") : qsTrId("HomeEmpty")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
         AppButton {  // after a failed refresh: fetch the tips again
             visible: screen.failed

@@ -21,18 +21,14 @@ Item {
     readonly property string title: titleLabel ? titleLabel.text : ""
     readonly property string picture: texture && texture.visible ? texture.sprite : ""
 
-    // Theme.qml's values, written out so that a row does not create a Theme of its own.
-    readonly property color gold: "#F5B83D"
-    readonly property color accent: "#22C55E"
-    readonly property int pad: 16
 
     height: 112
 
     Card {
         id: card
-        x: rowItem.pad
+        x: Theme.pad
         y: 6
-        width: rowItem.width - 2 * rowItem.pad
+        width: rowItem.width - 2 * Theme.pad
         height: rowItem.height - 12
         fill: rowItem.pinned ? "#1F2A3A" : "#16263F"
         borderColor: rowItem.pinned ? "#8A6A2A" : "#22385A"
@@ -63,7 +59,7 @@ Item {
                 visible: (rowItem.builtIn ? rowItem.builtIn.visible : true) || image.status !== Image.Ready
                 width: 30; height: 30
                 name: "star"
-                color: rowItem.gold
+                color: Theme.gold
             }
             Image {
                 id: image
@@ -102,7 +98,7 @@ Item {
                     Icon {
                         width: 12; height: 12
                         name: "crown"
-                        color: rowItem.gold
+                        color: Theme.gold
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     AppText {
@@ -111,7 +107,7 @@ Item {
                         font.weight: Font.Bold
                         font.letterSpacing: 0.5
                         font.capitalization: Font.AllUppercase
-                        color: rowItem.gold
+                        color: Theme.gold
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }

@@ -12,13 +12,12 @@ Item {
     property var emptyText: bridge.find("PanelSuperTip/lblThongBaoEmpty/lblText")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.bgTop }
-            GradientStop { position: 0.45; color: theme.bg }
+            GradientStop { position: 0; color: Theme.bgTop }
+            GradientStop { position: 0.45; color: Theme.bg }
         }
     }
 
@@ -31,13 +30,13 @@ Item {
     AppText {
         id: intro
         anchors.top: header.bottom
-        x: theme.pad + 2
-        width: parent.width - 2 * theme.pad
+        x: Theme.pad + 2
+        width: parent.width - 2 * Theme.pad
         height: visible ? 22 : 0
         visible: screen.caption ? screen.caption.visible : false
         text: qsTrId("SuperTipsIntro")
-        color: theme.textSecondary
-        font.pixelSize: theme.sizeSmall
+        color: Theme.textSecondary
+        font.pixelSize: Theme.sizeSmall
     }
 
     ListStatusPill {
@@ -55,7 +54,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: theme.barHeight
+        anchors.bottomMargin: Theme.barHeight
         clip: true
         model: screen.grid ? screen.grid.rows : null
         reuseItems: true
@@ -80,12 +79,12 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 84; height: 84; radius: 42
-            color: theme.surfaceHigh
+            color: Theme.surfaceHigh
             Icon {
                 anchors.centerIn: parent
                 width: 40; height: 40
                 name: "star"
-                color: theme.gold
+                color: Theme.gold
             }
         }
         AppText {
@@ -94,7 +93,7 @@ Item {
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             text: screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
     }
 }

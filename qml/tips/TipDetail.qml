@@ -7,10 +7,9 @@ Item {
     property var panel: bridge.find("PanelTip")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
     function label(name) { return screen.panel ? screen.panel.w(name).text : ""; }
 
-    Rectangle { anchors.fill: parent; color: theme.bg }
+    Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
 
     ScreenHeader {
@@ -32,9 +31,9 @@ Item {
 
         Column {
             id: body
-            x: theme.pad
+            x: Theme.pad
             y: 18
-            width: parent.width - 2 * theme.pad
+            width: parent.width - 2 * Theme.pad
             spacing: 16
 
             // Opened from the device without a network: the content the user bought, kept here.
@@ -45,19 +44,19 @@ Item {
                 width: savedRow.implicitWidth + 24
                 height: 30
                 radius: 15
-                color: theme.accentSoft
+                color: Theme.accentSoft
                 border.width: 1
-                border.color: theme.accentDark
+                border.color: Theme.accentDark
                 Row {
                     id: savedRow
                     anchors.centerIn: parent
                     spacing: 7
-                    Icon { width: 14; height: 14; name: "check"; color: theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                    Icon { width: 14; height: 14; name: "check"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.parent.saved ? parent.parent.saved.text : ""
-                        color: theme.accent
-                        font.pixelSize: theme.sizeSmall
+                        color: Theme.accent
+                        font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
                     }
                 }
@@ -69,7 +68,7 @@ Item {
                 height: matchColumn.implicitHeight + 36
                 Rectangle {  // a pitch-green glow along the top
                     anchors.left: parent.left; anchors.right: parent.right
-                    height: 60; radius: theme.radius
+                    height: 60; radius: Theme.radius
                     gradient: Gradient {
                         GradientStop { position: 0; color: "#3322C55E" }
                         GradientStop { position: 1; color: "#0022C55E" }
@@ -84,8 +83,8 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: screen.label("lblTenGiai")
-                        color: theme.accent
-                        font.pixelSize: theme.sizeSmall
+                        color: Theme.accent
+                        font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
                         font.capitalization: Font.AllUppercase
                         font.letterSpacing: 0.5
@@ -113,12 +112,12 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 6
                             width: 44; height: 28; radius: 14
-                            color: theme.surfaceHigh
+                            color: Theme.surfaceHigh
                             AppText {
                                 anchors.centerIn: parent
                                 text: "VS"
-                                color: theme.textSecondary
-                                font.pixelSize: theme.sizeSmall
+                                color: Theme.textSecondary
+                                font.pixelSize: Theme.sizeSmall
                                 font.weight: Font.Bold
                             }
                         }
@@ -141,11 +140,11 @@ Item {
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 6
-                        Icon { width: 15; height: 15; name: "clock"; color: theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { width: 15; height: 15; name: "clock"; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
                             text: screen.label("lblTime")
-                            color: theme.textSecondary
-                            font.pixelSize: theme.sizeSmall
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.sizeSmall
                         }
                     }
                 }
@@ -164,7 +163,7 @@ Item {
                         required property var modelData
                         width: (parent.width - 12) / 2
                         height: 104
-                        fill: theme.accentSoft
+                        fill: Theme.accentSoft
                         borderColor: "#2A5A44"
                         Column {
                             x: 14; y: 14
@@ -172,17 +171,17 @@ Item {
                             spacing: 8
                             Row {
                                 spacing: 6
-                                Icon { width: 15; height: 15; name: modelData.icon; color: theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                Icon { width: 15; height: 15; name: modelData.icon; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                                 AppText {
                                     text: qsTrId(modelData.caption)
-                                    color: theme.textSecondary
-                                    font.pixelSize: theme.sizeSmall
+                                    color: Theme.textSecondary
+                                    font.pixelSize: Theme.sizeSmall
                                 }
                             }
                             AppText {
                                 width: parent.width
                                 text: screen.label(modelData.label)
-                                font.pixelSize: theme.sizeTitle
+                                font.pixelSize: Theme.sizeTitle
                                 font.weight: Font.Bold
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
@@ -207,7 +206,7 @@ Item {
                     spacing: 10
                     AppText {
                         text: qsTrId("Analysis")
-                        font.pixelSize: theme.sizeHeading
+                        font.pixelSize: Theme.sizeHeading
                         font.weight: Font.Bold
                     }
                     AppText {

@@ -11,19 +11,18 @@ Item {
     property var seeLabel: row ? row.w("SeeLabel") : null
     property var priceLabel: row ? row.w("lblTien") : null
 
-    Theme { id: theme }
     height: 128
 
     Card {
         anchors.fill: parent
-        anchors.leftMargin: theme.pad
-        anchors.rightMargin: theme.pad
+        anchors.leftMargin: Theme.pad
+        anchors.rightMargin: Theme.pad
 
         // League and time
         Rectangle {
             id: leagueDot
             width: 6; height: 6; radius: 3
-            color: theme.accent
+            color: Theme.accent
             anchors.left: parent.left
             anchors.leftMargin: 14
             anchors.verticalCenter: league.verticalCenter
@@ -37,8 +36,8 @@ Item {
             y: 12
             height: 20
             text: rowItem.row ? rowItem.row.w("lblTenGiai").text : ""
-            color: theme.accent
-            font.pixelSize: theme.sizeSmall
+            color: Theme.accent
+            font.pixelSize: Theme.sizeSmall
             font.weight: Font.DemiBold
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 0.4
@@ -53,13 +52,13 @@ Item {
                 width: 14; height: 14
                 stroke: 2
                 name: "clock"
-                color: theme.textSecondary
+                color: Theme.textSecondary
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
                 text: rowItem.row ? rowItem.row.w("lblTime").text : ""
-                color: theme.textSecondary
-                font.pixelSize: theme.sizeSmall
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -71,7 +70,7 @@ Item {
             anchors.rightMargin: 14
             y: 40
             height: 1
-            color: theme.divider
+            color: Theme.divider
         }
 
         // Teams
@@ -95,7 +94,7 @@ Item {
                 AppText {
                     width: parent.width - 30
                     text: rowItem.row ? rowItem.row.w("lblTeam1").text : ""
-                    font.pixelSize: theme.sizeBody
+                    font.pixelSize: Theme.sizeBody
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -112,7 +111,7 @@ Item {
                 AppText {
                     width: parent.width - 30
                     text: rowItem.row ? rowItem.row.w("lblTeam2").text : ""
-                    font.pixelSize: theme.sizeBody
+                    font.pixelSize: Theme.sizeBody
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter
                 }

@@ -15,10 +15,6 @@ Item {
     // The fold runs as long as the header's animation in the screen definition (HeaderTweenMs).
     readonly property int foldMs: 200
 
-    // Theme.qml's values, written out so that a group does not create a Theme of its own.
-    readonly property color accent: "#22C55E"
-    readonly property color textSecondary: "#9DB0CC"
-    readonly property int pad: 16
     readonly property int rowHeight: 86  // TodayTipRow's
     readonly property var view: ListView.view  // the list of groups
 
@@ -27,9 +23,9 @@ Item {
 
     Card {
         id: card
-        x: group.pad
+        x: Theme.pad
         y: 0
-        width: group.width - 2 * group.pad
+        width: group.width - 2 * Theme.pad
         height: header.height + rows.height
 
         Item {
@@ -60,7 +56,7 @@ Item {
                 id: dot
                 x: 14
                 width: 6; height: 6; radius: 3
-                color: group.accent
+                color: Theme.accent
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
@@ -70,7 +66,7 @@ Item {
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: group.league
-                color: group.accent
+                color: Theme.accent
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
@@ -91,7 +87,7 @@ Item {
                     text: group.grid ? group.grid.count : ""
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
-                    color: group.textSecondary
+                    color: Theme.textSecondary
                 }
             }
             // Down while the rows show ("muitenxuong"), pointing left once folded ("muitentrai").
@@ -102,7 +98,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18; height: 18
                 name: "chevron"
-                color: group.textSecondary
+                color: Theme.textSecondary
                 rotation: group.arrow && group.arrow.sprite === "muitentrai" ? 180 : 90
                 Behavior on rotation { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
             }

@@ -11,13 +11,12 @@ Item {
     property var byTime: bridge.find("PanelToday/ThoiGianToggle")
     visible: panel ? panel.visible : false
 
-    Theme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.bgTop }
-            GradientStop { position: 0.45; color: theme.bg }
+            GradientStop { position: 0; color: Theme.bgTop }
+            GradientStop { position: 0.45; color: Theme.bg }
         }
     }
 
@@ -30,12 +29,12 @@ Item {
     Rectangle {
         id: orderings
         anchors.top: header.bottom
-        x: theme.pad
-        width: parent.width - 2 * theme.pad
+        x: Theme.pad
+        width: parent.width - 2 * Theme.pad
         height: 42
         radius: 21
-        color: theme.field
-        border.color: theme.cardBorder
+        color: Theme.field
+        border.color: Theme.cardBorder
         Row {
             anchors.fill: parent
             anchors.margins: 4
@@ -48,7 +47,7 @@ Item {
                     width: parent.width / 2
                     height: parent.height
                     radius: height / 2
-                    color: on ? theme.accent : "transparent"
+                    color: on ? Theme.accent : "transparent"
                     Behavior on color { ColorAnimation { duration: 150 } }
                     activeFocusOnTab: true
                     Accessible.role: Accessible.RadioButton
@@ -66,7 +65,7 @@ Item {
                         anchors.fill: parent
                         radius: height / 2
                         color: "transparent"
-                        border.color: theme.textPrimary
+                        border.color: Theme.textPrimary
                         border.width: 2
                     }
                     AppText {
@@ -74,9 +73,9 @@ Item {
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId(choice.modelData.key)
-                        font.pixelSize: theme.sizeSmall
+                        font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
-                        color: choice.on ? theme.textOnLight : theme.textSecondary
+                        color: choice.on ? Theme.textOnLight : Theme.textSecondary
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -102,7 +101,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: theme.barHeight
+        anchors.bottomMargin: Theme.barHeight
         clip: true
         model: screen.table ? screen.table.rows : null
         topMargin: 2
@@ -133,14 +132,14 @@ Item {
             width: 56; height: 56
             stroke: 1.4
             name: "ball"
-            color: theme.textMuted
+            color: Theme.textMuted
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("TodayEmpty")
-            color: theme.textSecondary
+            color: Theme.textSecondary
         }
     }
 }

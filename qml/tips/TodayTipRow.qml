@@ -11,11 +11,6 @@ Item {
     function label(name) { var x = rowItem.w(name); return x ? x.text : ""; }
     readonly property var bg: w("sprBg")
 
-    // Theme.qml's values, written out so that a row does not create a Theme of its own.
-    readonly property color accent: "#22C55E"
-    readonly property color textSecondary: "#9DB0CC"
-    readonly property color textMuted: "#6B7F9E"
-    readonly property color divider: "#22344F"
 
     height: 86
 
@@ -44,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: rowItem.label("lblDay")
             font.pixelSize: 11
-            color: rowItem.textSecondary
+            color: Theme.textSecondary
         }
     }
     Rectangle {
@@ -54,7 +49,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: parent.height - 28
-        color: rowItem.divider
+        color: Theme.divider
     }
 
     // Teams and odds
@@ -113,7 +108,7 @@ Item {
             text: parent.value
             font.pixelSize: 11
             font.weight: parent.line ? Font.DemiBold : Font.Normal
-            color: parent.line ? rowItem.accent : rowItem.textSecondary
+            color: parent.line ? Theme.accent : Theme.textSecondary
         }
     }
 

@@ -157,19 +157,21 @@ int runMatchday(int argc, char** argv) {
         return engine && !engine->rootObjects().isEmpty() ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
                                                           : nullptr;
     };
+    // The first frame drawn after the home screen appeared ends the run.
+    auto quitAfterNextFrame = [](QQuickWindow* w) {
+        QObject::connect(w, &QQuickWindow::frameSwapped, w, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        w->update();
+    };
     if (args.isSet(exitWhenHomeOpt)) {
-        // The first frame drawn after the home screen appeared ends the run.
-        ui.app->PanelHome->panel()->onVisibility([window, withWindow](bool shown) {
+        ui.app->PanelHome->panel()->onVisibility([window, withWindow, quitAfterNextFrame](bool shown) {
             if (!shown) return;
-            QQuickWindow* w = window();
-            if (!w) {
-                // Without a window the run ends here; with one, the home screen cannot appear before
-                // the interface is loaded (its answer is handled by the event loop), so w is set.
-                if (!withWindow) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-                return;
+            if (QQuickWindow* w = window()) {
+                quitAfterNextFrame(w);
+            } else if (!withWindow) {
+                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
             }
-            QObject::connect(w, &QQuickWindow::frameSwapped, w, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-            w->update();
+            // With a window still to come, the home shown at start-up (a kept list) is seen below
+            // once the interface is loaded.
         });
     }
     // The start-up requests go out first, so that the server answers while the interface loads.
@@ -188,6 +190,9 @@ int runMatchday(int argc, char** argv) {
         QQuickWindow* w = window();
         if (w && w->screen() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             w->setGeometry(fitWindow(w->size(), w->screen()->availableGeometry(), w->frameMargins()));
+        // A kept home list was shown by the start-up decision, before there was a window: the
+        // interface's first frame shows it.
+        if (w && args.isSet(exitWhenHomeOpt) && ui.app->PanelHome->panel()->visible()) quitAfterNextFrame(w);
     }
 
 #ifndef MATCHDAY_NO_DRIVER

@@ -73,6 +73,19 @@ void FileLog::debug(const QString& line) { write(line); }
 
 void FileLog::http(const QString& division, const QString& text) { write(QLatin1Char('[') + division + QStringLiteral("] ") + text); }
 
+QTimeZone systemZone() {
+    struct Kept {
+        QTimeZone zone;
+        QElapsedTimer age;
+    };
+    thread_local Kept kept;
+    if (!kept.age.isValid() || kept.age.elapsed() >= 1000) {
+        kept.zone = QTimeZone::systemTimeZone();
+        kept.age.start();
+    }
+    return kept.zone;
+}
+
 QtClock::QtClock() { elapsed_.start(); }
 
 QtClock::~QtClock() {

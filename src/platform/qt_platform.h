@@ -49,12 +49,17 @@ private:
     qint64 maxFileBytes_;
 };
 
+// The device's time zone. Asking Qt for it reads the zone settings of the system each time (three
+// files); a list of a hundred rows asks once per row. The answer is kept for a second on each
+// thread, so a change of zone shows within a second.
+QTimeZone systemZone();
+
 class QtClock : public IClock, public ITimers {
 public:
     QtClock();
     ~QtClock() override;
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
-    QTimeZone zone() const override { return QTimeZone::systemTimeZone(); }
+    QTimeZone zone() const override { return systemZone(); }
     int64_t monotonicMs() const override { return elapsed_.elapsed(); }
     TimerId start(int ms, std::function<void()> fn) override;
     void cancel(TimerId id) override;

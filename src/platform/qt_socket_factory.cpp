@@ -1,5 +1,6 @@
 #include "platform/qt_socket_factory.h"
 
+#include "platform/qt_platform.h"
 #include "platform/qt_websocket_main_transport.h"
 #include "platform/qt_websocket_transport.h"
 #include "platform/socketio_client.h"
@@ -48,7 +49,7 @@ public:
     }
 
     QDateTime now() const override { return QDateTime::currentDateTime(); }
-    QTimeZone zone() const override { return QTimeZone::systemTimeZone(); }
+    QTimeZone zone() const override { return systemZone(); }
     int64_t monotonicMs() const override { return elapsed_.elapsed(); }
 
 private:

@@ -21,7 +21,13 @@ int QtPreferences::getInt(const QString& key, int fallback) const {
     return ok ? v : fallback;
 }
 
+// A value the file already holds is not written again: each write takes the file's lock and waits
+// for the disk (start-up applies the language, the same every time).
 void QtPreferences::setInt(const QString& key, int value) {
+    if (settings_.contains(key)) {
+        bool ok = false;
+        if (settings_.value(key).toInt(&ok) == value && ok && settings_.value(key).toString() == QString::number(value)) return;
+    }
     settings_.setValue(key, value);
     settings_.sync();
 }
@@ -29,6 +35,7 @@ void QtPreferences::setInt(const QString& key, int value) {
 QString QtPreferences::getString(const QString& key) const { return settings_.value(key).toString(); }
 
 void QtPreferences::setString(const QString& key, const QString& value) {
+    if (settings_.contains(key) && settings_.value(key).typeId() == QMetaType::QString && settings_.value(key).toString() == value) return;
     settings_.setValue(key, value);
     settings_.sync();
 }

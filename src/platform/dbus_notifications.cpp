@@ -16,19 +16,25 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 }  // namespace
 
-DBusNotifications::DBusNotifications(QString appName, ILog& log) : appName_(std::move(appName)), log_(log) {
+DBusNotifications::DBusNotifications(QString appName, ILog& log) : appName_(std::move(appName)), log_(log) {}
+
+bool DBusNotifications::reachBus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
-    bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    if (!bus.isConnected()) return false;
+    if (!listening_) {
+        listening_ = true;
+        bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+        bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    }
+    return true;
 }
 
 void DBusNotifications::show(const QString& key, const QString& title, const QString& body) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!reachBus()) {
         log_.debug(QStringLiteral("notification dropped: no session bus"));
         return;
     }
+    QDBusConnection bus = QDBusConnection::sessionBus();
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // The body is plain text: the markup some services read in it is escaped.
     QString plain = body.toHtmlEscaped();

@@ -1,6 +1,9 @@
 #pragma once
 // INotifications through org.freedesktop.Notifications on the session bus. Without a bus or a
-// service, notifications are dropped (written to the debug log) and nothing else fails.
+// service, notifications are dropped (written to the debug log) and nothing else fails. The bus is
+// reached with the first notification, not at start-up: connecting to it (a thread, the bus's
+// greeting, the signal subscriptions) is work the first screen need not wait for, and the service's
+// signals only concern notifications this run has shown.
 #include "platform/notifications.h"
 
 #include <QHash>
@@ -23,7 +26,11 @@ private Q_SLOTS:
     void onClosed(uint id, uint reason);
 
 private:
+    // The session bus, subscribed to the service's signals the first time it is asked for.
+    bool reachBus();
+
     QString appName_;
+    bool listening_ = false;
     ILog& log_;
     QHash<QString, uint> ids_;  // our key -> the service's id
     std::function<void(const QString&)> onTapped_;

@@ -2,6 +2,7 @@
 
 #include "core/panel_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace md {
@@ -12,38 +13,80 @@ namespace {
     throw std::logic_error("screen table " + std::string(tableName) + ": " + what.toStdString());
 }
 
-// The direct child of that name; the table's own names are unique below its top, so this is the one.
-Widget* childNamed(Widget* parent, const QString& name) {
-    for (Widget* c : parent->children())
-        if (c->name() == name) return c;
-    return nullptr;
-}
-
 }  // namespace
 
 namespace table {
 
-Widget* build(Widget* top, const char* path, Widget::Kind kind, const char* tableName) {
-    const QStringList steps = QString::fromLatin1(path).split(QLatin1Char('/'));
-    const QString& name = steps.constLast();
-    if (steps.contains(QString())) fault(tableName, QStringLiteral("empty step in %1").arg(QLatin1String(path)));
-    // Lookups go by name below the top (Widget::find), so a name may stand only once in a table.
-    if (top->find(name)) fault(tableName, QStringLiteral("%1 is named twice").arg(name));
-    Widget* parent = top;
-    for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
-        parent = childNamed(parent, steps[i]);
-        if (!parent) fault(tableName, QStringLiteral("%1 comes before its parent %2").arg(QLatin1String(path), steps[i]));
+Plan plan(const char* tableName, const std::vector<const char*>& paths) {
+    Plan plan;
+    plan.top = QString::fromLatin1(tableName);
+    plan.steps.reserve(paths.size());
+    std::vector<QString> fullPaths;  // of the entries so far, to find a step's parent
+    std::vector<int> childCounts;    // of the entries so far
+    int topChildren = 0;
+    for (const char* path : paths) {
+        const QString full = QString::fromLatin1(path);
+        const QStringList steps = full.split(QLatin1Char('/'));
+        if (steps.contains(QString())) fault(tableName, QStringLiteral("empty step in %1").arg(full));
+        const QString& name = steps.constLast();
+        // Lookups go by name below the top (Widget::find), so a name may stand only once in a table.
+        for (const Plan::Step& s : plan.steps)
+            if (s.name == name) fault(tableName, QStringLiteral("%1 is named twice").arg(name));
+        int parent = -1;
+        if (steps.size() > 1) {
+            const QString parentPath = full.left(full.size() - name.size() - 1);
+            for (size_t i = 0; i < fullPaths.size() && parent < 0; ++i)
+                if (fullPaths[i] == parentPath) parent = int(i);
+            if (parent < 0) {
+                // The first step the earlier entries lack.
+                QString at;
+                for (const QString& step : steps) {
+                    at += (at.isEmpty() ? QString() : QStringLiteral("/")) + step;
+                    if (std::find(fullPaths.begin(), fullPaths.end(), at) == fullPaths.end()) {
+                        fault(tableName, QStringLiteral("%1 comes before its parent %2").arg(full, step));
+                    }
+                }
+            }
+        }
+        int& siblings = parent < 0 ? topChildren : childCounts[size_t(parent)];
+        plan.steps.push_back(Plan::Step{parent, siblings++, name, Widget::Kind::Panel, nullptr});
+        fullPaths.push_back(full);
+        childCounts.push_back(0);
     }
-    return new Widget(kind, name, parent);
+    return plan;
 }
 
-Widget* at(Widget* top, const char* path, const char* tableName) {
-    Widget* at = top;
-    for (const QString& step : QString::fromLatin1(path).split(QLatin1Char('/'))) {
-        at = childNamed(at, step);
-        if (!at) fault(tableName, QStringLiteral("the row lacks %1").arg(QLatin1String(path)));
+void build(const Plan& plan, Widget* top, Widget** built) {
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const Plan::Step& s = plan.steps[i];
+        auto* w = new Widget(s.kind, s.name, s.parent < 0 ? top : built[s.parent]);
+        if (const Start* start = s.start) {
+            if (!start->shown) w->hide();
+            if (!start->enabled) w->setEnabled(false);
+            if (!start->sprite.isEmpty()) w->setSprite(start->sprite);
+            if (start->size.isValid()) w->setSize(start->size);
+        }
+        built[i] = w;
     }
-    return at;
+}
+
+void find(const Plan& plan, Widget* row, Widget** found) {
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const Plan::Step& s = plan.steps[i];
+        Widget* parent = s.parent < 0 ? row : found[s.parent];
+        // A row built from the plan holds the widget at its place; else it is looked for by name.
+        Widget* w = parent->childAt(s.index);
+        if (!w || w->name() != s.name) {
+            w = nullptr;
+            for (Widget* c : parent->children())
+                if (c->name() == s.name) {
+                    w = c;
+                    break;
+                }
+        }
+        if (!w) fault(plan.top.toLatin1().constData(), QStringLiteral("the row lacks %1 below %2").arg(s.name, parent->name()));
+        found[i] = w;
+    }
 }
 
 }  // namespace table

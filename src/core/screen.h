@@ -1,13 +1,17 @@
 #pragma once
 // Base of every screen controller: the panel it drives, the way back to the app controller, and the
 // screen table that declares the panel's widgets, the fields they fill, their actions and the driver
-// operations, read by one helper (Screen::bind).
+// operations, read by one helper (Screen::bind). List rows are declared the same way: one table per
+// row type builds the row (buildRow, the row template) and wires its controller (bindRow).
 #include "platform/json.h"
 #include "platform/widgets.h"
 
+#include <QSizeF>
 #include <QString>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace md {
@@ -55,8 +59,42 @@ struct ScreenOp {
 // `MD_APP(ClickLoginTogg)`: an app controller action bound to a screen's widget.
 #define MD_APP(fn) ::md::AppAction{#fn, &::md::PanelManager::fn}
 
+// The parts of binding a table that do not depend on the screen's type.
+namespace table {
+// How a widget starts: shown, enabled, its sprite and size.
+struct Start {
+    bool shown = true;
+    bool enabled = true;
+    QString sprite;
+    QSizeF size;
+};
+// A table's shape: for each entry the entry that holds it (-1: the panel or row itself), its place
+// among that one's children, its name, kind and start.
+struct Plan {
+    struct Step {
+        int parent;
+        int index;
+        QString name;
+        Widget::Kind kind;
+        const Start* start;
+    };
+    QString top;
+    std::vector<Step> steps;
+};
+// Reads a table's paths (the kinds and starts are the caller's to add); throws std::logic_error on a
+// fault of the table: a name twice (lookups go by name below the top), a step naming no earlier
+// entry, an empty step.
+Plan plan(const char* tableName, const std::vector<const char*>& paths);
+// Builds the widgets below `top`, in order, as they start; `built` receives each entry's widget.
+void build(const Plan& plan, Widget* top, Widget** built);
+// The widgets of a row built from the plan, in entry order; a row lacking one is a fault (throws).
+void find(const Plan& plan, Widget* row, Widget** found);
+}  // namespace table
+
 // One widget of a screen or row: its path below the panel or row ("LoggedInBlock/lblTen"; every step
 // but the last names an earlier entry), its kind, the public field it fills and its tap's action.
+// How it starts, when that is not shown, enabled and plain, is said after it:
+// `{"spriteMoiNhat", K::Sprite, &LiveItem::spriteMoiNhat}.startHidden()`.
 template <class S>
 struct ScreenWidget {
     ScreenWidget(const char* p, Widget::Kind k, Widget* S::*f = nullptr, ScreenOp<S> a = {})
@@ -65,27 +103,60 @@ struct ScreenWidget {
     Widget::Kind kind;
     Widget* S::*field;
     ScreenOp<S> action;
+    table::Start start;
+
+    ScreenWidget startHidden() && {
+        start.shown = false;
+        return std::move(*this);
+    }
+    ScreenWidget startDisabled() && {
+        start.enabled = false;
+        return std::move(*this);
+    }
+    ScreenWidget withSprite(const QString& sprite) && {
+        start.sprite = sprite;
+        return std::move(*this);
+    }
+    ScreenWidget withSize(qreal w, qreal h) && {
+        start.size = QSizeF(w, h);
+        return std::move(*this);
+    }
 };
 
-// A screen's (or a row's) whole definition: the panel's name, its widgets in order, and the driver
-// operations no widget runs.
+// A screen's (or a row's) whole definition: the panel's (or row's) name, its widgets in order, and
+// the driver operations no widget runs. A row's own widget is a panel unless the table names another
+// kind (a row that is a button). What binding learns of the table's shape the first time (its plan)
+// is kept in it, so building the thousandth row reads no path.
 template <class S>
 struct ScreenTable {
     ScreenTable(const char* p, std::vector<ScreenWidget<S>> w, std::vector<ScreenOp<S>> o = {})
         : panel(p), widgets(std::move(w)), operations(std::move(o)) {}
+    ScreenTable(const char* p, Widget::Kind k, std::vector<ScreenWidget<S>> w)
+        : panel(p), kind(k), widgets(std::move(w)) {}
     const char* panel;
+    Widget::Kind kind = Widget::Kind::Panel;
     std::vector<ScreenWidget<S>> widgets;
     std::vector<ScreenOp<S>> operations;
-};
 
-// The parts of binding a table that do not depend on the screen's type. Each throws std::logic_error
-// on a fault of the table: a duplicate name, a path below a widget the table lacks, an empty step.
-namespace table {
-// Builds one widget at `path` below `top`.
-Widget* build(Widget* top, const char* path, Widget::Kind kind, const char* tableName);
-// The widget at `path` below `top` (a row built earlier from the same table).
-Widget* at(Widget* top, const char* path, const char* tableName);
-}  // namespace table
+    // The table's shape, read once; a fault of the table throws here, at every use.
+    const table::Plan& plan() const {
+        if (!plan_) {
+            std::vector<const char*> paths;
+            paths.reserve(widgets.size());
+            for (const auto& e : widgets) paths.push_back(e.path);
+            auto p = std::make_shared<table::Plan>(table::plan(panel, paths));
+            for (size_t i = 0; i < widgets.size(); ++i) {
+                p->steps[i].kind = widgets[i].kind;
+                p->steps[i].start = &widgets[i].start;
+            }
+            plan_ = std::move(p);
+        }
+        return *plan_;
+    }
+
+private:
+    mutable std::shared_ptr<const table::Plan> plan_;
+};
 
 class Screen {
 public:
@@ -118,31 +189,41 @@ private:
     void registerOperation(const char* tableName, const char* name, std::function<Json(const Json&)> run);
 };
 
-// Rows: the same table builds a row (the row template) and wires a row's controller to it.
+// Rows: the same table builds a row (the row template) and wires a row's controller to it. A row
+// has no operations of its own (its screen's operations reach it).
 template <class R>
-Widget* buildRow(const ScreenTable<R>& table, Widget* parent) {
+Widget* buildRow(const ScreenTable<R>& t, Widget* parent) {
+    const table::Plan& plan = t.plan();
     // Built whole before it joins the list, so a view bound to the list sees a complete row.
-    auto* row = new Widget(Widget::Kind::Panel, QString::fromLatin1(table.panel));
-    for (const auto& e : table.widgets) table::build(row, e.path, e.kind, table.panel);
+    auto* row = new Widget(t.kind, plan.top);
+    QVarLengthArray<Widget*, 32> built(qsizetype(plan.steps.size()));
+    table::build(plan, row, built.data());
     if (parent) parent->append(row);
     return row;
 }
 
+// Fills the row controller's fields and sets its actions. Row tables are static: the actions point
+// into the table, which outlives every row.
 template <class R>
-void bindRow(const ScreenTable<R>& table, R& self, Widget* row) {
-    for (const auto& e : table.widgets) {
-        Widget* w = table::at(row, e.path, table.panel);
-        if (e.field) self.*e.field = w;
-        if (e.action) w->setAction([&self, run = e.action.run] { run(self, Json()); });
+void bindRow(const ScreenTable<R>& t, R& self, Widget* row) {
+    QVarLengthArray<Widget*, 32> found(qsizetype(t.widgets.size()));
+    table::find(t.plan(), row, found.data());
+    for (size_t i = 0; i < t.widgets.size(); ++i) {
+        const auto& e = t.widgets[i];
+        if (e.field) self.*e.field = found[qsizetype(i)];
+        if (e.action) found[qsizetype(i)]->setAction([&self, op = &e.action] { op->run(self, Json()); });
     }
 }
 
 template <class S>
 void Screen::bind(const ScreenTable<S>& table) {
     S& self = static_cast<S&>(*this);
+    std::vector<Widget*> built(table.widgets.size());
+    table::build(table.plan(), panel_, built.data());
     std::vector<const char*> actions;  // two widgets may run one action; it is one operation
-    for (const auto& e : table.widgets) {
-        Widget* w = table::build(panel_, e.path, e.kind, table.panel);
+    for (size_t i = 0; i < table.widgets.size(); ++i) {
+        const auto& e = table.widgets[i];
+        Widget* w = built[i];
         if (e.field) self.*e.field = w;
         if (!e.action) continue;
         w->setAction([&self, run = e.action.run] { run(self, Json()); });

@@ -10,23 +10,21 @@ namespace {
 QString dayOf(const QDateTime& t) { return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 }  // namespace
 
-Widget* LichSuItemXu::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    // The whole row is the button that shows the movement's reason.
-    auto* row = new Widget(K::Button, QStringLiteral("LichSuItemXu"));
-    for (const char* n : {"LblTime", "LblXu", "LblLydo", "LblSoDu"}) new Widget(K::Label, QString::fromLatin1(n), row);
-    parent->append(row);
-    return row;
-}
+using K = Widget::Kind;
+
+// The whole row is the button that shows the movement's reason.
+const ScreenTable<LichSuItemXu> LichSuItemXu::table{"LichSuItemXu", K::Button, {
+    {"LblTime", K::Label, &LichSuItemXu::LblTime},
+    {"LblXu", K::Label, &LichSuItemXu::LblXu},
+    {"LblLydo", K::Label, &LichSuItemXu::LblLydo},
+    {"LblSoDu", K::Label, &LichSuItemXu::LblSoDu},
+}};
+
+Widget* LichSuItemXu::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
 LichSuItemXu::LichSuItemXu(PanelManager& app, Widget* row, QColor colorAm, QColor colorDuong)
-    : LblTime(row->require(QStringLiteral("LblTime"))),
-      LblXu(row->require(QStringLiteral("LblXu"))),
-      LblLydo(row->require(QStringLiteral("LblLydo"))),
-      LblSoDu(row->require(QStringLiteral("LblSoDu"))),
-      ColorAm(colorAm),
-      ColorDuong(colorDuong),
-      app_(app) {
+    : ColorAm(colorAm), ColorDuong(colorDuong), app_(app) {
+    bindRow(table, *this, row);
     row->setAction([this] { ShowDetail(); });
 }
 
@@ -48,16 +46,15 @@ void LichSuItemXu::ShowDetail() {
     app_.PanelPopup->SetupPopup(QString::fromStdString(item->Description));
 }
 
-Widget* LichSuItemIAP::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    auto* row = new Widget(K::Panel, QStringLiteral("LichSuItemIAP"));
-    for (const char* n : {"LblTime", "Lblxu", "LblLydo"}) new Widget(K::Label, QString::fromLatin1(n), row);
-    parent->append(row);
-    return row;
-}
+const ScreenTable<LichSuItemIAP> LichSuItemIAP::table{"LichSuItemIAP", {
+    {"LblTime", K::Label, &LichSuItemIAP::LblTime},
+    {"Lblxu", K::Label, &LichSuItemIAP::Lblxu},
+    {"LblLydo", K::Label, &LichSuItemIAP::LblLydo},
+}};
 
-LichSuItemIAP::LichSuItemIAP(PanelManager&, Widget* row)
-    : LblTime(row->require(QStringLiteral("LblTime"))), Lblxu(row->require(QStringLiteral("Lblxu"))), LblLydo(row->require(QStringLiteral("LblLydo"))) {}
+Widget* LichSuItemIAP::BuildRow(Widget* parent) { return buildRow(table, parent); }
+
+LichSuItemIAP::LichSuItemIAP(PanelManager&, Widget* row) { bindRow(table, *this, row); }
 
 void LichSuItemIAP::Init(const LichsuIAPItem& record) {
     LblTime->setText(dayOf(record.CreatedAt));

@@ -1,5 +1,6 @@
 #pragma once
 // The rows of the history lists: a coin movement and an app-store payment.
+#include "core/screen.h"
 #include "history/lich_su_records.h"
 
 #include <QColor>
@@ -14,10 +15,10 @@ class LichSuItemXu {
 public:
     LichSuItemXu(PanelManager& app, Widget* row, QColor colorAm, QColor colorDuong);
 
-    Widget* LblTime;
-    Widget* LblXu;
-    Widget* LblLydo;
-    Widget* LblSoDu;
+    Widget* LblTime = nullptr;
+    Widget* LblXu = nullptr;
+    Widget* LblLydo = nullptr;
+    Widget* LblSoDu = nullptr;
     QColor ColorAm;      // amounts of zero or less
     QColor ColorDuong;   // credits
     std::optional<LichSuXu> item;
@@ -27,6 +28,7 @@ public:
     void ShowDetail();
 
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<LichSuItemXu> table;
 
 private:
     PanelManager& app_;
@@ -36,13 +38,14 @@ class LichSuItemIAP {
 public:
     LichSuItemIAP(PanelManager& app, Widget* row);
 
-    Widget* LblTime;
-    Widget* Lblxu;
-    Widget* LblLydo;
+    Widget* LblTime = nullptr;
+    Widget* Lblxu = nullptr;
+    Widget* LblLydo = nullptr;
 
     void Init(const LichsuIAPItem& record);
 
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<LichSuItemIAP> table;
 };
 
 }  // namespace md

@@ -20,74 +20,44 @@ QString grouped(int64_t money, int64_t unit) {
 
 }  // namespace
 
-Widget* ChatItem::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    auto* row = new Widget(K::Panel, QStringLiteral("ChatItem"));
+using K = Widget::Kind;
+using W = ScreenWidget<ChatItem>;
 
+// Both layouts start hidden; Init shows the message's own.
+const ScreenTable<ChatItem> ChatItem::table{"ChatItem", {
     // The user's own message: text on the right, badge beside it.
-    auto* own = new Widget(K::Panel, QStringLiteral("MainUser"), row);
-    new Widget(K::Panel, QStringLiteral("BtnMain"), own);
-    auto* circleMain = new Widget(K::Sprite, QStringLiteral("TxtCircleMain"), own);
-    circleMain->setSprite(QStringLiteral("circle"));
-    new Widget(K::Label, QStringLiteral("lbltenMain"), circleMain);
-    new Widget(K::Label, QStringLiteral("lblFullTenMain"), own);
-    new Widget(K::Label, QStringLiteral("lblThoigianMain"), own);
-    new Widget(K::Label, QStringLiteral("lblContentMain"), own);
-    auto* likeMain = new Widget(K::Button, QStringLiteral("BtnLikeMain"), own);
-    new Widget(K::Label, QStringLiteral("lblLikeMain"), likeMain);
-    new Widget(K::Label, QStringLiteral("lblSoLikeMain"), own);
-
+    W{"MainUser", K::Panel, &ChatItem::MainUser}.startHidden(),
+    {"MainUser/BtnMain", K::Panel, &ChatItem::BtnMain},
+    W{"MainUser/TxtCircleMain", K::Sprite, &ChatItem::TxtCircleMain}.withSprite(QStringLiteral("circle")),
+    {"MainUser/TxtCircleMain/lbltenMain", K::Label, &ChatItem::lbltenMain},
+    {"MainUser/lblFullTenMain", K::Label, &ChatItem::lblFullTenMain},
+    {"MainUser/lblThoigianMain", K::Label, &ChatItem::lblThoigianMain},
+    {"MainUser/lblContentMain", K::Label, &ChatItem::lblContentMain},
+    {"MainUser/BtnLikeMain", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
+    {"MainUser/BtnLikeMain/lblLikeMain", K::Label, &ChatItem::lblLikeMain},
+    {"MainUser/lblSoLikeMain", K::Label, &ChatItem::lblSoLikeMain},
     // Someone else's message, staff and administrators included.
-    auto* other = new Widget(K::Panel, QStringLiteral("NguoiKhac"), row);
-    auto* bg = new Widget(K::Sprite, QStringLiteral("BgAdmin"), other);
-    bg->setSprite(QStringLiteral("bubble"));
-    new Widget(K::Panel, QStringLiteral("BtnNguoiKhac"), other);
-    auto* circle = new Widget(K::Sprite, QStringLiteral("TxtCircle"), other);
-    circle->setSprite(QStringLiteral("circle"));
-    new Widget(K::Label, QStringLiteral("lblten"), circle);
-    auto* ad = new Widget(K::Sprite, QStringLiteral("AdSprite"), other);
-    ad->setSprite(QStringLiteral("admin"));
-    ad->hide();
-    new Widget(K::Label, QStringLiteral("lblTenNguoiKhac"), other);
-    new Widget(K::Label, QStringLiteral("lblThoiGianKhac"), other);
-    new Widget(K::Label, QStringLiteral("lblContentKhac"), other);
-    auto* likeOther = new Widget(K::Button, QStringLiteral("BtnLike"), other);
-    new Widget(K::Label, QStringLiteral("lblLike"), likeOther);
-    new Widget(K::Label, QStringLiteral("lblSoLike"), other);
+    W{"NguoiKhac", K::Panel, &ChatItem::NguoiKhac}.startHidden(),
+    W{"NguoiKhac/BgAdmin", K::Sprite, &ChatItem::BgAdmin}.withSprite(QStringLiteral("bubble")),
+    {"NguoiKhac/BtnNguoiKhac", K::Panel, &ChatItem::BtnNguoiKhac},
+    W{"NguoiKhac/TxtCircle", K::Sprite, &ChatItem::TxtCircle}.withSprite(QStringLiteral("circle")),
+    {"NguoiKhac/TxtCircle/lblten", K::Label, &ChatItem::lblten},
+    W{"NguoiKhac/AdSprite", K::Sprite, &ChatItem::AdSprite}.withSprite(QStringLiteral("admin")).startHidden(),
+    {"NguoiKhac/lblTenNguoiKhac", K::Label, &ChatItem::lblTenNguoiKhac},
+    {"NguoiKhac/lblThoiGianKhac", K::Label, &ChatItem::lblThoiGianKhac},
+    {"NguoiKhac/lblContentKhac", K::Label, &ChatItem::lblContentKhac},
+    {"NguoiKhac/BtnLike", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
+    {"NguoiKhac/BtnLike/lblLike", K::Label, &ChatItem::lblLike},
+    {"NguoiKhac/lblSoLike", K::Label, &ChatItem::lblSoLike},
+}};
 
-    own->hide();
-    other->hide();
-    parent->append(row);
-    return row;
-}
+Widget* ChatItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
-ChatItem::ChatItem(PanelManager& app, Widget* row)
-    : MainUser(row->require(QStringLiteral("MainUser"))),
-      NguoiKhac(row->require(QStringLiteral("NguoiKhac"))),
-      lblContentMain(row->require(QStringLiteral("lblContentMain"))),
-      lblContentKhac(row->require(QStringLiteral("lblContentKhac"))),
-      lblThoigianMain(row->require(QStringLiteral("lblThoigianMain"))),
-      lblThoiGianKhac(row->require(QStringLiteral("lblThoiGianKhac"))),
-      lblTenNguoiKhac(row->require(QStringLiteral("lblTenNguoiKhac"))),
-      lblFullTenMain(row->require(QStringLiteral("lblFullTenMain"))),
-      lblSoLikeMain(row->require(QStringLiteral("lblSoLikeMain"))),
-      lblSoLike(row->require(QStringLiteral("lblSoLike"))),
-      lblLikeMain(row->require(QStringLiteral("lblLikeMain"))),
-      lblLike(row->require(QStringLiteral("lblLike"))),
-      lblten(row->require(QStringLiteral("lblten"))),
-      TxtCircle(row->require(QStringLiteral("TxtCircle"))),
-      lbltenMain(row->require(QStringLiteral("lbltenMain"))),
-      TxtCircleMain(row->require(QStringLiteral("TxtCircleMain"))),
-      BtnMain(row->require(QStringLiteral("BtnMain"))),
-      BtnNguoiKhac(row->require(QStringLiteral("BtnNguoiKhac"))),
-      AdSprite(row->require(QStringLiteral("AdSprite"))),
-      BgAdmin(row->require(QStringLiteral("BgAdmin"))),
-      app_(app),
-      row_(row) {
+ChatItem::ChatItem(PanelManager& app, Widget* row) : app_(app), row_(row) {
+    bindRow(table, *this, row);
     lblLike->setColor(unLike);
     lblLikeMain->setColor(unLike);
     BgAdmin->setColor(ColoNormal);
-    for (const char* button : {"BtnLike", "BtnLikeMain"}) row->require(QString::fromLatin1(button))->setAction([this] { OnLikeMessage(); });
 }
 
 ChatItem::Layout ChatItem::chooseLayout(const ItemChat& item, std::optional<int32_t> ownId) {

@@ -1,6 +1,7 @@
 #pragma once
 // One row of the chat room: the user's own message, another customer's, or a staff message (styled
 // as an administrator's when the staff name says so).
+#include "core/screen.h"
 #include "realtime/item_chat.h"
 
 #include <QColor>
@@ -18,32 +19,32 @@ class ChatItem {
 public:
     ChatItem(PanelManager& app, Widget* row);
 
-    Widget* MainUser;
-    Widget* NguoiKhac;
-    Widget* lblContentMain;
-    Widget* lblContentKhac;
-    Widget* lblThoigianMain;
-    Widget* lblThoiGianKhac;
-    Widget* lblTenNguoiKhac;
-    Widget* lblFullTenMain;
+    Widget* MainUser = nullptr;
+    Widget* NguoiKhac = nullptr;
+    Widget* lblContentMain = nullptr;
+    Widget* lblContentKhac = nullptr;
+    Widget* lblThoigianMain = nullptr;
+    Widget* lblThoiGianKhac = nullptr;
+    Widget* lblTenNguoiKhac = nullptr;
+    Widget* lblFullTenMain = nullptr;
     ItemChat data;
-    Widget* lblSoLikeMain;
-    Widget* lblSoLike;
-    Widget* lblLikeMain;
-    Widget* lblLike;
+    Widget* lblSoLikeMain = nullptr;
+    Widget* lblSoLike = nullptr;
+    Widget* lblLikeMain = nullptr;
+    Widget* lblLike = nullptr;
     QColor like = kLike;
     QColor unLike = kUnLike;
-    Widget* lblten;
-    Widget* TxtCircle;
-    Widget* lbltenMain;
-    Widget* TxtCircleMain;
+    Widget* lblten = nullptr;
+    Widget* TxtCircle = nullptr;
+    Widget* lbltenMain = nullptr;
+    Widget* TxtCircleMain = nullptr;
     bool isLike = false;
-    Widget* BtnMain;
-    Widget* BtnNguoiKhac;
+    Widget* BtnMain = nullptr;
+    Widget* BtnNguoiKhac = nullptr;
     QColor ColorAdmin = kColorAdmin;
     QColor ColoNormal = kColoNormal;
-    Widget* AdSprite;
-    Widget* BgAdmin;
+    Widget* AdSprite = nullptr;
+    Widget* BgAdmin = nullptr;
 
     enum class Layout { Staff, Own, Other };
 
@@ -65,6 +66,7 @@ public:
 
     // The row's widgets, built whole and then placed as the last child of `parent`.
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<ChatItem> table;
 
     // Colours of the screen definition.
     static inline const QColor kLike{0x22, 0xC5, 0x5E, 0xFF};
@@ -76,7 +78,7 @@ public:
 
 private:
     PanelManager& app_;
-    Widget* row_;
+    Widget* row_ = nullptr;
     Layout layout_ = Layout::Other;
 };
 

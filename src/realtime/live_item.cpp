@@ -29,35 +29,25 @@ QString nonEmptyOr(const std::string& text, const char* fallback) {
 
 }  // namespace
 
-Widget* LiveItem::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    auto* row = new Widget(K::Panel, QStringLiteral("LiveItem"));
-    new Widget(K::Sprite, QStringLiteral("sprBg"), row);
-    new Widget(K::Label, QStringLiteral("lblTran"), row);
-    new Widget(K::Label, QStringLiteral("lblNgayGiai"), row);
-    new Widget(K::Label, QStringLiteral("lblTiLe"), row);
-    new Widget(K::Label, QStringLiteral("lblChon"), row);
-    new Widget(K::Sprite, QStringLiteral("SpriteKetQua"), row);
-    (new Widget(K::Sprite, QStringLiteral("spriteMoiNhat"), row))->hide();
-    auto* inPlay = new Widget(K::Sprite, QStringLiteral("spriteDangDa"), row);
-    (new Widget(K::Sprite, QStringLiteral("Xoay"), inPlay))->setEnabled(false);
-    if (parent) parent->append(row);
-    return row;
-}
+using K = Widget::Kind;
+using W = ScreenWidget<LiveItem>;
 
-LiveItem::LiveItem(Widget* row, const IClock& clock)
-    : lblTran(row->require(QStringLiteral("lblTran"))),
-      lblNgayGiai(row->require(QStringLiteral("lblNgayGiai"))),
-      lblTiLe(row->require(QStringLiteral("lblTiLe"))),
-      lblChon(row->require(QStringLiteral("lblChon"))),
-      SpriteKetQua(row->require(QStringLiteral("SpriteKetQua"))),
-      spriteMoiNhat(row->require(QStringLiteral("spriteMoiNhat"))),
-      spriteDangDa(row->require(QStringLiteral("spriteDangDa"))),
-      sprBg(row->require(QStringLiteral("sprBg"))),
-      row_(row),
-      clock_(clock) {
-    if (!spriteDangDa->childAt(0)) throw std::logic_error("live row's in-play icon has nothing to rotate");
-}
+const ScreenTable<LiveItem> LiveItem::table{"LiveItem", {
+    {"sprBg", K::Sprite, &LiveItem::sprBg},
+    {"lblTran", K::Label, &LiveItem::lblTran},
+    {"lblNgayGiai", K::Label, &LiveItem::lblNgayGiai},
+    {"lblTiLe", K::Label, &LiveItem::lblTiLe},
+    {"lblChon", K::Label, &LiveItem::lblChon},
+    {"SpriteKetQua", K::Sprite, &LiveItem::SpriteKetQua},
+    W{"spriteMoiNhat", K::Sprite, &LiveItem::spriteMoiNhat}.startHidden(),
+    // The in-play icon; its first child rotates while the match is on.
+    {"spriteDangDa", K::Sprite, &LiveItem::spriteDangDa},
+    W{"spriteDangDa/Xoay", K::Sprite}.startDisabled(),
+}};
+
+Widget* LiveItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
+
+LiveItem::LiveItem(Widget* row, const IClock& clock) : row_(row), clock_(clock) { bindRow(table, *this, row); }
 
 void LiveItem::setShade(Shade shade) {
     if (shade == shade_) return;

@@ -1,6 +1,7 @@
 #pragma once
 // One row of the live feed: the match, its time and league, the prediction and the pick, and the
 // state icon (still to come, in play, or settled as a win, a loss or a draw).
+#include "core/screen.h"
 #include "realtime/item_live.h"
 
 #include <QColor>
@@ -18,14 +19,14 @@ class LiveItem {
 public:
     LiveItem(Widget* row, const IClock& clock);
 
-    Widget* lblTran;        // home vs away
-    Widget* lblNgayGiai;    // time and league
-    Widget* lblTiLe;        // prediction text
-    Widget* lblChon;        // the pick
-    Widget* SpriteKetQua;   // result icon: "win", "Lost", "draw"
-    Widget* spriteMoiNhat;  // marker of the newest shown row
-    Widget* spriteDangDa;   // in-play icon; its first child rotates while the match is on
-    Widget* sprBg;          // background
+    Widget* lblTran = nullptr;  // home vs away
+    Widget* lblNgayGiai = nullptr;  // time and league
+    Widget* lblTiLe = nullptr;  // prediction text
+    Widget* lblChon = nullptr;  // the pick
+    Widget* SpriteKetQua = nullptr;  // result icon: "win", "Lost", "draw"
+    Widget* spriteMoiNhat = nullptr;  // marker of the newest shown row
+    Widget* spriteDangDa = nullptr;  // in-play icon; its first child rotates while the match is on
+    Widget* sprBg = nullptr;  // background
     QColor colChan;         // every second row counted back from the newest
     QColor colLe;           // the other rows
     QColor colDangDa;       // the newest shown row
@@ -45,6 +46,7 @@ public:
 
     // The row's widgets, built whole before the row joins `parent`.
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<LiveItem> table;
 
     // A feed time: date and time as written, and the offset from UTC when the text names one
     // ("Z", "+07:00", "+0700").
@@ -58,7 +60,7 @@ public:
     static QString predictionText(const std::string& content);
 
 private:
-    Widget* row_;
+    Widget* row_ = nullptr;
     const IClock& clock_;
     Shade shade_ = Shade::Unset;
 };

@@ -2,23 +2,19 @@
 
 #include "platform/widgets.h"
 
-#include <stdexcept>
-
 namespace md {
 
-Widget* FAQItem::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    // Built whole before it joins the list, so a view bound to the list sees a complete row.
-    auto* row = new Widget(K::Panel, QStringLiteral("FAQItem"));
-    new Widget(K::Label, QStringLiteral("LblThuTu"), row);
-    new Widget(K::Label, QStringLiteral("LblTieuDe"), row);
-    new Widget(K::Label, QStringLiteral("LblContent"), row);
-    parent->append(row);
-    return row;
-}
+using K = Widget::Kind;
 
-FAQItem::FAQItem(Widget* row)
-    : LblThuTu(row->require(QStringLiteral("LblThuTu"))), LblTieuDe(row->require(QStringLiteral("LblTieuDe"))), LblContent(row->require(QStringLiteral("LblContent"))), row_(row) {}
+const ScreenTable<FAQItem> FAQItem::table{"FAQItem", {
+    {"LblThuTu", K::Label, &FAQItem::LblThuTu},
+    {"LblTieuDe", K::Label, &FAQItem::LblTieuDe},
+    {"LblContent", K::Label, &FAQItem::LblContent},
+}};
+
+Widget* FAQItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
+
+FAQItem::FAQItem(Widget* row) : row_(row) { bindRow(table, *this, row); }
 
 void FAQItem::Init(int stt, const QString& tieude, const QString& noidung, Widget* scroll) {
     LblThuTu->setText(QString::number(stt));

@@ -1,5 +1,6 @@
 #pragma once
 // One row of the FAQ list: its number, the question and the answer.
+#include "core/screen.h"
 #include <QString>
 
 namespace md {
@@ -10,17 +11,18 @@ class FAQItem {
 public:
     explicit FAQItem(Widget* row);
 
-    Widget* LblThuTu;
-    Widget* LblTieuDe;
-    Widget* LblContent;
+    Widget* LblThuTu = nullptr;
+    Widget* LblTieuDe = nullptr;
+    Widget* LblContent = nullptr;
 
     void Init(int stt, const QString& tieude, const QString& noidung, Widget* scroll);
 
     // The row's widgets, built from the row template.
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<FAQItem> table;
 
 private:
-    Widget* row_;
+    Widget* row_ = nullptr;
 };
 
 }  // namespace md

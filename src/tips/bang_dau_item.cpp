@@ -7,31 +7,26 @@
 
 namespace md {
 
-Widget* BangDauItem::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    auto* header = new Widget(K::Panel, QStringLiteral("BangDauItem"));
-    auto* button = new Widget(K::Button, QStringLiteral("BtnGroup"), header);
-    new Widget(K::Label, QStringLiteral("lbltengiai"), button);
-    auto* arrow = new Widget(K::Sprite, QStringLiteral("spriteMuiten"), button);
-    arrow->setSprite(kArrowDown);
-    new Widget(K::Grid, QStringLiteral("gridToday"), header);
-    parent->append(header);
-    return header;
-}
+using K = Widget::Kind;
+
+const ScreenTable<BangDauItem> BangDauItem::table{"BangDauItem", {
+    {"BtnGroup", K::Button, &BangDauItem::BtnGroup, MD_OP(BangDauItem, OnClick)},
+    {"BtnGroup/lbltengiai", K::Label, &BangDauItem::lbltengiai},
+    ScreenWidget<BangDauItem>{"BtnGroup/spriteMuiten", K::Sprite, &BangDauItem::spriteMuiten}.withSprite(kArrowDown),
+    {"gridToday", K::Grid, &BangDauItem::gridToday},
+}};
+
+Widget* BangDauItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
 BangDauItem::BangDauItem(PanelManager& app, Widget* header, Widget* table, int tweenMs, QColor colorChan, QColor colorLe)
-    : BtnGroup(header->require(QStringLiteral("BtnGroup"))),
-      lbltengiai(header->require(QStringLiteral("lbltengiai"))),
-      gridToday(header->require(QStringLiteral("gridToday"))),
-      spriteMuiten(header->require(QStringLiteral("spriteMuiten"))),
-      app_(app),
+    : app_(app),
       timers_(app.platform().timers),
       header_(header),
       table_(table),
       tweenMs_(tweenMs),
       colorChan_(colorChan),
       colorLe_(colorLe) {
-    BtnGroup->setAction([this] { OnClick(); });
+    bindRow(BangDauItem::table, *this, header);
 }
 
 BangDauItem::~BangDauItem() {

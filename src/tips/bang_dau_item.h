@@ -1,6 +1,7 @@
 #pragma once
 // A group header of today's tips: the league name, an arrow and the grid of the group's rows,
 // which a tap folds away or brings back.
+#include "core/screen.h"
 #include "platform/clock.h"
 #include "platform/widgets.h"
 #include "tips/today_tip.h"
@@ -21,10 +22,10 @@ public:
     BangDauItem(const BangDauItem&) = delete;
     BangDauItem& operator=(const BangDauItem&) = delete;
 
-    Widget* BtnGroup;     // the tappable header
-    Widget* lbltengiai;
-    Widget* gridToday;
-    Widget* spriteMuiten;
+    Widget* BtnGroup = nullptr;  // the tappable header
+    Widget* lbltengiai = nullptr;
+    Widget* gridToday = nullptr;
+    Widget* spriteMuiten = nullptr;
 
     static inline const QString kArrowDown = QStringLiteral("muitenxuong");   // expanded
     static inline const QString kArrowLeft = QStringLiteral("muitentrai");    // collapsed
@@ -39,6 +40,7 @@ public:
     TodayTipItem* row(int i) const;
 
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<BangDauItem> table;
 
 private:
     // Forwards unfolds the group's rows, backwards folds them; the end is reported to OnfinishTween.
@@ -48,8 +50,8 @@ private:
     // The headers may outlive the app controller at shutdown (the widget tree goes last), so the
     // timers are held directly.
     ITimers& timers_;
-    Widget* header_;
-    Widget* table_;
+    Widget* header_ = nullptr;
+    Widget* table_ = nullptr;
     int tweenMs_;
     QColor colorChan_;
     QColor colorLe_;

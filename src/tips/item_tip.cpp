@@ -7,33 +7,22 @@
 
 namespace md {
 
-Widget* ItemTip::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    // Built whole before it joins the list, so a view bound to the list sees a complete row.
-    auto* row = new Widget(K::Panel, QStringLiteral("ItemTip"));
-    new Widget(K::Label, QStringLiteral("lblTenGiai"), row);
-    new Widget(K::Label, QStringLiteral("lblTime"), row);
-    new Widget(K::Label, QStringLiteral("lblTeam1"), row);
-    new Widget(K::Label, QStringLiteral("lblTeam2"), row);
-    buildTipButton(row);
-    parent->append(row);
-    return row;
-}
+using K = Widget::Kind;
+
+const ScreenTable<ItemTip> ItemTip::table{"ItemTip", withTipButton<ItemTip>({
+    {"lblTenGiai", K::Label, &ItemTip::lblTenGiai},
+    {"lblTime", K::Label, &ItemTip::lblTime},
+    {"lblTeam1", K::Label, &ItemTip::lblTeam1},
+    {"lblTeam2", K::Label, &ItemTip::lblTeam2},
+}, MD_OP(ItemTip, ClickXemTip))};
+
+Widget* ItemTip::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
 ItemTip::ItemTip(PanelManager& app, Widget* row)
-    : lblTenGiai(row->require(QStringLiteral("lblTenGiai"))),
-      lblTime(row->require(QStringLiteral("lblTime"))),
-      lblTeam1(row->require(QStringLiteral("lblTeam1"))),
-      lblTeam2(row->require(QStringLiteral("lblTeam2"))),
-      lblTien(row->require(QStringLiteral("lblTien"))),
-      BtnMuaTip(row->require(QStringLiteral("BtnMuaTip"))),
-      FreeLabel(row->require(QStringLiteral("FreeLabel"))),
-      SeeLabel(row->require(QStringLiteral("SeeLabel"))),
-      BgBtnNap(row->require(QStringLiteral("BgBtnNap"))),
-      app_(app),
+    : app_(app),
       unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, row,
               [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {
-    BtnMuaTip->setAction([this] { ClickXemTip(); });
+    bindRow(table, *this, row);
 }
 
 void ItemTip::Init(const md::TipHome& tip) {

@@ -1,5 +1,6 @@
 #pragma once
 // One row of the home list.
+#include "core/screen.h"
 #include "tips/tip_home.h"
 #include "tips/tip_unlock.h"
 
@@ -15,15 +16,15 @@ public:
     ItemTip(PanelManager& app, Widget* row);
 
     std::optional<md::TipHome> TipHome;
-    Widget* lblTenGiai;
-    Widget* lblTime;
-    Widget* lblTeam1;
-    Widget* lblTeam2;
-    Widget* lblTien;
-    Widget* BtnMuaTip;
-    Widget* FreeLabel;
-    Widget* SeeLabel;
-    Widget* BgBtnNap;
+    Widget* lblTenGiai = nullptr;
+    Widget* lblTime = nullptr;
+    Widget* lblTeam1 = nullptr;
+    Widget* lblTeam2 = nullptr;
+    Widget* lblTien = nullptr;
+    Widget* BtnMuaTip = nullptr;
+    Widget* FreeLabel = nullptr;
+    Widget* SeeLabel = nullptr;
+    Widget* BgBtnNap = nullptr;
 
     void Init(const md::TipHome& tip);
     void ClickXemTip();
@@ -31,6 +32,7 @@ public:
 
     // The row's widgets, built from the row template.
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<ItemTip> table;
 
 private:
     UnlockTip unlockTip() const;

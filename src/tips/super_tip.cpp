@@ -9,45 +9,32 @@
 
 namespace md {
 
-Widget* SuperTip::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    auto* row = new Widget(K::Panel, QStringLiteral("SuperTip"));
-    auto* builtIn = new Widget(K::Sprite, QStringLiteral("icon"), row);
-    builtIn->setSprite(QStringLiteral("icon_supertip"));
-    auto* normal = new Widget(K::Panel, QStringLiteral("obThuong"), row);
-    auto* texture = new Widget(K::Texture, QStringLiteral("IconTexture"), normal);
-    texture->setSize(QSizeF(100, 100));
-    new Widget(K::Label, QStringLiteral("lblLoaiTip"), normal);
-    auto* pinned = new Widget(K::Panel, QStringLiteral("obSuperTip"), row);
-    auto* pinTexture = new Widget(K::Texture, QStringLiteral("PinIconTexture"), pinned);
-    pinTexture->setSize(QSizeF(100, 100));
-    new Widget(K::Label, QStringLiteral("lblPin"), pinned);
-    auto* button = new Widget(K::Button, QStringLiteral("BtnBuy"), row);
-    new Widget(K::Sprite, QStringLiteral("BgBtnNap"), button);
-    new Widget(K::Label, QStringLiteral("lblTien"), button);
-    new Widget(K::Label, QStringLiteral("SeeLabel"), button);
-    parent->append(row);
-    return row;
-}
+using K = Widget::Kind;
+using W = ScreenWidget<SuperTip>;
+
+const ScreenTable<SuperTip> SuperTip::table{"SuperTip", {
+    W{"icon", K::Sprite, &SuperTip::icon}.withSprite(QStringLiteral("icon_supertip")),
+    {"obThuong", K::Panel, &SuperTip::obThuong},
+    W{"obThuong/IconTexture", K::Texture, &SuperTip::IconTexture}.withSize(100, 100),
+    {"obThuong/lblLoaiTip", K::Label, &SuperTip::lblLoaiTip},
+    {"obSuperTip", K::Panel, &SuperTip::obSuperTip},
+    W{"obSuperTip/PinIconTexture", K::Texture, &SuperTip::PinIconTexture}.withSize(100, 100),
+    {"obSuperTip/lblPin", K::Label, &SuperTip::lblPin},
+    {"BtnBuy", K::Button, &SuperTip::BtnBuy, MD_OP(SuperTip, ClickBuy)},
+    {"BtnBuy/BgBtnNap", K::Sprite, &SuperTip::BgBtnNap},
+    {"BtnBuy/lblTien", K::Label, &SuperTip::lblTien},
+    {"BtnBuy/SeeLabel", K::Label, &SuperTip::SeeLabel},
+}};
+
+Widget* SuperTip::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
 SuperTip::SuperTip(PanelManager& app, Widget* row)
-    : icon(row->require(QStringLiteral("icon"))),
-      IconTexture(row->require(QStringLiteral("IconTexture"))),
-      PinIconTexture(row->require(QStringLiteral("PinIconTexture"))),
-      lblLoaiTip(row->require(QStringLiteral("lblLoaiTip"))),
-      lblPin(row->require(QStringLiteral("lblPin"))),
-      lblTien(row->require(QStringLiteral("lblTien"))),
-      SeeLabel(row->require(QStringLiteral("SeeLabel"))),
-      BgBtnNap(row->require(QStringLiteral("BgBtnNap"))),
-      BtnBuy(row->require(QStringLiteral("BtnBuy"))),
-      obThuong(row->require(QStringLiteral("obThuong"))),
-      obSuperTip(row->require(QStringLiteral("obSuperTip"))),
-      app_(app),
+    : app_(app),
       row_(row),
       unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, row,
               // A super-tip row has no free caption.
               [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, nullptr, BgBtnNap); }) {
-    BtnBuy->setAction([this] { ClickBuy(); });
+    bindRow(table, *this, row);
 }
 
 void SuperTip::Init(const DataSuperTip& record, Widget* scroll) {

@@ -1,5 +1,7 @@
 #pragma once
 // The three looks of a tip's action button, shared by every kind of tip row.
+#include "core/screen.h"
+
 #include <QColor>
 
 namespace md {
@@ -29,8 +31,18 @@ TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType) {
     return choosePaidLook(tip, loggedIn, customerType);
 }
 
-// The action button every tip row carries: BtnMuaTip holding BgBtnNap, lblTien, FreeLabel and SeeLabel.
-Widget* buildTipButton(Widget* row);
+// A tip row's table: its own widgets, then the action button every tip row carries (BtnMuaTip
+// holding BgBtnNap, lblTien, FreeLabel and SeeLabel), which runs `click`.
+template <class Row>
+std::vector<ScreenWidget<Row>> withTipButton(std::vector<ScreenWidget<Row>> own, ScreenOp<Row> click) {
+    using K = Widget::Kind;
+    own.push_back({"BtnMuaTip", K::Button, &Row::BtnMuaTip, std::move(click)});
+    own.push_back({"BtnMuaTip/BgBtnNap", K::Sprite, &Row::BgBtnNap});
+    own.push_back({"BtnMuaTip/lblTien", K::Label, &Row::lblTien});
+    own.push_back({"BtnMuaTip/FreeLabel", K::Label, &Row::FreeLabel});
+    own.push_back({"BtnMuaTip/SeeLabel", K::Label, &Row::SeeLabel});
+    return own;
+}
 
 // Applies a look to a row's price label, captions and button background; a missing caption is skipped.
 void applyLook(TipLook look, Widget* lblTien, Widget* seeLabel, Widget* freeLabel, Widget* background);

@@ -9,39 +9,30 @@
 
 namespace md {
 
-Widget* TodayTipItem::BuildRow(Widget* parent) {
-    using K = Widget::Kind;
-    // The row itself is a sprite (tinted by Init); built whole before it joins its group.
-    auto* row = new Widget(K::Sprite, QStringLiteral("TodayTipItem"));
-    new Widget(K::Sprite, QStringLiteral("sprBg"), row);
-    for (const char* name : {"lblHome", "lblGuess", "lblRateHome", "lblChap", "lblRateGuess", "lblTime", "lblDay"})
-        new Widget(K::Label, QString::fromLatin1(name), row);
-    buildTipButton(row);
-    parent->append(row);
-    return row;
-}
+using K = Widget::Kind;
+
+// The row itself is a sprite (tinted by Init).
+const ScreenTable<TodayTipItem> TodayTipItem::table{"TodayTipItem", K::Sprite, withTipButton<TodayTipItem>({
+    {"sprBg", K::Sprite, &TodayTipItem::sprBg},
+    {"lblHome", K::Label, &TodayTipItem::lblHome},
+    {"lblGuess", K::Label, &TodayTipItem::lblGuess},
+    {"lblRateHome", K::Label, &TodayTipItem::lblRateHome},
+    {"lblChap", K::Label, &TodayTipItem::lblChap},
+    {"lblRateGuess", K::Label, &TodayTipItem::lblRateGuess},
+    {"lblTime", K::Label, &TodayTipItem::lblTime},
+    {"lblDay", K::Label, &TodayTipItem::lblDay},
+}, MD_OP(TodayTipItem, ClickXemTip))};
+
+Widget* TodayTipItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
 TodayTipItem::TodayTipItem(PanelManager& app, Widget* row, QColor colorChan, QColor colorLe)
-    : lblHome(row->require(QStringLiteral("lblHome"))),
-      lblGuess(row->require(QStringLiteral("lblGuess"))),
-      lblRateHome(row->require(QStringLiteral("lblRateHome"))),
-      lblChap(row->require(QStringLiteral("lblChap"))),
-      lblRateGuess(row->require(QStringLiteral("lblRateGuess"))),
-      lblTime(row->require(QStringLiteral("lblTime"))),
-      lblDay(row->require(QStringLiteral("lblDay"))),
-      lblTien(row->require(QStringLiteral("lblTien"))),
-      BtnMuaTip(row->require(QStringLiteral("BtnMuaTip"))),
-      FreeLabel(row->require(QStringLiteral("FreeLabel"))),
-      SeeLabel(row->require(QStringLiteral("SeeLabel"))),
-      BgBtnNap(row->require(QStringLiteral("BgBtnNap"))),
-      sprBg(row->require(QStringLiteral("sprBg"))),
-      ColorChan(colorChan),
+    : ColorChan(colorChan),
       ColorLe(colorLe),
       app_(app),
       row_(row),
       unlock_(app, UnlockKind{QStringLiteral("VIEW_TIP_TODAY"), QStringLiteral("BUY_TIP_TODAY")}, row,
               [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {
-    BtnMuaTip->setAction([this] { ClickXemTip(); });
+    bindRow(table, *this, row);
 }
 
 void TodayTipItem::SetBackground(int position) { sprBg->setColor(position % 2 != 0 ? ColorLe : ColorChan); }

@@ -1,5 +1,6 @@
 #pragma once
 // One row of today's tips.
+#include "core/screen.h"
 #include "tips/tip_unlock.h"
 #include "tips/today_tip.h"
 
@@ -17,19 +18,19 @@ public:
     TodayTipItem(PanelManager& app, Widget* row, QColor colorChan, QColor colorLe);
 
     std::optional<md::TodayTip> TodayTip;
-    Widget* lblHome;
-    Widget* lblGuess;
-    Widget* lblRateHome;
-    Widget* lblChap;
-    Widget* lblRateGuess;
-    Widget* lblTime;
-    Widget* lblDay;
-    Widget* lblTien;
-    Widget* BtnMuaTip;
-    Widget* FreeLabel;
-    Widget* SeeLabel;
-    Widget* BgBtnNap;
-    Widget* sprBg;
+    Widget* lblHome = nullptr;
+    Widget* lblGuess = nullptr;
+    Widget* lblRateHome = nullptr;
+    Widget* lblChap = nullptr;
+    Widget* lblRateGuess = nullptr;
+    Widget* lblTime = nullptr;
+    Widget* lblDay = nullptr;
+    Widget* lblTien = nullptr;
+    Widget* BtnMuaTip = nullptr;
+    Widget* FreeLabel = nullptr;
+    Widget* SeeLabel = nullptr;
+    Widget* BgBtnNap = nullptr;
+    Widget* sprBg = nullptr;
     QColor ColorChan;  // rows at even positions of their group
     QColor ColorLe;    // rows at odd positions
 
@@ -41,11 +42,12 @@ public:
 
     static inline const QColor kRowTint{102, 102, 102, 255};
     static Widget* BuildRow(Widget* parent);
+    static const ScreenTable<TodayTipItem> table;
 
 private:
     UnlockTip unlockTip() const;
     PanelManager& app_;
-    Widget* row_;
+    Widget* row_ = nullptr;
     TipUnlock unlock_;
 };
 

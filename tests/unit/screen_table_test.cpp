@@ -1,6 +1,6 @@
-// Every screen's table bound as the app binds it: each entry's widget stands at its path with its
-// kind, fills its field, runs its action and is an operation of the driver; and a table with a
-// misspelt or doubled name refuses to bind.
+// Every screen's and row's table bound as the app binds it: each entry's widget stands at its path
+// with its kind and start, fills its field, runs its action and (on a screen) is an operation of the
+// driver; and a table with a misspelt or doubled name refuses to bind.
 #include "account/panel_login.h"
 #include "account/panel_option.h"
 #include "account/panel_profile.h"
@@ -8,17 +8,25 @@
 #include "account/panel_setting.h"
 #include "account/privacy_policy.h"
 #include "fakes/fake_platform.h"
+#include "history/lich_su_items.h"
 #include "history/panel_lich_su.h"
+#include "realtime/chat_item.h"
+#include "realtime/live_item.h"
 #include "realtime/panel_chat.h"
 #include "realtime/panel_live.h"
+#include "support/faq_item.h"
 #include "support/panel_faq.h"
 #include "support/panel_feedback.h"
 #include "support/panel_ho_tro.h"
+#include "tips/bang_dau_item.h"
+#include "tips/item_tip.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
 #include "tips/panel_super_tip.h"
 #include "tips/panel_tip.h"
 #include "tips/panel_today.h"
+#include "tips/super_tip.h"
+#include "tips/today_tip_item.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +143,141 @@ TEST(ScreenTables, TwoWidgetsMayRunOneAction) {
     panel.find(QStringLiteral("BtnAgain"))->tap();
     t.app().operations().call(QStringLiteral("Probe.Go"), Json::array());
     EXPECT_EQ(probe.runs, 2);
+}
+
+// ---- Rows ---------------------------------------------------------------------------------
+
+// A row built by its template (BuildRow) and bound by its controller (made by `make`) as its table
+// says; the widget's own start (hidden, disabled, sprite, size) is the table's.
+template <class R, class Make>
+void expectRowBound(const ScreenTable<R>& table, Widget* (*buildRow)(Widget*), Make make, QStringList& checked) {
+    checked << QString::fromLatin1(table.panel);
+    Widget list(Widget::Kind::Grid, QStringLiteral("List"));
+    Widget* row = buildRow(&list);
+    ASSERT_EQ(list.childCount(), 1) << table.panel << ": the template adds its row to the list";
+    ASSERT_EQ(list.childAt(0), row);
+    EXPECT_EQ(row->name(), QLatin1String(table.panel));
+    EXPECT_EQ(row->kind(), table.kind) << table.panel;
+    std::unique_ptr<R> controller = make(row);
+    for (const auto& e : table.widgets) {
+        const std::string path = std::string(table.panel) + "/" + e.path;
+        Widget* w = row;
+        for (const QString& step : QString::fromLatin1(e.path).split(QLatin1Char('/'))) {
+            Widget* next = nullptr;
+            for (Widget* c : w->children())
+                if (c->name() == step) next = c;
+            ASSERT_NE(next, nullptr) << path;
+            w = next;
+        }
+        EXPECT_EQ(w->kind(), e.kind) << path;
+        if (e.field) EXPECT_EQ((*controller).*e.field, w) << path << " fills its field";
+        if (e.action) EXPECT_EQ(w->actionCount(), 1) << path;
+        if (!e.start.sprite.isEmpty()) EXPECT_EQ(w->sprite(), e.start.sprite) << path;
+        if (e.start.size.isValid()) EXPECT_EQ(w->size(), e.start.size) << path;
+        // The controller may show or enable a widget as it starts; what the table hides, it does not.
+        if (!e.start.shown) EXPECT_FALSE(w->visible()) << path;
+        if (!e.start.enabled) EXPECT_FALSE(w->enabled()) << path;
+    }
+}
+
+TEST(RowTables, EveryRowIsBuiltAndBoundAsItsTableSays) {
+    TestApp t;
+    PanelManager& app = t.app();
+    const QColor c(1, 2, 3, 255);
+    Widget todayTable(Widget::Kind::Grid, QStringLiteral("tableToday"));
+    QStringList checked;
+    expectRowBound(ItemTip::table, &ItemTip::BuildRow, [&](Widget* r) { return std::make_unique<ItemTip>(app, r); }, checked);
+    expectRowBound(TodayTipItem::table, &TodayTipItem::BuildRow,
+                   [&](Widget* r) { return std::make_unique<TodayTipItem>(app, r, c, c); }, checked);
+    expectRowBound(BangDauItem::table, &BangDauItem::BuildRow,
+                   [&](Widget* r) { return std::make_unique<BangDauItem>(app, r, &todayTable, 0, c, c); }, checked);
+    expectRowBound(SuperTip::table, &SuperTip::BuildRow, [&](Widget* r) { return std::make_unique<SuperTip>(app, r); }, checked);
+    expectRowBound(ChatItem::table, &ChatItem::BuildRow, [&](Widget* r) { return std::make_unique<ChatItem>(app, r); }, checked);
+    expectRowBound(LiveItem::table, &LiveItem::BuildRow, [&](Widget* r) { return std::make_unique<LiveItem>(r, t.time); }, checked);
+    expectRowBound(FAQItem::table, &FAQItem::BuildRow, [&](Widget* r) { return std::make_unique<FAQItem>(r); }, checked);
+    expectRowBound(LichSuItemXu::table, &LichSuItemXu::BuildRow,
+                   [&](Widget* r) { return std::make_unique<LichSuItemXu>(app, r, c, c); }, checked);
+    expectRowBound(LichSuItemIAP::table, &LichSuItemIAP::BuildRow,
+                   [&](Widget* r) { return std::make_unique<LichSuItemIAP>(app, r); }, checked);
+    EXPECT_EQ(checked.size(), 9);
+}
+
+// A row of the test's own, bound to the tables below.
+struct ProbeRow {
+    explicit ProbeRow(const ScreenTable<ProbeRow>& table, Widget* row) { bindRow(table, *this, row); }
+    Widget* lblA = nullptr;
+    Widget* lblB = nullptr;
+    int runs = 0;
+    void Go() { ++runs; }
+};
+
+struct BadRowTable {
+    const char* name;
+    ScreenTable<ProbeRow> table;
+};
+
+class RefusedRowTables : public ::testing::TestWithParam<BadRowTable> {};
+
+TEST_P(RefusedRowTables, FailToBuildARow) {
+    Widget list(Widget::Kind::Grid, QStringLiteral("List"));
+    EXPECT_THROW(buildRow(GetParam().table, &list), std::logic_error);
+    // Every time: a table read once is not taken as good the second time.
+    EXPECT_THROW(buildRow(GetParam().table, &list), std::logic_error);
+    EXPECT_EQ(list.childCount(), 0) << "no half-built row joins the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RefusedRowTables, ::testing::Values(
+    BadRowTable{"NameTwice", {"ProbeRow", {{"lblA", K::Label, &ProbeRow::lblA}, {"lblA", K::Label, &ProbeRow::lblB}}}},
+    BadRowTable{"NameTwiceInBlocks", {"ProbeRow", {{"Block", K::Panel}, {"Block/lblA", K::Label}, {"Other", K::Panel}, {"Other/lblA", K::Label}}}},
+    BadRowTable{"ParentMissing", {"ProbeRow", {{"Blok/lblA", K::Label, &ProbeRow::lblA}}}},
+    BadRowTable{"ParentAfterChild", {"ProbeRow", {{"Block/lblA", K::Label}, {"Block", K::Panel}}}},
+    BadRowTable{"EmptyStep", {"ProbeRow", {{"/lblA", K::Label}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const ScreenTable<ProbeRow> kProbeRow{"ProbeRow", {
+    {"Block", K::Panel},
+    {"Block/lblA", K::Label, &ProbeRow::lblA},
+    {"lblB", K::Label, &ProbeRow::lblB},
+    {"BtnGo", K::Button, nullptr, MD_OP(ProbeRow, Go)},
+}};
+
+TEST(RowTables, ARowIsBoundByItsNamesWhereverItsWidgetsStand) {
+    // Built by hand in another order, with a widget of its own in front.
+    Widget row(K::Panel, QStringLiteral("ProbeRow"));
+    auto* go = new Widget(K::Button, QStringLiteral("BtnGo"), &row);
+    auto* b = new Widget(K::Label, QStringLiteral("lblB"), &row);
+    auto* block = new Widget(K::Panel, QStringLiteral("Block"), &row);
+    new Widget(K::Label, QStringLiteral("extra"), block);
+    auto* a = new Widget(K::Label, QStringLiteral("lblA"), block);
+    ProbeRow probe(kProbeRow, &row);
+    EXPECT_EQ(probe.lblA, a);
+    EXPECT_EQ(probe.lblB, b);
+    go->tap();
+    EXPECT_EQ(probe.runs, 1);
+
+    // Two rows of one table are two controllers: a tap runs its own row's.
+    Widget list(K::Grid, QStringLiteral("List"));
+    ProbeRow first(kProbeRow, buildRow(kProbeRow, &list));
+    ProbeRow second(kProbeRow, buildRow(kProbeRow, &list));
+    list.childAt(1)->find(QStringLiteral("BtnGo"))->tap();
+    EXPECT_EQ(first.runs, 0);
+    EXPECT_EQ(second.runs, 1);
+    EXPECT_EQ(first.lblA, list.childAt(0)->find(QStringLiteral("lblA")));
+}
+
+TEST(RowTables, ARowLackingAWidgetOfItsTableFailsToBind) {
+    Widget row(K::Panel, QStringLiteral("ProbeRow"));
+    new Widget(K::Label, QStringLiteral("lblA"), new Widget(K::Panel, QStringLiteral("Block"), &row));
+    new Widget(K::Label, QStringLiteral("lblBB"), &row);
+    new Widget(K::Button, QStringLiteral("BtnGo"), &row);
+    EXPECT_THROW(ProbeRow(kProbeRow, &row), std::logic_error);
+    // The same widget one level too deep is not the table's either.
+    Widget deep(K::Panel, QStringLiteral("ProbeRow"));
+    auto* block = new Widget(K::Panel, QStringLiteral("Block"), &deep);
+    new Widget(K::Label, QStringLiteral("lblA"), block);
+    new Widget(K::Label, QStringLiteral("lblB"), block);
+    new Widget(K::Button, QStringLiteral("BtnGo"), &deep);
+    EXPECT_THROW(ProbeRow(kProbeRow, &deep), std::logic_error);
 }
 
 }  // namespace

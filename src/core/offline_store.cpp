@@ -106,6 +106,7 @@ std::vector<KeptTip> OfflineStore::readTips(int64_t account) const {
 
 void OfflineStore::writeTips(const std::vector<KeptTip>& tips) {
     if (!files_) return;
+    keptIds_.reset();
     Json arr = Json::array();
     for (const KeptTip& k : tips)
         arr.push_back(Json{{"id", k.id}, {"title", k.title.toStdString()}, {"kept_at", k.keptAt.toMSecsSinceEpoch()},
@@ -138,6 +139,15 @@ std::optional<KeptTip> OfflineStore::keptTip(int64_t id) const {
     return std::nullopt;
 }
 
+bool OfflineStore::keeps(int64_t id) const {
+    if (account_ <= 0) return false;
+    if (!keptIds_) {
+        keptIds_.emplace();
+        for (const KeptTip& k : readTips(account_)) keptIds_->insert(k.id);
+    }
+    return keptIds_->count(id) > 0;
+}
+
 std::vector<KeptTip> OfflineStore::keptTips() const { return account_ > 0 ? readTips(account_) : std::vector<KeptTip>{}; }
 
 void OfflineStore::markReminded(int64_t id) {
@@ -151,6 +161,7 @@ void OfflineStore::markReminded(int64_t id) {
 }
 
 void OfflineStore::removeWhere(const std::function<bool(const QString&)>& drop) {
+    keptIds_.reset();
     if (!files_) return;
     for (const QString& name : files_->names())
         if (drop(name)) files_->remove(name);
@@ -162,6 +173,7 @@ void OfflineStore::forgetAccount() {
         removeWhere([gone](const QString& name) { return accountOfName(name) == gone; });
     }
     account_ = 0;
+    keptIds_.reset();
     for (bool& f : fromDevice_) f = false;
     auto listeners = forgotten_;
     for (auto& f : listeners) f();
@@ -175,6 +187,7 @@ void OfflineStore::accountLoggedIn(int64_t id) {
         return owner && *owner > 0 && *owner != id;
     });
     account_ = id;
+    keptIds_.reset();
     if (other) {
         auto listeners = forgotten_;
         for (auto& f : listeners) f();

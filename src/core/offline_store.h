@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace md {
@@ -45,7 +46,10 @@ public:
     OfflineStore(IFileStore* files, IClock& clock, ILog& log, std::function<bool()> vietnamese);
 
     // Whose data is read and written: an account id, 0 without an account.
-    void setAccount(int64_t id) { account_ = id; }
+    void setAccount(int64_t id) {
+        account_ = id;
+        keptIds_.reset();
+    }
     int64_t account() const { return account_; }
 
     // A good answer of a list.
@@ -61,6 +65,8 @@ public:
 
     void keepTip(int64_t id, const Json& detail, const QString& title);
     std::optional<KeptTip> keptTip(int64_t id) const;
+    // Whether the account's bought content of a tip is on the device; read once, for a list's rows.
+    bool keeps(int64_t id) const;
     std::vector<KeptTip> keptTips() const;
     void markReminded(int64_t id);
 
@@ -89,6 +95,7 @@ private:
     std::function<bool()> vietnamese_;
     int64_t account_ = 0;
     bool fromDevice_[4] = {false, false, false, false};
+    mutable std::optional<std::unordered_set<int64_t>> keptIds_;  // of account_; reset by every change
     std::vector<std::function<void(const KeptTip&)>> tipKept_;
     std::vector<std::function<void()>> forgotten_;
 };

@@ -33,7 +33,7 @@ void ItemTip::Init(const md::TipHome& tip) {
     lblTeam2->setText(QString::fromStdString(tip.GuestTeam));
     lblTien->setText(formatCoins(tip.Price));
     const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
-    applyLook(chooseLook(tip, app_.IsLogin, customerType), lblTien, SeeLabel, FreeLabel, BgBtnNap);
+    applyLook(chooseLook(tip, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(tip.Id)), lblTien, SeeLabel, FreeLabel, BgBtnNap);
 }
 
 UnlockTip ItemTip::unlockTip() const {

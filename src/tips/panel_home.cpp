@@ -26,7 +26,13 @@ PanelHome::PanelHome(PanelManager& app, Widget* panel) : Screen(app, panel), Sta
     RefreshFailed->hide();
 }
 
-void PanelHome::ShowRefreshFailed() { RefreshFailed->setVisible(GridTip->childCount() == 0); }
+void PanelHome::ShowRefreshFailed() {
+    // The rows were drawn for whoever was logged in then; a log-out since (its bought content gone
+    // with it) would leave them looking bought to a user they no longer open for.
+    for (int i = 0; ItemTip* r = row(i); ++i)
+        if (r->TipHome) r->Init(md::TipHome(*r->TipHome));
+    RefreshFailed->setVisible(GridTip->childCount() == 0);
+}
 
 void PanelHome::Refresh() {
     if (Status.updating()) return;

@@ -26,7 +26,8 @@ public:
     void Refresh();
 
     void Init(const std::optional<std::vector<TipHome>>& list);
-    // A refresh failed: the rows stay; without any, the empty state offers to try again.
+    // A refresh failed: the rows stay, drawn again for the user on the device now; without any, the
+    // empty state offers to try again.
     void ShowRefreshFailed();
     ItemTip* row(int i) const;
 };

@@ -46,7 +46,7 @@ void SuperTip::Init(const DataSuperTip& record, Widget* scroll) {
     lblPin->setText(title);
     icon->setSize(QSizeF());  // its own pixel size
     const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
-    applyLook(choosePaidLook(record, app_.IsLogin, customerType), lblTien, SeeLabel, nullptr, BgBtnNap);
+    applyLook(choosePaidLook(record, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(record.Id)), lblTien, SeeLabel, nullptr, BgBtnNap);
     const bool pinned = record.Is_pin == 1;
     obThuong->setVisible(!pinned);
     obSuperTip->setVisible(pinned);

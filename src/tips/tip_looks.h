@@ -15,20 +15,22 @@ inline const QColor kFreeColor{0, 151, 0, 255};
 inline const QColor kUnlockedColor{0, 115, 175, 255};
 inline const QColor kPricedColor{122, 3, 3, 255};
 
-// Free when the tip costs nothing; unlocked for a logged-in user who bought it or whose account opens
-// every tip; priced otherwise.
+// Free when the tip costs nothing; unlocked when its content is open to the user; priced otherwise.
+// Logged in, the server decides: the user bought it or the account opens every tip. Logged out, the
+// device does: a tip bought earlier whose content is kept here opens from it (a start-up whose log-in
+// found no server), while the server's "bought" mark of a kept list opens nothing without a log-in.
 // The look of a tip that is paid for, whatever its fee flag says (super tips have no free look).
 template <class Tip>
-TipLook choosePaidLook(const Tip& tip, bool loggedIn, int customerType) {
+TipLook choosePaidLook(const Tip& tip, bool loggedIn, int customerType, bool keptOnDevice) {
     const bool bought = tip.CustomerMatcheId && *tip.CustomerMatcheId > 0;
-    if (loggedIn && (bought || customerType > 0)) return TipLook::Unlocked;
-    return TipLook::Priced;
+    const bool open = loggedIn ? bought || customerType > 0 : keptOnDevice;
+    return open ? TipLook::Unlocked : TipLook::Priced;
 }
 
 template <class Tip>
-TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType) {
+TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType, bool keptOnDevice) {
     if (tip.IsFee == 0) return TipLook::Free;
-    return choosePaidLook(tip, loggedIn, customerType);
+    return choosePaidLook(tip, loggedIn, customerType, keptOnDevice);
 }
 
 // A tip row's table: its own widgets, then the action button every tip row carries (BtnMuaTip

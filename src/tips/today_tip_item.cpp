@@ -42,7 +42,7 @@ void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
     lblTien->setText(formatCoins(tip.Price));
     TodayTip = tip;
     const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
-    applyLook(chooseLook(tip, app_.IsLogin, customerType), lblTien, SeeLabel, FreeLabel, BgBtnNap);
+    applyLook(chooseLook(tip, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(tip.Id)), lblTien, SeeLabel, FreeLabel, BgBtnNap);
     lblHome->setText(QString::fromStdString(tip.HomeTeam));
     lblGuess->setText(QString::fromStdString(tip.GuestTeam));
     lblRateHome->setText(QString::fromStdString(tip.PrizeHome));

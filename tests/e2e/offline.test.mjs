@@ -56,6 +56,11 @@ test('with the backend stopped, a restart shows the last home list at once and o
     'the offline line');
   assert.equal(await app.visible('PanelPopup'), false, 'the offline line tells it, no notice');
   if (shots) await app.send({ screenshot: join(shots, 'offline-home.png') });
+  // Logged out (the remembered log-in found no server), the bought row shows what its tap does:
+  // it opens, so it does not ask for coins.
+  assert.equal((await app.send({ state: true })).IsLogin, false);
+  const boughtRow = (await app.dump(`PanelHome/GridTip/${bought.i}`));
+  assert.equal(JSON.stringify(boughtRow).includes(PRICED), false, 'the bought row is not drawn priced');
 
   await app.send({ tap: `PanelHome/GridTip/${bought.i}/BtnMuaTip` });
   await app.until(async () => app.visible('PanelTip'), 10000, 'the saved detail');

@@ -6,7 +6,9 @@
 #include "core/offline_store.h"
 #include "history/panel_lich_su.h"
 #include "tip_rows.h"
+#include "tips/item_tip.h"
 #include "tips/kickoff_reminders.h"
+#include "tips/tip_looks.h"
 #include "tips/panel_tip.h"
 #include "tips/panel_today.h"
 
@@ -351,6 +353,72 @@ TEST(BoughtTips, AStartUpWhoseLogInFindsNoServerOpensTheBoughtTipFromTheKeptHome
     t.app().PanelTip->Close();
     t.app().PanelHome->row(1)->ClickXemTip();
     EXPECT_FALSE(t.app().PanelTip->shown());
+    EXPECT_TRUE(t.loginNoticeShown());
+}
+
+// What a home row's button says: "S" the unlocked look, "P" priced, "F" free, "?" anything else.
+std::string homeLooks(TestApp& t) {
+    std::string out;
+    for (int i = 0; ItemTip* r = t.app().PanelHome->row(i); ++i) {
+        const QColor c = r->BgBtnNap->color();
+        if (c == kUnlockedColor && r->SeeLabel->visible() && !r->lblTien->visible()) out += 'S';
+        else if (c == kPricedColor && r->lblTien->visible() && !r->SeeLabel->visible()) out += 'P';
+        else if (c == kFreeColor && !r->lblTien->visible()) out += 'F';
+        else out += '?';
+    }
+    return out;
+}
+
+// Logged out (the remembered log-in found no server), the kept home list draws a paid row as open
+// exactly when its tap opens it: the content is on the device. The server's own "bought" mark (tip 3,
+// bought on another device) opens nothing without a log-in, so that row asks for coins.
+TEST(BoughtTips, LoggedOutTheKeptHomeShowsUnlockedTheRowsWhoseContentIsKept) {
+    TestApp first;
+    first.prefs.setInt(QStringLiteral("IsLogin"), 1);
+    first.prefs.setString(QStringLiteral("StatusCheckPass"), QStringLiteral("True"));
+    first.prefs.setString(QStringLiteral("Username"), QStringLiteral("demo"));
+    first.secure.values[QStringLiteral("Password")] = QStringLiteral("demo1234");
+    first.http.ok(QStringLiteral("api/user/postlogin"), R"({"id":42,"username":"demo","token":"t"})");
+    first.http.ok(kHome, "[" + tipJson(1, 1, 15000) + "," + tipJson(2, 1, 15000) + "," + tipJson(3, 1, 15000, "7") + "," +
+                             tipJson(4, 0, 0) + "]");
+    first.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":5})");
+    first.http.ok(QStringLiteral("api/match/gettip/1"), detailJson(1));
+    first.start();
+    ASSERT_TRUE(first.app().IsLogin);
+    EXPECT_EQ(homeLooks(first), "PPSF");
+    first.app().PanelHome->row(0)->ClickXemTip();
+    EXPECT_EQ(homeLooks(first), "SPSF");
+
+    TestApp t;
+    sameDevice(first, t, 60 * 1000);
+    t.start();  // nothing answers
+    ASSERT_FALSE(t.app().IsLogin);
+    EXPECT_EQ(homeLooks(t), "SPPF");
+    t.app().PanelHome->row(2)->ClickXemTip();
+    EXPECT_TRUE(t.loginNoticeShown()) << "a priced row asks for a log-in";
+    t.app().PanelThongBaoLogin->hide();
+    t.app().PanelHome->row(0)->ClickXemTip();
+    EXPECT_TRUE(t.app().PanelTip->shown()) << "an unlocked row opens";
+}
+
+// After a log-out the home refresh may find no server: the rows stay, but drawn for the user now
+// on the device, who is logged out and whose bought content went with the account.
+TEST(BoughtTips, AfterALogOutWithoutANetworkTheLastHomeRowsNoLongerLookBought) {
+    TestApp t;
+    t.logIn(42);
+    t.http.ok(kHome, "[" + tipJson(1, 1, 15000, "5") + "," + tipJson(2, 1, 15000) + "]");
+    t.app().HomePanelClick();
+    ASSERT_EQ(homeLooks(t), "SP");
+    t.http.ok(QStringLiteral("api/user/getlogout"), "null");
+    t.app().PanelOption->OnClickLogOut();
+    ASSERT_FALSE(t.app().IsLogin);
+
+    t.http.forget(kHome);
+    t.http.fail(kHome, RequestState::Error);
+    t.app().HomePanelClick();
+    EXPECT_TRUE(t.find(QStringLiteral("PanelHome"))->visible());
+    EXPECT_EQ(homeLooks(t), "PP");
+    t.app().PanelHome->row(0)->ClickXemTip();
     EXPECT_TRUE(t.loginNoticeShown());
 }
 

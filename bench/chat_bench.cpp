@@ -25,11 +25,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,36 +91,25 @@ int listProcess(int n) {
     r.warmCtl = percentile(ctl, 0.5);
     r.warmFrame = percentile(frame, 0.5);
     r.warmStep = percentile(step, 0.5);
-    std::printf("RESULT %.3f %.3f %.3f %.3f %.3f %.3f %d %d %d\n", r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame,
-                r.warmStep, r.rows, r.shown, r.pooled);
+    printResult({r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame, r.warmStep, double(r.rows), double(r.shown),
+                 double(r.pooled)});
     return r.rows == std::min(n, PanelChat::kMaxRows) && r.shown > 0 && r.coldFrame > 0 ? 0 : 1;
 }
 
 bool listChildren(int n, ListRun& m) {
-    std::vector<std::vector<double>> cols(6);
-    for (int i = 0; i < kProcesses; ++i) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--list"), QString::number(n)});
-        const bool done = p.waitForFinished(120000);
-        const QByteArray out = p.readAllStandardOutput();
-        const qsizetype at = out.indexOf("RESULT ");
-        if (!done || p.exitCode() != 0 || at < 0) {
-            std::fprintf(stderr, "chat_bench --list %d failed: %s\n", n, out.constData());
-            return false;
-        }
-        std::istringstream in(out.mid(at + 7).toStdString());
-        std::vector<double> v(6);
-        for (double& x : v) in >> x;
-        in >> m.rows >> m.shown >> m.pooled;
-        for (size_t c = 0; c < 6; ++c) cols[c].push_back(v[c]);
-    }
-    m.coldCtl = percentile(cols[0], 0.5);
-    m.coldFrame = percentile(cols[1], 0.5);
-    m.coldStep = percentile(cols[2], 0.5);
-    m.warmCtl = percentile(cols[3], 0.5);
-    m.warmFrame = percentile(cols[4], 0.5);
-    m.warmStep = percentile(cols[5], 0.5);
+    const auto cols = childResults(QCoreApplication::applicationFilePath(), {QStringLiteral("--list"), QString::number(n)},
+                                   kProcesses, 9);
+    if (!cols) return false;
+    m.coldCtl = percentile((*cols)[0], 0.5);
+    m.coldFrame = percentile((*cols)[1], 0.5);
+    m.coldStep = percentile((*cols)[2], 0.5);
+    m.warmCtl = percentile((*cols)[3], 0.5);
+    m.warmFrame = percentile((*cols)[4], 0.5);
+    m.warmStep = percentile((*cols)[5], 0.5);
+    // The counts of the last process.
+    m.rows = int((*cols)[6].back());
+    m.shown = int((*cols)[7].back());
+    m.pooled = int((*cols)[8].back());
     return true;
 }
 

@@ -16,11 +16,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QProcess>
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,8 +70,7 @@ struct Run {
 };
 
 void printRun(const Run& r) {
-    std::printf("RESULT %.3f %.3f %.3f %.3f %.3f %d %d %.3f\n", r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame,
-                r.rebuildWorst, r.rows, r.shown, r.idle);
+    printResult({r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, double(r.rows), double(r.shown), r.idle});
 }
 
 template <class Step>
@@ -130,30 +127,17 @@ int todayProcess() {
 
 // Runs this program for one figure in kProcesses fresh processes; the median of each column.
 bool children(const QString& self, const QStringList& args, Run& median) {
-    std::vector<std::vector<double>> cols(5);
-    for (int i = 0; i < kProcesses; ++i) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(self, args);
-        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "tips_bench %s failed: %s\n", qPrintable(args.join(QLatin1Char(' '))),
-                         p.readAllStandardOutput().constData());
-            return false;
-        }
-        const QByteArray out = p.readAllStandardOutput();
-        const qsizetype at = out.indexOf("RESULT ");
-        if (at < 0) return false;
-        std::istringstream in(out.mid(at + 7).toStdString());
-        std::vector<double> v(5);
-        for (double& x : v) in >> x;
-        in >> median.rows >> median.shown >> median.idle;
-        for (size_t c = 0; c < 5; ++c) cols[c].push_back(v[c]);
-    }
-    median.firstCtl = percentile(cols[0], 0.5);
-    median.firstFrame = percentile(cols[1], 0.5);
-    median.rebuildCtl = percentile(cols[2], 0.5);
-    median.rebuildFrame = percentile(cols[3], 0.5);
-    median.rebuildWorst = percentile(cols[4], 1.0);
+    const auto cols = childResults(self, args, kProcesses, 8);
+    if (!cols) return false;
+    median.firstCtl = percentile((*cols)[0], 0.5);
+    median.firstFrame = percentile((*cols)[1], 0.5);
+    median.rebuildCtl = percentile((*cols)[2], 0.5);
+    median.rebuildFrame = percentile((*cols)[3], 0.5);
+    median.rebuildWorst = percentile((*cols)[4], 1.0);
+    // The counts and the idle frame of the last process.
+    median.rows = int((*cols)[5].back());
+    median.shown = int((*cols)[6].back());
+    median.idle = (*cols)[7].back();
     return true;
 }
 

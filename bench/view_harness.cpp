@@ -1,7 +1,9 @@
 #include "view_harness.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace md::bench {
@@ -120,6 +123,53 @@ double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+void printResult(const std::vector<double>& figures) {
+    std::string line = "RESULT";
+    char number[64];
+    for (double f : figures) {
+        std::snprintf(number, sizeof number, " %.3f", f);
+        line += number;
+    }
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+std::optional<std::vector<double>> readResult(const QByteArray& output, size_t count) {
+    const qsizetype at = output.indexOf("RESULT ");
+    if (at < 0) return std::nullopt;
+    std::istringstream in(output.mid(at + 7).toStdString());
+    std::vector<double> v(count);
+    for (double& x : v)
+        if (!(in >> x)) return std::nullopt;
+    return v;
+}
+
+std::optional<std::vector<std::vector<double>>> childResults(const QString& program, const QStringList& args,
+                                                             int processes, size_t count) {
+    std::vector<std::vector<double>> columns(count);
+    for (int i = 0; i < processes; ++i) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, args);
+        const bool done = p.waitForFinished(120000);
+        if (!done) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        const QByteArray out = p.readAllStandardOutput();
+        const bool exited = done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const auto v = exited ? readResult(out, count) : std::nullopt;
+        if (!v) {
+            std::fprintf(stderr, "%s %s failed (%s): %s\n", qPrintable(QFileInfo(program).fileName()),
+                         qPrintable(args.join(QLatin1Char(' '))),
+                         !done ? "no end within 2 minutes" : !exited ? "exit status" : "no RESULT line", out.constData());
+            return std::nullopt;
+        }
+        for (size_t c = 0; c < count; ++c) columns[c].push_back((*v)[c]);
+    }
+    return columns;
 }
 
 }  // namespace md::bench

@@ -7,9 +7,11 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace md::bench {
@@ -55,5 +57,16 @@ private:
 // The process's resident memory.
 double rssMiB();
 double percentile(std::vector<double> v, double p);
+
+// Figures a fresh process hands to the one that started it: a line "RESULT" and the numbers.
+void printResult(const std::vector<double>& figures);
+// The first `count` numbers of the RESULT line in a process's output; nothing when it has fewer.
+std::optional<std::vector<double>> readResult(const QByteArray& output, size_t count);
+// Runs `program` with `args` `processes` times, one after the other, each a fresh process, and
+// reads the first `count` numbers of each one's RESULT line: columns[i][run] is figure i of a run.
+// Nothing, with the reason and the output on standard error, when a run failed, ran for more than
+// two minutes or printed fewer numbers.
+std::optional<std::vector<std::vector<double>>> childResults(const QString& program, const QStringList& args,
+                                                             int processes, size_t count);
 
 }  // namespace md::bench

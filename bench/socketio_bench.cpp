@@ -16,14 +16,12 @@
 #include "platform/qt_socket_factory.h"
 #include "platform/socketio_client.h"
 #include "fakes/event_loop.h"
+#include "node_peer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,14 +38,6 @@ namespace {
 using md::waitFor;
 
 using Clock = std::chrono::steady_clock;
-
-QString sourceDir() {
-#ifdef MATCHDAY_SOURCE_DIR
-    return QStringLiteral(MATCHDAY_SOURCE_DIR);
-#else
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
-#endif
-}
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -184,34 +174,11 @@ int main(int argc, char** argv) {
     const int acks = argc > 2 ? std::max(1, atoi(argv[2])) : 2000;
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
 
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty()) {
-        std::fprintf(stderr, "node not found on PATH\n");
-        return 2;
-    }
-    QByteArray modules = qgetenv("MATCHDAY_NODE_MODULES");
-    if (modules.isEmpty()) modules = (sourceDir() + QStringLiteral("/devserver/node_modules")).toLocal8Bit();
-    qputenv("MATCHDAY_NODE_MODULES", modules);
-    const QString script = sourceDir() + QStringLiteral("/bench/socketio_bench.mjs");
-
     QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    server.start(node, {script, QStringLiteral("serve")});
-    QByteArray line;
-    QElapsedTimer t;
-    t.start();
-    while (!line.contains('\n') && t.elapsed() < 15000 && server.state() != QProcess::NotRunning) {
-        server.waitForReadyRead(500);
-        line += server.readAllStandardOutput();
-    }
-    if (!line.startsWith("PORT ")) {
-        std::fprintf(stderr, "the benchmark server did not start\n");
-        server.kill();
-        server.waitForFinished(5000);
-        return 2;
-    }
-    const int port = line.mid(5).trimmed().toInt();
+    const int port = md::bench::startPeer(server);
+    if (port == 0) return 2;
+    const QString node = md::bench::nodeExecutable();
+    const QString script = md::bench::peerScript();
     const QString url = QStringLiteral("http://127.0.0.1:%1/socket.io/").arg(port);
 
     // Our client twice, its WebSocket on a network thread and on the main thread, and the JS client.

@@ -9,6 +9,10 @@
 //   "bench-stream" '{"count":N}' -> N x "server-sent-update-livescore" with a JSON text argument
 //                                   holding a live entry (ids 1..N), then "bench-stream-end"
 //   "bench-ack" (x) + ack        -> ack(x)
+//   "bench-big" '{"bytes":N,"fragment":F}'
+//                                -> one "big-text" event whose text argument is N characters, written
+//                                   as one text frame (F = 0) or as a text frame and continuation
+//                                   frames of F bytes each, then "bench-big-end"
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -28,6 +32,23 @@ export function entry(id) {
   });
 }
 
+// One unmasked WebSocket frame (a server's): text 0x1, continuation 0x0.
+function frame(opcode, fin, payload) {
+  let header;
+  const first = (fin ? 0x80 : 0) | opcode;
+  if (payload.length < 126) {
+    header = Buffer.from([first, payload.length]);
+  } else if (payload.length < 65536) {
+    header = Buffer.from([first, 126, payload.length >> 8, payload.length & 0xff]);
+  } else {
+    header = Buffer.alloc(10);
+    header[0] = first;
+    header[1] = 127;
+    header.writeBigUInt64BE(BigInt(payload.length), 2);
+  }
+  return [header, payload];
+}
+
 function serve() {
   const { Server } = require(path.join(modules, 'socket.io'));
   const http = createServer();
@@ -39,24 +60,26 @@ function serve() {
       // one go, so that the server outpaces any client and the figures are the client's.
       const frames = [];
       for (let i = 0; i < count; i++) {
-        const payload = Buffer.from(`42${JSON.stringify(['server-sent-update-livescore', entry(i + 1)])}`);
-        let header;
-        if (payload.length < 126) {
-          header = Buffer.from([0x81, payload.length]);
-        } else if (payload.length < 65536) {
-          header = Buffer.from([0x81, 126, payload.length >> 8, payload.length & 0xff]);
-        } else {
-          header = Buffer.alloc(10);
-          header[0] = 0x81;
-          header[1] = 127;
-          header.writeBigUInt64BE(BigInt(payload.length), 2);
-        }
-        frames.push(header, payload);
+        frames.push(...frame(0x1, true, Buffer.from(`42${JSON.stringify(['server-sent-update-livescore', entry(i + 1)])}`)));
       }
       socket.conn.transport.socket._socket.write(Buffer.concat(frames));
       socket.emit('bench-stream-end', JSON.stringify({ count }));
     });
     socket.on('bench-ack', (value, ack) => ack(value));
+    socket.on('bench-big', (text) => {
+      const { bytes, fragment } = JSON.parse(text);
+      const payload = Buffer.from(`42${JSON.stringify(['big-text', 'x'.repeat(bytes)])}`);
+      const raw = socket.conn.transport.socket._socket;
+      if (!fragment) {
+        raw.write(Buffer.concat(frame(0x1, true, payload)));
+      } else {
+        for (let at = 0; at < payload.length; at += fragment) {
+          const end = Math.min(payload.length, at + fragment);
+          raw.write(Buffer.concat(frame(at === 0 ? 0x1 : 0x0, end === payload.length, payload.subarray(at, end))));
+        }
+      }
+      socket.emit('bench-big-end', JSON.stringify({ bytes }));
+    });
   });
   http.listen(0, '127.0.0.1', () => process.stdout.write(`PORT ${http.address().port}\n`));
   for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => process.exit(0));

@@ -18,9 +18,7 @@ void QtMainThreadWebSocketTransport::open(const QUrl& url) {
     drop(true);
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest);
     socket_ = socket;
-    const quint64 hard = quint64(std::max(QtWebSocketTransport::kHardLimitBytes, 4 * maxMessageBytes_));
-    socket->setMaxAllowedIncomingMessageSize(hard);
-    socket->setMaxAllowedIncomingFrameSize(hard);
+    limitIncoming(*socket, maxMessageBytes_);
     // Each handler copies its callback first: a callback may close, reopen or destroy the transport.
     QObject::connect(socket, &QWebSocket::connected, socket, [this] {
         if (auto f = callbacks_.opened) f();

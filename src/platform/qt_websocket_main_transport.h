@@ -4,8 +4,8 @@
 // hand-over between threads. After close() or destruction no callback of an earlier link is
 // delivered. Certificates are verified as in QtWebSocketTransport; any TLS error drops the link.
 // Text messages above `maxMessageBytes` (UTF-8) are reported through the oversized callback, not
-// delivered, and the link stays up; messages or frames above QtWebSocketTransport::kHardLimitBytes
-// (or four times the limit) are refused by the WebSocket before they are read whole.
+// delivered, and the link stays up; beyond refusalBytes() the WebSocket refuses them before they
+// are read whole and the link closes (limitIncoming, qt_websocket_transport.h).
 #include "platform/socketio_client.h"
 
 #include <QPointer>

@@ -16,6 +16,19 @@
 
 namespace md {
 
+int64_t refusalBytes(int64_t maxMessageBytes) {
+    return maxMessageBytes > 0 ? 2 * maxMessageBytes : kUnlimitedRefusalBytes;
+}
+
+// The socket's read buffer stays unbounded on purpose: a frame is read only once all of it is
+// buffered, so with a smaller buffer a frame larger than it never arrives and the link stalls
+// behind it (Qt 6.4: a 512 KiB text behind setReadBufferSize(64 KiB) was never delivered).
+void limitIncoming(QWebSocket& socket, int64_t maxMessageBytes) {
+    const auto bytes = quint64(refusalBytes(maxMessageBytes));
+    socket.setMaxAllowedIncomingFrameSize(bytes);
+    socket.setMaxAllowedIncomingMessageSize(bytes);
+}
+
 namespace {
 
 struct Event {
@@ -130,9 +143,7 @@ public:
         link_ = link;
         auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
         socket_ = socket;
-        const quint64 hard = quint64(std::max(QtWebSocketTransport::kHardLimitBytes, 4 * maxMessageBytes_));
-        socket->setMaxAllowedIncomingMessageSize(hard);
-        socket->setMaxAllowedIncomingFrameSize(hard);
+        limitIncoming(*socket, maxMessageBytes_);
         connect(socket, &QWebSocket::connected, this, [this, link] { post(makeEvent(Event::Type::Opened, link)); });
         connect(socket, &QWebSocket::textMessageReceived, this, [this, link](const QString& text) {
             // Dropped here, before the main thread sees a byte of it.

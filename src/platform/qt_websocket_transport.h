@@ -12,17 +12,28 @@
 
 class QThread;
 class QObject;
+class QWebSocket;
 
 namespace md {
+
+// What the WebSocket itself refuses, for both Qt transports: a frame, or a message of several frames,
+// above twice `maxMessageBytes` (kUnlimitedRefusalBytes when there is no limit). QWebSocket reads a
+// frame only once the whole of it is in the socket's buffer and then holds it again as UTF-16, so
+// every byte it accepts costs about four bytes for a moment (a 40 MB frame: about 120 MiB); a frame
+// above the limit is refused on its header, before any of it is buffered, and a message when its
+// frames pass it. Qt then closes the link (1009, "Maximum framesize exceeded." or "Received message
+// is too big.") and the client reconnects as after any lost link. Texts above `maxMessageBytes` and
+// within this limit are dropped by the transport with the link up.
+inline constexpr int64_t kUnlimitedRefusalBytes = 64ll << 20;
+int64_t refusalBytes(int64_t maxMessageBytes);
+void limitIncoming(QWebSocket& socket, int64_t maxMessageBytes);
 
 class QtWebSocketTransport final : public IWebSocketTransport {
 public:
     // Text messages above `maxMessageBytes` (UTF-8) are dropped on the network thread and reported
-    // through the oversized callback; the link stays up. Messages or frames above kHardLimitBytes
-    // (or four times the limit, whichever is larger) are refused by the WebSocket itself before
-    // they are read whole: Qt then closes the link (1009) and the client reconnects.
+    // through the oversized callback; the link stays up. Beyond refusalBytes() the WebSocket refuses
+    // them (see limitIncoming).
     explicit QtWebSocketTransport(int64_t maxMessageBytes = 1 << 20);
-    static constexpr int64_t kHardLimitBytes = 64ll << 20;
     ~QtWebSocketTransport() override;
     QtWebSocketTransport(const QtWebSocketTransport&) = delete;
     QtWebSocketTransport& operator=(const QtWebSocketTransport&) = delete;

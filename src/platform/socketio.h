@@ -18,7 +18,8 @@ struct SocketOptions {
     double randomizationFactor = 0.5;
     int timeoutMs = 20000;                                // connection time-out
     // Incoming messages larger than this (UTF-8 bytes) are dropped before they are decoded, with a
-    // log line; the connection stays up.
+    // log line; the connection stays up. Over twice this the Qt WebSocket refuses them unread and
+    // the connection closes and reconnects.
     int64_t maxMessageBytes = 1 << 20;
 };
 

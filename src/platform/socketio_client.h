@@ -34,7 +34,8 @@
 //   - Binary packets, other namespaces, unknown packet types and malformed JSON are logged and
 //     dropped; they never close the link.
 //   - A message above options.maxMessageBytes is logged and dropped before it is decoded; the
-//     link stays up (the Qt transport drops it on its network thread already).
+//     link stays up (the Qt transports drop it as QWebSocket hands it over already). The Qt
+//     WebSocket refuses one above twice the limit and closes the link, which then reconnects.
 #include "platform/clock.h"
 #include "platform/socketio.h"
 

@@ -208,8 +208,8 @@ TEST_P(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
     EXPECT_EQ(connects, 0);
 }
 
-// A text far above the limit (the size of one that once froze the app) is dropped before it is
-// decoded; the connection stays up and carries the next event.
+// A text above the limit and within what the WebSocket reads (twice the limit) is dropped before
+// it is decoded; the connection stays up and carries the next event.
 TEST_P(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url("http")));
@@ -217,10 +217,11 @@ TEST_P(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp)
     std::vector<std::string> after;
     client->on("big-text", [&](const Json&) { ++big; });
     client->on("after-big", [&](const Json& a) { after.push_back(a.at(0).get<std::string>()); });
-    client->emit("please-send-big", Json(40'000'000));
+    const int size = (1 << 20) + (1 << 19);
+    client->emit("please-send-big", Json(size));
     ASSERT_TRUE(waitFor([&] { return !after.empty(); }, 30000));
     EXPECT_EQ(big, 0);
-    EXPECT_EQ(after, std::vector<std::string>{"40000000"});
+    EXPECT_EQ(after, std::vector<std::string>{std::to_string(size)});
     EXPECT_TRUE(client->connected());
     EXPECT_TRUE(disconnects.empty());
     EXPECT_EQ(connects, 1) << "the same connection";
@@ -229,6 +230,39 @@ TEST_P(SocketIoIntegrationTest, AMessageAboveTheLimitIsDroppedAndTheLinkStaysUp)
     client->emit("please-send-big", Json(1000));
     ASSERT_TRUE(waitFor([&] { return after.size() == 2; }, 5000));
     EXPECT_EQ(big, 1);
+}
+
+// A text far above it (the demo backend's 40 MB, the size of one that once froze the app), in one
+// frame or in many, is refused by the WebSocket as it comes in, never held whole: the link closes
+// with 1009, the disconnect handlers hear of it, and the client reconnects by itself.
+TEST_P(SocketIoIntegrationTest, AHugeMessageClosesTheLinkAndTheClientReconnects) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(connectTo(server.url("http")));
+    int big = 0;
+    client->on("big-text", [&](const Json&) { ++big; });
+    const struct {
+        const char* request;
+        const char* refusal;  // Qt's reason: refused on the frame's header, or as the frames add up
+    } cases[] = {{"please-send-big", "Maximum framesize exceeded"}, {"please-send-fragmented", "Received message is too big"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        const int connectsBefore = connects;
+        const size_t disconnectsBefore = disconnects.size(), welcomesBefore = welcomes.size();
+        logs.clear();
+        client->emit(c.request, Json(40'000'000));
+        ASSERT_TRUE(waitFor([&] { return connects == connectsBefore + 1 && welcomes.size() == welcomesBefore + 1; }, 30000))
+            << "errors: " << errors.size();
+        EXPECT_EQ(big, 0);
+        ASSERT_EQ(disconnects.size(), disconnectsBefore + 1);
+        EXPECT_EQ(disconnects.back(), QStringLiteral("transport close"));
+        EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [&](const QString& l) {
+            return l.contains("code 1009") && l.contains(QLatin1String(c.refusal));
+        })) << "no 1009 close with \"" << c.refusal << "\" in the log";
+        // The new connection carries events as before.
+        client->emit("please-send-big", Json(1000));
+        ASSERT_TRUE(waitFor([&] { return big == 1; }, 5000));
+        big = 0;
+    }
 }
 
 TEST_P(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {

@@ -13,6 +13,8 @@
 //                          "server-got-ack" JSON.stringify(answer args)
 //   "kick-me"           -> socket.disconnect(true)
 //   "please-send-big" (n) -> "big-text" with a text of n characters, then "after-big" (n as text)
+//   "please-send-fragmented" (n) -> the same "big-text" as a text frame and continuation frames
+//                          of 32 KiB each, then "after-big"
 import { createServer as createHttpServer } from 'node:http';
 import { createServer as createHttpsServer } from 'node:https';
 import { fstatSync, readFileSync } from 'node:fs';
@@ -66,6 +68,18 @@ io.on('connection', (socket) => {
   socket.on('kick-me', () => socket.disconnect(true));
   socket.on('please-send-big', (n) => {
     socket.emit('big-text', 'x'.repeat(Number(n)));
+    socket.emit('after-big', String(n));
+  });
+  socket.on('please-send-fragmented', (n) => {
+    const payload = Buffer.from(`42${JSON.stringify(['big-text', 'x'.repeat(Number(n))])}`);
+    const raw = socket.conn.transport.socket._socket;
+    const step = 32 * 1024;
+    for (let at = 0; at < payload.length; at += step) {
+      const part = payload.subarray(at, Math.min(payload.length, at + step));
+      const first = (at + step >= payload.length ? 0x80 : 0) | (at === 0 ? 0x1 : 0x0);  // FIN, text or continuation
+      const header = part.length < 126 ? Buffer.from([first, part.length]) : Buffer.from([first, 126, part.length >> 8, part.length & 0xff]);
+      raw.write(Buffer.concat([header, part]));
+    }
     socket.emit('after-big', String(n));
   });
 });

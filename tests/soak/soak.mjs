@@ -1176,7 +1176,9 @@ async function probes(label) {
           await fault(f);
           const ms = await slowestAnswer();
           c(`after ${what} the app answers at once`, ms < FREEZE_MAX_MS, `${ms} ms`);
-          const s = await d.call('PanelLive.State');
+          // A huge entry is refused unread and closes the connection, which comes back by itself.
+          const s = await d.waitFor(async () => { const st = await d.call('PanelLive.State'); return st?.connected ? st : null; }, 10000, 100)
+            ?? await d.call('PanelLive.State');
           c(`after ${what} the live feed keeps at most ${LIVE_ROWS_MAX} rows and its connection`, s && s.rows <= LIVE_ROWS_MAX && s.connected, JSON.stringify(s));
           stats.rowsAfter[what] = s?.rows;
         });

@@ -44,6 +44,7 @@ void PanelSetting::CapNhatTiengAnh(bool english) {
     VToggle->setOn(!english);
     app_.IsVietNamese = !english;
     app_.platform().texts.setLanguage(english ? Language::English : Language::Vietnamese);
+    app_.LanguageChanged();
 }
 
 int PanelSetting::ReminderMinutes() const {

@@ -5,9 +5,17 @@
 
 namespace md {
 
+ListStatus::~ListStatus() {
+    if (label_) app_.dropLanguageListener(this);
+}
+
 void ListStatus::attach(Widget* label) {
     label_ = label;
     Clear();
+    app_.onLanguageChanged(this, [this] {
+        if (state_ == State::Updating) Updating();
+        else if (state_ == State::Offline) Offline(updated_);
+    });
 }
 
 void ListStatus::Updating() {
@@ -19,6 +27,7 @@ void ListStatus::Updating() {
 
 void ListStatus::Offline(const QDateTime& updated) {
     state_ = State::Offline;
+    updated_ = updated;
     QString text = app_.T(QT_TRID_NOOP("ListOffline"));
     const QString time = updated.isValid() ? updated.toTimeZone(app_.platform().clock.zone()).toString(QStringLiteral("HH:mm"))
                                            : QStringLiteral("--:--");

@@ -15,6 +15,10 @@ public:
     // The label comes with the screen's widgets, built by its table after this is made: `attach`
     // gives it (and hides it) before any other use.
     explicit ListStatus(PanelManager& app) : app_(app) {}
+    ~ListStatus();
+    ListStatus(const ListStatus&) = delete;
+    ListStatus& operator=(const ListStatus&) = delete;
+    // Also follows the language: a line on screen is drawn again in the new one.
     void attach(Widget* label);
     void Updating();
     void Offline(const QDateTime& updated);
@@ -28,6 +32,7 @@ private:
     PanelManager& app_;
     Widget* label_ = nullptr;
     State state_ = State::None;
+    QDateTime updated_;  // of the offline line
 };
 
 }  // namespace md

@@ -125,6 +125,20 @@ void PanelManager::AccountLoggedIn() {
     platform_.prefs.setString(QStringLiteral("KeptAccount"), QString::number(UserInfo->Id));
 }
 
+void PanelManager::LanguageChanged() {
+    const auto listeners = languageListeners_;  // a redraw may add or drop listeners
+    for (const auto& [owner, redraw] : listeners) redraw();
+}
+
+void PanelManager::onLanguageChanged(const void* owner, std::function<void()> redraw) {
+    dropLanguageListener(owner);
+    languageListeners_.emplace_back(owner, std::move(redraw));
+}
+
+void PanelManager::dropLanguageListener(const void* owner) {
+    std::erase_if(languageListeners_, [owner](const auto& l) { return l.first == owner; });
+}
+
 void PanelManager::ForgetKeptData() {
     offline_->forgetAccount();
     platform_.prefs.setString(QStringLiteral("KeptAccount"), QString());

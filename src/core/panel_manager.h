@@ -97,6 +97,13 @@ public:
 
     md::PanelPopup* LoginNotice() const { return loginNotice_.get(); }
 
+    // The app's language has changed (the settings screen): texts the controllers put on screen
+    // through T() are drawn again by the listeners, as QML's are by the engine's retranslation.
+    void LanguageChanged();
+    // A listener of `owner` (one per owner; dropped with dropLanguageListener before the owner goes).
+    void onLanguageChanged(const void* owner, std::function<void()> redraw);
+    void dropLanguageListener(const void* owner);
+
     // Kept lists and bought tips on the device.
     OfflineStore& offline() { return *offline_; }
     // A log-in answer brought the held account record: the device keeps that account's data only.
@@ -248,6 +255,7 @@ private:
     };
     std::vector<Listed> screens_;
     std::vector<std::function<void()>> returnKeyListeners_;
+    std::vector<std::pair<const void*, std::function<void()>>> languageListeners_;
     std::vector<Layer> layers_;
     TimerId toastTimer_ = 0;
 };

@@ -155,6 +155,35 @@ TEST(KeptLists, AFailedRefreshKeepsTheKeptListAndSaysWhenItWasUpdated) {
     EXPECT_EQ(t.popupText(), t.T("ServerFull"));
 }
 
+// The line follows a language switch while it is up: the settings screen opens over the list, and
+// its back button's refresh may fail without the kept copy of the new language, so nothing else draws
+// the line again. Both states, there and back.
+TEST(KeptLists, TheStatusLineFollowsALanguageSwitch) {
+    TestApp first;
+    seeHomeOnce(first);  // 12:00 UTC, in English
+    const auto offlineLine = [](Language l) { return textIn(l, "ListOffline").replace(QStringLiteral("{0}"), QStringLiteral("12:00")); };
+
+    TestApp t;
+    sameDevice(first, t, 60 * 60 * 1000);
+    t.http.fail(kHome, RequestState::Error);
+    t.start();
+    ASSERT_EQ(status(t, "PanelHome")->text(), offlineLine(Language::English));
+    t.app().PanelSetting->Show();
+    t.app().PanelSetting->TiengViet();
+    EXPECT_EQ(status(t, "PanelHome")->text(), offlineLine(Language::Vietnamese));
+    t.app().PanelSetting->ClickBack();
+    EXPECT_TRUE(t.find(QStringLiteral("PanelHome"))->visible());
+    EXPECT_EQ(status(t, "PanelHome")->text(), offlineLine(Language::Vietnamese)) << "after the failed refresh";
+
+    t.app().PanelHome->Status.Updating();
+    t.app().PanelSetting->TiengAnh();
+    EXPECT_EQ(status(t, "PanelHome")->text(), textIn(Language::English, "ListUpdating"));
+    t.app().PanelHome->Status.Clear();
+    t.app().PanelSetting->TiengViet();
+    EXPECT_FALSE(status(t, "PanelHome")->visible()) << "a cleared line stays hidden";
+    EXPECT_EQ(status(t, "PanelHome")->text(), QString());
+}
+
 TEST(KeptLists, AStartUpLogInThatIsRefusedLeavesTheKeptHomeMarkedOld) {
     TestApp first;
     seeHomeOnce(first);

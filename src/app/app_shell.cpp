@@ -6,6 +6,7 @@
 #ifndef Q_OS_ANDROID
 #include "platform/dbus_notifications.h"
 #endif
+#include "platform/held_http.h"
 #include "platform/keychain_store.h"
 #include "platform/qt_file_store.h"
 #include "platform/qt_http.h"
@@ -116,9 +117,10 @@ int runMatchday(int argc, char** argv) {
     QtDevice device;
     device.setRecordOnly(args.isSet(driveOpt));
     QtTranslations texts;
-    QtHttpClient http;
+    QtHttpClient network;
     // Answers with a longer body are refused unread; the settings file may set another limit.
-    if (const int limit = prefs.getInt(QStringLiteral("server/max_answer_bytes")); limit > 0) http.setMaxAnswerBytes(limit);
+    if (const int limit = prefs.getInt(QStringLiteral("server/max_answer_bytes")); limit > 0) network.setMaxAnswerBytes(limit);
+    HeldHttpClient http(network);
     // One keystore entry per profile location, so two profiles of one user never share a password.
     KeychainStore secure(QStringLiteral("matchday:") + QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), log);
     // Read only where a log-in was remembered: a password is stored only beside its user name, and
@@ -175,7 +177,12 @@ int runMatchday(int argc, char** argv) {
         });
     }
     // The start-up requests go out first, so that the server answers while the interface loads.
+    // Over a kept home list their answers wait for the first frame (below): that frame shows the
+    // list at once, and the refresh follows it.
+    if (withWindow) http.hold();
     ui.app->Start();
+    const bool keptHomeShown = ui.app->PanelHome->panel()->visible();
+    if (!keptHomeShown) http.release();
     if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
@@ -192,7 +199,21 @@ int runMatchday(int argc, char** argv) {
             w->setGeometry(fitWindow(w->size(), w->screen()->availableGeometry(), w->frameMargins()));
         // A kept home list was shown by the start-up decision, before there was a window: the
         // interface's first frame shows it.
-        if (w && args.isSet(exitWhenHomeOpt) && ui.app->PanelHome->panel()->visible()) quitAfterNextFrame(w);
+        if (w && args.isSet(exitWhenHomeOpt) && keptHomeShown) quitAfterNextFrame(w);
+        if (http.holding()) {
+            auto released = std::make_shared<QMetaObject::Connection>();
+            auto releaseAnswers = [&http, released] {
+                QObject::disconnect(*released);
+                http.release();
+            };
+            // After the frame, once the events that came with it are handled.
+            if (w)
+                *released = QObject::connect(
+                    w, &QQuickWindow::frameSwapped, &qapp, [&qapp, releaseAnswers] { QTimer::singleShot(0, &qapp, releaseAnswers); },
+                    Qt::QueuedConnection);
+            // A window that is never drawn (hidden, never exposed) holds nothing back for long.
+            QTimer::singleShot(w ? 1000 : 0, &qapp, releaseAnswers);
+        }
     }
 
 #ifndef MATCHDAY_NO_DRIVER

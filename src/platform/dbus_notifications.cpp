@@ -41,14 +41,21 @@ void DBusNotifications::show(const QString& key, const QString& title, const QSt
     call << appName_ << uint(ids_.value(key, 0)) << QString() << title << plain
          << QStringList{QStringLiteral("default"), QString()} << QVariantMap{} << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    ++unanswered_;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher* w) {
         QDBusPendingReply<uint> reply = *w;
         w->deleteLater();
+        --unanswered_;
         if (reply.isError()) {
             log_.debug(QStringLiteral("notification not shown: ") + reply.error().name());
-            return;
+        } else {
+            ids_.insert(key, reply.value());
+            // What the user did to it before its number reached us.
+            const Early early = early_.take(reply.value());
+            if (early.closed) ids_.remove(key);
+            if (early.tapped && onTapped_) onTapped_(key);
         }
-        ids_.insert(key, reply.value());
+        if (unanswered_ == 0) early_.clear();
     });
 }
 
@@ -65,14 +72,23 @@ void DBusNotifications::close(const QString& key) {
 void DBusNotifications::onActionInvoked(uint id, const QString& action) {
     Q_UNUSED(action);
     const QString key = ids_.key(id);
-    if (key.isEmpty() || !onTapped_) return;
-    onTapped_(key);
+    if (key.isEmpty()) {
+        // The service's signal may overtake its answer to Notify (it reaches us by another way):
+        // kept until that answer comes, if one is still out.
+        if (unanswered_ > 0) early_[id].tapped = true;
+        return;
+    }
+    if (onTapped_) onTapped_(key);
 }
 
 void DBusNotifications::onClosed(uint id, uint reason) {
     Q_UNUSED(reason);
     const QString key = ids_.key(id);
-    if (!key.isEmpty()) ids_.remove(key);
+    if (!key.isEmpty()) {
+        ids_.remove(key);
+    } else if (unanswered_ > 0) {
+        early_[id].closed = true;
+    }
 }
 
 }  // namespace md

@@ -33,6 +33,13 @@ private:
     bool listening_ = false;
     ILog& log_;
     QHash<QString, uint> ids_;  // our key -> the service's id
+    // Taps and closings of ids not known yet, while Notify calls are unanswered.
+    struct Early {
+        bool tapped = false;
+        bool closed = false;
+    };
+    QHash<uint, Early> early_;
+    int unanswered_ = 0;
     std::function<void(const QString&)> onTapped_;
 };
 

@@ -35,6 +35,11 @@ public:
             Note n{a[0].toString(), a[3].toString(), a[4].toString(), a[5].toStringList(), ++lastId};
             if (a[1].toUInt() != 0) n.id = a[1].toUInt();
             notes.push_back(n);
+            if (tapBeforeAnswer) {
+                QDBusMessage s = QDBusMessage::createSignal(kPath, kService, QStringLiteral("ActionInvoked"));
+                s << n.id << QStringLiteral("default");
+                bus.send(s);
+            }
             bus.send(m.createReply(QVariant::fromValue(n.id)));
             return true;
         }
@@ -58,6 +63,7 @@ public:
     std::vector<Note> notes;
     std::vector<uint> closed;
     uint lastId = 100;
+    bool tapBeforeAnswer = false;  // the user taps the notification before Notify is answered
 };
 
 TEST(NotificationService, AReminderArrivesAtItsTimeAndItsTapOpensTheTip) {
@@ -107,6 +113,32 @@ TEST(NotificationService, AReminderArrivesAtItsTimeAndItsTapOpensTheTip) {
     EXPECT_EQ(service.closed, std::vector<uint>{n.id});
 
     t.platform.notifications = nullptr;
+    bus.unregisterService(kService);
+    bus.unregisterObject(kPath);
+}
+
+TEST(NotificationService, ATapThatOvertakesTheServicesAnswerIsNotLost) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) GTEST_SKIP() << "no session bus (scripts/test.sh runs the tests inside one)";
+    FakeNotificationService service;
+    service.tapBeforeAnswer = true;
+    ASSERT_TRUE(bus.registerVirtualObject(kPath, &service));
+    ASSERT_TRUE(bus.registerService(kService)) << "the private bus of the test run has no notification service";
+
+    FakeLog log;
+    DBusNotifications notifications(QStringLiteral("Matchday"), log);
+    QStringList tapped;
+    notifications.setOnTapped([&](const QString& key) { tapped << key; });
+    notifications.show(QStringLiteral("tip-3001"), QStringLiteral("Home vs Guest"), QStringLiteral("kick-off at 12:45"));
+    EXPECT_TRUE(waitFor([&] { return !tapped.isEmpty(); }, 5000));
+    EXPECT_EQ(tapped, QStringList{QStringLiteral("tip-3001")});
+
+    // Its number is known from then on: a log-out closes it.
+    notifications.close(QStringLiteral("tip-3001"));
+    EXPECT_TRUE(waitFor([&] { return !service.closed.empty(); }, 5000));
+    ASSERT_EQ(service.notes.size(), 1u);
+    EXPECT_EQ(service.closed, std::vector<uint>{service.notes.front().id});
+
     bus.unregisterService(kService);
     bus.unregisterObject(kPath);
 }

@@ -1,6 +1,7 @@
 // The baseline for start-up figures: an empty Qt Quick window of the same size, built the same way,
-// that quits once its first frame is on screen.
+// that ends once its first frame is on screen.
 #include <QGuiApplication>
+#include <cstdlib>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     engine.loadData("import QtQuick\nWindow { width: 400; height: 760; visible: true; color: \"#0F1720\" }");
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QGuiApplication::quit, Qt::QueuedConnection);
+    // Ends at that frame without tearing down, as the app's --exit-when-home run does: the figure is
+    // start-up only.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -2,7 +2,7 @@
 # Start-up to the home list shown (the first frame after the home screen appeared, `--exit-when-home`)
 # against the demo backend, and peak memory with 100 home rows shown, each beside an empty Qt Quick
 # window of the same size (build/bench/empty_window) measured the same way in the same run, pair by
-# pair (app, window, app, window, ...).
+# pair (app, window, app, window, ...). Both processes end at that frame without tearing down.
 #
 # As a desktop session starts it: inside a private session bus with an unlocked keyring (the app reads
 # the system keystore at start), with a fresh profile. Nothing is run before the first pair: its

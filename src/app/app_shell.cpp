@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -160,8 +161,14 @@ int runMatchday(int argc, char** argv) {
                                                           : nullptr;
     };
     // The first frame drawn after the home screen appeared ends the run.
+    // The run ends at that frame, without the tear-down of a quit, which is no part of start-up (the
+    // benchmark's empty window ends the same way). Logs, settings and kept files are written as they
+    // change, so nothing is left unwritten.
     auto quitAfterNextFrame = [](QQuickWindow* w) {
-        QObject::connect(w, &QQuickWindow::frameSwapped, w, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QObject::connect(w, &QQuickWindow::frameSwapped, w, [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }, Qt::QueuedConnection);
         w->update();
     };
     if (args.isSet(exitWhenHomeOpt)) {

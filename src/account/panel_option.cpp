@@ -33,6 +33,7 @@ QString setting(IPreferences& prefs, const char* key, const char* fallback) {
 }  // namespace
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelOption>;
 
 const ScreenTable<PanelOption> PanelOption::table{"PanelOption", {
     {"MaskObject", K::Sprite, &PanelOption::MaskObject, MD_OP(PanelOption, CloseMenu)},
@@ -43,9 +44,9 @@ const ScreenTable<PanelOption> PanelOption::table{"PanelOption", {
     {"LoggedInBlock/lblUID", K::Label, &PanelOption::lblUID},
     {"LoggedInBlock/lblTienGold", K::Label, &PanelOption::lblTienGold},
     {"LoggedInBlock/lblSoNgayVip", K::Label, &PanelOption::lblSoNgayVip},
-    {"LoggedInBlock/lblSoNgaySub", K::Label, &PanelOption::lblSoNgaySub},
+    W{"LoggedInBlock/lblSoNgaySub", K::Label, &PanelOption::lblSoNgaySub}.startHidden(),
     {"LoggedInBlock/sprVip", K::Sprite, &PanelOption::sprVip},
-    {"LoggedInBlock/sprSub", K::Sprite, &PanelOption::sprSub},
+    W{"LoggedInBlock/sprSub", K::Sprite, &PanelOption::sprSub}.startHidden(),
     {"LoggedInBlock/lblGach", K::Sprite, &PanelOption::lblGach},
     {"GuestBlock", K::Panel, &PanelOption::GuestBlock},
     {"GuestBlock/BtnLoginGuest", K::Button, nullptr, MD_APP(ClickLoginTogg)},
@@ -67,8 +68,6 @@ const ScreenTable<PanelOption> PanelOption::table{"PanelOption", {
 
 PanelOption::PanelOption(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);
-    lblSoNgaySub->hide();
-    sprSub->hide();
 
     auto& prefs = app.platform().prefs;
     Hotline = setting(prefs, "contact/hotline", kDefaultHotline);

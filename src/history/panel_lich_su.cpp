@@ -10,6 +10,7 @@
 namespace md {
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelLichSu>;
 
 // Taps on a tab fetch its first page; selecting a tab from code sends nothing.
 const ScreenTable<PanelLichSu> PanelLichSu::table{"PanelLichSu", {
@@ -26,7 +27,7 @@ const ScreenTable<PanelLichSu> PanelLichSu::table{"PanelLichSu", {
     {"ContentXu", K::Panel, &PanelLichSu::ContentXu},
     {"ContentXu/ScrollXu", K::ScrollView},
     {"ContentXu/ScrollXu/GridXu", K::Grid, &PanelLichSu::GridXu},
-    {"ContentAIP", K::Panel, &PanelLichSu::ContentAIP},
+    W{"ContentAIP", K::Panel, &PanelLichSu::ContentAIP}.startHidden(),
     {"ContentAIP/ScrollIAP", K::ScrollView},
     {"ContentAIP/ScrollIAP/GridIAP", K::Grid, &PanelLichSu::GridIAP},
     {"LblSoTrang", K::Label, &PanelLichSu::LblSoTrang},
@@ -61,7 +62,6 @@ PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
         tab->setGroup(&tabs_);
         tab->setSwitchOnTap(false);
     }
-    ContentAIP->hide();
 }
 
 void PanelLichSu::Fetch(const Endpoint& endpoint, bool xu, bool quiet) {

@@ -26,10 +26,11 @@ QString argumentText(const Json& args) {
 }  // namespace
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelChat>;
 
 const ScreenTable<PanelChat> PanelChat::table{"PanelChat", {
     // The warning ticker: it runs from (w, 71, 0) to (-w, 71, 0), w the text's width.
-    {"lblNoiDung", K::Label, &PanelChat::lblNoiDung},
+    W{"lblNoiDung", K::Label, &PanelChat::lblNoiDung}.startHidden(),
     {"lblNoiDungTo", K::Panel, &PanelChat::lblNoiDungTo},
     {"Scroll", K::ScrollView, &PanelChat::Scroll},
     {"Scroll/Table", K::Grid, &PanelChat::Table},
@@ -38,7 +39,7 @@ const ScreenTable<PanelChat> PanelChat::table{"PanelChat", {
     {"bottom", K::Panel, &PanelChat::bottom},
     {"bottom/input", K::Input, &PanelChat::input},
     {"bottom/btnSend", K::Button, &PanelChat::btnSend, MD_OP(PanelChat, ClickSendChat)},
-    {"ConnectionFailed", K::Panel, &PanelChat::ConnectionFailed},
+    W{"ConnectionFailed", K::Panel, &PanelChat::ConnectionFailed}.startHidden(),
     {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelChat& s, const Json&) {
          s.ClickChattIO();
          return Json();
@@ -70,10 +71,8 @@ double PanelChat::textWidth(const QString& text) {
 PanelChat::PanelChat(PanelManager& app, Widget* panel) : Screen(app, panel), PreChatItem(&ChatItem::BuildRow) {
     bind(table);
     lblNoiDung->setPos(0, kTickerY, 0);
-    lblNoiDung->hide();
     lblNoiDungTo->setPos(0, kTickerY, 0);
     verticalScrollBar->setScroll(1);
-    ConnectionFailed->hide();
 
     // The pool of chat rows; it holds rows hidden while the room does not show them.
     auto* poolObject = new Widget(K::Panel, QStringLiteral("PoolManager"), app.root());

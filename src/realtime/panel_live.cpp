@@ -52,17 +52,18 @@ int32_t readId(const Json& args) {
 }  // namespace
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelLive>;
 
 const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
     {"Scroll", K::ScrollView, &PanelLive::Scroll},
     {"Scroll/Table", K::Grid, &PanelLive::Table},
     {"verticalScrollBar", K::Panel, &PanelLive::verticalScrollBar},
-    {"ConnectionFailed", K::Panel, &PanelLive::ConnectionFailed},
+    W{"ConnectionFailed", K::Panel, &PanelLive::ConnectionFailed}.startHidden(),
     {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelLive& s, const Json&) {
          s.ClickLive();
          return Json();
      }}},
-    {"VipRefused", K::Panel, &PanelLive::VipRefused},
+    W{"VipRefused", K::Panel, &PanelLive::VipRefused}.startHidden(),
     {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", &PanelLive::ClickLive}},
     {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
     {"lblRecord", K::Label, &PanelLive::lblRecord},
@@ -99,8 +100,6 @@ const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
 
 PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), LiveRowTemplate(&LiveItem::BuildRow) {
     bind(table);
-    ConnectionFailed->hide();
-    VipRefused->hide();
     showRecord();
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {

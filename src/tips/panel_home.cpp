@@ -6,11 +6,12 @@
 namespace md {
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelHome>;
 
 const ScreenTable<PanelHome> PanelHome::table{"PanelHome", {
     {"ScrollviewTip", K::ScrollView, &PanelHome::ScrollviewTip},
     {"ScrollviewTip/GridTip", K::Grid, &PanelHome::GridTip},
-    {"RefreshFailed", K::Panel, &PanelHome::RefreshFailed},
+    W{"RefreshFailed", K::Panel, &PanelHome::RefreshFailed}.startHidden(),
     {"RefreshFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelHome& s, const Json&) {
          s.app_.RefreshHome();
          return Json();
@@ -23,7 +24,6 @@ const ScreenTable<PanelHome> PanelHome::table{"PanelHome", {
 PanelHome::PanelHome(PanelManager& app, Widget* panel) : Screen(app, panel), Status(app) {
     bind(table);
     Status.attach(child(QStringLiteral("lblListStatus")));
-    RefreshFailed->hide();
 }
 
 void PanelHome::ShowRefreshFailed() {

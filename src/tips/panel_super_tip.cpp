@@ -7,6 +7,7 @@
 namespace md {
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelSuperTip>;
 
 // Rows placed under GridTip by position; the list caption and the way home show with a list, the
 // empty-list notice without one (its label's empty text shows the screen's caption).
@@ -15,7 +16,7 @@ const ScreenTable<PanelSuperTip> PanelSuperTip::table{"PanelSuperTip", {
     {"ScrollTip", K::ScrollView, &PanelSuperTip::ScrollTip},
     {"ScrollTip/GridTip", K::Panel, &PanelSuperTip::GridTip},
     {"goMain", K::Panel, &PanelSuperTip::goMain},
-    {"lblThongBaoEmpty", K::Panel, &PanelSuperTip::lblThongBaoEmpty},
+    W{"lblThongBaoEmpty", K::Panel, &PanelSuperTip::lblThongBaoEmpty}.startHidden(),
     {"lblThongBaoEmpty/lblText", K::Label, &PanelSuperTip::lblThongBaoEmptyText},
     // The status line over the list and the refresh the pull gesture and F5 tap.
     {"lblListStatus", K::Label},
@@ -28,7 +29,6 @@ PanelSuperTip::PanelSuperTip(PanelManager& app, Widget* panel)
     : Screen(app, panel), SuperTipTemplate(&SuperTip::BuildRow), Status(app) {
     bind(table);
     Status.attach(child(QStringLiteral("lblListStatus")));
-    lblThongBaoEmpty->hide();
 }
 
 void PanelSuperTip::Refresh() { app_.PanelMain->RefreshSuperTips(); }

@@ -66,12 +66,18 @@ public:
     bool tapBeforeAnswer = false;  // the user taps the notification before Notify is answered
 };
 
+// ctest runs each of these tests as a process of its own, in parallel, on the one bus of the
+// test run: the name is held by one of them at a time, and the others wait for it.
+bool claimService(QDBusConnection& bus) {
+    return waitFor([&] { return bus.registerService(kService); }, 60000, 20);
+}
+
 TEST(NotificationService, AReminderArrivesAtItsTimeAndItsTapOpensTheTip) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) GTEST_SKIP() << "no session bus (scripts/test.sh runs the tests inside one)";
     FakeNotificationService service;
     ASSERT_TRUE(bus.registerVirtualObject(kPath, &service));
-    ASSERT_TRUE(bus.registerService(kService)) << "the private bus of the test run has no notification service";
+    ASSERT_TRUE(claimService(bus)) << "the notification service's name stayed taken";
 
     TestApp t;
     DBusNotifications notifications(QStringLiteral("Matchday"), t.log);
@@ -123,7 +129,7 @@ TEST(NotificationService, ATapThatOvertakesTheServicesAnswerIsNotLost) {
     FakeNotificationService service;
     service.tapBeforeAnswer = true;
     ASSERT_TRUE(bus.registerVirtualObject(kPath, &service));
-    ASSERT_TRUE(bus.registerService(kService)) << "the private bus of the test run has no notification service";
+    ASSERT_TRUE(claimService(bus)) << "the notification service's name stayed taken";
 
     FakeLog log;
     DBusNotifications notifications(QStringLiteral("Matchday"), log);

@@ -123,6 +123,10 @@ ChatItem* PanelChat::row(int i) const {
 // ---- opening and closing -----------------------------------------------
 
 void PanelChat::ClickChattIO() {
+    // Words in the input belong to the account that had the room; another account starts empty.
+    const int32_t account = app_.UserInfo ? app_.UserInfo->Id : 0;
+    if (account != inputBy_) input->setText(QString());
+    inputBy_ = account;
     socket_->Open([this] { app_.ShowChatTab(); }, [this] { ConnectionFailed->hide(); },
                   [this](ISocketClient& s) { Subscribe(s); });
 }
@@ -196,7 +200,10 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
         for (size_t i = skip; i < list->size(); ++i) AddRow((*list)[i]);
     }
     btnSend->setEnabled(true);
-    input->setText(QString());
+    // What the user is writing stays (a list comes after every reconnection, and may come while the
+    // user types); only a put-back copy of an unconfirmed message leaves, to come back below unless
+    // the list shows it. (While unconfirmed_ is kept the input holds nothing else: an edit forgets it.)
+    if (!unconfirmed_.isEmpty()) input->setText(QString());
     RestoreUnconfirmed(list);
     WaitAndPrint();
 }

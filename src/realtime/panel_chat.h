@@ -100,6 +100,7 @@ private:
     QString unconfirmed_;
     int32_t unconfirmedBy_ = 0;
     bool unconfirmedInInput_ = false;  // the input shows unconfirmed_, put back by the app
+    int32_t inputBy_ = 0;              // whose words the input holds: the account that last opened the room
     std::unique_ptr<SocketScreen> socket_;
     std::vector<TimerId> waits_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -792,6 +792,66 @@ INSTANTIATE_TEST_SUITE_P(Chat, PanelChatConfirmedLate,
                                            ConfirmedCase{"acknowledged_after_the_user_changed_it", true, true, "kick-off soon!"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// Words the user is writing are theirs: a list (the first one, which may come after the overlay went
+// because the warning text failed, or the one every reconnection brings) leaves them in the input,
+// and so does leaving the room and coming back; another account opening the room starts empty.
+struct DraftCase {
+    const char* what;
+    std::function<void(PanelChatTest&)> after;  // after typing the draft
+    const char* input;
+};
+
+class PanelChatDraft : public PanelChatTest, public ::testing::WithParamInterface<DraftCase> {};
+
+TEST_P(PanelChatDraft, StaysInTheInputForItsAccount) {
+    openWithList(3);
+    w("PanelChat/input")->type(QStringLiteral("what a goal"));
+    GetParam().after(*this);
+    EXPECT_EQ(w("PanelChat/input")->text(), QString::fromUtf8(GetParam().input));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+}
+
+void listAgain(PanelChatTest& f) {
+    f.socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 4)}));
+    f.t.time.advance(PanelChat::kWaitMs);
+}
+void reopenAs(PanelChatTest& f, int32_t account) {
+    f.t.app().HomePanelClick();
+    f.t.logIn(account);
+    f.chat().ClickChattIO();
+    f.socket()->serverConnects();
+    f.socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    listAgain(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chat, PanelChatDraft,
+    ::testing::Values(DraftCase{"a_reconnections_list",
+                                [](PanelChatTest& f) {
+                                    f.socket()->serverConnects();
+                                    f.socket()->serverSends("server-sent-authenticate", Json::array({true}));
+                                    listAgain(f);
+                                },
+                                "what a goal"},
+                      DraftCase{"the_same_account_opens_the_room_again", [](PanelChatTest& f) { reopenAs(f, 42); }, "what a goal"},
+                      DraftCase{"another_account_opens_the_room", [](PanelChatTest& f) { reopenAs(f, 43); }, ""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The warning text failed, so the overlay went before the first list: the user began to write.
+TEST_F(PanelChatTest, AWordTypedBeforeTheFirstListIsKept) {
+    t.http.fail(kWarning, RequestState::Error, QStringLiteral("Connection closed"));
+    openPermitted();
+    ASSERT_FALSE(t.loading());
+    w("PanelChat/input")->type(QStringLiteral("first!"));
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 3)}));
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("first!"));
+    chat().ClickSendChat();
+    const auto sent = socket()->emittedAs("client-sent-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].args.is_array() && sent[0].args.size() == 1 && sent[0].args[0].is_string());
+    EXPECT_EQ(sent[0].args[0].get<std::string>(), R"({"customer_id":42,"chat_content":"first!"})");
+}
+
 // After the reset the room is opened again; its list decides whether the text is still missing.
 struct UnconfirmedCase {
     const char* what;

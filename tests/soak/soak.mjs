@@ -37,6 +37,7 @@
 // answering after a flood; memory comes back near its level at every calm phase. Each calm phase
 // also meets every hostile peer once on a known screen (probes()).
 // It prints what it tried and what held, and exits 1 when anything did not hold.
+import { execFileSync } from 'node:child_process';
 import { randomInt } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -569,7 +570,11 @@ async function logIn() {
   await settle();
   if (ok && HOSTILE_APP) {
     const after = await d.view();
-    check('an accepted log-in leaves the log-in form', !after.shown('PanelLogin'), panelsOnScreen(after));
+    // The detail tells a form left up from one brought back by a session that ended again at once.
+    const loggedIn = (await d.state()).IsLogin;
+    const notice = after.shown('PanelPopup') ? noticeKey.get(after.text('PanelPopup/lblThongBao') ?? '') ?? after.text('PanelPopup/lblThongBao') : '';
+    check('an accepted log-in leaves the log-in form', !after.shown('PanelLogin'),
+      `${panelsOnScreen(after)}${notice ? `, notice ${notice}` : ''}, ${loggedIn ? 'logged in' : 'logged out again'}`);
   }
   await clearDialogs();
   if (ok) { stats.logins++; wasLoggedIn = true; } else stats.loginFailures++;
@@ -1514,6 +1519,16 @@ function summary(fatal) {
   return failed.length === 0 && !fatal;
 }
 
+// Every thread's stack of a running process, through gdb (where it is installed and may attach).
+function stacksOf(pid) {
+  try {
+    return execFileSync('gdb', ['-p', String(pid), '-batch', '-nx', '-ex', 'set pagination off', '-ex', 'thread apply all bt 40'],
+      { encoding: 'utf8', timeout: 60000, stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (e) {
+    return `(no stacks: ${e.message.split('\n')[0]})`;
+  }
+}
+
 async function main() {
   console.log(`soak: seed ${opts.seed}, ${opts.seconds} s of faults (repeat with --seed ${opts.seed})`);
   const t = scope();
@@ -1550,6 +1565,7 @@ async function main() {
   } catch (e) {
     if (e instanceof AppGone || e instanceof AppHung) fatal = e.message;
     else fatal = `soak error: ${e.stack || e}`;
+    if (e instanceof AppHung && app) console.log(`the hung app's threads:\n${stacksOf(app.child.pid)}`);
     if (app) {
       const tail = app.stderr().split('\n').slice(-30).join('\n');
       if (tail.trim()) console.log(`app stderr (last lines):\n${tail}`);

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QTimer>
 #include <algorithm>
@@ -44,7 +43,7 @@ ViewHarness::ViewHarness() {
     t.prefs.setInt(QStringLiteral("update"), t.time.now().toTimeZone(t.time.zone()).date().day());
     bridge_ = std::make_unique<UiBridge>(t.ui, t.texts);
     engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
+    bridge_->serve(*engine_);
     QObject::connect(&t.texts, &QtTranslations::languageChanged, engine_.get(), &QQmlEngine::retranslate);
     engine_->load(QUrl(QStringLiteral("qrc:/MatchdayBench/qml/Main.qml")));
     window_ = engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

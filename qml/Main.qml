@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 import "controls"
 import "core"
 import "tips"
@@ -11,7 +12,6 @@ Window {
     title: "Matchday"
     color: Theme.bg
 
-
     // Keys go to the stage again once the field that had them is hidden.
     onActiveFocusItemChanged: if (activeFocusItem === null || activeFocusItem === contentItem) stage.forceActiveFocus()
 
@@ -23,16 +23,16 @@ Window {
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         focus: true
-        Keys.onBackPressed: function (event) { event.accepted = true; bridge.backKey(); }
-        Keys.onEscapePressed: function (event) { event.accepted = true; bridge.escapeKey(); }
-        Keys.onReturnPressed: function (event) { event.accepted = true; bridge.returnKey(); }
-        Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+        Keys.onBackPressed: function (event) { event.accepted = true; Bridge.backKey(); }
+        Keys.onEscapePressed: function (event) { event.accepted = true; Bridge.escapeKey(); }
+        Keys.onReturnPressed: function (event) { event.accepted = true; Bridge.returnKey(); }
+        Keys.onEnterPressed: function (event) { event.accepted = true; Bridge.returnKey(); }
         // F5: the refresh of the list on screen, as the pull gesture.
-        Keys.onPressed: function (event) { if (event.key === Qt.Key_F5) { event.accepted = true; bridge.refreshKey(); } }
+        Keys.onPressed: function (event) { if (event.key === Qt.Key_F5) { event.accepted = true; Bridge.refreshKey(); } }
 
-        // Only the topmost layer takes input (bridge.topLayer); with none, the base screens do. So
+        // Only the topmost layer takes input (Bridge.topLayer); with none, the base screens do. So
         // Tab moves through the controls of what is in front only.
-        readonly property string front: bridge.topLayer
+        readonly property string front: Bridge.topLayer
 
         // The first frame needs only the home list, the bar and the loading overlay; every other
         // screen and overlay is created the first time its panel is shown (see LazyScreen).
@@ -78,6 +78,6 @@ Window {
         LazyScreen { panelName: "Toast"; source: "core/Toast.qml"; enabled: false }
         Loading { anchors.fill: parent }
         // The desktop social log-in asks for a token above everything else.
-        LazyScreen { wanted: bridge.socialPromptOpen === true; source: "account/SocialPrompt.qml"; enabled: stage.front === "SocialPrompt" }
+        LazyScreen { wanted: Bridge.socialPromptOpen === true; source: "account/SocialPrompt.qml"; enabled: stage.front === "SocialPrompt" }
     }
 }

@@ -6,7 +6,7 @@ build="${MATCHDAY_BUILD:-$root/build}"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qtkeychain-qt6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-websockets-dev qtkeychain-qt6-dev qt6-qpa-plugins libgl-dev
   qt6-l10n-tools qt6-tools-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtqml

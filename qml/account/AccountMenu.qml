@@ -1,17 +1,17 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The account menu: slides in from the left over a dimming mask.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelOption")
-    property var loggedIn: panel ? panel.w("LoggedInBlock") : null
-    property var guest: panel ? panel.w("GuestBlock") : null
-    property var mask: panel ? panel.w("MaskObject") : null
+    panelName: "PanelOption"
+    property Widget loggedIn: panel ? panel.w("LoggedInBlock") : null
+    property Widget guest: panel ? panel.w("GuestBlock") : null
+    property Widget mask: panel ? panel.w("MaskObject") : null
     readonly property bool shown: panel ? panel.visible : false
     visible: shown || drawer.x > -drawer.width
 
-    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
 
     Mask {
@@ -67,7 +67,7 @@ Item {
                         spacing: 14
                         Rectangle {
                             id: avatar
-                            property var texture: screen.w("txtAvatar")
+                            property Widget texture: screen.w("txtAvatar")
                             width: 60; height: 60; radius: 30
                             color: texture ? texture.color : Theme.accent
                             visible: texture ? texture.visible : true
@@ -129,8 +129,8 @@ Item {
                         }
                         Rectangle {  // VIP: shown with its badge or its dash
                             id: vipBox
-                            property var badge: screen.w("sprVip")
-                            property var dash: screen.w("lblGach")
+                            property Widget badge: screen.w("sprVip")
+                            property Widget dash: screen.w("lblGach")
                             visible: (badge ? badge.visible : false) || (dash ? dash.visible : false)
                             width: (parent.width - 10) / 2
                             height: 58
@@ -160,7 +160,7 @@ Item {
                                     AppText { text: qsTrId("VipUntil"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                                 }
                                 AppText {
-                                    property var vipDate: screen.w("lblSoNgayVip")
+                                    property Widget vipDate: screen.w("lblSoNgayVip")
                                     visible: vipDate ? vipDate.visible : false
                                     width: parent.width
                                     text: vipDate ? vipDate.text : ""
@@ -198,7 +198,7 @@ Item {
                         font.pixelSize: Theme.sizeSmall + 1
                     }
                     AppButton {
-                        property var button: screen.w("BtnLoginGuest")
+                        property Widget button: screen.w("BtnLoginGuest")
                         visible: button ? button.visible : false
                         widget: button
                         width: parent.width
@@ -268,7 +268,7 @@ Item {
                 captionColor: "#FCA5A5"
             }
             AppText {
-                property var email: screen.w("lblEmail")
+                property Widget email: screen.w("lblEmail")
                 visible: email ? email.visible : false
                 width: parent.width
                 text: email ? email.text : ""

@@ -1,14 +1,13 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The daily bonus popup: coins and/or VIP days, each block placed by its offset from the centre.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelQuaTang")
-    property var coinBlock: panel ? panel.w("TienBlock") : null
-    property var vipBlock: panel ? panel.w("VipBlock") : null
-    visible: panel ? panel.visible : false
-
+    panelName: "PanelQuaTang"
+    property Widget coinBlock: panel ? panel.w("TienBlock") : null
+    property Widget vipBlock: panel ? panel.w("VipBlock") : null
 
     Mask {}
 
@@ -87,12 +86,13 @@ Item {
                     { block: "VipBlock", label: "lblVip", icon: "crown", tint: "#C084FC" }
                 ]
                 Rectangle {
+                    id: bonus
                     required property var modelData
-                    property var block: screen.panel ? screen.panel.w(modelData.block) : null
+                    property Widget block: screen.panel ? screen.panel.w(modelData.block) : null
                     visible: block ? block.visible : false
                     width: 150; height: 92
                     radius: 16
-                    x: blocks.width / 2 + (block ? block.pos.x : 0) - width / 2
+                    x: blocks.width / 2 + (bonus.block ? bonus.block.pos.x : 0) - width / 2
                     color: Theme.field
                     border.color: Theme.cardBorder
                     Column {
@@ -102,16 +102,16 @@ Item {
                         Icon {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 30; height: 30
-                            name: modelData.icon
-                            color: modelData.tint
+                            name: bonus.modelData.icon
+                            color: bonus.modelData.tint
                         }
                         AppText {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: block ? block.w(modelData.label).text : ""
+                            text: bonus.block ? bonus.block.w(bonus.modelData.label).text : ""
                             font.pixelSize: Theme.sizeHeading
                             font.weight: Font.Bold
-                            color: modelData.tint
+                            color: bonus.modelData.tint
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 11
                         }

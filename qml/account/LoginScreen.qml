@@ -1,15 +1,13 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Log-in and registration forms; each form is shown per its widget.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelLogin")
-    property var loginForm: panel ? panel.w("DangNhapObject") : null
-    property var registerForm: panel ? panel.w("DangKyObject") : null
-    visible: panel ? panel.visible : false
-
-    function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
+    panelName: "PanelLogin"
+    property Widget loginForm: panel ? panel.w("DangNhapObject") : null
+    property Widget registerForm: panel ? panel.w("DangKyObject") : null
 
     Rectangle {
         anchors.fill: parent
@@ -38,7 +36,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 12
         y: 14
-        onTapped: bridge.backKey()
+        onTapped: Bridge.backKey()
     }
 
     Flickable {
@@ -113,23 +111,23 @@ Item {
                     spacing: 14
                     InputField {
                         width: parent.width
-                        widget: screen.widget("LoginTenDangNhap")
+                        widget: screen.w("LoginTenDangNhap")
                         label: qsTrId("UserName")
                         iconName: "user"
                     }
                     InputField {
                         width: parent.width
-                        widget: screen.widget("LoginMatKhau")
+                        widget: screen.w("LoginMatKhau")
                         label: qsTrId("Password")
                         iconName: "lock"
                     }
                     CheckToggle {
-                        widget: screen.widget("ToggNhoMk")
+                        widget: screen.w("ToggNhoMk")
                         caption: qsTrId("RememberMe")
                     }
                     AppButton {
                         width: parent.width
-                        widget: screen.widget("BtnDangNhap")
+                        widget: screen.w("BtnDangNhap")
                         caption: qsTrId("Login")
                     }
                     Item {
@@ -138,7 +136,7 @@ Item {
                     }
                     AppButton {
                         width: parent.width
-                        widget: screen.widget("BtnLoginFacebook")
+                        widget: screen.w("BtnLoginFacebook")
                         caption: qsTrId("LoginFacebook")
                         iconName: "facebook"
                         fill: Theme.facebook
@@ -150,7 +148,7 @@ Item {
                 visible: screen.loginForm ? screen.loginForm.visible : false
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
-                widget: screen.widget("BtnMoDangKy")
+                widget: screen.w("BtnMoDangKy")
                 caption: qsTrId("NoAccount")
                 pixelSize: Theme.sizeBody
             }
@@ -167,25 +165,25 @@ Item {
                     spacing: 12
                     InputField {
                         width: parent.width
-                        widget: screen.widget("RegisTenDangNhap")
+                        widget: screen.w("RegisTenDangNhap")
                         label: qsTrId("UserName")
                         iconName: "user"
                     }
                     InputField {
                         width: parent.width
-                        widget: screen.widget("RegisMatKhau")
+                        widget: screen.w("RegisMatKhau")
                         label: qsTrId("Password")
                         iconName: "lock"
                     }
                     InputField {
                         width: parent.width
-                        widget: screen.widget("RegisReMatKhau")
+                        widget: screen.w("RegisReMatKhau")
                         label: qsTrId("RePassword")
                         iconName: "lock"
                     }
                     InputField {
                         width: parent.width
-                        widget: screen.widget("RegisEmail")
+                        widget: screen.w("RegisEmail")
                         label: qsTrId("Email")
                         iconName: "mail"
                         input.inputMethodHints: Qt.ImhEmailCharactersOnly
@@ -194,18 +192,18 @@ Item {
                         width: parent.width
                         spacing: 2
                         CheckToggle {
-                            widget: screen.widget("TogglePolicy")
+                            widget: screen.w("TogglePolicy")
                             caption: qsTrId("AcceptPolicy")
                         }
                         LinkButton {
                             height: 36
-                            widget: screen.widget("BtnPolicy")
+                            widget: screen.w("BtnPolicy")
                             caption: qsTrId("PolicyLink")
                         }
                     }
                     AppButton {
                         width: parent.width
-                        widget: screen.widget("BtnGuiDangKy")
+                        widget: screen.w("BtnGuiDangKy")
                         caption: qsTrId("Register")
                     }
                 }
@@ -214,7 +212,7 @@ Item {
                 visible: screen.registerForm ? screen.registerForm.visible : false
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
-                widget: screen.widget("BtnQuayLai")
+                widget: screen.w("BtnQuayLai")
                 caption: qsTrId("BackToLogin")
                 pixelSize: Theme.sizeBody
             }

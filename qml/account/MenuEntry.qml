@@ -1,10 +1,11 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // One entry of the account menu (or a section caption when `section` is set).
 Item {
     id: entry
-    property var widget: null
+    property Widget widget: null
     property string section: ""
     property string caption: ""
     property string iconName: ""

@@ -1,12 +1,11 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The privacy policy, in the current language.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PrivacyPolicy")
-    visible: panel ? panel.visible : false
-
+    panelName: "PrivacyPolicy"
 
     Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
@@ -38,7 +37,7 @@ Item {
             lineHeight: 1.3
             color: "#D5DEEA"
             font.pixelSize: Theme.sizeSmall + 1
-            text: bridge.policyText
+            text: Bridge.policyText
         }
     }
     Rectangle {  // scroll position

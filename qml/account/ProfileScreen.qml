@@ -1,14 +1,13 @@
 import QtQuick
+import Matchday.Ui
 import QtQuick.Controls
 import "../controls"
 
 // The profile: account header, balance and VIP status row, and the four editable fields.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelProfile")
-    visible: panel ? panel.visible : false
+    panelName: "PanelProfile"
 
-    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
     // Any field taking input means the form is being edited.
     readonly property bool editing: {
@@ -51,7 +50,7 @@ Item {
                 spacing: 14
                 Rectangle {
                     id: disc
-                    property var texture: screen.w("txtAvatar")
+                    property Widget texture: screen.w("txtAvatar")
                     width: 64; height: 64; radius: 32
                     color: texture ? texture.color : Theme.accent
                     border.color: "#40FFFFFF"
@@ -94,8 +93,8 @@ Item {
 
                 Item {
                     id: coins
-                    property var block: screen.w("goTien")
-                    property var value: screen.w("lblGold")
+                    property Widget block: screen.w("goTien")
+                    property Widget value: screen.w("lblGold")
                     readonly property bool rightAligned: value ? value.alignment === Qt.AlignRight : false
                     visible: block ? block.visible : false
                     width: coinsRow.implicitWidth
@@ -116,7 +115,7 @@ Item {
                     }
                 }
                 Rectangle {
-                    property var sep: screen.w("gach1")
+                    property Widget sep: screen.w("gach1")
                     visible: sep ? sep.visible : false
                     width: 1; height: 30
                     anchors.verticalCenter: parent.verticalCenter
@@ -125,8 +124,8 @@ Item {
                 }
                 Column {
                     id: vip
-                    property var block: screen.w("goVip")
-                    property var badge: screen.w("spriteVip")
+                    property Widget block: screen.w("goVip")
+                    property Widget badge: screen.w("spriteVip")
                     visible: block ? block.visible : false
                     anchors.verticalCenter: parent.verticalCenter
                     x: (block ? status.cx + block.pos.x * status.unit : status.cx) - width / 2
@@ -149,7 +148,7 @@ Item {
                         AppText { text: qsTrId("VipUntil"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                     }
                     AppText {
-                        property var value: vip.block ? vip.block.w("lblVip") : null
+                        property Widget value: vip.block ? vip.block.w("lblVip") : null
                         text: value ? value.text : ""
                         font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
@@ -209,8 +208,9 @@ Item {
                                 Repeater {
                                     model: [{ toggle: "Male", caption: QT_TRID_NOOP("GenderMale") }, { toggle: "Female", caption: QT_TRID_NOOP("GenderFemale") }]
                                     Rectangle {
+                                        id: gender
                                         required property var modelData
-                                        property var toggle: screen.w(modelData.toggle)
+                                        property Widget toggle: screen.w(gender.modelData.toggle)
                                         readonly property bool on: toggle ? toggle.on : false
                                         width: 104; height: 40; radius: 20
                                         color: on ? Theme.accentSoft : Theme.field
@@ -218,16 +218,16 @@ Item {
                                         opacity: toggle && !toggle.enabled && !on ? 0.55 : 1
                                         AppText {
                                             anchors.centerIn: parent
-                                            text: qsTrId(modelData.caption)
-                                            color: parent.on ? Theme.accent : Theme.textSecondary
-                                            font.weight: parent.on ? Font.DemiBold : Font.Normal
+                                            text: qsTrId(gender.modelData.caption)
+                                            color: gender.on ? Theme.accent : Theme.textSecondary
+                                            font.weight: gender.on ? Font.DemiBold : Font.Normal
                                         }
                                         TapArea {
-                                            enabled: parent.toggle ? parent.toggle.enabled : false
-                                            widget: parent.toggle
+                                            enabled: gender.toggle ? gender.toggle.enabled : false
+                                            widget: gender.toggle
                                             role: Accessible.RadioButton
-                                            selected: parent.on
-                                            label: qsTrId(modelData.caption)
+                                            selected: gender.on
+                                            label: qsTrId(gender.modelData.caption)
                                             ringRadius: 23
                                         }
                                     }
@@ -322,12 +322,12 @@ Item {
     // The per-field button: a pencil in view mode, a check while the field is open.
     component FieldButton: Item {
         id: fb
-        property var view: null
-        property var change: null
+        property Widget view: null
+        property Widget change: null
         property string field: ""   // the field's caption, for screen readers
         signal pick()
         width: 40; height: 48
-        readonly property var shown: view && view.visible ? view : (change && change.visible ? change : null)
+        readonly property Widget shown: view && view.visible ? view : (change && change.visible ? change : null)
         visible: shown !== null
         Rectangle {
             anchors.centerIn: parent
@@ -354,7 +354,7 @@ Item {
     // A small day / month / year picker writing "dd/MM/yyyy" into the birth-date input.
     Popup {
         id: picker
-        property var target: null
+        property Widget target: null
         function pad(n) { return (n < 10 ? "0" : "") + n; }
         function openFor(input) {
             target = input;

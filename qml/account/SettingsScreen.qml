@@ -1,12 +1,11 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Settings: the app language.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelSetting")
-    visible: panel ? panel.visible : false
-
+    panelName: "PanelSetting"
 
     Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
@@ -50,19 +49,20 @@ Item {
                         { toggle: "VToggle", caption: QT_TRID_NOOP("Vietnamese"), native: "Tiếng Việt" }
                     ]
                     Column {
+                        id: language
                         required property var modelData
                         required property int index
-                        property var toggle: screen.panel ? screen.panel.w(modelData.toggle) : null
+                        property Widget toggle: screen.panel ? screen.panel.w(modelData.toggle) : null
                         width: parent.width
                         Rectangle {
-                            visible: index > 0
+                            visible: language.index > 0
                             x: 16; width: parent.width - 32; height: 1
                             color: Theme.divider
                         }
                         Item {
                             width: parent.width
                             height: 60
-                            visible: toggle ? toggle.visible : false
+                            visible: language.toggle ? language.toggle.visible : false
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 1
@@ -79,12 +79,12 @@ Item {
                                 spacing: 2
                                 AppText {
                                     width: parent.width
-                                    text: modelData.native
+                                    text: language.modelData.native
                                     font.weight: Font.DemiBold
                                 }
                                 AppText {
                                     width: parent.width
-                                    text: qsTrId(modelData.caption)
+                                    text: qsTrId(language.modelData.caption)
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.sizeSmall
                                 }
@@ -97,20 +97,20 @@ Item {
                                 width: 24; height: 24; radius: 12
                                 color: "transparent"
                                 border.width: 2
-                                border.color: toggle && toggle.on ? Theme.accent : Theme.fieldBorder
+                                border.color: language.toggle && language.toggle.on ? Theme.accent : Theme.fieldBorder
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: 12; height: 12; radius: 6
                                     color: Theme.accent
-                                    visible: toggle ? toggle.on : false
+                                    visible: language.toggle ? language.toggle.on : false
                                 }
                             }
                             TapArea {
                                 id: rowArea
-                                widget: toggle
+                                widget: language.toggle
                                 role: Accessible.RadioButton
-                                selected: toggle ? toggle.on : false
-                                label: modelData.native
+                                selected: language.toggle ? language.toggle.on : false
+                                label: language.modelData.native
                                 ringRadius: 10
                             }
                         }
@@ -142,12 +142,13 @@ Item {
                 Repeater {
                     model: [QT_TRID_NOOP("ReminderOff"), QT_TRID_NOOP("Reminder15"), QT_TRID_NOOP("Reminder60")]
                     Column {
+                        id: reminder
                         required property var modelData
                         required property int index
-                        property var toggle: screen.panel ? screen.panel.w(modelData) : null
+                        property Widget toggle: screen.panel ? screen.panel.w(modelData) : null
                         width: parent.width
                         Rectangle {
-                            visible: index > 0
+                            visible: reminder.index > 0
                             x: 16; width: parent.width - 32; height: 1
                             color: Theme.divider
                         }
@@ -167,7 +168,7 @@ Item {
                                 anchors.right: reminderRadio.left
                                 anchors.rightMargin: 12
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: qsTrId(modelData)
+                                text: qsTrId(reminder.modelData)
                                 font.weight: Font.DemiBold
                             }
                             Rectangle {
@@ -178,18 +179,18 @@ Item {
                                 width: 24; height: 24; radius: 12
                                 color: "transparent"
                                 border.width: 2
-                                border.color: toggle && toggle.on ? Theme.accent : Theme.fieldBorder
+                                border.color: reminder.toggle && reminder.toggle.on ? Theme.accent : Theme.fieldBorder
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: 12; height: 12; radius: 6
                                     color: Theme.accent
-                                    visible: toggle ? toggle.on : false
+                                    visible: reminder.toggle ? reminder.toggle.on : false
                                 }
                             }
                             MouseArea {
                                 id: reminderArea
                                 anchors.fill: parent
-                                onClicked: if (toggle) toggle.tap()
+                                onClicked: if (reminder.toggle) reminder.toggle.tap()
                             }
                         }
                     }

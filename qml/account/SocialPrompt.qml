@@ -1,11 +1,11 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The desktop social log-in: asks for the account's access token; an empty answer cancels.
 Item {
     id: prompt
-    visible: bridge.socialPromptOpen === true
-
+    visible: Bridge.socialPromptOpen === true
 
     onVisibleChanged: if (visible) { token.input.text = ""; token.input.forceActiveFocus(); }
 
@@ -52,7 +52,7 @@ Item {
             }
             Connections {
                 target: token.input
-                function onAccepted() { bridge.answerSocialPrompt(token.input.text); }
+                function onAccepted() { Bridge.answerSocialPrompt(token.input.text); }
             }
             Row {
                 width: parent.width
@@ -64,7 +64,7 @@ Item {
                     borderColor: Theme.fieldBorder
                     captionColor: Theme.textPrimary
                     caption: qsTrId("Cancel")
-                    onTapped: bridge.answerSocialPrompt("")
+                    onTapped: Bridge.answerSocialPrompt("")
                 }
                 AppButton {
                     width: (parent.width - 12) / 2
@@ -72,7 +72,7 @@ Item {
                     fill: Theme.facebook
                     captionColor: "white"
                     caption: qsTrId("Login")
-                    onTapped: bridge.answerSocialPrompt(token.input.text)
+                    onTapped: Bridge.answerSocialPrompt(token.input.text)
                 }
             }
         }

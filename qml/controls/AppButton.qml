@@ -1,9 +1,10 @@
 import QtQuick
+import Matchday.Ui
 
 // A filled, rounded button bound to a button widget: shown and enabled per the widget, taps forwarded.
 Item {
     id: button
-    property var widget: null
+    property Widget widget: null
     property string caption: ""
     property string iconName: ""
     property color fill: Theme.accent

@@ -1,9 +1,10 @@
 import QtQuick
+import Matchday.Ui
 
 // A check box bound to a toggle widget: shows `on`, a tap is forwarded to the widget.
 Item {
     id: check
-    property var widget: null
+    property Widget widget: null
     property string caption: ""
     property color captionColor: Theme.textSecondary
     default property alias trailing: extra.data

@@ -1,9 +1,10 @@
 import QtQuick
+import Matchday.Ui
 
 // A round icon button (close, back) bound to a button widget or to an action.
 Item {
     id: iconButton
-    property var widget: null
+    property Widget widget: null
     property string iconName: "close"
     property color iconColor: Theme.textPrimary
     property color fill: Theme.surfaceHigh

@@ -1,10 +1,11 @@
 import QtQuick
+import Matchday.Ui
 import QtQuick.Controls
 
 // A labelled text field bound two-way to an input widget.
 Column {
     id: field
-    property var widget: null
+    property Widget widget: null
     property string label: ""
     property string iconName: ""
     // Password fields come from the widget; a field without one (a prompt of its own) sets it.

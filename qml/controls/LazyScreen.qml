@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 
 // Holds a screen or overlay that the first frame does not need: the screen is created the first time
 // `wanted` holds (normally its panel's visibility) and kept from then on, so it shows at once the next
@@ -6,7 +7,7 @@ import QtQuick
 Loader {
     id: lazy
     property string panelName: ""
-    property var panel: panelName !== "" ? bridge.find(panelName) : null
+    property Widget panel: panelName !== "" ? Bridge.find(panelName) : null
     property bool wanted: panel ? panel.visible : false
     property bool created: false
 

@@ -1,9 +1,10 @@
 import QtQuick
+import Matchday.Ui
 
 // A text-only button bound to a button widget.
 Item {
     id: link
-    property var widget: null
+    property Widget widget: null
     property string caption: ""
     property color captionColor: Theme.accent
     property int pixelSize: Theme.sizeSmall

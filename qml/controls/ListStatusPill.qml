@@ -1,11 +1,12 @@
 import QtQuick
+import Matchday.Ui
 
 // The small line over a list, from its status label: a spinner with "Updating…" while a refresh runs
 // over the shown list, a struck-through signal with "Offline · updated HH:mm" while the list is the
 // last good one. Hidden when the label is.
 Rectangle {
     id: pill
-    property var label: null
+    property Widget label: null
     readonly property bool updating: label ? label.sprite === "updating" : false
     visible: label ? label.visible && label.text !== "" : false
     width: row.implicitWidth + 24
@@ -14,7 +15,6 @@ Rectangle {
     color: updating ? Theme.surfaceHigh : "#3A2A12"
     border.width: 1
     border.color: updating ? Theme.cardBorder : "#6B4E1E"
-
 
     Row {
         id: row

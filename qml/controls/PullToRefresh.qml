@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 
 // Pull to refresh for a list: pulling the list down past its start shows a hint, and letting go
 // beyond the threshold taps the screen's refresh widget. The screen's controller does the rest.
@@ -6,7 +7,7 @@ import QtQuick
 Item {
     id: pull
     property Flickable view: null
-    property var widget: null
+    property Widget widget: null
     property real threshold: 70
     readonly property real pulled: view ? Math.max(0, -view.verticalOvershoot) : 0
     readonly property bool armed: pulled > threshold
@@ -16,7 +17,6 @@ Item {
     width: 40; height: 40
     visible: pulled > 8
     opacity: Math.min(1, pulled / threshold)
-
 
     Connections {
         target: pull.view

@@ -1,10 +1,11 @@
 import QtQuick
+import Matchday.Ui
 
 // The top bar of a full screen: a leading icon button, a title and room for trailing items.
 Rectangle {
     id: header
     property string title: ""
-    property var leadingWidget: null
+    property Widget leadingWidget: null
     property string leadingIcon: "back"
     property bool showLeading: true
     default property alias trailing: trail.data

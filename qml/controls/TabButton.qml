@@ -1,12 +1,13 @@
 import QtQuick
+import Matchday.Ui
 
 // One tab of the bottom bar, bound to a tab widget and the marker sprite that highlights it. The
 // marker alone says which tab is drawn selected: the bar shows exactly one marker at a time, while the
 // home, today and super-tips toggles keep their own state for the controllers.
 Item {
     id: tab
-    property var widget: null
-    property var marker: null
+    property Widget widget: null
+    property Widget marker: null
     property string caption: ""
     property string iconName: "home"
     readonly property bool selected: marker !== null && marker.visible

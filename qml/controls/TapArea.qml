@@ -1,11 +1,12 @@
 import QtQuick
+import Matchday.Ui
 
 // The tap area of a control drawn in its screen's own file: a tap, Space or Return (once Tab has
 // brought the focus here) goes to `widget`, screen readers hear `label` in its `role`, and a ring
 // shows the keyboard focus.
 MouseArea {
     id: area
-    property var widget: null
+    property Widget widget: null
     property string label: ""
     property int role: Accessible.Button
     property bool selected: false     // tabs and radio buttons: the one chosen

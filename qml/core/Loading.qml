@@ -2,11 +2,9 @@ import QtQuick
 import "../controls"
 
 // The loading overlay: dims the app, blocks input and spins.
-Item {
+BaseScreen {
     id: loading
-    property var panel: bridge.find("PanelLoading")
-    visible: panel ? panel.visible : false
-
+    panelName: "PanelLoading"
 
     Mask { color: "#99050A12" }
 

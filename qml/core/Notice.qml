@@ -1,17 +1,15 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // A notice dialog: the message, the main button and (for the log-in notice) a cancel button.
-Item {
+BaseScreen {
     id: notice
-    property var panel: null
     property bool plain: false
     property string iconName: "info"
-    property var mainButton: panel ? panel.w("BtnMain") : null
-    property var mainCaption: panel ? panel.w("lblBtnmain") : null
-    property var cancelButton: panel ? panel.optional("BtnCancel") : null
-    visible: panel ? panel.visible : false
-
+    property Widget mainButton: panel ? panel.w("BtnMain") : null
+    property Widget mainCaption: panel ? panel.w("lblBtnmain") : null
+    property Widget cancelButton: panel ? panel.optional("BtnCancel") : null
 
     Mask {}
 
@@ -59,7 +57,7 @@ Item {
             // The balance beside a price: a gold chip under the question.
             Rectangle {
                 id: note
-                readonly property var widget: notice.panel ? notice.panel.optional("lblSoDu") : null
+                readonly property Widget widget: notice.panel ? notice.panel.optional("lblSoDu") : null
                 visible: widget !== null && widget.visible
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(noteText.implicitWidth + 52, content.width)

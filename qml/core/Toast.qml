@@ -3,15 +3,14 @@ import "../controls"
 
 // The short message after a payment: a pill above the bar that fades in and out by itself and lets
 // every tap through.
-Item {
+BaseScreen {
     id: toast
-    property var panel: bridge.find("Toast")
+    panelName: "Toast"
     readonly property bool shown: panel ? panel.visible : false
     readonly property string message: panel ? panel.w("lblToast").text : ""
     visible: opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 180 } }
-
 
     Rectangle {
         id: pill

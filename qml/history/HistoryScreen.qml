@@ -1,17 +1,16 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Coin and payment history: the account header, two tabs, the list of the tab on show and the pager.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelLichSu")
-    property var coins: bridge.find("PanelLichSu/GridXu")
-    property var payments: bridge.find("PanelLichSu/GridIAP")
-    property var coinContent: bridge.find("PanelLichSu/ContentXu")
-    property var paymentContent: bridge.find("PanelLichSu/ContentAIP")
-    visible: panel ? panel.visible : false
+    panelName: "PanelLichSu"
+    property Widget coins: Bridge.find("PanelLichSu/GridXu")
+    property Widget payments: Bridge.find("PanelLichSu/GridIAP")
+    property Widget coinContent: Bridge.find("PanelLichSu/ContentXu")
+    property Widget paymentContent: Bridge.find("PanelLichSu/ContentAIP")
 
-    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
     function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : Theme.textPrimary; }
 
@@ -35,7 +34,7 @@ Item {
         height: 84
         Rectangle {
             id: avatar
-            property var texture: screen.w("textureAvatar")
+            property Widget texture: screen.w("textureAvatar")
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 54; height: 54; radius: 27
@@ -83,8 +82,8 @@ Item {
                 }
             }
             Row {
-                property var block: screen.w("goVip")
-                property var badge: screen.w("spriteVip")
+                property Widget block: screen.w("goVip")
+                property Widget badge: screen.w("spriteVip")
                 visible: block ? block.visible : false
                 spacing: 6
                 Rectangle {
@@ -95,7 +94,7 @@ Item {
                     AppText { id: vipCaption; anchors.centerIn: parent; text: "VIP"; font.pixelSize: 10; font.weight: Font.Bold; color: "white" }
                 }
                 AppText {
-                    property var value: parent.block ? parent.block.w("lblVip") : null
+                    property Widget value: parent.block ? parent.block.w("lblVip") : null
                     text: qsTrId("VipUntil") + " " + (value ? value.text : "")
                     color: "#C4B5FD"
                     font.pixelSize: Theme.sizeSmall
@@ -121,8 +120,9 @@ Item {
             Repeater {
                 model: [{ toggle: "XuToggle", caption: QT_TRID_NOOP("CoinHistory"), icon: "coin" }, { toggle: "IAPToggle", caption: QT_TRID_NOOP("PaymentHistory"), icon: "history" }]
                 Rectangle {
+                    id: tab
                     required property var modelData
-                    property var toggle: screen.w(modelData.toggle)
+                    property Widget toggle: screen.w(tab.modelData.toggle)
                     readonly property bool on: toggle ? toggle.on : false
                     width: (tabs.width - 6) / 2
                     height: 36
@@ -131,19 +131,19 @@ Item {
                     Row {
                         anchors.centerIn: parent
                         spacing: 6
-                        Icon { width: 16; height: 16; name: modelData.icon; color: parent.parent.on ? Theme.accent : Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { width: 16; height: 16; name: tab.modelData.icon; color: tab.on ? Theme.accent : Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
-                            text: qsTrId(modelData.caption)
-                            color: parent.parent.on ? Theme.accent : Theme.textSecondary
+                            text: qsTrId(tab.modelData.caption)
+                            color: tab.on ? Theme.accent : Theme.textSecondary
                             font.pixelSize: Theme.sizeSmall + 1
-                            font.weight: parent.parent.on ? Font.DemiBold : Font.Normal
+                            font.weight: tab.on ? Font.DemiBold : Font.Normal
                         }
                     }
                     TapArea {
-                        widget: parent.toggle
-                        label: qsTrId(modelData.caption)
+                        widget: tab.toggle
+                        label: qsTrId(tab.modelData.caption)
                         role: Accessible.PageTab
-                        selected: parent.on
+                        selected: tab.on
                         ringRadius: 21
                     }
                 }
@@ -178,10 +178,10 @@ Item {
             boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: coinRow
-                required property var row
+                required property Widget row
                 width: ListView.view.width
                 height: 62
-                property var amount: row ? row.w("LblXu") : null
+                property Widget amount: row ? row.w("LblXu") : null
                 Card {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
@@ -233,7 +233,7 @@ Item {
                     }
                     TapArea {
                         widget: coinRow.row
-                        label: coinRow.row ? [coinRow.row.w("LblTime").text, coinRow.row.w("LblXu").text, coinRow.row.w("LblLydo").text].join(" ") : ""
+                        label: coinRow.row ? coinRow.row.w("LblTime").text + " " + coinRow.row.w("LblXu").text + " " + coinRow.row.w("LblLydo").text : ""
                         ringRadius: 12
                     }
                 }
@@ -251,7 +251,7 @@ Item {
             boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: payRow
-                required property var row
+                required property Widget row
                 width: ListView.view.width
                 height: 62
                 Card {
@@ -332,7 +332,7 @@ Item {
 
     component PageButton: Rectangle {
         id: pb
-        property var widget: null
+        property Widget widget: null
         property string glyph: ""
         property string label: ""
         width: 40; height: 40; radius: 20

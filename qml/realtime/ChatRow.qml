@@ -1,13 +1,14 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // One message of the chat room: the user's own on the right in green, everyone else's on the left
 // with an initial badge; administrators get a gold badge and a warm bubble. Texts are plain text.
 Item {
     id: rowItem
-    required property var row
-    readonly property var mainUser: row ? row.w("MainUser") : null
-    readonly property var other: row ? row.w("NguoiKhac") : null
+    required property Widget row
+    readonly property Widget mainUser: row ? row.w("MainUser") : null
+    readonly property Widget other: row ? row.w("NguoiKhac") : null
     readonly property bool own: mainUser ? mainUser.visible : false
     readonly property bool admin: other && other.w("AdSprite") ? other.w("AdSprite").visible : false
     readonly property real bubbleMax: Math.round(width * 0.72)
@@ -201,9 +202,9 @@ Item {
     // The like button: a heart and "Like" in the caption's colour, then the count when shown.
     component LikeBar: Item {
         id: bar
-        property var button: null
-        property var caption: null
-        property var count: null
+        property Widget button: null
+        property Widget caption: null
+        property Widget count: null
         readonly property color tint: caption ? caption.color : "#8798B5"
         width: likeRow.width
         height: 22

@@ -1,23 +1,22 @@
 import QtQuick
+import Matchday.Ui
 import QtQuick.Controls
 import "../controls"
 
 // The chat room: the warning ticker under the header, the messages (own on the right, everyone
 // else's on the left, administrators in gold) and the input bar above the tab bar.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelChat")
-    property var table: bridge.find("PanelChat/Table")
-    property var position: bridge.find("PanelChat/verticalScrollBar")   // 0 oldest .. 1 newest
-    property var ticker: bridge.find("PanelChat/lblNoiDung")
-    property var tickerEnd: bridge.find("PanelChat/lblNoiDungTo")
-    property var bottomBar: bridge.find("PanelChat/bottom")
-    property var inputWidget: bridge.find("PanelChat/input")
-    property var sendWidget: bridge.find("PanelChat/btnSend")
-    property var connectionFailed: bridge.find("PanelChat/ConnectionFailed")
+    panelName: "PanelChat"
+    property Widget table: Bridge.find("PanelChat/Table")
+    property Widget position: Bridge.find("PanelChat/verticalScrollBar")   // 0 oldest .. 1 newest
+    property Widget ticker: Bridge.find("PanelChat/lblNoiDung")
+    property Widget tickerEnd: Bridge.find("PanelChat/lblNoiDungTo")
+    property Widget bottomBar: Bridge.find("PanelChat/bottom")
+    property Widget inputWidget: Bridge.find("PanelChat/input")
+    property Widget sendWidget: Bridge.find("PanelChat/btnSend")
+    property Widget connectionFailed: Bridge.find("PanelChat/ConnectionFailed")
     readonly property bool failed: connectionFailed ? connectionFailed.visible : false
-    visible: panel ? panel.visible : false
-
 
     Rectangle {
         anchors.fill: parent
@@ -169,7 +168,7 @@ Item {
             visible: screen.failed
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
-            widget: bridge.find("PanelChat/ConnectionFailed/BtnTryAgain")
+            widget: Bridge.find("PanelChat/ConnectionFailed/BtnTryAgain")
             caption: qsTrId("TryAgain")
         }
     }
@@ -218,8 +217,8 @@ Item {
                 text: screen.inputWidget ? screen.inputWidget.text : ""
                 onTextEdited: if (screen.inputWidget) screen.inputWidget.type(text)
                 // Return sends, as it does anywhere on this screen.
-                Keys.onReturnPressed: function (event) { event.accepted = true; bridge.returnKey(); }
-                Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+                Keys.onReturnPressed: function (event) { event.accepted = true; Bridge.returnKey(); }
+                Keys.onEnterPressed: function (event) { event.accepted = true; Bridge.returnKey(); }
             }
         }
 

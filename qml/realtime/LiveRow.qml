@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // One entry of the live feed: time and league, the match, the prediction and the pick, and the
@@ -7,16 +8,16 @@ import "../controls"
 // costs no canvas and no image decoding.
 Item {
     id: rowItem
-    required property var row
-    readonly property var bg: row ? row.w("sprBg") : null
-    readonly property var matchLabel: row ? row.w("lblTran") : null
-    readonly property var dateLeagueLabel: row ? row.w("lblNgayGiai") : null
-    readonly property var oddsLabel: row ? row.w("lblTiLe") : null
-    readonly property var pickLabel: row ? row.w("lblChon") : null
-    readonly property var resultIcon: row ? row.w("SpriteKetQua") : null
-    readonly property var newestMark: row ? row.w("spriteMoiNhat") : null
-    readonly property var inPlayIcon: row ? row.w("spriteDangDa") : null
-    readonly property var turnIcon: inPlayIcon ? inPlayIcon.w("Xoay") : null
+    required property Widget row
+    readonly property Widget bg: row ? row.w("sprBg") : null
+    readonly property Widget matchLabel: row ? row.w("lblTran") : null
+    readonly property Widget dateLeagueLabel: row ? row.w("lblNgayGiai") : null
+    readonly property Widget oddsLabel: row ? row.w("lblTiLe") : null
+    readonly property Widget pickLabel: row ? row.w("lblChon") : null
+    readonly property Widget resultIcon: row ? row.w("SpriteKetQua") : null
+    readonly property Widget newestMark: row ? row.w("spriteMoiNhat") : null
+    readonly property Widget inPlayIcon: row ? row.w("spriteDangDa") : null
+    readonly property Widget turnIcon: inPlayIcon ? inPlayIcon.w("Xoay") : null
 
     readonly property bool shown: row ? row.visible : false
     readonly property bool newest: newestMark ? newestMark.visible : false
@@ -28,7 +29,6 @@ Item {
 
     ListView.onPooled: pooled = true
     ListView.onReused: pooled = false
-
 
     visible: shown
     height: shown ? card.height + 12 : 0

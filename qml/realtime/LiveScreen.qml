@@ -1,21 +1,20 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The live feed: one card per shown entry, oldest first, the newest at the end and marked. The
 // list stays hidden until its first layout (the model's Table), and follows the model's scroll
 // position: 0 the start, 1 the end.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelLive")
-    property var table: bridge.find("PanelLive/Table")
-    property var position: bridge.find("PanelLive/verticalScrollBar")   // 0 start .. 1 end
-    property var connectionFailed: bridge.find("PanelLive/ConnectionFailed")
-    property var vipRefused: bridge.find("PanelLive/VipRefused")
+    panelName: "PanelLive"
+    property Widget table: Bridge.find("PanelLive/Table")
+    property Widget position: Bridge.find("PanelLive/verticalScrollBar")   // 0 start .. 1 end
+    property Widget connectionFailed: Bridge.find("PanelLive/ConnectionFailed")
+    property Widget vipRefused: Bridge.find("PanelLive/VipRefused")
     readonly property bool tableShown: table ? table.visible : false
     readonly property bool failed: connectionFailed ? connectionFailed.visible : false
     readonly property bool refused: vipRefused ? vipRefused.visible : false
-    visible: panel ? panel.visible : false
-
 
     Rectangle {
         anchors.fill: parent
@@ -33,7 +32,7 @@ Item {
     // The record of the listed entries: "Last 24: 15 won · 7 lost · 2 draw".
     Rectangle {
         id: record
-        property var label: screen.panel ? screen.panel.w("lblRecord") : null
+        property Widget label: screen.panel ? screen.panel.w("lblRecord") : null
         visible: screen.tableShown && label ? label.visible && label.text !== "" : false
         anchors.top: header.bottom
         anchors.topMargin: 2
@@ -153,7 +152,7 @@ Item {
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
-            widget: bridge.find("PanelLive/ConnectionFailed/BtnTryAgain")
+            widget: Bridge.find("PanelLive/ConnectionFailed/BtnTryAgain")
             caption: qsTrId("TryAgain")
         }
     }
@@ -185,12 +184,12 @@ Item {
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
-            widget: bridge.find("PanelLive/VipRefused/BtnHome")
+            widget: Bridge.find("PanelLive/VipRefused/BtnHome")
             caption: qsTrId("BackToHome")
         }
         LinkButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            widget: bridge.find("PanelLive/VipRefused/BtnReopen")
+            widget: Bridge.find("PanelLive/VipRefused/BtnReopen")
             caption: qsTrId("TryAgain")
         }
     }

@@ -1,14 +1,12 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // FAQ: the numbered questions with their answers, and the way on to support.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelFAQ")
-    property var table: bridge.find("PanelFAQ/Table")
-    visible: panel ? panel.visible : false
-
-    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    panelName: "PanelFAQ"
+    property Widget table: Bridge.find("PanelFAQ/Table")
 
     Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
@@ -51,7 +49,7 @@ Item {
 
         delegate: Item {
             id: item
-            required property var row
+            required property Widget row
             width: ListView.view.width
             height: body.implicitHeight + 32
 

@@ -1,15 +1,13 @@
 import QtQuick
+import Matchday.Ui
 import QtQuick.Controls
 import "../controls"
 
 // Feedback: a reply address and a message for the service.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelFeedback")
-    property var message: panel ? panel.w("InputFeedback") : null
-    visible: panel ? panel.visible : false
-
-    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    panelName: "PanelFeedback"
+    property Widget message: panel ? panel.w("InputFeedback") : null
 
     Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: screen.forceActiveFocus() }
@@ -104,9 +102,9 @@ Item {
                             // Return sends the form (the app's key routing); Shift+Return starts a new line.
                             Keys.onReturnPressed: function (event) {
                                 event.accepted = !(event.modifiers & Qt.ShiftModifier);
-                                if (event.accepted) bridge.returnKey();
+                                if (event.accepted) Bridge.returnKey();
                             }
-                            Keys.onEnterPressed: function (event) { event.accepted = true; bridge.returnKey(); }
+                            Keys.onEnterPressed: function (event) { event.accepted = true; Bridge.returnKey(); }
                             // Tab moves on to the send button instead of typing a tab character.
                             Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)

@@ -1,15 +1,13 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Support contacts: the channels the server offers, and the support e-mail address.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelHoTro")
-    property var grid: bridge.find("PanelHoTro/Grid")
-    property var background: panel ? panel.w("BgSprite") : null
-    visible: panel ? panel.visible : false
-
-    function w(name) { return screen.panel ? screen.panel.w(name) : null; }
+    panelName: "PanelHoTro"
+    property Widget grid: Bridge.find("PanelHoTro/Grid")
+    property Widget background: panel ? panel.w("BgSprite") : null
 
     Mask {
         closeLabel: qsTrId("Close")

@@ -1,19 +1,16 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The bottom tab bar, plus what sits at the right of the screens' header: the log-in button while
 // logged out, the balance chip while logged in.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelMain")
-    visible: panel ? panel.visible : false
-
-
-    function widget(name) { return screen.panel ? screen.panel.w(name) : null; }
+    panelName: "PanelMain"
 
     // Log-in pill, top right
     AppButton {
-        widget: screen.widget("BtnLogin")
+        widget: screen.w("BtnLogin")
         anchors.right: parent.right
         anchors.rightMargin: Theme.pad
         y: 20
@@ -27,8 +24,8 @@ Item {
     // Balance chip, top right
     Rectangle {
         id: chip
-        readonly property var widget: screen.widget("CoinChip")
-        readonly property string amount: screen.widget("lblCoin") ? screen.widget("lblCoin").text : ""
+        readonly property Widget widget: screen.w("CoinChip")
+        readonly property string amount: screen.w("lblCoin") ? screen.w("lblCoin").text : ""
         visible: widget ? widget.visible : false
         anchors.right: parent.right
         anchors.rightMargin: Theme.pad
@@ -98,8 +95,8 @@ Item {
                     required property var modelData
                     width: bar.width / 6
                     height: bar.height
-                    widget: screen.widget(modelData.name)
-                    marker: screen.widget(modelData.marker)
+                    widget: screen.w(modelData.name)
+                    marker: screen.w(modelData.marker)
                     caption: qsTrId(modelData.caption)
                     iconName: modelData.icon
                 }

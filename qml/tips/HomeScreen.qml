@@ -1,15 +1,14 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Home: the upcoming tips list.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelHome")
-    property var grid: bridge.find("PanelHome/GridTip")
-    property var refreshFailed: bridge.find("PanelHome/RefreshFailed")
+    panelName: "PanelHome"
+    property Widget grid: Bridge.find("PanelHome/GridTip")
+    property Widget refreshFailed: Bridge.find("PanelHome/RefreshFailed")
     readonly property bool failed: refreshFailed ? refreshFailed.visible : false
-    visible: panel ? panel.visible : false
-
 
     Rectangle {
         anchors.fill: parent
@@ -79,7 +78,7 @@ Item {
             visible: screen.failed
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
-            widget: bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
+            widget: Bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
             caption: qsTrId("TryAgain")
         }
     }

@@ -1,26 +1,26 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // One super tip: its icon (the server's picture once it has arrived, else the built-in star), the
 // title and the unlock button. A pinned tip (obSuperTip shown) has a gold frame and a "pinned" badge.
 Item {
     id: rowItem
-    required property var row
-    function w(name) { return rowItem.row ? rowItem.row.w(name) : null; }
-    readonly property var pinStyle: w("obSuperTip")
+    required property Widget row
+    function w(name: string): Widget { return rowItem.row ? rowItem.row.w(name) : null; }
+    readonly property Widget pinStyle: w("obSuperTip")
     readonly property bool pinned: pinStyle ? pinStyle.visible : false
     // Each style has its own title label and picture; both carry the same record. The widgets are
     // looked up once per row; what shows depends on their properties only.
-    readonly property var normalTitle: w("lblLoaiTip")
-    readonly property var pinTitle: w("lblPin")
-    readonly property var normalTexture: w("IconTexture")
-    readonly property var pinTexture: w("PinIconTexture")
-    readonly property var texture: pinned ? pinTexture : normalTexture
-    readonly property var builtIn: w("icon")
-    readonly property var titleLabel: pinned ? pinTitle : normalTitle
+    readonly property Widget normalTitle: w("lblLoaiTip")
+    readonly property Widget pinTitle: w("lblPin")
+    readonly property Widget normalTexture: w("IconTexture")
+    readonly property Widget pinTexture: w("PinIconTexture")
+    readonly property Widget texture: pinned ? pinTexture : normalTexture
+    readonly property Widget builtIn: w("icon")
+    readonly property Widget titleLabel: pinned ? pinTitle : normalTitle
     readonly property string title: titleLabel ? titleLabel.text : ""
     readonly property string picture: texture && texture.visible ? texture.sprite : ""
-
 
     height: 112
 

@@ -1,17 +1,16 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Super tips: the list in the server's order (pinned tips keep their place, only their style
 // differs), or the empty-list notice with the server's message when no list came.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelSuperTip")
-    property var grid: bridge.find("PanelSuperTip/GridTip")
-    property var caption: bridge.find("PanelSuperTip/lblnoidung")
-    property var emptyNotice: bridge.find("PanelSuperTip/lblThongBaoEmpty")
-    property var emptyText: bridge.find("PanelSuperTip/lblThongBaoEmpty/lblText")
-    visible: panel ? panel.visible : false
-
+    panelName: "PanelSuperTip"
+    property Widget grid: Bridge.find("PanelSuperTip/GridTip")
+    property Widget caption: Bridge.find("PanelSuperTip/lblnoidung")
+    property Widget emptyNotice: Bridge.find("PanelSuperTip/lblThongBaoEmpty")
+    property Widget emptyText: Bridge.find("PanelSuperTip/lblThongBaoEmpty/lblText")
 
     Rectangle {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // The action button of every tip row, in its three looks: "Free", the price in coins, or "See" once
@@ -6,11 +7,11 @@ import "../controls"
 // button widget, which runs the unlock flow.
 Rectangle {
     id: action
-    property var button: null
-    property var background: null
-    property var freeLabel: null      // super-tip rows have none
-    property var seeLabel: null
-    property var priceLabel: null
+    property Widget button: null
+    property Widget background: null
+    property Widget freeLabel: null      // super-tip rows have none
+    property Widget seeLabel: null
+    property Widget priceLabel: null
     property string subject: ""       // what the button unlocks (the teams, a title), for screen readers
 
     readonly property bool free: freeLabel ? freeLabel.visible : false

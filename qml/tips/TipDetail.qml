@@ -1,11 +1,11 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // A tip's detail: the match, the prediction, the correct score and the analysis.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelTip")
-    visible: panel ? panel.visible : false
+    panelName: "PanelTip"
 
     function label(name) { return screen.panel ? screen.panel.w(name).text : ""; }
 
@@ -38,7 +38,8 @@ Item {
 
             // Opened from the device without a network: the content the user bought, kept here.
             Rectangle {
-                property var saved: screen.panel ? screen.panel.w("lblSaved") : null
+                id: savedNote
+                property Widget saved: screen.panel ? screen.panel.w("lblSaved") : null
                 visible: saved ? saved.visible : false
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: savedRow.implicitWidth + 24
@@ -54,7 +55,7 @@ Item {
                     Icon { width: 14; height: 14; name: "check"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: parent.parent.saved ? parent.parent.saved.text : ""
+                        text: savedNote.saved ? savedNote.saved.text : ""
                         color: Theme.accent
                         font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
@@ -160,6 +161,7 @@ Item {
                         { caption: QT_TRID_NOOP("CorrectScore"), label: "lblCorrectScore", icon: "ball" }
                     ]
                     Card {
+                        id: figure
                         required property var modelData
                         width: (parent.width - 12) / 2
                         height: 104
@@ -171,16 +173,16 @@ Item {
                             spacing: 8
                             Row {
                                 spacing: 6
-                                Icon { width: 15; height: 15; name: modelData.icon; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                Icon { width: 15; height: 15; name: figure.modelData.icon; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                                 AppText {
-                                    text: qsTrId(modelData.caption)
+                                    text: qsTrId(figure.modelData.caption)
                                     color: Theme.textSecondary
                                     font.pixelSize: Theme.sizeSmall
                                 }
                             }
                             AppText {
                                 width: parent.width
-                                text: screen.label(modelData.label)
+                                text: screen.label(figure.modelData.label)
                                 font.pixelSize: Theme.sizeTitle
                                 font.weight: Font.Bold
                                 wrapMode: Text.Wrap

@@ -1,15 +1,16 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // One tip of a list: league, kick-off time, the two teams and the action button.
 Item {
     id: rowItem
-    required property var row
-    property var button: row ? row.w("BtnMuaTip") : null
-    property var background: row ? row.w("BgBtnNap") : null
-    property var freeLabel: row ? row.w("FreeLabel") : null
-    property var seeLabel: row ? row.w("SeeLabel") : null
-    property var priceLabel: row ? row.w("lblTien") : null
+    required property Widget row
+    property Widget button: row ? row.w("BtnMuaTip") : null
+    property Widget background: row ? row.w("BgBtnNap") : null
+    property Widget freeLabel: row ? row.w("FreeLabel") : null
+    property Widget seeLabel: row ? row.w("SeeLabel") : null
+    property Widget priceLabel: row ? row.w("lblTien") : null
 
     height: 128
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // A group of today's tips: the header (league, number of tips, arrow) and the group's rows. A tap on
@@ -6,17 +7,17 @@ import "../controls"
 // groups below move up or down with it.
 Item {
     id: group
-    required property var row           // the group header widget
-    readonly property var button: row ? row.w("BtnGroup") : null
-    readonly property var grid: row ? row.w("gridToday") : null
-    readonly property var arrow: row ? row.w("spriteMuiten") : null
+    required property Widget row           // the group header widget
+    readonly property Widget button: row ? row.w("BtnGroup") : null
+    readonly property Widget grid: row ? row.w("gridToday") : null
+    readonly property Widget arrow: row ? row.w("spriteMuiten") : null
     readonly property bool expanded: grid ? grid.visible : false
     readonly property string league: row ? row.w("lbltengiai").text : ""
     // The fold runs as long as the header's animation in the screen definition (HeaderTweenMs).
     readonly property int foldMs: 200
 
     readonly property int rowHeight: 86  // TodayTipRow's
-    readonly property var view: ListView.view  // the list of groups
+    readonly property ItemView view: ListView.view  // the list of groups
 
     visible: row ? row.visible : false
     height: visible ? card.height + 12 : 0
@@ -125,7 +126,7 @@ Item {
                 model: group.grid ? group.grid.rows : null
                 delegate: Loader {
                     id: slot
-                    required property var row
+                    required property Widget row
                     required property int index
                     readonly property real rowTop: group.y + rows.y + index * group.rowHeight
                     y: index * group.rowHeight

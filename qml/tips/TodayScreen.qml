@@ -1,16 +1,15 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // Today's tips: the two orderings (by league, by kick-off time) over the groups the server sent, in
 // its order, each with a header that folds its rows away.
-Item {
+BaseScreen {
     id: screen
-    property var panel: bridge.find("PanelToday")
-    property var table: bridge.find("PanelToday/tableToday")
-    property var byLeague: bridge.find("PanelToday/GiaiDauToggle")
-    property var byTime: bridge.find("PanelToday/ThoiGianToggle")
-    visible: panel ? panel.visible : false
-
+    panelName: "PanelToday"
+    property Widget table: Bridge.find("PanelToday/tableToday")
+    property Widget byLeague: Bridge.find("PanelToday/GiaiDauToggle")
+    property Widget byTime: Bridge.find("PanelToday/ThoiGianToggle")
 
     Rectangle {
         anchors.fill: parent

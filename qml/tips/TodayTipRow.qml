@@ -1,4 +1,5 @@
 import QtQuick
+import Matchday.Ui
 import "../controls"
 
 // One of today's tips inside its group: kick-off time and day, the two teams, the three odds columns
@@ -6,11 +7,10 @@ import "../controls"
 // position in its group (the row's sprBg colour).
 Item {
     id: rowItem
-    required property var row
-    function w(name) { return rowItem.row ? rowItem.row.w(name) : null; }
+    required property Widget row
+    function w(name: string): Widget { return rowItem.row ? rowItem.row.w(name) : null; }
     function label(name) { var x = rowItem.w(name); return x ? x.text : ""; }
-    readonly property var bg: w("sprBg")
-
+    readonly property Widget bg: w("sprBg")
 
     height: 86
 

@@ -27,7 +27,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
@@ -192,7 +191,7 @@ int runMatchday(int argc, char** argv) {
     if (!keptHomeShown) http.release();
     if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
+        bridge.serve(*engine);
         QObject::connect(&texts, &QtTranslations::languageChanged, engine.get(), &QQmlEngine::retranslate);
         engine->addImageProvider(QStringLiteral("remote"), images.imageProvider());  // "image://remote/..." icons
         engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));

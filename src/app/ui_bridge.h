@@ -1,16 +1,24 @@
 #pragma once
 // What QML sees of the app: the widget tree, the policy text of the current language and the device keys.
+// QML names it `Bridge` (module Matchday.Ui, with the widget model's types, qml_types.h): one object
+// per engine, handed to it by serve() before the engine loads anything.
 #include "app/interface.h"
 #include "platform/qt_translations.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace md {
 
 class UiBridge : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* root READ root CONSTANT)
+    QML_NAMED_ELEMENT(Bridge)
+    QML_SINGLETON
+    Q_PROPERTY(md::Widget* root READ root CONSTANT)
     Q_PROPERTY(bool socialPromptOpen READ socialPromptOpen NOTIFY socialPromptChanged)
     // The panel that takes input now: the topmost dialog or detail panel shown ("SocialPrompt" while
     // that prompt is open); empty while only a base screen shows. Everything below it is inert.
@@ -18,7 +26,13 @@ class UiBridge : public QObject {
     Q_PROPERTY(QString policyText READ policyText NOTIFY languageChanged)
 public:
     UiBridge(Interface& ui, QtTranslations& texts);
-    QObject* root() const { return exposeToQml(ui_.root.get()); }
+    // Makes this the Bridge of what `engine` loads; it stays this object's (the engine never deletes
+    // it) and must outlive the engine's QML.
+    void serve(QQmlEngine& engine);
+    // The Bridge singleton of `engine` (QML's factory): the bridge serve() gave it, else none.
+    static UiBridge* create(QQmlEngine* engine, QJSEngine*);
+
+    Widget* root() const { return exposeToQml(ui_.root.get()); }
     Q_INVOKABLE md::Widget* find(const QString& path) const { return exposeToQml(ui_.find(path)); }
     Q_INVOKABLE void backKey() { ui_.app->OnBackKey(); }
     Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }

@@ -308,7 +308,7 @@ int RowModel::rowCount(const QModelIndex& parent) const {
 
 QVariant RowModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::UserRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return QVariant::fromValue(static_cast<QObject*>(exposeToQml(owner_->childAt(index.row()))));
+    return QVariant::fromValue(exposeToQml(owner_->childAt(index.row())));
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const { return {{Qt::UserRole, "row"}}; }

@@ -36,7 +36,7 @@ class Widget : public QObject {
     Q_PROPERTY(bool on READ isOn NOTIFY onChanged)
     Q_PROPERTY(double scroll READ scroll WRITE setScroll NOTIFY scrollChanged)
     Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutRevisionChanged)
-    Q_PROPERTY(QObject* rows READ rowModel CONSTANT)
+    Q_PROPERTY(md::RowModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int count READ childCount NOTIFY childrenChanged)
     Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY focusedChanged)
     Q_PROPERTY(bool secret READ secret CONSTANT)

@@ -196,6 +196,9 @@ test('the QML module of every import under qml/ is a package the app depends on'
   };
   walk(join(sourceDir, 'qml'));
   assert.ok(imports.has('QtQuick'), [...imports].join(' '));
+  // The app's own modules (Matchday.Ui: the widget types and the bridge) are built into the executable.
+  assert.ok(imports.has('Matchday.Ui'), [...imports].join(' '));
+  for (const uri of [...imports]) if (uri === 'Matchday' || uri.startsWith('Matchday.')) imports.delete(uri);
   const qmldirs = [...imports].map((uri) => `${qtQml}/${uri.replaceAll('.', '/')}/qmldir`);
   const byPath = owners(qmldirs);
   for (const [i, uri] of [...imports].entries()) {

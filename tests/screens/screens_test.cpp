@@ -35,7 +35,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -62,7 +61,7 @@ public:
         missedBefore = Widget::missedLookups().count;
         bridge = std::make_unique<UiBridge>(t.ui, t.texts);
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge.get());
+        bridge->serve(*engine);
         QObject::connect(&t.texts, &QtTranslations::languageChanged, engine.get(), &QQmlEngine::retranslate);
         engine->load(QUrl::fromLocalFile(QStringLiteral(MATCHDAY_SOURCE_DIR "/qml/Main.qml")));
         if (!engine->rootObjects().isEmpty()) window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());

@@ -17,6 +17,8 @@ BaseScreen {
     property Widget sendWidget: Bridge.find("PanelChat/btnSend")
     property Widget connectionFailed: Bridge.find("PanelChat/ConnectionFailed")
     readonly property bool failed: connectionFailed ? connectionFailed.visible : false
+    property Widget vipRefused: Bridge.find("PanelChat/VipRefused")
+    readonly property bool refused: vipRefused ? vipRefused.visible : false
 
     Rectangle {
         anchors.fill: parent
@@ -145,7 +147,8 @@ BaseScreen {
     }
 
     Column {
-        // No messages: an empty room, or after a failed connection the model's offer to open it again.
+        // No messages: an empty room, after a failed connection the model's offer to open it again,
+        // or the server's refusal with the way home.
         visible: list.count === 0
         anchors.centerIn: list
         width: parent.width - 64
@@ -154,21 +157,34 @@ BaseScreen {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 52; height: 52
             stroke: 1.4
-            name: screen.failed ? "offline" : "chat"
-            color: Theme.textMuted
+            name: screen.refused ? "shield" : screen.failed ? "offline" : "chat"
+            color: screen.refused ? Theme.gold : Theme.textMuted
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: screen.failed ? qsTrId("ChatUnavailable") : qsTrId("ChatEmpty")
+            text: screen.refused ? qsTrId("MuaVip") : screen.failed ? qsTrId("ChatUnavailable") : qsTrId("ChatEmpty")
             color: Theme.textSecondary
         }
         AppButton {
-            visible: screen.failed
+            visible: screen.failed && !screen.refused
             anchors.horizontalCenter: parent.horizontalCenter
             height: 46
             widget: Bridge.find("PanelChat/ConnectionFailed/BtnTryAgain")
+            caption: qsTrId("TryAgain")
+        }
+        AppButton {
+            visible: screen.refused
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: Bridge.find("PanelChat/VipRefused/BtnHome")
+            caption: qsTrId("BackToHome")
+        }
+        LinkButton {
+            visible: screen.refused
+            anchors.horizontalCenter: parent.horizontalCenter
+            widget: Bridge.find("PanelChat/VipRefused/BtnReopen")
             caption: qsTrId("TryAgain")
         }
     }

@@ -44,6 +44,12 @@ const ScreenTable<PanelChat> PanelChat::table{"PanelChat", {
          s.ClickChattIO();
          return Json();
      }}},
+    W{"VipRefused", K::Panel, &PanelChat::VipRefused}.startHidden(),
+    {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", [](PanelChat& s, const Json&) {
+         s.ClickChattIO();
+         return Json();
+     }}},
+    {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
 }, {
     MD_OP(PanelChat, ClickChattIO),
     {"OnLikeMessage", [](PanelChat& s, const Json& args) {
@@ -93,6 +99,8 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel) : Screen(app, panel), Pre
         ReturnRows();
         bottom->hide();
         input->setText(QString());
+        // Once the notice is closed the empty room would invite a message it cannot take.
+        VipRefused->show();
     });
     socket_->setOnFailure([this] { ConnectionFailed->show(); });
 
@@ -127,7 +135,11 @@ void PanelChat::ClickChattIO() {
     const int32_t account = app_.UserInfo ? app_.UserInfo->Id : 0;
     if (account != inputBy_) input->setText(QString());
     inputBy_ = account;
-    socket_->Open([this] { app_.ShowChatTab(); }, [this] { ConnectionFailed->hide(); },
+    socket_->Open([this] { app_.ShowChatTab(); },
+                  [this] {
+                      ConnectionFailed->hide();
+                      VipRefused->hide();
+                  },
                   [this](ISocketClient& s) { Subscribe(s); });
 }
 
@@ -192,6 +204,7 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
     if (!panel_->visible()) panel_->show();
     ReturnRows();
     ConnectionFailed->hide();
+    VipRefused->hide();
     bottom->show();
     if (list) {
         const AppendBatch batch(Table);  // the view hears of the list's rows once

@@ -36,6 +36,9 @@ public:
     // The empty state after a connection error or a first list (or permission) that could not be
     // read: the room shows no messages, and BtnTryAgain opens it again. Gone once a list arrives.
     Widget* ConnectionFailed = nullptr;
+    // After the server refused the room to this account: the reason, with BtnReopen (opens the room
+    // again) and BtnHome (the home screen). Gone with the next open or list.
+    Widget* VipRefused = nullptr;
 
     // Operations
     void ClickChattIO();

@@ -1,8 +1,8 @@
 // The chat room against the demo backend: the app (user demo, 42) and a scripted second member
 // (lananh, 48) talk to each other over the socket server; likes reach both sides with their counts;
 // a message the staff deletes disappears for both; texts with quotes and backslashes survive the
-// list; a blocked user lands on the log-in screen and is refused the room afterwards; a room opened
-// while the socket server is down offers to try again.
+// list; a blocked user lands on the log-in screen and is refused the room afterwards, which says so
+// and leads home; a room opened while the socket server is down offers to try again.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -162,6 +162,14 @@ test('a blocked user lands on the log-in screen and is refused the room afterwar
   assert.equal(await app.visible('PanelChat/bottom'), false);
   assert.equal((await rows(app)).length, 0);
   assert.equal(await app.visible('PanelLoading'), false);
+  // With the notice closed the room says why and leads home, instead of inviting a message.
+  assert.equal(await app.text('PanelPopup/lblThongBao'), texts.MuaVip.English);
+  await app.send({ tap: 'PanelPopup/BtnMain' });
+  for (const [panel, close] of [['PrivacyPolicy', 'PrivacyPolicy/BtnClose'], ['PanelQuaTang', 'PanelQuaTang/BtnClose']])
+    if (await app.visible(panel)) await app.send({ tap: close });
+  assert.equal(await app.visible('PanelChat/VipRefused/BtnHome'), true);
+  assert.equal((await app.send({ tap: 'PanelChat/VipRefused/BtnHome' })).ok, true);
+  await app.until(async () => (await app.send({ state: true })).screen === 'PanelHome', 10000, 'the home screen');
 });
 
 test('a room showing more rows than the pool keeps survives a reconnection that resets it', async (t) => {

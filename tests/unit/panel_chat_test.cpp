@@ -138,6 +138,35 @@ TEST_F(PanelChatTest, PermissionFalseClearsTheRoomAndCloses) {
     EXPECT_EQ(t.popupText(), t.T("MuaVip"));
 }
 
+// Behind the notice the emptied room says why it takes no message and offers the way on; another
+// try that the server grants brings the room back.
+TEST_F(PanelChatTest, ARefusalLeavesTheReasonInTheRoomWithAWayOn) {
+    openWithList(3);
+    socket()->serverSends("server-sent-authenticate", Json::array({false}));
+    t.app().PanelPopup->Close();
+    EXPECT_TRUE(chat().shown());
+    EXPECT_TRUE(chat().VipRefused->activeInHierarchy());
+    EXPECT_FALSE(chat().ConnectionFailed->visible());
+
+    w("PanelChat/VipRefused/BtnReopen")->tap();
+    EXPECT_TRUE(t.loading());
+    EXPECT_FALSE(chat().VipRefused->visible()) << "not while the new connection waits";
+    socket()->serverConnects();
+    socket()->serverSends("server-sent-authenticate", Json::array({true}));
+    socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 2)}));
+    t.time.advance(PanelChat::kWaitMs);
+    EXPECT_FALSE(chat().VipRefused->visible());
+    EXPECT_TRUE(w("PanelChat/bottom")->visible());
+    EXPECT_EQ(chat().rowCount(), 2);
+
+    socket()->serverSends("server-sent-authenticate", Json::array({false}));
+    t.app().PanelPopup->Close();
+    t.http.ok(QStringLiteral("api/match/tiplimit"), "[]");
+    w("PanelChat/VipRefused/BtnHome")->tap();
+    EXPECT_EQ(t.app().VisibleScreen(), QStringLiteral("PanelHome"));
+    EXPECT_TRUE(socket()->closed);
+}
+
 TEST_F(PanelChatTest, PermissionWithoutABooleanDropsTheOverlayWithANotice) {
     scriptWarning();
     t.logIn(42);

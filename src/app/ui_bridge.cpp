@@ -34,6 +34,12 @@ UiBridge* UiBridge::create(QQmlEngine* engine, QJSEngine*) {
     return bridge;
 }
 
+Widget* UiBridge::find(const QString& path) const {
+    Widget* found = ui_.find(path);
+    if (!found) Widget::missedLookup(path);
+    return exposeToQml(found);
+}
+
 void UiBridge::escapeKey() {
     if (socialPromptOpen()) answerSocialPrompt({});  // Esc cancels the prompt, as its cancel button does
     else ui_.app->OnEscapeKey();

@@ -33,7 +33,9 @@ public:
     static UiBridge* create(QQmlEngine* engine, QJSEngine*);
 
     Widget* root() const { return exposeToQml(ui_.root.get()); }
-    Q_INVOKABLE md::Widget* find(const QString& path) const { return exposeToQml(ui_.find(path)); }
+    // The widget at `path` ("PanelFAQ/Table"); a path the tree lacks is a misspelling in QML and
+    // counts as a missed lookup (Widget::missedLookups).
+    Q_INVOKABLE md::Widget* find(const QString& path) const;
     Q_INVOKABLE void backKey() { ui_.app->OnBackKey(); }
     Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }
     Q_INVOKABLE void escapeKey();

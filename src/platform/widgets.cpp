@@ -70,12 +70,16 @@ Widget::MissedLookups g_missed;
 Widget* Widget::w(const QString& name) const {
     Widget* found = find(name);
     if (found) return exposeToQml(found);
-    ++g_missed.count;
-    g_missed.last = name_ + QLatin1Char('/') + name;
-#ifndef NDEBUG
-    qWarning("Widget.w: no widget %s below %s", qPrintable(name), qPrintable(name_));
-#endif
+    missedLookup(name_ + QLatin1Char('/') + name);
     return nullptr;
+}
+
+void Widget::missedLookup(const QString& where) {
+    ++g_missed.count;
+    g_missed.last = where;
+#ifndef NDEBUG
+    qWarning("QML looked up %s, which the widget tree lacks", qPrintable(where));
+#endif
 }
 
 const Widget::MissedLookups& Widget::missedLookups() { return g_missed; }

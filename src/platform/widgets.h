@@ -68,6 +68,9 @@ public:
         QString last;  // "PanelOption/lblTenn"
     };
     static const MissedLookups& missedLookups();
+    // Counts (and in debug builds warns of) a lookup from QML that found nothing: `where` is the
+    // name asked for below the widget asked ("PanelOption/lblTenn") or the path asked of the bridge.
+    static void missedLookup(const QString& where);
     // find() for QML where the name is one a panel may lack (the plain notice has no cancel button).
     Q_INVOKABLE md::Widget* optional(const QString& name) const { return exposeToQml(find(name)); }
     // Like w(), for widgets the screen definition must hold: a missing one throws std::logic_error.

@@ -115,7 +115,9 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), Liv
         // A list still waiting for its delayed step would show the table the refusal keeps hidden.
         cancelDelayedStep();
         clearRows();
-        // The notice goes with a tap; the screen behind it still says why it holds no list.
+        // A refusal after a reconnection finds the list on screen: it goes with its rows, and the
+        // notice's reason stays on the screen behind it, not an empty list's.
+        Table->hide();
         VipRefused->show();
     });
     // A failure before the first list leaves no list to show: the screen offers to try again.

@@ -194,6 +194,19 @@ TEST_F(PanelLiveTest, ARefusalLeavesTheReasonOnTheScreenWithAWayOn) {
     EXPECT_EQ((*t.app().operations().call(QStringLiteral("PanelLive.State"), Json::array()))["refused"], false);
 }
 
+// The server may refuse on a reconnection, with the list on screen (the VIP period ended).
+TEST_F(PanelLiveTest, ARefusalAfterAReconnectionTakesTheShownListAway) {
+    openWithList(entries(3));
+    ASSERT_TRUE(table()->visible());
+    socket()->serverConnects();
+    socket()->serverSends(kPermission, Json::array({false}));
+    EXPECT_EQ(live().rowCount(), 0);
+    EXPECT_FALSE(table()->visible()) << "no empty list in place of the reason";
+    EXPECT_TRUE(live().VipRefused->visible());
+    t.app().PanelPopup->Close();
+    EXPECT_FALSE(t.app().DeadEnd());
+}
+
 TEST_F(PanelLiveTest, AfterARefusalTheHomeButtonFetchesAndShowsHome) {
     t.http.ok("api/match/tiplimit", "[]");
     openPermitted();

@@ -69,9 +69,11 @@ BaseScreen {
         widget: screen.panel ? screen.panel.w("BtnRefresh") : null
     }
 
-    // The empty-list notice: the server's message, or the screen's own text.
+    // The empty-list notice: the server's message, or the screen's own text. A list that came with
+    // no tip gets the screen's own text too, so the screen is never an empty area under its intro.
     Column {
-        visible: screen.emptyNotice ? screen.emptyNotice.visible : false
+        readonly property bool noticeShown: screen.emptyNotice ? screen.emptyNotice.visible : false
+        visible: noticeShown || (screen.caption !== null && screen.caption.visible && list.count === 0)
         anchors.centerIn: list
         spacing: 14
         width: parent.width - 64
@@ -91,7 +93,7 @@ BaseScreen {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
-            text: screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
+            text: parent.noticeShown && screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
             color: Theme.textSecondary
         }
     }

@@ -228,6 +228,34 @@ const ScreenCase kScreens[] = {
          s.t.app().PanelPopup->Close();
          return QStringList{s.t.T("ChatUnavailable"), s.t.T("TryAgain")};
      }},
+    // Refused by the server: once the notice is closed, its reason on the screen and the way home.
+    {"LiveRefused", "PanelLive",
+     [](Screens& s) {
+         s.t.logIn();
+         s.t.app().PanelMain->ClickLive();
+         s.t.sockets.last()->serverConnects();
+         s.t.sockets.last()->serverSends("server-sent-livescore-permission", Json::array({false}));
+         s.t.app().PanelPopup->Close();
+         return QStringList{s.t.T("MuaVip"), s.t.T("BackToHome"), s.t.T("TryAgain")};
+     }},
+    {"ChatRefused", "PanelChat",
+     [](Screens& s) {
+         s.answer("api/app/gettextwarning", "warning_text.json");
+         s.t.logIn();
+         s.t.app().PanelChat->ClickChattIO();
+         s.t.sockets.last()->serverConnects();
+         s.t.sockets.last()->serverSends("server-sent-authenticate", Json::array({false}));
+         s.t.app().PanelPopup->Close();
+         return QStringList{s.t.T("MuaVip"), s.t.T("BackToHome"), s.t.T("TryAgain")};
+     }},
+    // A list that came without a tip: the screen says so instead of an empty area.
+    {"SuperTipsEmptyList", "PanelSuperTip",
+     [](Screens& s) {
+         s.t.http.ok(QStringLiteral("api/match/gettiphot"), "[]");
+         s.t.logIn();
+         s.t.app().PanelMain->OnSuperTipClick();
+         return QStringList{s.t.T("SuperTipsEmpty")};
+     }},
     {"History", "PanelLichSu",
      [](Screens& s) {
          s.answer("api/user/profile", "profile.json");

@@ -22,10 +22,12 @@ QByteArray dump(const Json& j) {
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
+// Read in linear time (readJson): Json::parse looks every key up among the ones before it, and a
+// file holding a server object of 200,000 keys took it minutes, with the app frozen.
 std::optional<Json> parse(const std::optional<QByteArray>& bytes) {
     if (!bytes) return std::nullopt;
-    Json j = Json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    std::optional<Json> j = readJson(std::string_view(bytes->constData(), size_t(bytes->size())));
+    if (!j || !j->is_object()) return std::nullopt;
     return j;
 }
 

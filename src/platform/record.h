@@ -100,6 +100,25 @@ R decodeRecord(const Json& j) {
     return r;
 }
 
+// The members of an object that the record reads (its keys, in any letter case), in their order;
+// the rest is left out, so what is kept of a server's object is bounded by the record's fields.
+// Anything but an object comes back as it is.
+template <Record R>
+Json recordMembers(const Json& j) {
+    if (!j.is_object()) return j;
+    Json out = Json::object();
+    const auto& fields = RecordFields<R>::fields();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        for (const auto& f : fields) {
+            if (detail::keyEquals(f.key, it.key())) {
+                out[it.key()] = it.value();
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 template <class T>
 std::vector<T> decodeList(const Json& j) {
     if (!j.is_array()) throw DecodeError("expected an array, got " + std::string(j.type_name()));

@@ -60,7 +60,9 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
     if (a.kind == AnswerKind::Ok) {
         app_.Guard([&] {
             const TipDetail detail = decodeRecord<TipDetail>(a.data());
-            if (tip.paid) app_.offline().keepTip(tip.id, a.data(), tip.title);
+            // Only the fields the tip screen reads go to the device: an answer padded with other
+            // members (200,000 keys) would otherwise be written, and read back, whole.
+            if (tip.paid) app_.offline().keepTip(tip.id, recordMembers<TipDetail>(a.data()), tip.title);
             app_.PanelTip->Init(detail, tip.title);
             app_.PanelThongBaoLogin->hide();
             app_.PanelTip->Show();

@@ -330,6 +330,32 @@ TEST(BoughtTips, EveryKindOfPaidRowOpensFromTheDeviceWithoutANetworkMarkedSaved)
     }
 }
 
+// A hostile answer pads the tip with 200,000 other members: only the tip's own fields go to the
+// device (the whole answer, kept and read back with every look at the kept tips, froze the app).
+TEST(BoughtTips, ATipAnswerPaddedWithManyKeysIsKeptWithItsOwnFieldsOnly) {
+    Bought b;
+    std::string padded = detailJson(int32_t(kTip));
+    padded.pop_back();  // its closing brace
+    for (int i = 0; i < 200000; ++i) padded += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    padded += "}";
+    auto row = makeRow(b.t, RowKind::Home, kTip, 15000, 1);
+    b.t.http.ok(QStringLiteral("api/match/gettip/3001"), padded);
+    row.view();
+    ASSERT_TRUE(b.tip().shown());
+    EXPECT_EQ(b.tip().lblContent->text(), QStringLiteral("Take the home side"));
+    b.tip().Close();
+
+    const auto file = b.t.files.read(OfflineStore::tipsName(42));
+    ASSERT_TRUE(file);
+    ASSERT_LT(file->size(), 4096) << "the padding was kept";
+    EXPECT_FALSE(file->contains("\"k0\""));
+    b.t.http.forget(QStringLiteral("api/match/gettip/3001"));
+    row.view();  // nothing answers: from the device
+    EXPECT_TRUE(b.tip().lblSaved->visible());
+    EXPECT_EQ(b.tip().lblContent->text(), QStringLiteral("Take the home side"));
+    EXPECT_EQ(b.tip().lblTeamHome->text(), QStringLiteral("Home"));
+}
+
 TEST(BoughtTips, ALostPaymentAnswerIsToldEvenForAKeptTip) {
     Bought b;
     auto row = b.unlock(RowKind::Home);

@@ -52,7 +52,7 @@ struct Endpoint {
     bool authorize = true;                       // false: never an Authorization header
     bool logAnswer = true;                       // false for answers that carry an account record
     std::vector<std::string> successCodes{"00"};
-    QString absoluteUrl;                         // when set, the full address, sent as given (server page links)
+    QString absoluteUrl{};                       // when set, the full address, sent as given (server page links)
     bool sendOnce = false;                       // the server acts on it; every POST is sent once too
 
     static Endpoint get(QString path) {

@@ -54,6 +54,25 @@ void sameDevice(const TestApp& from, TestApp& to, int64_t laterMs = 0) {
     to.time.jump(from.time.monotonicMs() + laterMs);
 }
 
+// A device that remembers the log-in of "demo" with this password.
+void rememberLogIn(TestApp& t, const char* password = "demo1234") {
+    t.prefs.setInt(QStringLiteral("IsLogin"), 1);
+    t.prefs.setString(QStringLiteral("StatusCheckPass"), QStringLiteral("True"));
+    t.prefs.setString(QStringLiteral("Username"), QStringLiteral("demo"));
+    t.secure.values[QStringLiteral("Password")] = QString::fromUtf8(password);
+}
+
+// A first run logged in through the remembered credentials, whose home answer is homeJson and
+// whose tip 1 can be bought.
+void logInOnce(TestApp& first, const std::string& homeJson) {
+    rememberLogIn(first);
+    first.http.ok(QStringLiteral("api/user/postlogin"), R"({"id":42,"username":"demo","token":"t"})");
+    first.http.ok(kHome, homeJson);
+    first.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":5})");
+    first.http.ok(QStringLiteral("api/match/gettip/1"), detailJson(1));
+    first.start();
+}
+
 // ---- Kept lists --------------------------------------------------------------------------
 
 TEST(KeptLists, StartUpShowsTheKeptHomeAtOnceUnderUpdatingAndTheAnswerReplacesIt) {
@@ -190,10 +209,7 @@ TEST(KeptLists, AStartUpLogInThatIsRefusedLeavesTheKeptHomeMarkedOld) {
     for (const char* answer : {R"({"status_code":"01","data":null})", "<html>"}) {
         TestApp t;
         sameDevice(first, t, 60 * 1000);
-        t.prefs.setInt(QStringLiteral("IsLogin"), 1);
-        t.prefs.setString(QStringLiteral("StatusCheckPass"), QStringLiteral("True"));
-        t.prefs.setString(QStringLiteral("Username"), QStringLiteral("demo"));
-        t.secure.values[QStringLiteral("Password")] = QStringLiteral("changed elsewhere");
+        rememberLogIn(t, "changed elsewhere");
         t.http.answer(QStringLiteral("api/user/postlogin"), 200, answer);
         t.start();
         EXPECT_EQ(homeTeams(t).size(), 2) << answer;
@@ -381,15 +397,7 @@ TEST(BoughtTips, AFreeTipIsNotKeptAndAnUnkeptTipStillTellsTheFailure) {
 TEST(BoughtTips, AStartUpWhoseLogInFindsNoServerOpensTheBoughtTipFromTheKeptHome) {
     // First run: logged in with remembered credentials, the home seen, tip 1 bought.
     TestApp first;
-    first.prefs.setInt(QStringLiteral("IsLogin"), 1);
-    first.prefs.setString(QStringLiteral("StatusCheckPass"), QStringLiteral("True"));
-    first.prefs.setString(QStringLiteral("Username"), QStringLiteral("demo"));
-    first.secure.values[QStringLiteral("Password")] = QStringLiteral("demo1234");
-    first.http.ok(QStringLiteral("api/user/postlogin"), R"({"id":42,"username":"demo","token":"t"})");
-    first.http.ok(kHome, homeList({1, 2}));
-    first.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":5})");
-    first.http.ok(QStringLiteral("api/match/gettip/1"), detailJson(1));
-    first.start();
+    logInOnce(first, homeList({1, 2}));
     ASSERT_TRUE(first.app().IsLogin);
     first.app().PanelHome->row(0)->ClickXemTip();
 
@@ -429,16 +437,8 @@ std::string homeLooks(TestApp& t) {
 // bought on another device) opens nothing without a log-in, so that row asks for coins.
 TEST(BoughtTips, LoggedOutTheKeptHomeShowsUnlockedTheRowsWhoseContentIsKept) {
     TestApp first;
-    first.prefs.setInt(QStringLiteral("IsLogin"), 1);
-    first.prefs.setString(QStringLiteral("StatusCheckPass"), QStringLiteral("True"));
-    first.prefs.setString(QStringLiteral("Username"), QStringLiteral("demo"));
-    first.secure.values[QStringLiteral("Password")] = QStringLiteral("demo1234");
-    first.http.ok(QStringLiteral("api/user/postlogin"), R"({"id":42,"username":"demo","token":"t"})");
-    first.http.ok(kHome, "[" + tipJson(1, 1, 15000) + "," + tipJson(2, 1, 15000) + "," + tipJson(3, 1, 15000, "7") + "," +
-                             tipJson(4, 0, 0) + "]");
-    first.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":5})");
-    first.http.ok(QStringLiteral("api/match/gettip/1"), detailJson(1));
-    first.start();
+    logInOnce(first, "[" + tipJson(1, 1, 15000) + "," + tipJson(2, 1, 15000) + "," + tipJson(3, 1, 15000, "7") + "," +
+                         tipJson(4, 0, 0) + "]");
     ASSERT_TRUE(first.app().IsLogin);
     EXPECT_EQ(homeLooks(first), "PPSF");
     first.app().PanelHome->row(0)->ClickXemTip();

@@ -1,7 +1,6 @@
 import QtQuick
 import Matchday.Ui
 import "controls"
-import "core"
 import "tips"
 
 Window {
@@ -34,8 +33,8 @@ Window {
         // Tab moves through the controls of what is in front only.
         readonly property string front: Bridge.topLayer
 
-        // The first frame needs only the home list, the bar and the loading overlay; every other
-        // screen and overlay is created the first time its panel is shown (see LazyScreen).
+        // The first frame needs only the home list and the bar; every other screen and overlay, the
+        // loading overlay too, is created the first time its panel is shown (see LazyScreen).
         Item {
             anchors.fill: parent
             enabled: stage.front === ""
@@ -76,7 +75,7 @@ Window {
         }
         // The short message after a payment: above the screens, below the overlay, never in the way.
         LazyScreen { panelName: "Toast"; source: "core/Toast.qml"; enabled: false }
-        Loading { anchors.fill: parent }
+        LazyScreen { panelName: "PanelLoading"; source: "core/Loading.qml" }
         // The desktop social log-in asks for a token above everything else.
         LazyScreen { wanted: Bridge.socialPromptOpen === true; source: "account/SocialPrompt.qml"; enabled: stage.front === "SocialPrompt" }
     }

@@ -55,31 +55,38 @@ BaseScreen {
         widget: screen.panel ? screen.panel.w("BtnRefresh") : null
     }
 
-    Column {
-        visible: list.count === 0
+    // Shown, and created, only while the list is empty.
+    Loader {
+        active: list.count === 0
         anchors.centerIn: list
-        spacing: 14
         width: parent.width - 64
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 56; height: 56
-            stroke: 1.4
-            name: "ball"
-            color: Theme.textMuted
-        }
-        AppText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: screen.failed ? qsTrId("HomeFailed") : qsTrId("HomeEmpty")
-            color: Theme.textSecondary
-        }
-        AppButton {  // after a failed refresh: fetch the tips again
-            visible: screen.failed
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 46
-            widget: Bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
-            caption: qsTrId("TryAgain")
+        sourceComponent: emptyState
+    }
+    Component {
+        id: emptyState
+        Column {
+            spacing: 14
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 56; height: 56
+                stroke: 1.4
+                name: "ball"
+                color: Theme.textMuted
+            }
+            AppText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: screen.failed ? qsTrId("HomeFailed") : qsTrId("HomeEmpty")
+                color: Theme.textSecondary
+            }
+            AppButton {  // after a failed refresh: fetch the tips again
+                visible: screen.failed
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 46
+                widget: Bridge.find("PanelHome/RefreshFailed/BtnTryAgain")
+                caption: qsTrId("TryAgain")
+            }
         }
     }
 }

@@ -67,23 +67,30 @@ struct Run {
     double firstCtl = 0, firstFrame = 0, rebuildCtl = 0, rebuildFrame = 0, rebuildWorst = 0;
     int rows = 0, shown = 0;
     double idle = 0;
+    double later = 0;  // what a list leaves for after its first frame (today: the rows further down)
 };
 
 void printRun(const Run& r) {
-    printResult({r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, double(r.rows), double(r.shown), r.idle});
+    printResult({r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, double(r.rows), double(r.shown), r.idle,
+                 r.later});
 }
 
+// `later`: runs what the step left for after its first frame (timed as Run::later after the first
+// list, untimed after each rebuild), so every rebuild replaces a whole list.
 template <class Step>
-Run measure(ViewHarness& h, Step step, const QString& grid, const std::function<int()>& rows) {
+Run measure(ViewHarness& h, Step step, const QString& grid, const std::function<int()>& rows,
+            const std::function<void()>& later = [] {}) {
     Run r;
     const FrameTiming first = h.untilFrame(step);
     r.firstCtl = first.controllersMs;
     r.firstFrame = first.frameMs;
-    r.rows = rows();
     r.shown = h.visibleDelegates(grid);
+    r.later = h.untilFrame(later).frameMs;
+    r.rows = rows();
     std::vector<double> ctl, frame;
     for (int i = 0; i < kRebuilds; ++i) {
         const FrameTiming f = h.untilFrame(step);
+        later();
         ctl.push_back(f.controllersMs);
         frame.push_back(f.frameMs);
     }
@@ -119,7 +126,7 @@ int todayProcess() {
             h.t.app().PanelMain->OnTodayClick();
             h.t.time.advance(0);  // the table's layout on the next turn
         },
-        QStringLiteral("PanelToday/tableToday"), rows);
+        QStringLiteral("PanelToday/tableToday"), rows, [&] { h.t.time.advance(PanelToday::kLaterRowsMs); });
     printRun(r);
     // The screen may not list its rows yet (a placeholder): the figure is then the controllers' and a frame.
     return r.rows == 50 * 21 && r.firstFrame > 0 ? 0 : 1;
@@ -127,7 +134,7 @@ int todayProcess() {
 
 // Runs this program for one figure in kProcesses fresh processes; the median of each column.
 bool children(const QString& self, const QStringList& args, Run& median) {
-    const auto cols = childResults(self, args, kProcesses, 8);
+    const auto cols = childResults(self, args, kProcesses, 9);
     if (!cols) return false;
     median.firstCtl = percentile((*cols)[0], 0.5);
     median.firstFrame = percentile((*cols)[1], 0.5);
@@ -138,6 +145,7 @@ bool children(const QString& self, const QStringList& args, Run& median) {
     median.rows = int((*cols)[5].back());
     median.shown = int((*cols)[6].back());
     median.idle = (*cols)[7].back();
+    median.later = percentile((*cols)[8], 0.5);
     return true;
 }
 
@@ -185,6 +193,7 @@ int main(int argc, char** argv) {
     if (children(self, {QStringLiteral("--today")}, today)) {
         std::printf("  today 50x20         %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d league groups on screen\n",
                     today.firstCtl, today.firstFrame, today.rebuildCtl, today.rebuildFrame, today.rebuildWorst, today.shown);
+        std::printf("  today: the rows further down, built after the first frame, to their frame: %.2f ms\n", today.later);
         if (today.shown == 0) std::printf("  (the today screen lists no rows yet: its figure is the controllers' work and a frame)\n");
         std::printf("today_50x20_first_frame_ms=%.2f today_50x20_rebuild_frame_ms=%.2f (target < %.0f ms)\n",
                     today.firstFrame, today.rebuildFrame, kFrameMs);

@@ -274,7 +274,7 @@ bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
             std::optional<TodayGroups> groups;
             if (!data.is_null()) groups = decodeTodayGroups(data);
             PanelToday->Id = kind == KeptList::TodayByTime ? 2 : 1;
-            PanelToday->Init(groups);
+            PanelToday->Init(std::move(groups));
             if (!PanelToday->shown()) ToDay();
             PanelToday->Status.Offline(kept->savedAt);
             break;

@@ -33,21 +33,31 @@ BangDauItem::~BangDauItem() {
     if (tweenTimer_) timers_.cancel(tweenTimer_);
 }
 
-void BangDauItem::Init(const std::vector<TodayTip>& list, const RowTemplate& rowTemplate, Widget* scroll) {
+void BangDauItem::Init(std::vector<TodayTip> list, const RowTemplate& rowTemplate, Widget* scroll, bool buildRows) {
     gridToday->destroyChildren();
     if (!list.empty()) lbltengiai->setText(QString::fromStdString(list.front().Name));
-    const AppendBatch batch(gridToday);
-    for (size_t i = 0; i < list.size(); ++i) {
-        Widget* row = rowTemplate(gridToday);
-        auto item = std::make_shared<TodayTipItem>(app_, row, colorChan_, colorLe_);
-        row->setController(item);
-        item->Init(list[i], scroll, int(i));
-    }
+    pending_ = std::move(list);
+    rowTemplate_ = rowTemplate;
+    scroll_ = scroll;
+    if (buildRows) BuildRows();
     header_->setDragTarget(scroll);
     PlayTween(true);
     expanded_ = true;
     spriteMuiten->setSprite(kArrowDown);
     header_->show();
+}
+
+void BangDauItem::BuildRows() {
+    if (pending_.empty()) return;
+    const std::vector<TodayTip> list = std::move(pending_);
+    pending_.clear();
+    const AppendBatch batch(gridToday);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Widget* row = rowTemplate_(gridToday);
+        auto item = std::make_shared<TodayTipItem>(app_, row, colorChan_, colorLe_);
+        row->setController(item);
+        item->Init(list[i], scroll_, int(i));
+    }
 }
 
 void BangDauItem::OnClick() {

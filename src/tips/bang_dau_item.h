@@ -31,7 +31,12 @@ public:
     static inline const QString kArrowLeft = QStringLiteral("muitentrai");    // collapsed
     static constexpr int kRelayoutDelayMs = 10;
 
-    void Init(const std::vector<TodayTip>& list, const RowTemplate& rowTemplate, Widget* scroll);
+    // Shows the group's league and, with `buildRows`, its rows; without, the rows wait for BuildRows
+    // (the group folds and unfolds meanwhile as usual).
+    void Init(std::vector<TodayTip> list, const RowTemplate& rowTemplate, Widget* scroll, bool buildRows = true);
+    // Builds the rows Init left for later; nothing once they are built.
+    void BuildRows();
+    bool rowsPending() const { return !pending_.empty(); }
     void OnClick();
     void OnfinishTween();
 
@@ -57,6 +62,10 @@ private:
     QColor colorLe_;
     bool expanded_ = false;
     TimerId tweenTimer_ = 0;
+    // The rows Init left for later, with what builds them.
+    std::vector<TodayTip> pending_;
+    RowTemplate rowTemplate_;
+    Widget* scroll_ = nullptr;
 };
 
 }  // namespace md

@@ -143,7 +143,7 @@ void PanelMain::OnTodayRequestFinished(const Answer& a, int ordering, bool quiet
         // JSON null is no map at all: an empty screen.
         std::optional<TodayGroups> groups;
         if (!data.is_null()) groups = decodeTodayGroups(data);
-        screen.Init(groups);
+        screen.Init(std::move(groups));
         app_.offline().keep(kind, data);
         app_.offline().setShownFromDevice(kind, false);
         screen.Status.Clear();

@@ -40,29 +40,42 @@ void PanelToday::Refresh() { app_.PanelMain->RefreshToday(); }
 
 PanelToday::~PanelToday() {
     app_.platform().timers.stop(checkTimer_);
+    app_.platform().timers.stop(laterRowsTimer_);
 }
 
-void PanelToday::Init(const std::optional<TodayGroups>& groups) {
+void PanelToday::Init(std::optional<TodayGroups> groups) {
     tableToday->destroyChildren();
+    bool later = false;
     if (groups) {
         const AppendBatch batch(tableToday);  // the view hears of the new groups once
-        for (const auto& [key, tips] : *groups) {
+        size_t rows = 0;
+        for (auto& [key, tips] : *groups) {
             if (tips.empty()) continue;
             Widget* header = preBangDau(tableToday);
             auto item = std::make_shared<BangDauItem>(app_, header, tableToday, HeaderTweenMs, ColorChan, ColorLe);
             header->setController(item);
-            item->Init(tips, todayItemTip, Scroll);
+            // The first frame shows the top of the list: the rows further down are built after it.
+            const bool now = rows < size_t(kFirstRows);
+            rows += tips.size();
+            later = later || !now;
+            item->Init(std::move(tips), todayItemTip, Scroll, now);
         }
     }
     GiaiDauToggle->setOn(Id == 1, false);
     ThoiGianToggle->setOn(Id != 1, false);
     Check = true;
     LayoutWhenChecked();
-    for (Widget* h : tableToday->children()) {
-        auto* group = h->controller<BangDauItem>();
-        for (int i = 0; i < group->gridToday->childCount(); ++i)
-            if (auto* row = group->row(i)) row->SetBackground(i);
-    }
+    app_.platform().timers.stop(laterRowsTimer_);
+    if (later)
+        laterRowsTimer_ = app_.platform().timers.start(kLaterRowsMs, [this] {
+            laterRowsTimer_ = 0;
+            BuildLaterRows();
+        });
+}
+
+void PanelToday::BuildLaterRows() {
+    app_.platform().timers.stop(laterRowsTimer_);
+    for (Widget* h : tableToday->children()) h->controller<BangDauItem>()->BuildRows();
 }
 
 void PanelToday::LayoutWhenChecked() {

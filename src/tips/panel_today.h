@@ -32,8 +32,15 @@ public:
     int HeaderTweenMs = 200;
     ListStatus Status;
 
-    void Init(const std::optional<TodayGroups>& groups);
+    // Builds the groups; the rows of the groups past the first kFirstRows rows come kLaterRowsMs
+    // later (BuildLaterRows), once the screen has drawn its first frame with the rows at its top.
+    void Init(std::optional<TodayGroups> groups);
     BangDauItem* header(int i) const;
+    // Builds the rows Init left for later; nothing when none wait.
+    void BuildLaterRows();
+    bool rowsPending() const { return laterRowsTimer_ != 0; }
+    static constexpr int kFirstRows = 24;     // whole groups, until at least this many rows
+    static constexpr int kLaterRowsMs = 40;   // a couple of frames
 
 private:
     // The toggles show the ordering of the last list; a tap only asks for the other one.
@@ -43,6 +50,7 @@ private:
     void Refresh();
     void LayoutWhenChecked();
     TimerId checkTimer_ = 0;
+    TimerId laterRowsTimer_ = 0;
 };
 
 }  // namespace md

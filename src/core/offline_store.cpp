@@ -65,8 +65,17 @@ QString OfflineStore::tipsName(int64_t account) { return QStringLiteral("tips-%1
 
 void OfflineStore::keep(KeptList kind, const Json& data) {
     if (!files_) return;
-    const Json file{{"saved_at", clock_.now().toMSecsSinceEpoch()}, {"data", data}};
-    if (!files_->write(listName(kind, account_, vietnamese_()), dump(file)))
+    // {"saved_at":..,"data":..} written around the list's own text: a list of a thousand tips is not
+    // copied into a file object first.
+    const std::string list = data.dump();
+    QByteArray file;
+    file.reserve(qsizetype(list.size()) + 40);
+    file += "{\"saved_at\":";
+    file += QByteArray::number(qlonglong(clock_.now().toMSecsSinceEpoch()));
+    file += ",\"data\":";
+    file.append(list.data(), qsizetype(list.size()));
+    file += '}';
+    if (!files_->write(listName(kind, account_, vietnamese_()), file))
         log_.debug(QStringLiteral("could not keep the list %1").arg(QString::fromLatin1(kindWord(kind))));
 }
 

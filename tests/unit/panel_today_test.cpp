@@ -49,6 +49,67 @@ TEST_F(TodayFixture, GroupsFollowTheServersKeyOrderAndShowTheFirstTipsLeague) {
     EXPECT_EQ(today().header(2)->row(2)->TodayTip->Id, 32);
 }
 
+// A long list: the groups holding the first rows are built with it, the rest a moment later, in
+// the same order and colours as if built at once.
+TEST_F(TodayFixture, RowsFarDownTheListAreBuiltAfterTheFirstOnesInOrder) {
+    const int perGroup = 10, groups = 5;
+    ASSERT_GT(groups * perGroup, PanelToday::kFirstRows + perGroup);  // some groups wait
+    std::string data = "{";
+    for (int g = 0; g < groups; ++g)
+        data += (g ? "," : "") + group("k" + std::to_string(g), tipsOf("L" + std::to_string(g), perGroup, 100 * g));
+    init(data + "}");
+    ASSERT_EQ(table()->childCount(), groups);
+    const int firstGroups = (PanelToday::kFirstRows + perGroup - 1) / perGroup;
+    for (int g = 0; g < groups; ++g) {
+        EXPECT_EQ(today().header(g)->lbltengiai->text(), QStringLiteral("L%1").arg(g)) << g;
+        EXPECT_EQ(today().header(g)->gridToday->childCount(), g < firstGroups ? perGroup : 0) << g;
+    }
+    EXPECT_TRUE(today().rowsPending());
+    // A group folded before its rows came stays folded.
+    today().header(groups - 1)->OnClick();
+    t.time.advance(PanelToday::kLaterRowsMs - 1);
+    EXPECT_EQ(today().header(groups - 1)->gridToday->childCount(), 0);
+    t.time.advance(1);
+    EXPECT_FALSE(today().rowsPending());
+    for (int g = 0; g < groups; ++g) {
+        BangDauItem* header = today().header(g);
+        ASSERT_EQ(header->gridToday->childCount(), perGroup) << g;
+        for (int i = 0; i < perGroup; ++i) {
+            EXPECT_EQ(header->row(i)->TodayTip->Id, 100 * g + i) << g << "/" << i;
+            EXPECT_EQ(header->row(i)->sprBg->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe);
+            EXPECT_EQ(header->gridToday->childAt(i)->dragTarget(), today().Scroll);
+        }
+    }
+    EXPECT_FALSE(today().header(groups - 1)->gridToday->visible());
+    EXPECT_TRUE(today().header(0)->gridToday->visible());
+}
+
+// A new list while rows of the old one wait: the old rows never come, the new list's come once.
+TEST_F(TodayFixture, ANewListDropsTheRowsStillWaitingOfTheOldOne) {
+    std::string data = "{";
+    for (int g = 0; g < 4; ++g) data += (g ? "," : "") + group("k" + std::to_string(g), tipsOf("Old", 20, 100 * g));
+    init(data + "}");
+    ASSERT_TRUE(today().rowsPending());
+    t.time.advance(PanelToday::kLaterRowsMs / 2);
+    init("{" + group("A", tipsOf("New", 30, 1)) + "," + group("B", tipsOf("New", 20, 50)) + "}");
+    ASSERT_EQ(table()->childCount(), 2);
+    EXPECT_EQ(today().header(1)->gridToday->childCount(), 0);
+    t.time.advance(PanelToday::kLaterRowsMs / 2);  // the old list's wait is over: nothing comes
+    EXPECT_EQ(today().header(1)->gridToday->childCount(), 0);
+    t.time.advance(PanelToday::kLaterRowsMs);
+    ASSERT_EQ(table()->childCount(), 2);
+    EXPECT_EQ(today().header(0)->gridToday->childCount(), 30);
+    ASSERT_EQ(today().header(1)->gridToday->childCount(), 20);
+    EXPECT_EQ(today().header(1)->row(0)->TodayTip->Id, 50);
+    // An empty list leaves nothing waiting.
+    init("{" + group("A", tipsOf("X", 30, 1)) + "," + group("B", tipsOf("X", 1, 90)) + "}");
+    ASSERT_TRUE(today().rowsPending());
+    today().Init(std::nullopt);
+    EXPECT_FALSE(today().rowsPending());
+    t.time.advance(PanelToday::kLaterRowsMs);
+    EXPECT_EQ(table()->childCount(), 0);
+}
+
 TEST_F(TodayFixture, EmptyAndNullGroupsLeaveNoHeader) {
     init("{" + group("A", tipsOf("A", 1, 1)) + "," + group("B", {}) + ",\"C\":null," + group("D", tipsOf("D", 2, 5)) + "}");
     ASSERT_EQ(table()->childCount(), 2);

@@ -213,16 +213,18 @@ void PanelChat::Init(const std::optional<std::vector<ItemChat>>& list) {
         for (size_t i = skip; i < list->size(); ++i) AddRow((*list)[i]);
     }
     btnSend->setEnabled(true);
-    // What the user is writing stays (a list comes after every reconnection, and may come while the
-    // user types); only a put-back copy of an unconfirmed message leaves, to come back below unless
-    // the list shows it. (While unconfirmed_ is kept the input holds nothing else: an edit forgets it.)
-    if (!unconfirmed_.isEmpty()) input->setText(QString());
+    // What the user is writing stays: a list comes after every reconnection, and may come while the
+    // user types.
     RestoreUnconfirmed(list);
     WaitAndPrint();
 }
 
+// A message sent but not confirmed comes back into the input, unless the list shows it arrived.
+// Only a put-back copy of it is replaced: while unconfirmed_ is kept the input holds nothing else
+// (an edit forgets it), and anything else in the input is the user's own writing and stays.
 void PanelChat::RestoreUnconfirmed(const std::optional<std::vector<ItemChat>>& list) {
     if (unconfirmed_.isEmpty()) return;
+    input->setText(QString());
     if (!app_.UserInfo || app_.UserInfo->Id != unconfirmedBy_) {
         unconfirmed_.clear();
         return;
@@ -372,8 +374,7 @@ void PanelChat::OnError(const QString& error) {
     app_.ShowChatTab();
     Show();
     btnSend->setEnabled(true);
-    input->setText(QString());
-    RestoreUnconfirmed(std::nullopt);
+    RestoreUnconfirmed(std::nullopt);  // what the user was writing stays for the next try
     app_.PanelLoading->hide();
     // The room is empty and has no connection until the user opens it again: say so, and offer it.
     ConnectionFailed->show();

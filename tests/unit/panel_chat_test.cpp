@@ -517,7 +517,7 @@ TEST_F(PanelChatTest, AConnectionErrorLeavesAnEmptyRoomWithoutConnection) {
     EXPECT_TRUE(chat().shown());
     EXPECT_EQ(chat().rowCount(), 0);
     EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
-    EXPECT_EQ(w("PanelChat/input")->text(), QString());
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("half")) << "what the user was writing is not lost";
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T("SocketFailed")) << "the user is told the room has no connection";
     EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
@@ -741,7 +741,7 @@ TEST_F(PanelChatTest, AnAcknowledgedMessageIsNotPutBack) {
 struct KeptTextCase {
     const char* what;
     std::function<void(PanelChatTest&)> between;  // after the send, before the connection error
-    const char* input;                              // in the input after the error
+    const char* input;                              // in the input after the error (what the user wrote stays)
 };
 
 class PanelChatKeptText : public PanelChatTest, public ::testing::WithParamInterface<KeptTextCase> {};
@@ -771,7 +771,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptTextCase{"own_other_words_come_back",
                      [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "earlier"}})); }, "hello"},
         KeptTextCase{"user_edits_the_input",
-                     [](PanelChatTest& f) { f.t.find(QStringLiteral("PanelChat/input"))->type(QStringLiteral("hel")); }, ""}),
+                     [](PanelChatTest& f) { f.t.find(QStringLiteral("PanelChat/input"))->type(QStringLiteral("hel")); }, "hel"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The connection dropped and came back by itself (no connection error): the list it brings does not

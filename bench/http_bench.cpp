@@ -7,6 +7,7 @@
 #include "platform/qt_http.h"
 #include "platform/qt_platform.h"
 #include "platform/record.h"
+#include "view_harness.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,26 +15,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <malloc.h>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
 
-// VmRSS or VmHWM of this process in MiB.
-double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
-    return -1;
-}
-
-void resetPeak() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using md::bench::resetPeak;
+using md::bench::statusMiB;
 
 const char* kindName(md::AnswerKind k) {
     using K = md::AnswerKind;

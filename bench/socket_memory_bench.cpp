@@ -20,29 +20,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <malloc.h>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 namespace {
 
+using md::bench::resetPeak;
+using md::bench::statusMiB;
 using md::waitFor;
-
-// VmRSS or VmHWM of this process in MiB.
-double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
-    return -1;
-}
-
-void resetPeak() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // What became of a message, as its RESULT figure.
 enum Outcome { Delivered = 0, DroppedLinkUp = 1, ClosedAndReconnected = 2, Nothing = 3 };

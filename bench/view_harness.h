@@ -56,6 +56,10 @@ private:
 
 // The process's resident memory.
 double rssMiB();
+// VmRSS or VmHWM (the peak) of this process in MiB, from /proc/self/status.
+double statusMiB(const char* field);
+// Gives freed memory back and restarts the peak (VmHWM) from the resident memory now.
+void resetPeak();
 double percentile(std::vector<double> v, double p);
 
 // Figures a fresh process hands to the one that started it: a line "RESULT" and the numbers.

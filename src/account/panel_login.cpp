@@ -278,7 +278,17 @@ void PanelLogin::GetTipHome() {
     if (!app_.HomeShowsKeptList()) app_.PanelLoading->show();
     Endpoint e = Endpoint::get(QStringLiteral("api/match/tiplimit"));
     app_.LogEvent(QStringLiteral("GetTipHome"));
-    app_.api().send(e, [this](const Answer& a) { OnHomeFinished(a); });
+    // Only the latest request's answer counts: an earlier one still out (the back key pressed while
+    // home loads, a log-in after a list asked for without it) would show home again once the user
+    // has gone on to another screen, or show the list of an account no longer logged in.
+    const uint64_t request = ++homeRequest_;
+    app_.api().send(e, [this, request](const Answer& a) {
+        if (request != homeRequest_) {
+            if (a.kind != AnswerKind::Pending) app_.platform().log.debug(QStringLiteral("Home list of an earlier request dropped"));
+            return;
+        }
+        OnHomeFinished(a);
+    });
 }
 
 void PanelLogin::OnHomeFinished(const Answer& a) {

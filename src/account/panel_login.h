@@ -50,6 +50,8 @@ private:
     void RememberCredentials(const QString& user, const QString& password);
 
     bool keystoreNoticeShown_ = false;
+    // The home list asked for last: only its answer shows home (see GetTipHome).
+    uint64_t homeRequest_ = 0;
 };
 
 }  // namespace md

@@ -94,6 +94,12 @@ public:
     // Forgets the answers scripted for a path, so the next call scripts it anew.
     void forget(const QString& path) { script_.erase(path); }
 
+    // Answers the oldest request still waiting; false when none waits.
+    bool answerNext() {
+        if (pendingIndex_ >= sent.size()) return false;
+        answerAt(pendingIndex_++);
+        return true;
+    }
     // Answers every request still waiting, in the order they were sent.
     void flush() {
         while (pendingIndex_ < sent.size()) answerAt(pendingIndex_++);

@@ -140,6 +140,30 @@ TEST(BackKey, AwayFromHomeRefreshesTheHomeList) {
     EXPECT_TRUE(t.find("PanelLogin")->visible()) << "nothing is hidden before the answer";
 }
 
+// The back key while the home list loads asks for it once more. The first answer shows home and
+// takes the overlay away; a user who goes on to the chat room meanwhile stays there when the second
+// answer comes.
+TEST(BackKey, WhileHomeLoadsTheLaterAnswerDoesNotTakeTheUserBackHome) {
+    TestApp t;
+    t.logIn();
+    t.http.answer("api/match/tiplimit", 200, homeOk);
+    t.http.ok("api/app/getversion", R"({"version":""})");
+    t.http.ok("api/app/gettextwarning", R"("")");
+    t.http.immediate = false;
+    t.app().HomePanelClick();
+    t.app().OnBackKey();
+    ASSERT_EQ(t.http.count("api/match/tiplimit"), 2);
+    while (t.http.answerNext() && t.loading()) {}
+    ASSERT_TRUE(t.find("PanelHome")->visible());
+    ASSERT_FALSE(t.loading());
+    t.app().OpenChat();
+    ASSERT_TRUE(t.find("PanelChat")->visible());
+    t.http.flush();
+    EXPECT_EQ(t.http.count("api/match/tiplimit"), 2);
+    EXPECT_TRUE(t.find("PanelChat")->visible()) << "the room the user opened stays on screen";
+    EXPECT_FALSE(t.find("PanelHome")->visible());
+}
+
 TEST(BackKey, OnHomeAsksToQuitAndItsMainButtonQuits) {
     TestApp t;
     t.http.answer("api/match/tiplimit", 200, homeOk);

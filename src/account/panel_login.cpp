@@ -282,21 +282,22 @@ void PanelLogin::GetTipHome() {
     // home loads, a log-in after a list asked for without it) would show home again once the user
     // has gone on to another screen, or show the list of an account no longer logged in.
     const uint64_t request = ++homeRequest_;
-    app_.api().send(e, [this, request](const Answer& a) {
+    const uint64_t opened = app_.BarScreensOpened;
+    app_.api().send(e, [this, request, opened](const Answer& a) {
         if (request != homeRequest_) {
             if (a.kind != AnswerKind::Pending) app_.platform().log.debug(QStringLiteral("Home list of an earlier request dropped"));
             return;
         }
-        OnHomeFinished(a);
+        OnHomeFinished(a, app_.BarScreensOpened != opened);
     });
 }
 
-void PanelLogin::OnHomeFinished(const Answer& a) {
+void PanelLogin::OnHomeFinished(const Answer& a, bool userMovedOn) {
     if (a.kind == AnswerKind::Pending) return;
     bool shown = false;
     if (a.ok()) {
         app_.Guard([&] {
-            app_.ShowHomeTips(a.data());
+            app_.ShowHomeTips(a.data(), userMovedOn);
             if (app_.PanelQuaTang->IsActive) {
                 app_.PanelQuaTang->IsActive = false;
                 app_.PanelQuaTang->Show();
@@ -308,16 +309,17 @@ void PanelLogin::OnHomeFinished(const Answer& a) {
         // 204, 304: an answer without the list is no list either.
         app_.PanelLoading->hide();
         app_.Notice(QT_TRID_NOOP("Unreadable"));
-    } else if (app_.ShowKeptList(KeptList::Home, a)) {
+    } else if (!userMovedOn && app_.ShowKeptList(KeptList::Home, a)) {
         // No server: the list the device kept, marked offline.
         shown = true;
     } else {
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
     }
-    // Whatever went wrong, the user is left on the home screen: its last rows, or its empty state
-    // with a way to try again. A refused token has already led to the log-in screen.
+    // Whatever went wrong, the user is left on the home screen (unless they went on to another one
+    // meanwhile): its last rows, or its empty state with a way to try again. A refused token has
+    // already led to the log-in screen.
     if (!shown && a.kind != AnswerKind::Unauthorized) {
-        app_.ShowHomeAfterFailure();
+        app_.ShowHomeAfterFailure(userMovedOn);
         app_.PanelLoading->hide();
     }
     app_.DailyVersionCheck();

@@ -40,7 +40,8 @@ public:
 
     // `onAccepted` runs when the server accepts the log-in (a registration remembers its credentials).
     void OnLoginFinished(const Answer& answer, const std::function<void()>& onAccepted = {});
-    void OnHomeFinished(const Answer& answer);
+    // `userMovedOn`: the user opened another screen with the bar after the list was asked for.
+    void OnHomeFinished(const Answer& answer, bool userMovedOn);
 
 private:
     void UpdateDeviceId();

@@ -113,6 +113,7 @@ void AppController::HideAllPanel() {
 }
 
 void AppController::showWithBar(Screen* screen) {
+    if (screen != PanelHome) ++BarScreensOpened;
     HideAllPanel();
     PanelMain->Show();
     screen->Show();
@@ -152,12 +153,14 @@ void AppController::OnBackKey() {
     LoginNotice()->Ask(T(QT_TRID_NOOP("Quit")), [this] { CloseApp(); }, T(QT_TRID_NOOP("Exit")));
 }
 
-void AppController::ShowHomeTips(const Json& tips) {
-    // Over the kept list the refresh ran without the overlay, so the user may have gone on to
-    // another screen or opened a panel over home meanwhile: the list is brought up to date where it
-    // stands, without a screen change that would call them back or close the panel.
+void AppController::ShowHomeTips(const Json& tips, bool userMovedOn) {
+    // Over the kept list the refresh ran without the overlay, and the overlay of any refresh may
+    // have gone with another request's answer, so the user may have gone on to another screen or
+    // opened a panel over home meanwhile: the list is brought up to date where it stands, without a
+    // screen change that would call them back or close the panel.
     const QString onView = VisibleScreen();
-    if (offline().shownFromDevice(KeptList::Home) && !onView.isEmpty() && onView != PanelLogin->panel()->name()) {
+    if ((userMovedOn || offline().shownFromDevice(KeptList::Home)) && !onView.isEmpty() &&
+        onView != PanelLogin->panel()->name()) {
         PanelHome->Init(tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips)));
         PanelMain->BtnLogin->setVisible(!IsLogin);
     } else {
@@ -173,8 +176,8 @@ void AppController::showHomeList(const Json& tips) {
     showHomeWithBar();
 }
 
-void AppController::ShowHomeAfterFailure() {
-    showHomeWithBar();
+void AppController::ShowHomeAfterFailure(bool userMovedOn) {
+    if (!userMovedOn) showHomeWithBar();
     PanelHome->ShowRefreshFailed();
     KeptListNotRefreshed(KeptList::Home);
 }

@@ -25,8 +25,8 @@ public:
     void HomePanelClick() override;
     void OnBackKey() override;
 
-    void ShowHomeTips(const Json& tips) override;
-    void ShowHomeAfterFailure() override;
+    void ShowHomeTips(const Json& tips, bool userMovedOn) override;
+    void ShowHomeAfterFailure(bool userMovedOn) override;
     void RefreshHome() override;
     QString VisibleScreen() const override;
     bool DeadEnd() const override;

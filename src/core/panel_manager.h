@@ -91,6 +91,9 @@ public:
     QString DeviceId;
     bool IsLogin = false;
     bool IsVietNamese = false;
+    // Counts the screens other than home the user opened with the bar: a home answer asked for
+    // before the latest of them leaves the user where they went (see ShowHomeTips).
+    uint64_t BarScreensOpened = 0;
     QString url;
     QString urlChat;
     QString Urlemail;
@@ -140,11 +143,12 @@ public:
     virtual void HomePanelClick() = 0;
 
     // Between the parts: one part's screen asking for another part's.
-    // The home list from the tips answer's `data`, shown with the bar on its home tab.
-    virtual void ShowHomeTips(const Json& tips) = 0;
+    // The home list from the tips answer's `data`, shown with the bar on its home tab; brought up
+    // to date where it stands when the user has gone on to another screen since it was asked for.
+    virtual void ShowHomeTips(const Json& tips, bool userMovedOn) = 0;
     // A home refresh failed: the home screen with the bar all the same, its last rows or, without
-    // any, its empty state with a way to try again.
-    virtual void ShowHomeAfterFailure() = 0;
+    // any, its empty state with a way to try again (only marked so when the user has moved on).
+    virtual void ShowHomeAfterFailure(bool userMovedOn) = 0;
     // The home refresh (the empty home screen's "Try again").
     virtual void RefreshHome() = 0;
     // The account menu and the history header show the held account record.

@@ -164,6 +164,36 @@ TEST(BackKey, WhileHomeLoadsTheLaterAnswerDoesNotTakeTheUserBackHome) {
     EXPECT_FALSE(t.find("PanelHome")->visible());
 }
 
+// The one home request's overlay can go with another request's answer (a failed fetch of another
+// tab), so the bar takes the user on while home still loads: its answer, good or bad, must not call
+// them back. A good list still brings the home rows up to date for when they come back.
+TEST(HomeAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+        bool rowsUpdated;
+    };
+    const std::string list = R"({"status_code":"00","data":[)" + tipJson(7, 0, 0) + "]}";
+    for (const Case& c : {Case{"list", 200, list, true}, Case{"server error", 500, "", false}}) {
+        TestApp t;
+        t.logIn();
+        t.http.answer("api/match/tiplimit", c.status, c.body);
+        t.http.ok("api/app/getversion", R"({"version":""})");
+        t.http.ok("api/app/gettextwarning", R"("")");
+        t.http.immediate = false;
+        t.app().HomePanelClick();
+        t.app().PanelLoading->hide();  // another answer took the overlay down
+        t.app().OpenChat();
+        ASSERT_TRUE(t.find("PanelChat")->visible()) << c.what;
+        t.http.flush();
+        EXPECT_TRUE(t.find("PanelChat")->visible()) << c.what << ": the room the user opened stays on screen";
+        EXPECT_FALSE(t.find("PanelHome")->visible()) << c.what;
+        EXPECT_EQ(t.app().PanelHome->row(0) != nullptr, c.rowsUpdated) << c.what;
+        EXPECT_FALSE(t.app().DeadEnd()) << c.what;
+    }
+}
+
 TEST(BackKey, OnHomeAsksToQuitAndItsMainButtonQuits) {
     TestApp t;
     t.http.answer("api/match/tiplimit", 200, homeOk);

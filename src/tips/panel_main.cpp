@@ -76,8 +76,13 @@ void PanelMain::FetchToday(int ordering, bool quiet) {
     BtnToday->setOn(true);
     if (quiet) app_.PanelToday->Status.Updating();
     else app_.PanelLoading->show();
+    // An answer that comes after the user opened another screen with the bar updates the list
+    // without calling them back, as a refresh does.
+    const uint64_t opened = app_.BarScreensOpened;
     app_.api().send(Endpoint::get(QStringLiteral("api/match/gettiptoday?ordering=") + QString::number(ordering)),
-                    [this, ordering, quiet](const Answer& a) { OnTodayRequestFinished(a, ordering, quiet); });
+                    [this, ordering, quiet, opened](const Answer& a) {
+                        OnTodayRequestFinished(a, ordering, quiet || app_.BarScreensOpened != opened);
+                    });
     app_.LogEvent(ordering == 1 ? QStringLiteral("TodayClick_League") : QStringLiteral("TodayClick_Time"));
     ConfgBotom(1);
 }
@@ -107,9 +112,10 @@ void PanelMain::FetchSuperTips(bool quiet) {
     if (quiet) app_.PanelSuperTip->Status.Updating();
     else app_.PanelLoading->show();
     const int store = 1;
+    const uint64_t opened = app_.BarScreensOpened;  // as for today's tips
     app_.api().send(
         Endpoint::get(QStringLiteral("api/match/gettiphot?store=") + QString::number(store) + QStringLiteral("&is_global=1")),
-        [this, quiet](const Answer& a) { OnSuperTipRequestFinished(a, quiet); });
+        [this, quiet, opened](const Answer& a) { OnSuperTipRequestFinished(a, quiet || app_.BarScreensOpened != opened); });
     app_.LogEvent(QStringLiteral("SuperTipClick"));
 }
 

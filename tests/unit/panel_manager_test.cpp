@@ -2,8 +2,11 @@
 #include "core/panel_popup.h"
 #include "fakes/fake_platform.h"
 #include "tips/panel_home.h"
+#include "unit/tip_rows.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace md;
 
@@ -164,32 +167,49 @@ TEST(BackKey, WhileHomeLoadsTheLaterAnswerDoesNotTakeTheUserBackHome) {
     EXPECT_FALSE(t.find("PanelHome")->visible());
 }
 
-// The one home request's overlay can go with another request's answer (a failed fetch of another
-// tab), so the bar takes the user on while home still loads: its answer, good or bad, must not call
-// them back. A good list still brings the home rows up to date for when they come back.
-TEST(HomeAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
+// A list's overlay can go with another request's answer (a failed fetch of another tab), so the
+// bar takes the user on while a list still loads: its answer, good or bad, must not call them back.
+// A good list still brings its screen up to date for when they come back.
+TEST(ListAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
     struct Case {
         const char* what;
+        const char* path;
+        std::function<void(TestApp&)> ask;
+        const char* screen;
         int status;
         std::string body;
-        bool rowsUpdated;
+        std::function<bool(TestApp&)> updated;
     };
-    const std::string list = R"({"status_code":"00","data":[)" + tipJson(7, 0, 0) + "]}";
-    for (const Case& c : {Case{"list", 200, list, true}, Case{"server error", 500, "", false}}) {
+    const std::string home = R"({"status_code":"00","data":[)" + tipJson(7, 0, 0) + "]}";
+    const std::string today = R"({"status_code":"00","data":{"1":[)" + test::todayTipJson(7, "League") + "]}}";
+    const std::string super = R"({"status_code":"00","data":[)" + test::superTipJson(7) + "]}";
+    const auto homeRows = [](TestApp& t) { return t.app().PanelHome->row(0) != nullptr; };
+    const auto todayRows = [](TestApp& t) { return t.find("PanelToday/tableToday")->children().size() > 0; };
+    const auto superRows = [](TestApp& t) { return t.find("PanelSuperTip/ScrollTip/GridTip")->children().size() > 0; };
+    const auto none = [](TestApp&) { return false; };
+    const auto askHome = [](TestApp& t) { t.app().HomePanelClick(); };
+    const auto askToday = [](TestApp& t) { t.find("PanelMain/BtnToday")->tap(); };
+    const auto askSuper = [](TestApp& t) { t.find("PanelMain/BtnTips")->tap(); };
+    for (const Case& c : {Case{"home list", "api/match/tiplimit", askHome, "PanelHome", 200, home, homeRows},
+                          Case{"home failure", "api/match/tiplimit", askHome, "PanelHome", 500, "", none},
+                          Case{"today list", "api/match/gettiptoday", askToday, "PanelToday", 200, today, todayRows},
+                          Case{"today failure", "api/match/gettiptoday", askToday, "PanelToday", 500, "", none},
+                          Case{"super tips", "api/match/gettiphot", askSuper, "PanelSuperTip", 200, super, superRows}}) {
         TestApp t;
         t.logIn();
-        t.http.answer("api/match/tiplimit", c.status, c.body);
+        t.http.answer(c.path, c.status, c.body);
         t.http.ok("api/app/getversion", R"({"version":""})");
         t.http.ok("api/app/gettextwarning", R"("")");
         t.http.immediate = false;
-        t.app().HomePanelClick();
+        c.ask(t);
+        ASSERT_EQ(t.http.count(c.path), 1) << c.what;
         t.app().PanelLoading->hide();  // another answer took the overlay down
         t.app().OpenChat();
         ASSERT_TRUE(t.find("PanelChat")->visible()) << c.what;
         t.http.flush();
         EXPECT_TRUE(t.find("PanelChat")->visible()) << c.what << ": the room the user opened stays on screen";
-        EXPECT_FALSE(t.find("PanelHome")->visible()) << c.what;
-        EXPECT_EQ(t.app().PanelHome->row(0) != nullptr, c.rowsUpdated) << c.what;
+        EXPECT_FALSE(t.find(c.screen)->visible()) << c.what;
+        EXPECT_EQ(c.updated(t), c.status == 200) << c.what << ": a list updates its screen where it stands";
         EXPECT_FALSE(t.app().DeadEnd()) << c.what;
     }
 }

@@ -36,8 +36,8 @@ BaseScreen {
             width: 14; height: parent.height
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#50000000" }
-                GradientStop { position: 1; color: "#00000000" }
+                GradientStop { position: 0; color: Theme.headerShade }
+                GradientStop { position: 1; color: "transparent" }
             }
         }
 
@@ -47,7 +47,7 @@ BaseScreen {
             width: parent.width
             height: headColumn.implicitHeight + 48
             gradient: Gradient {
-                GradientStop { position: 0; color: "#16432F" }
+                GradientStop { position: 0; color: Theme.headerGlow }
                 GradientStop { position: 1; color: Theme.surface }
             }
 
@@ -71,7 +71,7 @@ BaseScreen {
                             width: 60; height: 60; radius: 30
                             color: texture ? texture.color : Theme.accent
                             visible: texture ? texture.visible : true
-                            border.color: "#40FFFFFF"
+                            border.color: Theme.avatarRing
                             border.width: 2
                             AppText {
                                 anchors.centerIn: parent
@@ -80,7 +80,7 @@ BaseScreen {
                                 font.weight: Font.Bold
                                 color: Theme.textOn(avatar.color)
                                 style: Text.Raised
-                                styleColor: "#40000000"
+                                styleColor: Theme.textShadow
                             }
                         }
                         Column {
@@ -147,14 +147,14 @@ BaseScreen {
                                     Rectangle {
                                         visible: vipBox.badge ? vipBox.badge.visible : false
                                         width: vipCaption.implicitWidth + 12; height: 16; radius: 8
-                                        color: "#7C3AED"
+                                        color: Theme.vip
                                         AppText {
                                             id: vipCaption
                                             anchors.centerIn: parent
                                             text: "VIP"
                                             font.pixelSize: 10
                                             font.weight: Font.Bold
-                                            color: "white"
+                                            color: Theme.textOnFill
                                         }
                                     }
                                     AppText { text: qsTrId("VipUntil"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
@@ -166,7 +166,7 @@ BaseScreen {
                                     text: vipDate ? vipDate.text : ""
                                     font.pixelSize: Theme.sizeSmall
                                     font.weight: Font.DemiBold
-                                    color: "#C4B5FD"
+                                    color: Theme.vipText
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: 9
                                 }
@@ -264,8 +264,8 @@ BaseScreen {
                 caption: qsTrId("LogOut")
                 iconName: "logout"
                 fill: "transparent"
-                borderColor: "#7F1D1D"
-                captionColor: "#FCA5A5"
+                borderColor: Theme.dangerBorder
+                captionColor: Theme.dangerText
             }
             AppText {
                 property Widget email: screen.w("lblEmail")

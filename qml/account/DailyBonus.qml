@@ -25,11 +25,11 @@ BaseScreen {
             anchors.horizontalCenter: giftDisc.horizontalCenter
             anchors.verticalCenter: giftDisc.verticalCenter
             width: 116; height: 116; radius: 58
-            color: "#14F5B83D"
+            color: Theme.goldHaloOuter
             Rectangle {
                 anchors.centerIn: parent
                 width: 100; height: 100; radius: 50
-                color: "#1CF5B83D"
+                color: Theme.goldHaloInner
             }
         }
         Rectangle {
@@ -38,15 +38,15 @@ BaseScreen {
             y: 34
             width: 84; height: 84; radius: 42
             gradient: Gradient {
-                GradientStop { position: 0; color: "#FFD166" }
-                GradientStop { position: 1; color: "#F59E0B" }
+                GradientStop { position: 0; color: Theme.goldLight }
+                GradientStop { position: 1; color: Theme.goldDeep }
             }
             Icon {
                 anchors.centerIn: parent
                 width: 46; height: 46
                 stroke: 2.2
                 name: "gift"
-                color: "#3B2300"
+                color: Theme.textOnGold
             }
         }
         AppText {
@@ -83,7 +83,7 @@ BaseScreen {
             Repeater {
                 model: [
                     { block: "TienBlock", label: "lblTien", icon: "coin", tint: Theme.gold },
-                    { block: "VipBlock", label: "lblVip", icon: "crown", tint: "#C084FC" }
+                    { block: "VipBlock", label: "lblVip", icon: "crown", tint: Theme.vipTint }
                 ]
                 Rectangle {
                     id: bonus
@@ -128,7 +128,7 @@ BaseScreen {
             width: parent.width - 48
             caption: qsTrId("Close")
             fill: Theme.gold
-            captionColor: "#3B2300"
+            captionColor: Theme.textOnGold
         }
     }
 }

@@ -12,7 +12,7 @@ BaseScreen {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#123A2C" }
+            GradientStop { position: 0; color: Theme.loginGlow }
             GradientStop { position: 0.32; color: Theme.bgTop }
             GradientStop { position: 1; color: Theme.bg }
         }
@@ -23,16 +23,16 @@ BaseScreen {
         opacity: 0.07
         Rectangle {
             width: 260; height: 260; radius: 130
-            color: "transparent"; border.color: "white"; border.width: 2
+            color: "transparent"; border.color: Theme.pitchLine; border.width: 2
             anchors.horizontalCenter: parent.horizontalCenter
             y: -150
         }
-        Rectangle { width: parent.width; height: 2; color: "white"; y: -20 }
+        Rectangle { width: parent.width; height: 2; color: Theme.pitchLine; y: -20 }
     }
 
     IconButton {
         iconName: "back"
-        fill: "#33FFFFFF"
+        fill: Theme.glass
         anchors.left: parent.left
         anchors.leftMargin: 12
         y: 14
@@ -62,7 +62,7 @@ BaseScreen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 64; height: 64; radius: 20
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "#34D399" }
+                        GradientStop { position: 0; color: Theme.accentLight }
                         GradientStop { position: 1; color: Theme.accentDark }
                     }
                     Icon {
@@ -70,7 +70,7 @@ BaseScreen {
                         width: 40; height: 40
                         stroke: 1.6
                         name: "ball"
-                        color: "white"
+                        color: Theme.textOnFill
                     }
                 }
                 AppText {
@@ -140,7 +140,7 @@ BaseScreen {
                         caption: qsTrId("LoginFacebook")
                         iconName: "facebook"
                         fill: Theme.facebook
-                        captionColor: "white"
+                        captionColor: Theme.textOnFill
                     }
                 }
             }

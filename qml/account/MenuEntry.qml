@@ -40,7 +40,7 @@ Item {
         anchors.fill: parent
         Rectangle {
             anchors.fill: parent
-            color: "#FFFFFF"
+            color: Theme.pressTint
             opacity: area.pressed ? 0.05 : 0
         }
         Icon {

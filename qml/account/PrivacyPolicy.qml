@@ -35,7 +35,7 @@ BaseScreen {
             elide: Text.ElideNone
             verticalAlignment: Text.AlignTop
             lineHeight: 1.3
-            color: "#D5DEEA"
+            color: Theme.textBody
             font.pixelSize: Theme.sizeSmall + 1
             text: Bridge.policyText
         }

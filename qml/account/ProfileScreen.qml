@@ -53,7 +53,7 @@ BaseScreen {
                     property Widget texture: screen.w("txtAvatar")
                     width: 64; height: 64; radius: 32
                     color: texture ? texture.color : Theme.accent
-                    border.color: "#40FFFFFF"
+                    border.color: Theme.avatarRing
                     border.width: 2
                     AppText {
                         anchors.centerIn: parent
@@ -62,7 +62,7 @@ BaseScreen {
                         font.weight: Font.Bold
                         color: Theme.textOn(disc.color)
                         style: Text.Raised
-                        styleColor: "#40000000"
+                        styleColor: Theme.textShadow
                     }
                 }
                 Column {
@@ -135,14 +135,14 @@ BaseScreen {
                         Rectangle {
                             visible: vip.badge ? vip.badge.visible : false
                             width: vipCaption.implicitWidth + 12; height: 16; radius: 8
-                            color: "#7C3AED"
+                            color: Theme.vip
                             AppText {
                                 id: vipCaption
                                 anchors.centerIn: parent
                                 text: "VIP"
                                 font.pixelSize: 10
                                 font.weight: Font.Bold
-                                color: "white"
+                                color: Theme.textOnFill
                             }
                         }
                         AppText { text: qsTrId("VipUntil"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
@@ -152,7 +152,7 @@ BaseScreen {
                         text: value ? value.text : ""
                         font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
-                        color: "#C4B5FD"
+                        color: Theme.vipText
                     }
                 }
             }

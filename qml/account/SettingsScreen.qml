@@ -67,7 +67,7 @@ BaseScreen {
                                 anchors.fill: parent
                                 anchors.margins: 1
                                 radius: Theme.radius
-                                color: "#FFFFFF"
+                                color: Theme.pressTint
                                 opacity: rowArea.pressed ? 0.05 : 0
                             }
                             Column {
@@ -159,7 +159,7 @@ BaseScreen {
                                 anchors.fill: parent
                                 anchors.margins: 1
                                 radius: Theme.radius
-                                color: "#FFFFFF"
+                                color: Theme.pressTint
                                 opacity: reminderArea.pressed ? 0.05 : 0
                             }
                             AppText {

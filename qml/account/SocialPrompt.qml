@@ -27,7 +27,7 @@ Item {
                 Rectangle {
                     width: 40; height: 40; radius: 20
                     color: Theme.facebook
-                    Icon { anchors.centerIn: parent; width: 22; height: 22; name: "facebook"; color: "white" }
+                    Icon { anchors.centerIn: parent; width: 22; height: 22; name: "facebook"; color: Theme.textOnFill }
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -70,7 +70,7 @@ Item {
                     width: (parent.width - 12) / 2
                     height: 48
                     fill: Theme.facebook
-                    captionColor: "white"
+                    captionColor: Theme.textOnFill
                     caption: qsTrId("Login")
                     onTapped: Bridge.answerSocialPrompt(token.input.text)
                 }

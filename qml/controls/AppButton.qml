@@ -46,7 +46,7 @@ Item {
         Rectangle {  // press highlight
             anchors.fill: parent
             radius: parent.radius
-            color: "#FFFFFF"
+            color: Theme.pressTint
             opacity: area.pressed ? 0.12 : 0
         }
 

@@ -1,12 +1,12 @@
 import QtQuick
 
-// Every caption and server text: plain text only, the app's font and colours. The defaults are
-// Theme.qml's font, sizeBody and textPrimary, written out so that each text does not create a Theme.
+// Every caption and server text: plain text only, the app's font and colours (Theme's font, textPrimary;
+// sizeBody written out).
 Text {
     textFormat: Text.PlainText
-    font.family: "Noto Sans"
+    font.family: Theme.font
     font.pixelSize: 15
-    color: "#F4F7FB"
+    color: Theme.textPrimary
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

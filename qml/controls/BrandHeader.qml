@@ -15,7 +15,7 @@ Item {
         anchors.leftMargin: Theme.pad
         anchors.verticalCenter: parent.verticalCenter
         gradient: Gradient {
-            GradientStop { position: 0; color: "#34D399" }
+            GradientStop { position: 0; color: Theme.accentLight }
             GradientStop { position: 1; color: Theme.accentDark }
         }
         Icon {
@@ -23,7 +23,7 @@ Item {
             width: 26; height: 26
             stroke: 1.6
             name: "ball"
-            color: "white"
+            color: Theme.textOnFill
         }
     }
     Column {

@@ -1,12 +1,12 @@
 import QtQuick
 
-// A rounded dark card with a soft drop shadow.
+// A rounded card with a soft drop shadow.
 Item {
     id: card
     default property alias content: body.data
-    // Theme.qml's card, cardBorder and radius, written out so that each card does not create a Theme.
-    property color fill: "#16263F"
-    property color borderColor: "#22385A"
+    // Theme's card and cardBorder; its radius written out.
+    property color fill: Theme.card
+    property color borderColor: Theme.cardBorder
     property int radius: 14
     property bool shadow: true
 
@@ -16,7 +16,7 @@ Item {
         anchors.topMargin: 4; anchors.bottomMargin: -6
         anchors.leftMargin: 2; anchors.rightMargin: 2
         radius: card.radius + 2
-        color: "#000000"
+        color: Theme.shadow
         opacity: 0.28
     }
     Rectangle {
@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 2; anchors.bottomMargin: -3
         radius: card.radius + 1
-        color: "#000000"
+        color: Theme.shadow
         opacity: 0.22
     }
     Rectangle {

@@ -9,6 +9,6 @@ Rectangle {
     anchors.margins: -gap
     color: "transparent"
     border.width: 2
-    border.color: "#F4F7FB"
+    border.color: Theme.focusRing
     visible: control !== null && control.activeFocus
 }

@@ -7,7 +7,7 @@ import "IconIndex.js" as IconIndex
 Item {
     id: icon
     property string name: "home"
-    property color color: "white"
+    property color color: Theme.textOnFill
     property real stroke: 2
     property bool completed: false
     readonly property string file: IconIndex.file(name, width, height, stroke, color.toString())

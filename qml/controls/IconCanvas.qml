@@ -5,7 +5,7 @@ import QtQuick
 Canvas {
     id: icon
     property string name: "home"
-    property color color: "white"
+    property color color: Theme.textOnFill
     property real stroke: 2
     implicitWidth: 24
     implicitHeight: 24

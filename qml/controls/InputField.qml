@@ -54,7 +54,7 @@ Column {
             color: Theme.textPrimary
             placeholderTextColor: Theme.textMuted
             selectionColor: Theme.accentDark
-            selectedTextColor: "white"
+            selectedTextColor: Theme.textOnFill
             font.family: Theme.font
             font.pixelSize: Theme.sizeBody
             echoMode: field.password ? TextInput.Password : TextInput.Normal

@@ -12,9 +12,9 @@ Rectangle {
     width: row.implicitWidth + 24
     height: 30
     radius: height / 2
-    color: updating ? Theme.surfaceHigh : "#3A2A12"
+    color: updating ? Theme.surfaceHigh : Theme.offlineSurface
     border.width: 1
-    border.color: updating ? Theme.cardBorder : "#6B4E1E"
+    border.color: updating ? Theme.cardBorder : Theme.offlineBorder
 
     Row {
         id: row

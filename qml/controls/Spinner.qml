@@ -5,10 +5,10 @@ import QtQuick
 Item {
     id: spinner
     property color color: Theme.accent
-    property color track: "#33FFFFFF"
+    property color track: Theme.spinnerTrack
     property bool running: visible
     readonly property bool standard: width === 48 && height === 48
-                                     && Qt.colorEqual(color, Theme.accent) && Qt.colorEqual(track, "#33FFFFFF")
+                                     && Qt.colorEqual(color, Theme.accent) && Qt.colorEqual(track, Theme.spinnerTrack)
 
     width: 48; height: 48
 

@@ -3,8 +3,8 @@ import QtQuick
 // The spinner's arc, drawn on a canvas (Spinner shows a pre-rendered copy of the default one).
 Canvas {
     id: arc
-    property color color: "#22C55E"
-    property color track: "#33FFFFFF"
+    property color color: Theme.accent
+    property color track: Theme.spinnerTrack
     property real scaleFactor: 1
     antialiasing: true
     onColorChanged: requestPaint()

@@ -6,7 +6,7 @@ BaseScreen {
     id: loading
     panelName: "PanelLoading"
 
-    Mask { color: "#99050A12" }
+    Mask { color: Theme.scrim }
 
     Rectangle {
         anchors.centerIn: parent

@@ -63,8 +63,8 @@ BaseScreen {
                 width: Math.min(noteText.implicitWidth + 52, content.width)
                 height: 34
                 radius: 17
-                color: "#2A2410"
-                border.color: "#5C4A12"
+                color: Theme.warnSurface
+                border.color: Theme.warnBorder
                 Row {
                     id: noteRow
                     anchors.centerIn: parent

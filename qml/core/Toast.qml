@@ -23,7 +23,7 @@ BaseScreen {
         height: Math.max(44, label.implicitHeight + 20)
         radius: height / 2
         color: Theme.surfaceHigh
-        border.color: "#5C4A12"
+        border.color: Theme.warnBorder
         Accessible.role: Accessible.AlertMessage
         Accessible.name: toast.message
 

@@ -89,14 +89,14 @@ BaseScreen {
                 Rectangle {
                     visible: parent.badge ? parent.badge.visible : false
                     width: vipCaption.implicitWidth + 12; height: 16; radius: 8
-                    color: "#7C3AED"
+                    color: Theme.vip
                     anchors.verticalCenter: parent.verticalCenter
-                    AppText { id: vipCaption; anchors.centerIn: parent; text: "VIP"; font.pixelSize: 10; font.weight: Font.Bold; color: "white" }
+                    AppText { id: vipCaption; anchors.centerIn: parent; text: "VIP"; font.pixelSize: 10; font.weight: Font.Bold; color: Theme.textOnFill }
                 }
                 AppText {
                     property Widget value: parent.block ? parent.block.w("lblVip") : null
                     text: qsTrId("VipUntil") + " " + (value ? value.text : "")
-                    color: "#C4B5FD"
+                    color: Theme.vipText
                     font.pixelSize: Theme.sizeSmall
                 }
             }

@@ -72,7 +72,7 @@ Item {
                     visible: rowItem.admin
                     width: visible ? chipText.implicitWidth + 12 : 0
                     height: 16; radius: 8
-                    color: "#33FFC400"
+                    color: Theme.adminGlow
                     anchors.verticalCenter: otherName.verticalCenter
                     AppText {
                         id: chipText
@@ -99,7 +99,7 @@ Item {
                 radius: 14
                 color: rowItem.label("BgAdmin") ? rowItem.label("BgAdmin").color : Theme.card
                 border.width: 1
-                border.color: rowItem.admin ? "#80FFC400" : Theme.cardBorder
+                border.color: rowItem.admin ? Theme.adminBorder : Theme.cardBorder
                 AppText {
                     id: otherText
                     x: 12; y: 9
@@ -174,8 +174,8 @@ Item {
                 height: ownText.height + 18
                 radius: 14
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#1E7A4C" }
-                    GradientStop { position: 1; color: "#15603B" }
+                    GradientStop { position: 0; color: Theme.bubbleTop }
+                    GradientStop { position: 1; color: Theme.bubbleBottom }
                 }
                 AppText {
                     id: ownText
@@ -185,7 +185,7 @@ Item {
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     elide: Text.ElideNone
                     text: rowItem.textOf("lblContentMain")
-                    color: "white"
+                    color: Theme.textOnFill
                     lineHeight: 1.1
                 }
             }
@@ -205,7 +205,7 @@ Item {
         property Widget button: null
         property Widget caption: null
         property Widget count: null
-        readonly property color tint: caption ? caption.color : "#8798B5"
+        readonly property color tint: caption ? caption.color : Theme.textMuted
         width: likeRow.width
         height: 22
 

@@ -47,8 +47,8 @@ BaseScreen {
         height: screen.ticker && screen.ticker.visible ? 32 : 0
         visible: height > 0
         radius: 16
-        color: "#2A2410"
-        border.color: "#5C4A12"
+        color: Theme.warnSurface
+        border.color: Theme.warnBorder
         border.width: 1
         clip: true
 
@@ -62,7 +62,7 @@ BaseScreen {
             Text {
                 id: tickerText
                 textFormat: Text.PlainText
-                font.family: "Noto Sans"
+                font.family: Theme.font
                 font.pixelSize: 14
                 color: Theme.gold
                 anchors.verticalCenter: parent.verticalCenter
@@ -94,7 +94,7 @@ BaseScreen {
         Rectangle {   // the megaphone corner
             width: 32; height: parent.height
             radius: 16
-            color: "#3A3114"
+            color: Theme.warnSurfaceHigh
             Icon {
                 anchors.centerIn: parent
                 width: 16; height: 16
@@ -225,7 +225,7 @@ BaseScreen {
                 placeholderText: qsTrId("ChatHint")
                 Accessible.name: placeholderText
                 selectionColor: Theme.accentDark
-                selectedTextColor: "white"
+                selectedTextColor: Theme.textOnFill
                 font.family: Theme.font
                 font.pixelSize: Theme.sizeBody
                 maximumLength: 1000

@@ -39,8 +39,8 @@ Item {
         y: 6
         width: rowItem.width - 2 * Theme.pad
         height: body.height + 26
-        fill: rowItem.bg ? rowItem.bg.color : "#16263F"
-        borderColor: rowItem.newest ? "#2F7A4F" : "#22385A"
+        fill: rowItem.bg ? rowItem.bg.color : Theme.card
+        borderColor: rowItem.newest ? Theme.accentBorder : Theme.cardBorder
 
         Rectangle {   // the newest entry's stripe
             visible: rowItem.newest
@@ -88,21 +88,21 @@ Item {
                         Item {    // win: a tick
                             anchors.fill: parent
                             visible: rowItem.result === "win"
-                            Rectangle { x: 7; y: 14; width: 7; height: 3; radius: 1.5; rotation: 45; color: "white" }
-                            Rectangle { x: 10; y: 12; width: 12; height: 3; radius: 1.5; rotation: -50; color: "white" }
+                            Rectangle { x: 7; y: 14; width: 7; height: 3; radius: 1.5; rotation: 45; color: Theme.textOnFill }
+                            Rectangle { x: 10; y: 12; width: 12; height: 3; radius: 1.5; rotation: -50; color: Theme.textOnFill }
                         }
                         Item {    // lost: a cross
                             anchors.fill: parent
                             visible: rowItem.result === "Lost"
-                            Rectangle { anchors.centerIn: parent; width: 14; height: 3; radius: 1.5; rotation: 45; color: "white" }
-                            Rectangle { anchors.centerIn: parent; width: 14; height: 3; radius: 1.5; rotation: -45; color: "white" }
+                            Rectangle { anchors.centerIn: parent; width: 14; height: 3; radius: 1.5; rotation: 45; color: Theme.textOnFill }
+                            Rectangle { anchors.centerIn: parent; width: 14; height: 3; radius: 1.5; rotation: -45; color: Theme.textOnFill }
                         }
                         Column {  // draw: an equals sign
                             anchors.centerIn: parent
                             visible: rowItem.result === "draw"
                             spacing: 3
-                            Rectangle { width: 12; height: 3; radius: 1.5; color: "#3A2A05" }
-                            Rectangle { width: 12; height: 3; radius: 1.5; color: "#3A2A05" }
+                            Rectangle { width: 12; height: 3; radius: 1.5; color: Theme.textOnGold }
+                            Rectangle { width: 12; height: 3; radius: 1.5; color: Theme.textOnGold }
                         }
                     }
 
@@ -114,7 +114,7 @@ Item {
                             radius: 14
                             color: "transparent"
                             border.width: 2.5
-                            border.color: rowItem.turning ? "#2F7A4F" : "#2A4166"
+                            border.color: rowItem.turning ? Theme.accentBorder : Theme.fieldBorder
                         }
                         Rectangle {   // the ball in the middle
                             anchors.centerIn: parent
@@ -165,7 +165,7 @@ Item {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#22344F"
+                color: Theme.divider
             }
 
             Item {
@@ -178,7 +178,7 @@ Item {
                     anchors.rightMargin: 12
                     textFormat: Text.PlainText
                     text: rowItem.oddsLabel ? rowItem.oddsLabel.text : ""
-                    color: "#DCE4F0"
+                    color: Theme.textBody
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
                     maximumLineCount: 6
@@ -191,8 +191,8 @@ Item {
                     width: Math.min(pickText.implicitWidth + 20, parent.width * 0.45)
                     height: 28
                     radius: 14
-                    color: "#1A3A2E"
-                    border.color: "#2F7A4F"
+                    color: Theme.accentSoft
+                    border.color: Theme.accentBorder
                     border.width: 1
                     AppText {
                         id: pickText

@@ -92,7 +92,7 @@ BaseScreen {
                             color: Theme.textPrimary
                             placeholderTextColor: Theme.textMuted
                             selectionColor: Theme.accentDark
-                            selectedTextColor: "white"
+                            selectedTextColor: Theme.textOnFill
                             font.family: Theme.font
                             font.pixelSize: Theme.sizeBody
                             placeholderText: screen.message ? screen.message.placeholder : ""

@@ -33,8 +33,8 @@ BaseScreen {
         height: 32
         width: Math.min(amountText.implicitWidth + 46, 150)
         radius: height / 2
-        color: "#2A2410"
-        border.color: "#5C4A12"
+        color: Theme.warnSurface
+        border.color: Theme.warnBorder
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTrId("Balance") + ": " + amount + " " + qsTrId("CoinUnit")
         Row {
@@ -71,8 +71,8 @@ BaseScreen {
             anchors.bottom: parent.top
             width: parent.width; height: 10
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00000000" }
-                GradientStop { position: 1; color: "#40000000" }
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.barShade }
             }
         }
         Rectangle { width: parent.width; height: 1; color: Theme.divider }

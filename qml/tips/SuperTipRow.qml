@@ -30,16 +30,16 @@ Item {
         y: 6
         width: rowItem.width - 2 * Theme.pad
         height: rowItem.height - 12
-        fill: rowItem.pinned ? "#1F2A3A" : "#16263F"
-        borderColor: rowItem.pinned ? "#8A6A2A" : "#22385A"
+        fill: rowItem.pinned ? Theme.pinnedCard : Theme.card
+        borderColor: rowItem.pinned ? Theme.goldBorder : Theme.cardBorder
 
         Rectangle {  // the pinned tip's warm glow along the top
             visible: rowItem.pinned
             anchors.fill: parent
             radius: 14
             gradient: Gradient {
-                GradientStop { position: 0; color: "#26F5B83D" }
-                GradientStop { position: 0.7; color: "#00F5B83D" }
+                GradientStop { position: 0; color: Theme.goldGlow }
+                GradientStop { position: 0.7; color: Theme.goldGlowEnd }
             }
         }
 
@@ -50,7 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 64; height: 64
             radius: 14
-            color: rowItem.pinned ? "#33F5B83D" : "#1B2D48"
+            color: rowItem.pinned ? Theme.goldSoft : Theme.surfaceHigh
             clip: true
             Accessible.role: Accessible.Graphic
             Accessible.name: rowItem.title !== "" ? rowItem.title : qsTrId("TabTips")
@@ -89,8 +89,8 @@ Item {
                 width: badge.implicitWidth + 14
                 height: 20
                 radius: 10
-                color: "#33F5B83D"
-                border.color: "#8A6A2A"
+                color: Theme.goldSoft
+                border.color: Theme.goldBorder
                 Row {
                     id: badge
                     anchors.centerIn: parent

@@ -25,7 +25,7 @@ Rectangle {
     width: 104
     height: 42
     radius: height / 2
-    color: background ? background.color : "#22C55E"
+    color: background ? background.color : Theme.accent
     scale: tapArea.pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 90 } }
 
@@ -42,8 +42,8 @@ Rectangle {
         anchors.fill: parent
         radius: parent.radius
         gradient: Gradient {
-            GradientStop { position: 0; color: "#18FFFFFF" }
-            GradientStop { position: 1; color: "#00FFFFFF" }
+            GradientStop { position: 0; color: Theme.sheen }
+            GradientStop { position: 1; color: Theme.sheenEnd }
         }
     }
     Rectangle {  // keyboard focus ring
@@ -52,7 +52,7 @@ Rectangle {
         anchors.margins: -3
         radius: height / 2
         color: "transparent"
-        border.color: "#F4F7FB"
+        border.color: Theme.focusRing
         border.width: 2
     }
     // "Free" or "See": one caption, only "Free" shrinks to fit.
@@ -67,7 +67,7 @@ Rectangle {
         fontSizeMode: action.free ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: 10
         // White on the free look's green is 3.9:1; the dark caption is 4.8:1 or more.
-        color: action.free ? "#0B1422" : "white"
+        color: action.free ? Theme.textOnLight : Theme.textOnFill
     }
     Row {
         anchors.centerIn: parent
@@ -76,7 +76,7 @@ Rectangle {
         Icon {
             width: 16; height: 16
             name: "coin"
-            color: "#F5B83D"
+            color: Theme.gold
             anchors.verticalCenter: parent.verticalCenter
         }
         Column {
@@ -88,13 +88,13 @@ Rectangle {
                 font.weight: Font.Bold
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
-                color: "white"
+                color: Theme.textOnFill
                 height: 18
             }
             AppText {
                 text: qsTrId("CoinUnit")
                 font.pixelSize: 10
-                color: "#E6FFFFFF"
+                color: Theme.textOnFillSoft
                 height: 12
             }
         }

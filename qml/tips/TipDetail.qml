@@ -71,8 +71,8 @@ BaseScreen {
                     anchors.left: parent.left; anchors.right: parent.right
                     height: 60; radius: Theme.radius
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "#3322C55E" }
-                        GradientStop { position: 1; color: "#0022C55E" }
+                        GradientStop { position: 0; color: Theme.accentGlow }
+                        GradientStop { position: 1; color: Theme.accentGlowEnd }
                     }
                 }
                 Column {
@@ -99,7 +99,7 @@ BaseScreen {
                             id: homeCol
                             width: (parent.width - 56) / 2
                             spacing: 8
-                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 40; name: "shield"; color: "#4F8EF7" }
+                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 40; name: "shield"; color: Theme.homeSide }
                             AppText {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
@@ -127,7 +127,7 @@ BaseScreen {
                             anchors.right: parent.right
                             width: (parent.width - 56) / 2
                             spacing: 8
-                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 40; name: "shield"; color: "#F2994A" }
+                            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 40; name: "shield"; color: Theme.awaySide }
                             AppText {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
@@ -166,7 +166,7 @@ BaseScreen {
                         width: (parent.width - 12) / 2
                         height: 104
                         fill: Theme.accentSoft
-                        borderColor: "#2A5A44"
+                        borderColor: Theme.accentBorderDim
                         Column {
                             x: 14; y: 14
                             width: parent.width - 28
@@ -216,7 +216,7 @@ BaseScreen {
                         text: screen.label("lblContent")
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
-                        color: "#D5DEEA"
+                        color: Theme.textBody
                         lineHeight: 1.3
                         verticalAlignment: Text.AlignTop
                     }

@@ -89,7 +89,7 @@ Item {
                 Icon {
                     width: 20; height: 20
                     name: "shield"
-                    color: "#4F8EF7"
+                    color: Theme.homeSide
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppText {
@@ -106,7 +106,7 @@ Item {
                 Icon {
                     width: 20; height: 20
                     name: "shield"
-                    color: "#F2994A"
+                    color: Theme.awaySide
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppText {

@@ -50,7 +50,7 @@ Item {
                 anchors.margins: 2
                 radius: 12
                 color: "transparent"
-                border.color: "#F4F7FB"
+                border.color: Theme.focusRing
                 border.width: 2
             }
             Rectangle {
@@ -81,7 +81,7 @@ Item {
                 width: Math.max(24, countText.implicitWidth + 12)
                 height: 22
                 radius: 11
-                color: "#1B2D48"
+                color: Theme.surfaceHigh
                 AppText {
                     id: countText
                     anchors.centerIn: parent

@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: rowItem.bg ? rowItem.bg.color : "#16263F"
+        color: rowItem.bg ? rowItem.bg.color : Theme.card
     }
 
     // Kick-off
@@ -60,8 +60,8 @@ Item {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        TeamLine { name: "lblHome"; dot: "#4F8EF7" }
-        TeamLine { name: "lblGuess"; dot: "#F2994A" }
+        TeamLine { name: "lblHome"; dot: Theme.homeSide }
+        TeamLine { name: "lblGuess"; dot: Theme.awaySide }
         Row {
             spacing: 6
             topPadding: 2
@@ -99,8 +99,8 @@ Item {
         width: Math.max(34, odds.implicitWidth + 12)
         height: 20
         radius: 6
-        color: line ? "#1A3A2E" : "#0F1B2E"
-        border.color: line ? "#2F7A4F" : "#2A4166"
+        color: line ? Theme.accentSoft : Theme.field
+        border.color: line ? Theme.accentBorder : Theme.fieldBorder
         border.width: 1
         AppText {
             id: odds

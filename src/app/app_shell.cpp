@@ -14,6 +14,7 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
 #include "platform/qt_translations.h"
+#include "platform/ui_font.h"
 #include "platform/window_fit.h"
 #include "tips/panel_home.h"
 #ifndef MATCHDAY_NO_DRIVER
@@ -109,7 +110,7 @@ int runMatchday(int argc, char** argv) {
     if (withWindow) fontList = std::jthread([] { QFontDatabase::families(); });
     // Emoji in names and chat messages come from the colour emoji font where the text font has no
     // glyph (on Android the system's fallback serves).
-    QFont::insertSubstitution(QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji"));
+    QFont::insertSubstitution(uiFontFamily(), QStringLiteral("Noto Color Emoji"));
 
     QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));

@@ -3,6 +3,7 @@
 #include "core/api.h"
 #include "core/panel_manager.h"
 #include "platform/log.h"
+#include "platform/ui_font.h"
 #include "realtime/chat_item.h"
 #include "realtime/pool_manager.h"
 #include "realtime/socket_screen.h"
@@ -62,7 +63,7 @@ const ScreenTable<PanelChat> PanelChat::table{"PanelChat", {
 }};
 
 QFont PanelChat::tickerFont() {
-    QFont f(QStringLiteral("Noto Sans"));
+    QFont f(uiFontFamily());
     f.setPixelSize(14);
     return f;
 }

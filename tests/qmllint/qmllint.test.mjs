@@ -109,3 +109,31 @@ BaseScreen {
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Colours come from Theme alone, so that its palettes restyle every screen: a colour written
+// anywhere else in qml/ (a hex text or a named colour) fails here, with where it stands.
+const colourLiteral = /"(#[0-9A-Fa-f]{3,8}|white|black|red|green|blue|yellow|gray|grey|orange|purple)"/g;
+
+function colourLiterals(files) {
+  return files.filter((f) => !f.endsWith(join('controls', 'Theme.qml'))).flatMap((f) =>
+    readFileSync(f, 'utf8').split('\n').flatMap((line, i) =>
+      [...line.matchAll(colourLiteral)].map((m) => `${relative(root, f)}:${i + 1}: ${m[0]}`)));
+}
+
+test('no QML file but Theme.qml writes a colour', () => {
+  const found = colourLiterals(qmlFiles(qmlDir));
+  assert.deepEqual(found, [], `colours outside Theme.qml:\n${found.join('\n')}`);
+});
+
+test('the colour check sees hex and named colours and lets Theme and "transparent" be', () => {
+  const dir = mkdtempSync(join(tmpdir(), 'colours-'));
+  try {
+    writeFileSync(join(dir, 'Probe.qml'), 'Rectangle { color: "#1B2D48"; border.color: "white"; Rectangle { color: "transparent" } }\n');
+    writeFileSync(join(dir, 'Other.qml'), 'Text { color: Theme.textPrimary; styleColor: "#40000000" }\n');
+    const found = colourLiterals([join(dir, 'Probe.qml'), join(dir, 'Other.qml')]);
+    assert.deepEqual(found.map((f) => f.replace(/^.*\//, '')),
+      ['Probe.qml:1: "#1B2D48"', 'Probe.qml:1: "white"', 'Other.qml:1: "#40000000"']);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -50,7 +50,8 @@ QString location(QStandardPaths::StandardLocation where, const QString& file) {
 }
 
 #ifndef MATCHDAY_NO_DRIVER
-// Sequential command processing: a "run" holds back the lines after it until it has answered.
+// Sequential command processing: a "run" holds back the lines after it until it has answered. Once
+// standard input is closed, the app quits after answering every command read before that.
 class DriverLoop {
 public:
     explicit DriverLoop(Driver& driver) : driver_(driver) {}
@@ -58,11 +59,16 @@ public:
         queue_.push_back(line);
         if (!busy_) next();
     }
+    void close() {
+        closed_ = true;
+        if (!busy_) next();
+    }
 
 private:
     void next() {
         if (queue_.empty()) {
             busy_ = false;
+            if (closed_) QCoreApplication::quit();
             return;
         }
         busy_ = true;
@@ -78,6 +84,7 @@ private:
     Driver& driver_;
     std::deque<std::string> queue_;
     bool busy_ = false;
+    bool closed_ = false;
 };
 #endif
 
@@ -237,7 +244,7 @@ int runMatchday(int argc, char** argv) {
             });
         loop = std::make_unique<DriverLoop>(*driver);
         input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); },
-                                             [] { QCoreApplication::quit(); });
+                                             [&loop] { loop->close(); });
     }
 #endif
     const int status = qapp.exec();

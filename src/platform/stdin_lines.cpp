@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace md {
 
 StdinLines::StdinLines(std::function<void(const std::string&)> onLine, std::function<void()> onEnd)
@@ -14,6 +16,12 @@ void StdinLines::readable() {
     const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
     if (n <= 0) {
         notifier_.setEnabled(false);
+        // A last line without its newline is a line all the same.
+        if (!buffer_.empty()) {
+            std::string line = std::exchange(buffer_, {});
+            if (line.back() == '\r') line.pop_back();
+            if (!line.empty()) onLine_(line);
+        }
         if (onEnd_) onEnd_();
         return;
     }

@@ -3,7 +3,9 @@
 // entry validated, its declared dependencies checked against what the installed app links and loads
 // (every package in that chain must be reachable from the package's Depends, as apt would install
 // them on a clean system), and the installed app run against the demo backend, once under strace to
-// see which files it reads and writes.
+// see which files it reads and writes. The package may be built for another architecture than the
+// build machine's (scripts/arm64.sh): its libraries and QML modules are looked for in that
+// architecture's multiarch folders, and its programs run through the emulator binfmt_misc names.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -14,7 +16,6 @@ import { basename, dirname, join } from 'node:path';
 const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? new URL('../..', import.meta.url).pathname.replace(/\/$/, '');
 const buildDir = process.env.MATCHDAY_BUILD_DIR ?? join(sourceDir, 'build');
 const appId = process.env.MATCHDAY_APP_ID ?? 'org.matchday.Matchday';
-const qtQml = '/usr/lib/x86_64-linux-gnu/qt6/qml';
 
 const work = mkdtempSync(join(tmpdir(), 'matchday-package-'));
 after(() => rmSync(work, { recursive: true, force: true }));
@@ -25,9 +26,21 @@ run('cpack', ['-G', 'DEB', '--config', join(buildDir, 'CPackConfig.cmake'), '-B'
 const debs = readdirSync(join(work, 'out')).filter((f) => f.endsWith('.deb'));
 assert.equal(debs.length, 1, `packages built: ${debs}`);
 const deb = join(work, 'out', debs[0]);
+// The package's architecture and its multiarch folder (aarch64-linux-gnu for arm64), where Debian
+// keeps that architecture's libraries, Qt plugins and QML modules.
+const debArch = run('dpkg-deb', ['-f', deb, 'Architecture']).trim();
+const multiarch = run('dpkg-architecture', ['-a', debArch, '-qDEB_HOST_MULTIARCH'], { stderr: 'ignore' }).trim();
+const qtQml = `/usr/lib/${multiarch}/qt6/qml`;
 const root = join(work, 'root');
 run('dpkg', ['-x', deb, root]);
 const installedApp = join(root, 'usr/bin/matchday');
+
+// strace needs ptrace, which some sandboxes and qemu's user-mode emulation (an arm64 root on an amd64
+// machine) do not give: the trace step is skipped there, with the reason.
+const straceProbe = spawnSync('strace', ['-f', '-qq', '-o', '/dev/null', 'true'], { encoding: 'utf8' });
+const noTrace = !straceProbe.error && straceProbe.status !== 0
+  ? `strace cannot trace here (ptrace refused): ${(straceProbe.stderr || '').trim().split('\n')[0]}` : null;
+if (noTrace) console.log(`# the file trace is skipped: ${noTrace}`);
 
 // The harness starts the installed app through this, under strace when MATCHDAY_TRACE names a log.
 const launcher = join(work, 'matchday');
@@ -42,7 +55,7 @@ const { readTexts } = await import('../e2e/lib/texts.mjs');
 const field = (name) => run('dpkg-deb', ['-f', deb, name]).trim();
 // "a (>= 1), b | c" -> [["a"], ["b", "c"]]
 const parseDepends = (text) => text.split(',').map((s) => s.trim()).filter(Boolean)
-  .map((alt) => alt.split('|').map((p) => p.trim().split(/[\s(]/)[0].replace(/:(any|native|amd64)$/, '')));
+  .map((alt) => alt.split('|').map((p) => p.trim().split(/[\s(]/)[0].replace(/:[a-z0-9-]+$/, '')));
 const depends = parseDepends(field('Depends'));
 const directNames = new Set(depends.flat());
 
@@ -147,12 +160,21 @@ test('the launcher entry and the software-centre entry validate and agree with e
   assert.equal(entry.Icon, appId);
   assert.ok(existsSync(join(root, 'usr/bin', entry.Exec.split(' ')[0])), `Exec=${entry.Exec}`);
   assert.ok(entry.Categories.split(';').includes('Network'), entry.Categories);
+  // Phone shells list only the apps whose entry says they fit a phone.
+  assert.deepEqual((entry['X-Purism-FormFactor'] ?? '').split(';').filter(Boolean).sort(), ['Mobile', 'Workstation']);
 
   const xml = readFileSync(metainfoFile, 'utf8');
   assert.equal(xml.match(/<id>([^<]*)<\/id>/)[1], appId);
   assert.equal(xml.match(/<launchable type="desktop-id">([^<]*)</)[1], basename(desktopFile));
   assert.match(xml, /<summary xml:lang="vi">[^<]+</);
   assert.match(xml, /<content_rating type="oars-1\.1">[\s\S]*social-chat[\s\S]*<\/content_rating>/);
+  // A software centre shows the app as fit for a phone: a display 360 pixels across is enough
+  // (nothing asks for more), and touch is a way to use it.
+  const block = (tag) => xml.match(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`))?.[1] ?? '';
+  const lengths = (tag) => [...block(tag).matchAll(/<display_length compare="([a-z]+)">(\d+)<\/display_length>/g)].map((m) => [m[1], Number(m[2])]);
+  assert.deepEqual(lengths('recommends'), [['ge', 360]]);
+  assert.deepEqual(lengths('requires').filter(([, px]) => px > 360), []);
+  assert.match(block('supports'), /<control>touch<\/control>/);
   // The newest release is this version: a version bump without its release entry fails here.
   assert.equal(xml.match(/<release version="([^"]*)"/)[1], projectVersion);
   const shots = [...xml.matchAll(/<image>([^<]*)<\/image>/g)].map((m) => m[1]);
@@ -164,9 +186,13 @@ test('the launcher entry and the software-centre entry validate and agree with e
 });
 
 test('every library the app links resolves and comes from a package it depends on', () => {
-  const needed = [...run('objdump', ['-p', installedApp]).matchAll(/^\s+NEEDED\s+(\S+)$/gm)].map((m) => m[1]);
+  // readelf reads an ELF file of any architecture; the app's own loader lists what it resolves
+  // (what ldd does, for the architecture ldd was built for only).
+  const needed = [...run('readelf', ['-d', installedApp]).matchAll(/\(NEEDED\)\s+Shared library: \[([^\]]+)\]/g)].map((m) => m[1]);
   assert.ok(needed.includes('libQt6Quick.so.6') && needed.includes('libqt6keychain.so.1'), `NEEDED: ${needed}`);
-  const ldd = run('ldd', [installedApp]);
+  const loader = run('readelf', ['-l', installedApp]).match(/Requesting program interpreter: (\/[^\]]+)\]/)[1];
+  assert.ok(existsSync(loader), `the app's loader ${loader} is installed`);
+  const ldd = run(loader, ['--list', installedApp]);
   assert.doesNotMatch(ldd, /not found/);
   // "libX.so.6 => /usr/lib/.../libX.so.6 (0x...)", and the loader itself as "/lib64/ld-linux-x86-64.so.2 (0x...)".
   const resolved = new Map();
@@ -182,6 +208,13 @@ test('every library the app links resolves and comes from a package it depends o
     assert.ok(pkg, `${paths[i]} belongs to a package`);
     assert.ok(directNames.has(pkg), `${lib} comes from ${pkg}, which Depends does not name: ${field('Depends')}`);
   }
+});
+
+test('the Wayland platform plugin comes with a package the app depends on', () => {
+  const plugin = `/usr/lib/${multiarch}/qt6/plugins/platforms/libqwayland-generic.so`;
+  const pkg = owners([plugin]).get(plugin);
+  assert.ok(pkg, `${plugin} belongs to no package`);
+  assert.ok(directNames.has(pkg), `the Wayland plugin comes from ${pkg}, which Depends does not name: ${field('Depends')}`);
 });
 
 test('the QML module of every import under qml/ is a package the app depends on', () => {
@@ -267,7 +300,7 @@ function tracedPaths(log) {
   return out;
 }
 
-test('the installed app takes its server addresses from the settings file, reads nothing of the source or build tree and writes only in its user\'s folders', async (t) => {
+test('the installed app takes its server addresses from the settings file, reads nothing of the source or build tree and writes only in its user\'s folders', { skip: noTrace ?? false }, async (t) => {
   const backend = await startBackend(t);
   const home = mkdtempSync(join(work, 'home-'));
   const settings = join(home, '.config/Matchday/matchday/settings.ini');

@@ -226,8 +226,10 @@ int main(int argc, char** argv) {
         std::printf("  %5d      %8.2f / %8.2f ms (%6.2f)                %8.2f / %8.2f ms (%6.2f)   %d rows visible, %d pooled on reopening\n",
                     n, r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame, r.warmStep, r.shown, r.pooled);
         if (n == 1000)
-            std::printf("chat_1000_cold_controllers_ms=%.2f chat_1000_cold_frame_ms=%.2f (target: Init < %.0f ms on a cold pool)\n",
-                        r.coldCtl, r.coldFrame, kFrameMs);
+            std::printf("chat_1000_cold_frame_ms=%.2f chat_1000_warm_frame_ms=%.2f (target: the frame < %.0f ms, %s; the "
+                        "controllers' part %.2f / %.2f ms)\n",
+                        r.coldFrame, r.warmFrame, kFrameMs,
+                        r.coldFrame < kFrameMs && r.warmFrame < kFrameMs ? "met" : "not met", r.coldCtl, r.warmCtl);
     }
     return ok ? 0 : 1;
 }

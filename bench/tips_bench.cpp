@@ -1,7 +1,10 @@
-// The two biggest tip lists, from the answer's bytes to the first frame that shows their rows: the
-// home list at 10, 100, 1,000 and 10,000 rows, and today's tips as 50 leagues of 20. The real path:
-// the body is read, decoded and built into rows by the controllers, and the app's own screens
-// (Main.qml, tips/TipRow.qml, ... compiled as in the app) draw them in an offscreen window.
+// The two biggest tip lists, from the answer's last byte to the first frame that shows their rows:
+// the home list at 10, 100, 1,000 and 10,000 rows, and today's tips as 50 leagues of 20. The real
+// path: a loopback server answers on its own thread through the app's HTTP client
+// (QtHttpClient, a socket on 127.0.0.1), the controllers decode the body and build the rows, the
+// list is kept for offline use through the real file store (QtFileStore: a QSaveFile written and
+// synced in a temporary folder), and the app's own screens (Main.qml, tips/TipRow.qml, ... compiled
+// as in the app) draw them in an offscreen window.
 //
 //   tips_bench             every figure; each "first" is the first list of a fresh process
 //   tips_bench --home N    one process: the first home list of N rows, then rebuilds
@@ -9,13 +12,24 @@
 //
 // "first": the first list the process shows (the screen's delegates are created, nothing pooled);
 // "rebuild": the same answer again with the list on screen (the view reuses its delegates).
+// "handled": the answer's callback on the main thread (decoding, rows, the kept copy), a part of
+// the figure; the rest is the client's delivery of the bytes and the frame.
+#include "loopback_server.h"
 #include "view_harness.h"
+
+#include "platform/qt_file_store.h"
+#include "platform/qt_http.h"
 
 #include "tips/panel_main.h"
 #include "tips/panel_today.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -62,37 +76,112 @@ std::string todayAnswer(int groups, int perGroup) {
     return out + "}}";
 }
 
+// Times the answers to one path: when its callback began and ended, and whether the first frame
+// after it has come. A frame is swapped on the render loop's thread, so the count is atomic.
+class TimedHttp : public IHttpClient {
+public:
+    TimedHttp(IHttpClient& inner, QString path) : inner_(inner), path_(std::move(path)) {}
+    void send(const HttpRequest& request, HttpCallback done) override {
+        if (!request.url.contains(path_)) return inner_.send(request, std::move(done));
+        inner_.send(request, [this, done](const HttpResult& r) {
+            handledFrom = Clock::now();
+            done(r);
+            if (afterAnswer) afterAnswer();
+            handledTo = Clock::now();
+            ++handled;
+        });
+    }
+    std::function<void()> afterAnswer;  // what the controllers leave for the next turn (fake timers)
+    Clock::time_point handledFrom, handledTo;
+    std::atomic<int> handled{0};
+
+private:
+    IHttpClient& inner_;
+    QString path_;
+};
+
+// The real HTTP client and file store, with the loopback server that answers them.
+struct RealPath {
+    LoopbackServer server;
+    QtHttpClient client;
+    TimedHttp http;
+    QTemporaryDir folder;
+    QtFileStore files;
+    RealPath(const QString& path) : http(client, path), files(folder.path() + QStringLiteral("/offline")) {}
+    qint64 keptBytes() const {
+        qint64 n = 0;
+        for (const QFileInfo& f : QDir(files.folder()).entryInfoList(QDir::Files)) n += f.size();
+        return n;
+    }
+};
+
+struct Timing {
+    double handled = -1;  // the answer's callback
+    double frame = -1;    // from the answer's last byte written to the end of the first frame after the callback
+    double delivered = -1;  // from the last byte to the callback: the client reading and handing the answer over
+};
+
+// Sends the request (`step`), and runs the event loop until the first frame swapped after its answer
+// was handled.
+Timing answerToFrame(ViewHarness& h, RealPath& real, const std::string& path, const std::function<void()>& step) {
+    Timing t;
+    const int before = real.http.handled;
+    Clock::time_point frameAt{};
+    std::atomic<bool> got{false};
+    QEventLoop loop;
+    auto c = QObject::connect(
+        h.window(), &QQuickWindow::frameSwapped, h.window(),
+        [&] {
+            if (real.http.handled == before || got.exchange(true)) return;
+            frameAt = Clock::now();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    step();
+    loop.exec();
+    QObject::disconnect(c);
+    if (!got) return t;
+    t.handled = msBetween(real.http.handledFrom, real.http.handledTo);
+    t.frame = msBetween(real.server.lastByteAt(path), frameAt);
+    t.delivered = msBetween(real.server.lastByteAt(path), real.http.handledFrom);
+    return t;
+}
+
 // One process's figures, as the line it prints for the parent.
 struct Run {
     double firstCtl = 0, firstFrame = 0, rebuildCtl = 0, rebuildFrame = 0, rebuildWorst = 0;
     int rows = 0, shown = 0;
     double idle = 0;
     double later = 0;  // what a list leaves for after its first frame (today: the rows further down)
+    double keptBytes = 0;  // the kept copy on disk after the first list
+    double delivered = 0;  // the first list's bytes, from the last one to the callback
 };
 
 void printRun(const Run& r) {
     printResult({r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, double(r.rows), double(r.shown), r.idle,
-                 r.later});
+                 r.later, r.keptBytes, r.delivered});
 }
 
 // `later`: runs what the step left for after its first frame (timed as Run::later after the first
 // list, untimed after each rebuild), so every rebuild replaces a whole list.
-template <class Step>
-Run measure(ViewHarness& h, Step step, const QString& grid, const std::function<int()>& rows,
-            const std::function<void()>& later = [] {}) {
+Run measure(ViewHarness& h, RealPath& real, const std::string& path, const std::function<void()>& step,
+            const QString& grid, const std::function<int()>& rows, const std::function<void()>& later = [] {}) {
     Run r;
-    const FrameTiming first = h.untilFrame(step);
-    r.firstCtl = first.controllersMs;
-    r.firstFrame = first.frameMs;
+    const Timing first = answerToFrame(h, real, path, step);
+    r.firstCtl = first.handled;
+    r.firstFrame = first.frame;
+    r.delivered = first.delivered;
     r.shown = h.visibleDelegates(grid);
+    r.keptBytes = double(real.keptBytes());
     r.later = h.untilFrame(later).frameMs;
     r.rows = rows();
     std::vector<double> ctl, frame;
     for (int i = 0; i < kRebuilds; ++i) {
-        const FrameTiming f = h.untilFrame(step);
+        const Timing f = answerToFrame(h, real, path, step);
         later();
-        ctl.push_back(f.controllersMs);
-        frame.push_back(f.frameMs);
+        ctl.push_back(f.handled);
+        frame.push_back(f.frame);
     }
     r.rebuildCtl = percentile(ctl, 0.5);
     r.rebuildFrame = percentile(frame, 0.5);
@@ -102,39 +191,39 @@ Run measure(ViewHarness& h, Step step, const QString& grid, const std::function<
 }
 
 int homeProcess(int n) {
-    ViewHarness h;
+    const std::string path = "api/match/tiplimit";
+    RealPath real(QString::fromStdString(path));
+    real.server.answer(path, homeAnswer(n));
+    ViewHarness h(real.http, real.files, real.server.base());
     h.t.logIn();
-    h.t.http.answer(QStringLiteral("api/match/tiplimit"), 200, homeAnswer(n));
-    const Run r = measure(h, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
+    const Run r = measure(h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
                           [&] { return h.t.app().PanelHome->GridTip->childCount(); });
     printRun(r);
-    return r.rows == n && r.shown > 0 && r.firstFrame > 0 ? 0 : 1;
+    return r.rows == n && r.shown > 0 && r.firstFrame > 0 && r.keptBytes > 0 ? 0 : 1;
 }
 
 int todayProcess() {
-    ViewHarness h;
+    const std::string path = "api/match/gettiptoday";
+    RealPath real(QString::fromStdString(path));
+    real.server.answer(path, todayAnswer(50, 20));
+    ViewHarness h(real.http, real.files, real.server.base());
     h.t.logIn();
-    h.t.http.answer(QStringLiteral("api/match/gettiptoday?ordering=1"), 200, todayAnswer(50, 20));
+    real.http.afterAnswer = [&] { h.t.time.advance(0); };  // the table's layout on the next turn
     auto rows = [&] {
         int n = 0;
         for (Widget* g : h.t.app().PanelToday->tableToday->children()) n += 1 + g->w(QStringLiteral("gridToday"))->childCount();
         return n;
     };
     const Run r = measure(
-        h,
-        [&] {
-            h.t.app().PanelMain->OnTodayClick();
-            h.t.time.advance(0);  // the table's layout on the next turn
-        },
-        QStringLiteral("PanelToday/tableToday"), rows, [&] { h.t.time.advance(PanelToday::kLaterRowsMs); });
+        h, real, path, [&] { h.t.app().PanelMain->OnTodayClick(); }, QStringLiteral("PanelToday/tableToday"), rows,
+        [&] { h.t.time.advance(PanelToday::kLaterRowsMs); });
     printRun(r);
-    // The screen may not list its rows yet (a placeholder): the figure is then the controllers' and a frame.
-    return r.rows == 50 * 21 && r.firstFrame > 0 ? 0 : 1;
+    return r.rows == 50 * 21 && r.firstFrame > 0 && r.keptBytes > 0 ? 0 : 1;
 }
 
 // Runs this program for one figure in kProcesses fresh processes; the median of each column.
 bool children(const QString& self, const QStringList& args, Run& median) {
-    const auto cols = childResults(self, args, kProcesses, 9);
+    const auto cols = childResults(self, args, kProcesses, 11);
     if (!cols) return false;
     median.firstCtl = percentile((*cols)[0], 0.5);
     median.firstFrame = percentile((*cols)[1], 0.5);
@@ -146,6 +235,8 @@ bool children(const QString& self, const QStringList& args, Run& median) {
     median.shown = int((*cols)[6].back());
     median.idle = (*cols)[7].back();
     median.later = percentile((*cols)[8], 0.5);
+    median.keptBytes = (*cols)[9].back();
+    median.delivered = percentile((*cols)[10], 0.5);
     return true;
 }
 
@@ -158,10 +249,11 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--today") == 0) return todayProcess();
 
     const QString self = QCoreApplication::applicationFilePath();
-    std::printf("From the answer's bytes to the first frame showing the rows (real screens, offscreen window).\n");
+    std::printf("From the answer's last byte (a loopback server, the app's HTTP client) to the first frame showing the rows\n"
+                "(real screens, offscreen window; the list kept through the real file store).\n");
     std::printf("Medians of %d fresh processes; rebuilds: median of %d in each (worst: the worst of all).\n", kProcesses,
                 kRebuilds);
-    std::printf("  list               first: controllers / to frame    rebuild: controllers / to frame (worst)\n");
+    std::printf("  list               first: handled / to frame        rebuild: handled / to frame (worst)\n");
     bool ok = true;
     std::map<int, Run> home;
     for (int n : {10, 100, 1000, 10000}) {
@@ -171,8 +263,8 @@ int main(int argc, char** argv) {
             continue;
         }
         home[n] = r;
-        std::printf("  home %6d rows    %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d rows visible%s\n", n,
-                    r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, r.shown,
+        std::printf("  home %6d rows    %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d rows visible, kept %.0f KB%s\n", n,
+                    r.firstCtl, r.firstFrame, r.rebuildCtl, r.rebuildFrame, r.rebuildWorst, r.shown, r.keptBytes / 1000,
                     n == 1000 ? "   target: first < 16 ms" : "");
     }
     if (home.count(10) && home.count(1000) && home.count(10000)) {
@@ -183,8 +275,10 @@ int main(int argc, char** argv) {
         std::printf("  linear: per-row cost at 10,000 / at 1,000 = %.2f (first), %.2f (rebuild); 1.0 is linear\n",
                     perRow(10000, &Run::firstFrame) / perRow(1000, &Run::firstFrame),
                     perRow(10000, &Run::rebuildFrame) / perRow(1000, &Run::rebuildFrame));
-        std::printf("home_1000_first_frame_ms=%.2f (target < %.0f ms) home_1000_minus_10_ms=%.2f\n", home[1000].firstFrame,
-                    kFrameMs, home[1000].firstFrame - home[10].firstFrame);
+        std::printf("  (of the first 1,000: %.2f ms from the last byte to the callback, %.2f ms in it)\n", home[1000].delivered,
+                    home[1000].firstCtl);
+        std::printf("home_1000_first_frame_ms=%.2f (target < %.0f ms, %s) home_1000_minus_10_ms=%.2f\n", home[1000].firstFrame,
+                    kFrameMs, home[1000].firstFrame < kFrameMs ? "met" : "not met", home[1000].firstFrame - home[10].firstFrame);
     }
     if (home.count(10))
         std::printf("  (a frame asked for with nothing changed takes %.2f ms here: the render loop's own delay, in every figure)\n",
@@ -194,9 +288,9 @@ int main(int argc, char** argv) {
         std::printf("  today 50x20         %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d league groups on screen\n",
                     today.firstCtl, today.firstFrame, today.rebuildCtl, today.rebuildFrame, today.rebuildWorst, today.shown);
         std::printf("  today: the rows further down, built after the first frame, to their frame: %.2f ms\n", today.later);
-        if (today.shown == 0) std::printf("  (the today screen lists no rows yet: its figure is the controllers' work and a frame)\n");
-        std::printf("today_50x20_first_frame_ms=%.2f today_50x20_rebuild_frame_ms=%.2f (target < %.0f ms)\n",
-                    today.firstFrame, today.rebuildFrame, kFrameMs);
+        std::printf("today_50x20_first_frame_ms=%.2f today_50x20_rebuild_frame_ms=%.2f (target < %.0f ms, %s)\n",
+                    today.firstFrame, today.rebuildFrame, kFrameMs,
+                    today.firstFrame < kFrameMs && today.rebuildFrame < kFrameMs ? "met" : "not met");
     } else {
         ok = false;
     }

@@ -39,7 +39,11 @@ bool waitForFrame(QQuickWindow* window, Clock::time_point& at) {
 
 }  // namespace
 
-ViewHarness::ViewHarness() {
+ViewHarness::ViewHarness() : ViewHarness(nullptr, nullptr, {}) {}
+
+ViewHarness::ViewHarness(IHttpClient& http, IFileStore& files, const QString& base) : ViewHarness(&http, &files, base) {}
+
+ViewHarness::ViewHarness(IHttpClient* http, IFileStore* files, const QString& base) : t(http, files, base) {
     // The version check is done for the day, so no request goes out that the bench did not script.
     t.prefs.setInt(QStringLiteral("update"), t.time.now().toTimeZone(t.time.zone()).date().day());
     bridge_ = std::make_unique<UiBridge>(t.ui, t.texts);

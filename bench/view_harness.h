@@ -31,6 +31,8 @@ class ViewHarness {
 public:
     // Builds the interface on fakes, loads the screens and waits for the window's first frame.
     ViewHarness();
+    // The same with a real HTTP client answering from `base` and a real file store.
+    ViewHarness(IHttpClient& http, IFileStore& files, const QString& base);
     ~ViewHarness();
 
     TestApp t;
@@ -48,6 +50,7 @@ public:
     int visibleDelegates(const QString& gridPath) const;
 
 private:
+    ViewHarness(IHttpClient* http, IFileStore* files, const QString& base);
     QQuickItem* listFor(const QString& gridPath) const;
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

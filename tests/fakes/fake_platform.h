@@ -262,10 +262,19 @@ struct TestApp {
     FakeSocketFactory sockets;
     FakeFileStore files;
     FakeNotifications notifications;
-    Platform platform{http, log, prefs, secure, texts, time, time, device, social, &sockets, nullptr, &files, &notifications};
+    Platform platform;
     Interface ui;
 
-    TestApp() { ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/")); }
+    TestApp() : TestApp(nullptr, nullptr, {}) {}
+    // With a real HTTP client (answering from `base`) or file store in place of the fakes; the
+    // benchmarks use them to measure the network and disk work the app does.
+    TestApp(IHttpClient* httpClient, IFileStore* fileStore, const QString& base)
+        : platform{httpClient ? *httpClient : http, log,    prefs,    secure,   texts,
+                   time,                         time,  device,   social,   &sockets,
+                   nullptr,                      fileStore ? fileStore : &files, &notifications} {
+        if (!base.isEmpty()) http.base = base;
+        ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/"));
+    }
     PanelManager& app() const { return *ui.app; }
     void start() { ui.app->Start(); }
     Widget* find(const QString& path) const {

@@ -2,6 +2,7 @@
 
 #include "app/interface.h"
 #include "app/ui_bridge.h"
+#include "platform/app_fonts.h"
 #include "platform/desktop_social.h"
 #ifndef Q_OS_ANDROID
 #include "platform/dbus_notifications.h"
@@ -25,7 +26,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
@@ -37,7 +37,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <thread>
 
 namespace md {
 
@@ -109,18 +108,19 @@ int runMatchday(int argc, char** argv) {
     args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt, exitWhenHomeOpt});
     args.process(qapp);
 
-    // The font list (fontconfig reads its configuration and every installed font's entry) is the
-    // slowest part of the first text; it is read on its own thread meanwhile (QFontDatabase is
-    // thread-safe) and the interface's first text waits only for what is left of it.
     const bool withWindow = !args.isSet(noWindowOpt);
-    std::jthread fontList;
-    if (withWindow) fontList = std::jthread([] { QFontDatabase::families(); });
+    QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
+    // The fonts the interface draws, in a font configuration of the app's own (platform/app_fonts.h),
+    // unless the settings ask for the system's; before anything asks for a font.
+    const bool ownFonts = withWindow && prefs.getInt(QStringLiteral("fonts/system")) != 1 && useAppFonts();
     // Emoji in names and chat messages come from the colour emoji font where the text font has no
     // glyph (on Android the system's fallback serves).
     QFont::insertSubstitution(uiFontFamily(), QStringLiteral("Noto Color Emoji"));
 
-    QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
+    if (withWindow)
+        log.debug(ownFonts ? QStringLiteral("Fonts: the app's own font configuration (Noto Sans, Noto Color Emoji)")
+                           : QStringLiteral("Fonts: the system's font configuration"));
     QtClock clock;
     QtDevice device;
     device.setRecordOnly(args.isSet(driveOpt));

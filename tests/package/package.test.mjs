@@ -268,6 +268,10 @@ test('the installed app shows the home list from the demo backend, and all it lo
   }
   const loaded = [...mapped.filter((p) => p !== installedApp && !p.startsWith(root + '/') && /\.so(\.|$)|\.(ttf|otf|ttc)$/.test(p)), ...qmldirs];
   assert.ok(loaded.some((p) => /NotoSans-Regular\.ttf$/.test(p)), 'the app draws with Noto Sans');
+  // The installed app draws with its own font configuration: Noto Sans and Noto Color Emoji only.
+  assert.match(app.debugLog(), /Fonts: the app's own font configuration/);
+  const fonts = loaded.filter((p) => /\.(ttf|otf|ttc)$/.test(p));
+  assert.ok(fonts.every((p) => /\/(NotoSans-[A-Za-z]+|NotoColorEmoji)\.ttf$/.test(p)), `fonts loaded: ${fonts}`);
   assert.ok(qmldirs.some((p) => p.endsWith('QtQuick/Controls/qmldir')), `QML modules loaded: ${qmldirs}`);
   const byPath = owners(loaded);
   const loadedPackages = new Set();

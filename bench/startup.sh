@@ -95,7 +95,9 @@ EOF
     row "remembered member (keystore, log-in)"
 fi
 
-if wants glwarm || wants glfirst; then
+if (wants glwarm || wants glfirst) && ! command -v Xvfb >/dev/null; then
+  echo "(no Xvfb: the OpenGL rows are left out; apt-get install xvfb)"
+elif wants glwarm || wants glfirst; then
   for d in $(seq 90 120); do [[ -e "/tmp/.X11-unix/X$d" || -e "/tmp/.X$d-lock" ]] || break; done
   Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!

@@ -39,6 +39,14 @@ QString percentEncoded(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+// A list with one more handler; the list it was made from stays as it is for a dispatch that holds it.
+template <typename Handler>
+std::shared_ptr<const std::vector<Handler>> appended(const std::shared_ptr<const std::vector<Handler>>& list, Handler handler) {
+    auto next = list ? std::make_shared<std::vector<Handler>>(*list) : std::make_shared<std::vector<Handler>>();
+    next->push_back(std::move(handler));
+    return next;
+}
+
 std::function<double()> defaultRandom() {
     auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
@@ -246,27 +254,43 @@ QUrl SocketIoClient::connectionUrl(const SocketOptions& options) {
     return out;
 }
 
+// --- handlers -------------------------------------------------------------------------------
+
+template <typename Handler, typename... Args>
+bool SocketIoClient::dispatch(const std::shared_ptr<const std::vector<Handler>>& handlers, const QString& what,
+                              const Args&... args) {
+    if (!handlers) return true;
+    const auto snapshot = handlers;  // the list may be replaced while its handlers run
+    auto alive = alive_;
+    for (const auto& handler : *snapshot) {
+        try {
+            handler(args...);
+        } catch (const std::exception& e) {
+            if (*alive) log(QStringLiteral("socket: %1 failed: %2").arg(what, QString::fromUtf8(e.what())));
+        }
+        if (!*alive || state_ == State::Closed) return false;
+    }
+    return true;
+}
+
 // --- subscriptions ----------------------------------------------------------------------------
 
 void SocketIoClient::on(const std::string& event, EventHandler handler) {
     if (!handler) return;
     auto& slot = eventHandlers_[event];
-    auto next = slot ? std::make_shared<std::vector<EventHandler>>(*slot)
-                     : std::make_shared<std::vector<EventHandler>>();
-    next->push_back(std::move(handler));
-    slot = std::move(next);
+    slot = appended(slot, std::move(handler));
 }
 
 void SocketIoClient::onConnect(std::function<void()> handler) {
-    if (handler) connectHandlers_.push_back(std::move(handler));
+    if (handler) connectHandlers_ = appended(connectHandlers_, std::move(handler));
 }
 
 void SocketIoClient::onError(std::function<void(const QString&)> handler) {
-    if (handler) errorHandlers_.push_back(std::move(handler));
+    if (handler) errorHandlers_ = appended(errorHandlers_, std::move(handler));
 }
 
 void SocketIoClient::onDisconnect(std::function<void(const QString&)> handler) {
-    if (handler) disconnectHandlers_.push_back(std::move(handler));
+    if (handler) disconnectHandlers_ = appended(disconnectHandlers_, std::move(handler));
 }
 
 // --- lifecycle --------------------------------------------------------------------------------
@@ -293,7 +317,7 @@ void SocketIoClient::startAttempt() {
     if (!url.isValid()) {
         state_ = State::Idle;
         log(QStringLiteral("socket: unusable address"));
-        fireError(QStringLiteral("invalid address"));
+        dispatch(errorHandlers_, QStringLiteral("error handler"), QStringLiteral("invalid address"));
         return;
     }
     state_ = State::Opening;
@@ -339,9 +363,9 @@ void SocketIoClient::linkFailed(const QString& reason, const QString& detail, bo
         state_ = State::Idle;
     }
     if (wasConnected) {
-        fireDisconnect(reason);
+        dispatch(disconnectHandlers_, QStringLiteral("disconnect handler"), reason);
     } else {
-        fireError(detail.isEmpty() ? reason : reason + QStringLiteral(": ") + detail);
+        dispatch(errorHandlers_, QStringLiteral("error handler"), detail.isEmpty() ? reason : reason + QStringLiteral(": ") + detail);
     }
 }
 
@@ -534,7 +558,7 @@ void SocketIoClient::handleConnect(const Json& payload) {
     const uint64_t generation = linkGeneration_;
     flushBuffer();
     if (!*alive || linkGeneration_ != generation) return;
-    fireConnect();
+    dispatch(connectHandlers_, QStringLiteral("connect handler"));
 }
 
 void SocketIoClient::flushBuffer() {
@@ -552,20 +576,10 @@ void SocketIoClient::handleEvent(const Incoming& in) {
         log(QStringLiteral("socket: event before the namespace connect dropped"));
         return;
     }
-    HandlerList handlers;
+    HandlerList<EventHandler> handlers;
     if (const auto it = eventHandlers_.find(in.name); it != eventHandlers_.end()) handlers = it->second;
-    auto alive = alive_;
     const uint64_t generation = linkGeneration_;
-    if (handlers) {
-        for (const auto& handler : *handlers) {
-            try {
-                handler(in.data);
-            } catch (const std::exception& e) {
-                if (*alive) log(QStringLiteral("socket: handler of %1 failed: %2").arg(QString::fromStdString(in.name), e.what()));
-            }
-            if (!*alive || state_ == State::Closed) return;
-        }
-    }
+    if (!dispatch(handlers, QStringLiteral("handler of ") + QString::fromStdString(in.name), in.data)) return;
     // The server asked for an acknowledgement; handlers cannot give one, so it carries no data.
     if (in.hasId && linkGeneration_ == generation && state_ == State::Connected) {
         sendPacket("3" + std::to_string(in.id) + "[]");
@@ -646,47 +660,6 @@ void SocketIoClient::emit(const std::string& event, const Json& args, AckHandler
     // Connected but past the deadline: the heartbeat timer was held back (e.g. the device slept).
     // The link is dead; the packet waits for the next connection instead of being lost on it.
     if (state_ == State::Connected) linkFailed(QStringLiteral("ping timeout"));
-}
-
-// --- handlers ---------------------------------------------------------------------------------
-
-void SocketIoClient::fireConnect() {
-    const auto handlers = connectHandlers_;
-    auto alive = alive_;
-    for (const auto& handler : handlers) {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            if (*alive) log(QStringLiteral("socket: connect handler failed: %1").arg(e.what()));
-        }
-        if (!*alive || state_ == State::Closed) return;
-    }
-}
-
-void SocketIoClient::fireError(const QString& message) {
-    const auto handlers = errorHandlers_;
-    auto alive = alive_;
-    for (const auto& handler : handlers) {
-        try {
-            handler(message);
-        } catch (const std::exception& e) {
-            if (*alive) log(QStringLiteral("socket: error handler failed: %1").arg(e.what()));
-        }
-        if (!*alive || state_ == State::Closed) return;
-    }
-}
-
-void SocketIoClient::fireDisconnect(const QString& reason) {
-    const auto handlers = disconnectHandlers_;
-    auto alive = alive_;
-    for (const auto& handler : handlers) {
-        try {
-            handler(reason);
-        } catch (const std::exception& e) {
-            if (*alive) log(QStringLiteral("socket: disconnect handler failed: %1").arg(e.what()));
-        }
-        if (!*alive || state_ == State::Closed) return;
-    }
 }
 
 void SocketIoClient::log(const QString& line) const {

@@ -174,9 +174,11 @@ private:
     bool fitsPayload(const std::string& packet);
     void flushBuffer();
 
-    void fireConnect();
-    void fireError(const QString& message);
-    void fireDisconnect(const QString& reason);
+    // Runs every handler of a snapshot of a list, in order, with the same arguments; a handler
+    // that throws is logged as `what` and the next one runs. False when a handler closed or
+    // destroyed the client: nothing may touch it after that.
+    template <typename Handler, typename... Args>
+    bool dispatch(const std::shared_ptr<const std::vector<Handler>>& handlers, const QString& what, const Args&... args);
     void log(const QString& line) const;
 
     SocketOptions options_;
@@ -212,11 +214,12 @@ private:
     std::map<uint64_t, AckHandler> acksInFlight_;  // sent on the current link
 
     // Copy-on-write lists, so that a dispatch keeps its snapshot while handlers register more.
-    using HandlerList = std::shared_ptr<const std::vector<EventHandler>>;
-    std::map<std::string, HandlerList, std::less<>> eventHandlers_;
-    std::vector<std::function<void()>> connectHandlers_;
-    std::vector<std::function<void(const QString&)>> errorHandlers_;
-    std::vector<std::function<void(const QString&)>> disconnectHandlers_;
+    template <typename Handler>
+    using HandlerList = std::shared_ptr<const std::vector<Handler>>;
+    std::map<std::string, HandlerList<EventHandler>, std::less<>> eventHandlers_;
+    HandlerList<std::function<void()>> connectHandlers_;
+    HandlerList<std::function<void(const QString&)>> errorHandlers_;
+    HandlerList<std::function<void(const QString&)>> disconnectHandlers_;
 };
 
 }  // namespace md

@@ -71,6 +71,8 @@ public:
     void onDisconnect(std::function<void(const QString&)> handler) override {
         client_.onDisconnect(std::move(handler));
     }
+    void onOversized(std::function<void(int64_t)> handler) override { client_.onOversized(std::move(handler)); }
+    void onStopped(std::function<void(const QString&)> handler) override { client_.onStopped(std::move(handler)); }
     void open() override { client_.open(); }
     void close() override { client_.close(); }
     void emit(const std::string& event, const Json& args, AckHandler ack) override {

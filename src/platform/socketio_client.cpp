@@ -213,7 +213,7 @@ SocketIoClient::SocketIoClient(SocketOptions options, std::unique_ptr<IWebSocket
     cb.binary = [this](const QByteArray& data) { onTransportBinary(data); };
     cb.closed = [this](int code, const QString& reason) { onTransportClosed(code, reason); };
     cb.error = [this](const QString& message) { onTransportError(message); };
-    cb.oversized = [this](int64_t bytes) { logOversized(bytes); };
+    cb.oversized = [this](int64_t bytes) { messageTooLarge(bytes); };
     transport_->setCallbacks(std::move(cb));
 }
 
@@ -293,11 +293,21 @@ void SocketIoClient::onDisconnect(std::function<void(const QString&)> handler) {
     if (handler) disconnectHandlers_ = appended(disconnectHandlers_, std::move(handler));
 }
 
+void SocketIoClient::onOversized(std::function<void(int64_t)> handler) {
+    if (handler) oversizedHandlers_ = appended(oversizedHandlers_, std::move(handler));
+}
+
+void SocketIoClient::onStopped(std::function<void(const QString&)> handler) {
+    if (handler) stoppedHandlers_ = appended(stoppedHandlers_, std::move(handler));
+}
+
 // --- lifecycle --------------------------------------------------------------------------------
 
 void SocketIoClient::open() {
     if (state_ != State::Idle) return;  // already active, or closed for good
     backoff_.reset();
+    attemptTimes_.clear();
+    sizeLimitClosed_ = false;
     startAttempt();
 }
 
@@ -317,9 +327,11 @@ void SocketIoClient::startAttempt() {
     if (!url.isValid()) {
         state_ = State::Idle;
         log(QStringLiteral("socket: unusable address"));
-        dispatch(errorHandlers_, QStringLiteral("error handler"), QStringLiteral("invalid address"));
+        if (dispatch(errorHandlers_, QStringLiteral("error handler"), QStringLiteral("invalid address")))
+            dispatch(stoppedHandlers_, QStringLiteral("stopped handler"), QStringLiteral("invalid address"));
         return;
     }
+    if (options_.reconnectionAttemptsPerMinute > 0) attemptTimes_.push_back(clock_.monotonicMs());
     state_ = State::Opening;
     pingIntervalMs_ = pingTimeoutMs_ = 0;
     maxPayload_ = 0;
@@ -357,26 +369,39 @@ void SocketIoClient::linkFailed(const QString& reason, const QString& detail, bo
             .arg(wasConnected ? QStringLiteral("disconnected:") : QStringLiteral("attempt failed:"), reason,
                  detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
     teardownLink();
-    if (reconnect && options_.reconnection) {
-        scheduleRetry();
-    } else {
-        state_ = State::Idle;
+    QString stopped;
+    if (!reconnect) {
+        stopped = reason;
+    } else if (!options_.reconnection) {
+        stopped = QStringLiteral("reconnection off");
+    } else if (!scheduleRetry()) {
+        stopped = QStringLiteral("%1 attempts within a minute").arg(options_.reconnectionAttemptsPerMinute);
     }
-    if (wasConnected) {
-        dispatch(disconnectHandlers_, QStringLiteral("disconnect handler"), reason);
-    } else {
-        dispatch(errorHandlers_, QStringLiteral("error handler"), detail.isEmpty() ? reason : reason + QStringLiteral(": ") + detail);
-    }
+    if (!stopped.isEmpty()) state_ = State::Idle;
+    const bool on = wasConnected
+                        ? dispatch(disconnectHandlers_, QStringLiteral("disconnect handler"), reason)
+                        : dispatch(errorHandlers_, QStringLiteral("error handler"),
+                                   detail.isEmpty() ? reason : reason + QStringLiteral(": ") + detail);
+    if (on && !stopped.isEmpty() && state_ == State::Idle) dispatch(stoppedHandlers_, QStringLiteral("stopped handler"), stopped);
 }
 
-void SocketIoClient::scheduleRetry() {
-    state_ = State::WaitingRetry;
+bool SocketIoClient::scheduleRetry() {
     const int delay = backoff_.next();
+    if (const int bound = options_.reconnectionAttemptsPerMinute; bound > 0) {
+        const int64_t at = clock_.monotonicMs() + delay;
+        while (!attemptTimes_.empty() && attemptTimes_.front() <= at - kAttemptWindowMs) attemptTimes_.pop_front();
+        if (attemptTimes_.size() >= size_t(bound)) {
+            log(QStringLiteral("socket: %1 attempts within a minute, not reconnecting").arg(attemptTimes_.size()));
+            return false;
+        }
+    }
+    state_ = State::WaitingRetry;
     log(QStringLiteral("socket: reconnecting in %1 ms").arg(delay));
     retryTimer_ = timers_.start(delay, [this] {
         retryTimer_ = 0;
         if (state_ == State::WaitingRetry) startAttempt();
     });
+    return true;
 }
 
 // --- transport callbacks ----------------------------------------------------------------------
@@ -395,8 +420,10 @@ int64_t SocketIoClient::utf8Size(const QString& text) {
     return bytes;
 }
 
-void SocketIoClient::logOversized(int64_t bytes) {
+void SocketIoClient::messageTooLarge(int64_t bytes) {
     log(QStringLiteral("socket: message of %1 bytes above the limit of %2 dropped").arg(bytes).arg(options_.maxMessageBytes));
+    if (state_ == State::Opening || state_ == State::Handshaking || state_ == State::Connected)
+        dispatch(oversizedHandlers_, QStringLiteral("oversized handler"), bytes);
 }
 
 void SocketIoClient::onTransportText(const QString& text) {
@@ -404,7 +431,7 @@ void SocketIoClient::onTransportText(const QString& text) {
     // Every character is at least one byte: only a long text needs counting.
     if (options_.maxMessageBytes > 0 && text.size() > options_.maxMessageBytes / 3) {
         if (const int64_t bytes = utf8Size(text); bytes > options_.maxMessageBytes) {
-            logOversized(bytes);
+            messageTooLarge(bytes);
             return;
         }
     }
@@ -426,8 +453,13 @@ void SocketIoClient::onTransportBinary(const QByteArray& data) {
 }
 
 void SocketIoClient::onTransportClosed(int code, const QString& reason) {
+    const bool active = state_ == State::Opening || state_ == State::Handshaking || state_ == State::Connected;
+    const bool tooLarge = active && code == kCloseMessageTooBig;
+    if (tooLarge) sizeLimitClosed_ = true;
+    auto alive = alive_;
     linkFailed(QStringLiteral("transport close"),
                QStringLiteral("code %1%2").arg(code).arg(reason.isEmpty() ? QString() : QStringLiteral(", ") + reason));
+    if (tooLarge && *alive && state_ != State::Closed) dispatch(oversizedHandlers_, QStringLiteral("oversized handler"), int64_t(-1));
 }
 
 void SocketIoClient::onTransportError(const QString& message) {
@@ -552,7 +584,8 @@ void SocketIoClient::handleConnect(const Json& payload) {
     if (connectTimer_) timers_.cancel(connectTimer_);
     connectTimer_ = 0;
     state_ = State::Connected;
-    backoff_.reset();
+    if (!sizeLimitClosed_) backoff_.reset();
+    sizeLimitClosed_ = false;
     log(QStringLiteral("socket: connected"));
     auto alive = alive_;
     const uint64_t generation = linkGeneration_;

@@ -15,8 +15,11 @@
 //   - Emits made while the namespace is not connected are buffered (bounded) and sent in order
 //     right after the next namespace connect, before the connect handlers run. Acks of packets
 //     that were already on a link that got lost are dropped with a log line: no answer can come.
-//   - Reconnection after a failed attempt or a lost link: unlimited attempts, randomised
-//     exponential back-off, reset on a successful namespace connect.
+//   - Reconnection after a failed attempt or a lost link: randomised exponential back-off, reset
+//     on a successful namespace connect, except the connect after a link the WebSocket closed for
+//     a message above the size limit (1009: the same message is likely to come again). With
+//     options.reconnectionAttemptsPerMinute the attempts within any 60 s are bounded: the attempt
+//     that would pass the bound is not made, the client goes idle and the stopped handlers run.
 //   - A DISCONNECT packet from the server is a deliberate kick: disconnect handlers get
 //     "io server disconnect" and the client does not reconnect by itself (open() again does).
 //     A closed or broken transport (server restart, network loss, Engine.IO close packet, ping
@@ -36,6 +39,9 @@
 //   - A message above options.maxMessageBytes is logged and dropped before it is decoded; the
 //     link stays up (the Qt transports drop it as QWebSocket hands it over already). The Qt
 //     WebSocket refuses one above twice the limit and closes the link, which then reconnects.
+//     Both run the oversized handlers, the close after the disconnect handlers.
+//   - Stopped handlers run when the client goes idle by itself (attempts' bound, server kick,
+//     reconnection off, unusable address), after the error or disconnect handlers.
 #include "platform/clock.h"
 #include "platform/socketio.h"
 
@@ -106,6 +112,8 @@ public:
     void onConnect(std::function<void()> handler) override;
     void onError(std::function<void(const QString& message)> handler) override;
     void onDisconnect(std::function<void(const QString& reason)> handler) override;
+    void onOversized(std::function<void(int64_t bytes)> handler) override;
+    void onStopped(std::function<void(const QString& reason)> handler) override;
     void open() override;
     void close() override;
     void emit(const std::string& event, const Json& args, AckHandler ack = {}) override;
@@ -116,6 +124,10 @@ public:
     static QUrl connectionUrl(const SocketOptions& options);
 
     static constexpr size_t kMaxBufferedPackets = 1000;
+    // The window of SocketOptions::reconnectionAttemptsPerMinute.
+    static constexpr int64_t kAttemptWindowMs = 60000;
+    // The WebSocket close code of a message too big to be read.
+    static constexpr int kCloseMessageTooBig = 1009;
 
     // The UTF-8 length of a text, counted without converting it.
     static int64_t utf8Size(const QString& text);
@@ -153,7 +165,7 @@ private:
     void onTransportBinary(const QByteArray& data);
     void onTransportClosed(int code, const QString& reason);
     void onTransportError(const QString& message);
-    void logOversized(int64_t bytes);
+    void messageTooLarge(int64_t bytes);
 
     void handle(Incoming& in);
     void handleEngineOpen(const Json& open);
@@ -167,7 +179,9 @@ private:
     // handlers get reason plus detail.
     void linkFailed(const QString& reason, const QString& detail = {}, bool reconnect = true);
     void teardownLink();
-    void scheduleRetry();
+    // Starts the back-off timer; false (and nothing started) when the attempt it leads to would
+    // pass the attempts' bound.
+    bool scheduleRetry();
     void armHeartbeat();
     bool heartbeatDeadlinePassed() const;
     void sendPacket(std::string_view packet);  // a Socket.IO packet inside an Engine.IO message
@@ -198,6 +212,8 @@ private:
     int pingIntervalMs_ = 0;
     int pingTimeoutMs_ = 0;
     int64_t maxPayload_ = 0;  // 0: unknown
+    std::deque<int64_t> attemptTimes_;  // monotonic start of the recent attempts, when bounded
+    bool sizeLimitClosed_ = false;      // the last link was closed for a message above the limit
     std::string engineSid_;
     std::string socketSid_;
 
@@ -220,6 +236,8 @@ private:
     HandlerList<std::function<void()>> connectHandlers_;
     HandlerList<std::function<void(const QString&)>> errorHandlers_;
     HandlerList<std::function<void(const QString&)>> disconnectHandlers_;
+    HandlerList<std::function<void(int64_t)>> oversizedHandlers_;
+    HandlerList<std::function<void(const QString&)>> stoppedHandlers_;
 };
 
 }  // namespace md

@@ -41,6 +41,14 @@ public:
         subscriptions.push_back("disconnect");
         disconnectHandlers_.push_back(std::move(h));
     }
+    void onOversized(std::function<void(int64_t)> h) override {
+        subscriptions.push_back("oversized");
+        oversizedHandlers_.push_back(std::move(h));
+    }
+    void onStopped(std::function<void(const QString&)> h) override {
+        subscriptions.push_back("stopped");
+        stoppedHandlers_.push_back(std::move(h));
+    }
     void open() override { ++opens; }
     void close() override {
         ++closes;
@@ -51,21 +59,46 @@ public:
     }
     bool connected() const override { return opens > 0 && !closed; }
 
-    // The server's side. Nothing reaches a closed connection.
+    // The server's side. Nothing reaches a closed connection, also not the handlers after the one
+    // that closed it.
     void serverSends(const std::string& event, const Json& args) {
         if (closed) return;
         auto handlers = handlers_[event];
-        for (auto& h : handlers) h(args);
+        for (auto& h : handlers)
+            if (!closed) h(args);
     }
     void serverConnects() {
         if (closed) return;
         auto handlers = connectHandlers_;
-        for (auto& h : handlers) h();
+        for (auto& h : handlers)
+            if (!closed) h();
     }
     void serverFails(const QString& message) {
         if (closed) return;
         auto handlers = errorHandlers_;
-        for (auto& h : handlers) h(message);
+        for (auto& h : handlers)
+            if (!closed) h(message);
+    }
+    // The link is lost (the client goes on to reconnect).
+    void serverDrops(const QString& reason = QStringLiteral("transport close")) {
+        if (closed) return;
+        auto handlers = disconnectHandlers_;
+        for (auto& h : handlers)
+            if (!closed) h(reason);
+    }
+    // A message above the size limit: dropped unread (bytes), or the link closed for it (-1).
+    void serverSendsTooLarge(int64_t bytes) {
+        if (closed) return;
+        auto handlers = oversizedHandlers_;
+        for (auto& h : handlers)
+            if (!closed) h(bytes);
+    }
+    // The client gives up reconnecting.
+    void clientStops(const QString& reason) {
+        if (closed) return;
+        auto handlers = stoppedHandlers_;
+        for (auto& h : handlers)
+            if (!closed) h(reason);
     }
     std::vector<Emitted> emittedAs(const std::string& event) const {
         std::vector<Emitted> out;
@@ -87,6 +120,8 @@ private:
     std::vector<std::function<void()>> connectHandlers_;
     std::vector<std::function<void(const QString&)>> errorHandlers_;
     std::vector<std::function<void(const QString&)>> disconnectHandlers_;
+    std::vector<std::function<void(int64_t)>> oversizedHandlers_;
+    std::vector<std::function<void(const QString&)>> stoppedHandlers_;
 };
 
 class FakeSocketFactory : public ISocketFactory {

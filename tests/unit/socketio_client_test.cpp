@@ -36,6 +36,8 @@ protected:
         client->onConnect([this] { journal.push_back("connect"); });
         client->onError([this](const QString& m) { journal.push_back("error:" + m.toStdString()); });
         client->onDisconnect([this](const QString& r) { journal.push_back("disconnect:" + r.toStdString()); });
+        client->onOversized([this](int64_t bytes) { oversized.push_back(bytes); });
+        client->onStopped([this](const QString& r) { stops.push_back(r.toStdString()); });
     }
 
     // Server side of a successful handshake on the current attempt.
@@ -61,6 +63,8 @@ protected:
     std::shared_ptr<FakeSocketTransport::Record> rec;
     std::unique_ptr<SocketIoClient> client;
     std::vector<std::string> journal;
+    std::vector<int64_t> oversized;  // what the oversized handlers heard
+    std::vector<std::string> stops;  // what the stopped handlers heard
     std::vector<QString> logs;
     double randomValue = 0.15;  // odd tenth: the jitter is added
 };
@@ -369,6 +373,127 @@ TEST_F(SocketIoClientTest, DisabledReconnectionStopsAfterAFailure) {
     EXPECT_EQ(rec->opened.size(), 2u);
 }
 
+// --- how reconnection ends -------------------------------------------------------------------
+
+// The client gives up by itself only when it will not try again, and says so after the failure's
+// own handlers; close() is no such end.
+enum class End { Kick, Lost, ClosedByTheApp };
+
+struct StopCase {
+    const char* what;
+    bool reconnection;
+    End end;
+    std::vector<std::string> stops;
+};
+
+class SocketIoStops : public SocketIoClientTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(SocketIoStops, OnlyWhenNoAttemptFollows) {
+    SocketOptions o = chatOptions();
+    o.reconnection = GetParam().reconnection;
+    make(o);
+    std::vector<std::string> order;
+    client->onError([&](const QString&) { order.push_back("error"); });
+    client->onDisconnect([&](const QString&) { order.push_back("disconnect"); });
+    client->onStopped([&](const QString&) { order.push_back("stopped"); });
+    connect();
+    switch (GetParam().end) {
+    case End::Kick: server->serverText("41"); break;
+    case End::Lost: server->serverCloses(1006); break;
+    case End::ClosedByTheApp: client->close(); break;
+    }
+    EXPECT_EQ(stops, GetParam().stops);
+    if (!stops.empty()) {
+        EXPECT_EQ(order, (std::vector<std::string>{"disconnect", "stopped"})) << "after the handlers of the failure itself";
+        EXPECT_EQ(time.pendingCount(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SocketIoStops,
+    ::testing::Values(StopCase{"server_kick", true, End::Kick, {"io server disconnect"}},
+                      StopCase{"lost_without_reconnection", false, End::Lost, {"reconnection off"}},
+                      StopCase{"lost_with_reconnection", true, End::Lost, {}},
+                      StopCase{"closed_by_the_app", true, End::ClosedByTheApp, {}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// With a bound, the attempt that would be the seventh within a minute is not made: the client
+// stops after the sixth fails. Attempts spread wider than that go on for ever.
+TEST_F(SocketIoClientTest, BoundedAttemptsStopAtTheBoundWithinAMinute) {
+    SocketOptions o = chatOptions();
+    o.reconnectionAttemptsPerMinute = 6;
+    make(o);
+    client->open();
+    for (int i = 0; i < 5; ++i) {
+        server->fail(QStringLiteral("Connection refused"));
+        ASSERT_EQ(time.pendingCount(), 1u) << "retry " << i + 1;
+        time.advance(time.nextDueIn());
+    }
+    ASSERT_EQ(rec->opened.size(), 6u);
+    EXPECT_TRUE(stops.empty());
+    EXPECT_LT(time.monotonicMs(), SocketIoClient::kAttemptWindowMs) << "1075 + 2150 + 4300 + 5000 + 5000 ms";
+    server->fail(QStringLiteral("Connection refused"));
+    EXPECT_EQ(stops, (std::vector<std::string>{"6 attempts within a minute"}));
+    EXPECT_EQ(journal.back(), "error:transport error: Connection refused");
+    EXPECT_EQ(time.pendingCount(), 0u);
+    time.advance(120000);
+    EXPECT_EQ(rec->opened.size(), 6u);
+
+    client->open();  // a new start has the whole bound again
+    EXPECT_EQ(rec->opened.size(), 7u);
+    server->fail(QStringLiteral("Connection refused"));
+    EXPECT_EQ(time.pendingCount(), 1u);
+}
+
+TEST_F(SocketIoClientTest, BoundedAttemptsThatSpreadOverMinutesGoOn) {
+    SocketOptions o = chatOptions();
+    o.reconnectionAttemptsPerMinute = 6;
+    make(o);
+    client->open();
+    for (int i = 0; i < 12; ++i) {
+        time.advance(20000);  // each attempt times out: about three attempts a minute
+        ASSERT_EQ(time.pendingCount(), 1u) << "attempt " << i + 1;
+        time.advance(time.nextDueIn());
+    }
+    EXPECT_EQ(rec->opened.size(), 13u);
+    EXPECT_TRUE(stops.empty());
+}
+
+// A link closed for a message above the size limit is told to the oversized handlers after the
+// disconnect handlers; the connection after it does not count as a success, so the same message
+// coming again on every new link backs off and reaches the bound instead of reconnecting at once.
+TEST_F(SocketIoClientTest, LinksClosedForTooLargeMessagesBackOffToTheBound) {
+    SocketOptions o = chatOptions();
+    o.reconnectionAttemptsPerMinute = 6;
+    make(o);
+    client->open();
+    std::vector<int64_t> delays;
+    for (int i = 0; i < 6; ++i) {
+        acceptHandshake();
+        ASSERT_TRUE(client->connected());
+        journal.clear();
+        server->serverCloses(SocketIoClient::kCloseMessageTooBig, QStringLiteral("Maximum framesize exceeded"));
+        EXPECT_EQ(journal, (std::vector<std::string>{"disconnect:transport close"}));
+        EXPECT_EQ(oversized.size(), size_t(i + 1));
+        if (time.pendingCount() == 0) break;
+        delays.push_back(time.nextDueIn());
+        time.advance(time.nextDueIn());
+    }
+    EXPECT_EQ(delays, (std::vector<int64_t>{1075, 2150, 4300, 5000, 5000}));
+    EXPECT_EQ(oversized, std::vector<int64_t>(6, -1));
+    EXPECT_EQ(stops, (std::vector<std::string>{"6 attempts within a minute"}));
+
+    // Another close code after a connection resets the delay as before.
+    make(chatOptions());
+    client->open();
+    server->fail(QStringLiteral("refused"));
+    time.advance(time.nextDueIn());
+    acceptHandshake();
+    server->serverCloses(1006);
+    EXPECT_EQ(time.nextDueIn(), 1075);
+    EXPECT_TRUE(oversized.size() == 6u) << "only 1009 is a size-limit close";
+}
+
 // --- close ----------------------------------------------------------------------------------
 
 TEST_F(SocketIoClientTest, CloseDuringBackoffStopsReconnectionForGood) {
@@ -598,7 +723,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- lifetime -------------------------------------------------------------------------------
 
-enum class Hook { Event, Connect, Disconnect, Error, Ack };
+enum class Hook { Event, Connect, Disconnect, Error, Ack, Stopped, Oversized };
 
 class DestroyInsideHandlerTest : public SocketIoClientTest, public ::testing::WithParamInterface<Hook> {};
 
@@ -627,6 +752,15 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
     case Hook::Ack:
         client->on("next", [=](const Json&) { later(); });
         break;
+    case Hook::Stopped:
+        client->onStopped([=](const QString&) { destroy(); });
+        client->onStopped([=](const QString&) { later(); });
+        break;
+    case Hook::Oversized:
+        client->onOversized([=](int64_t) { destroy(); });
+        client->onOversized([=](int64_t) { later(); });
+        client->on("next", [=](const Json&) { later(); });
+        break;
     }
     const auto record = rec;
     client->open();
@@ -650,6 +784,14 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
         client->emit("q", Json(), [=](const Json&) { destroy(); });
         server->serverText("430[]");
         break;
+    case Hook::Stopped:
+        acceptHandshake();
+        server->serverText("41");
+        break;
+    case Hook::Oversized:
+        acceptHandshake();
+        server->serverCloses(SocketIoClient::kCloseMessageTooBig);
+        break;
     }
     EXPECT_EQ(client, nullptr);
     EXPECT_TRUE(record->destroyed);
@@ -659,7 +801,8 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, DestroyInsideHandlerTest,
-                         ::testing::Values(Hook::Event, Hook::Connect, Hook::Disconnect, Hook::Error, Hook::Ack));
+                         ::testing::Values(Hook::Event, Hook::Connect, Hook::Disconnect, Hook::Error, Hook::Ack,
+                                           Hook::Stopped, Hook::Oversized));
 
 TEST_F(SocketIoClientTest, DestroyingWithAReconnectionPendingCancelsIt) {
     client->open();
@@ -808,6 +951,9 @@ TEST_P(SocketIoOversized, DropsOnlyWhatIsAboveTheLimit) {
     EXPECT_TRUE(journal.empty()) << "no error, no disconnect";
     const bool logged = std::any_of(logs.begin(), logs.end(), [](const QString& l) { return l.contains("above the limit"); });
     EXPECT_EQ(logged, !GetParam().delivered);
+    // The oversized handlers hear of the dropped message with its size.
+    ASSERT_EQ(oversized.size(), GetParam().delivered ? 0u : 1u);
+    if (!oversized.empty()) EXPECT_GT(oversized[0], GetParam().limit);
 }
 
 // The frame around the content is 25 bytes: 42["server-sent-chat",""]

@@ -103,7 +103,16 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel) : Screen(app, panel), Pre
         // Once the notice is closed the empty room would invite a message it cannot take.
         VipRefused->show();
     });
-    socket_->setOnFailure([this] { ConnectionFailed->show(); });
+    // The room without a connection: no messages, the send button ready for when it comes back,
+    // and Try again.
+    socket_->setOnFailure([this] {
+        CancelWait();
+        ReturnRows();
+        VipRefused->hide();
+        ConnectionFailed->show();
+        btnSend->setEnabled(true);
+        RestoreUnconfirmed(std::nullopt);  // what the user was writing stays for the next try
+    });
 
     // Words the user changes are no longer the unsent message: they are the user's now.
     input->onEdit([this] {
@@ -372,14 +381,9 @@ void PanelChat::OnBlockUser(const Json&) {
 
 void PanelChat::OnError(const QString& error) {
     app_.platform().log.debug(error);
-    app_.ShowChatTab();
-    Show();
-    btnSend->setEnabled(true);
-    RestoreUnconfirmed(std::nullopt);  // what the user was writing stays for the next try
-    app_.PanelLoading->hide();
-    // The room is empty and has no connection until the user opens it again: say so, and offer it.
-    ConnectionFailed->show();
-    app_.Notice(QT_TRID_NOOP("SocketFailed"));
+    // The room is emptied and says so, once per outage; the connection stays and goes on trying, so
+    // the room comes back by itself with its next list (or the client gives up: Try again).
+    socket_->ShowFailure(QT_TRID_NOOP("SocketFailed"));
 }
 
 // ---- user actions ------------------------------------------------------------
@@ -392,7 +396,8 @@ void PanelChat::ClickSendChat() {
     unconfirmed_ = text;
     unconfirmedBy_ = app_.UserInfo->Id;
     unconfirmedInInput_ = false;
-    if (ISocketClient* m = manager()) {
+    // Without a list the room is not connected: the words wait for the next list (RestoreUnconfirmed).
+    if (ISocketClient* m = socket_->failed() ? nullptr : manager()) {
         m->emit("client-sent-chat", Json::array({json}), [this, alive = alive_, text](const Json&) {
             if (!*alive) return;
             app_.platform().log.debug(QStringLiteral("OnAckCallback!"));

@@ -58,6 +58,7 @@ public:
     void OnWarningFinished(const Answer& answer);
 
     ISocketClient* manager() const;
+    const SocketScreen& connection() const { return *socket_; }
     PoolManager& pool() const { return *pool_; }
     // The row controller of the i-th row of Table; nullptr past the end.
     ChatItem* row(int i) const;

@@ -120,9 +120,12 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), Liv
         Table->hide();
         VipRefused->show();
     });
-    // A failure before the first list leaves no list to show: the screen offers to try again.
+    // A failure before the first list leaves no list to show, and one that closes the connection
+    // leaves a list that no longer follows the server: the screen offers to try again.
     socket_->setOnFailure([this] {
-        if (!Table->visible()) ConnectionFailed->show();
+        cancelDelayedStep();
+        Table->hide();
+        ConnectionFailed->show();
     });
     SetScrollPosition(0);
 }

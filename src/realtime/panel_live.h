@@ -44,6 +44,7 @@ public:
     static constexpr int kMaxRows = 500;
 
     ISocketClient* manager() const { return socket_->manager(); }
+    const SocketScreen& connection() const { return *socket_; }
     // Shown with neither its list nor a message saying why there is none.
     bool blank() const override;
 

@@ -15,6 +15,7 @@ SocketScreen::SocketScreen(PanelManager& app, Widget* panel, Events events) : ap
 
 SocketScreen::~SocketScreen() {
     *alive_ = false;
+    StopLimit();
     if (manager_) manager_->close();
 }
 
@@ -37,11 +38,52 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
     SocketOptions options;
     options.url = app_.urlChat;
     options.query = {{QStringLiteral("token"), app_.UserInfo ? QString::fromStdString(app_.UserInfo->Token) : QString()}};
+    options.reconnectionAttemptsPerMinute = kAttemptsPerMinute;
     manager_ = factory->create(options);
     waiting_ = true;
+    failed_ = false;
+    step_ = Step::Connecting;
     if (!permissionInOwnOrder_) subscribePermission(*manager_);
     subscribe(*manager_);
+    // The waits of the conventions, watched after the screen's own handlers have run.
+    manager_->onConnect([this] { OnConnected(); });
+    manager_->onDisconnect([this](const QString&) { OnLinkLost(); });
+    manager_->onOversized([this](int64_t bytes) {
+        Fail(QT_TRID_NOOP("SocketFailed"),
+             bytes < 0 ? QStringLiteral("the link was closed for a message above the size limit")
+                       : QStringLiteral("a message of %1 bytes above the size limit").arg(bytes));
+    });
+    manager_->onStopped([this](const QString& why) { Fail(QT_TRID_NOOP("SocketFailed"), QStringLiteral("no more attempts: ") + why); });
     manager_->open();
+}
+
+void SocketScreen::OnConnected() { Expect(Step::Permission, kPermissionLimitMs); }
+
+void SocketScreen::OnLinkLost() {
+    // The new link, once it stands, waits for the permission again; until then the client's own
+    // time-out and attempts' bound apply.
+    StopLimit();
+    step_ = Step::Connecting;
+}
+
+void SocketScreen::Expect(Step step, int limitMs) {
+    StopLimit();
+    step_ = step;
+    limit_ = app_.platform().timers.start(limitMs, [this, step, limitMs] {
+        limit_ = 0;
+        Fail(QT_TRID_NOOP("SocketFailed"), QStringLiteral("no %1 within %2 ms")
+                                               .arg(step == Step::Permission ? QStringLiteral("permission answer") : QStringLiteral("list"))
+                                               .arg(limitMs));
+    });
+}
+
+void SocketScreen::StopLimit() { app_.platform().timers.stop(limit_); }
+
+void SocketScreen::ListArrived() {
+    StopLimit();
+    step_ = Step::Listed;
+    waiting_ = false;
+    failed_ = false;
 }
 
 void SocketScreen::subscribePermission(ISocketClient& client) {
@@ -50,6 +92,8 @@ void SocketScreen::subscribePermission(ISocketClient& client) {
 
 void SocketScreen::Close() {
     waiting_ = false;
+    StopLimit();
+    step_ = Step::None;
     if (!manager_) return;
     manager_->close();
     // Destroyed after the current event, since Close may run inside one of the connection's handlers.
@@ -76,14 +120,26 @@ void SocketScreen::OnPermission(const Json& args) {
     }
     if (!manager_ || !app_.UserInfo) return;
     manager_->emit(events_.listRequest, Json::array({listRequestText(app_.UserInfo->Id)}));
+    Expect(Step::List, kListLimitMs);
 }
 
 void SocketScreen::TellFailure(const char* id) {
-    if (!waiting_) return;
+    if (waiting_) ShowFailure(id);
+}
+
+void SocketScreen::ShowFailure(const char* id) {
     waiting_ = false;
+    if (failed_) return;
+    failed_ = true;
     app_.PanelLoading->hide();
-    if (failed_) failed_();
+    if (onFailure_) onFailure_();
     app_.Notice(id);
+}
+
+void SocketScreen::Fail(const char* id, const QString& why) {
+    app_.platform().log.debug(QStringLiteral("Connection closed: ") + why);
+    Close();
+    ShowFailure(id);
 }
 
 std::optional<std::string> SocketScreen::textArgument(const Json& args) {

@@ -2,6 +2,13 @@
 // The connection conventions shared by the real-time screens: how a screen opens its own Socket.IO
 // connection, waits for the server's permission, asks for its list, and closes the connection when it
 // is hidden. A closed connection is never opened again; the next open makes a new one.
+//
+// Every wait ends. The connection's own attempts are bounded by the client (its time-out, and at
+// most kAttemptsPerMinute attempts a minute); once connected, the permission answer has
+// kPermissionLimitMs and the list after its request kListLimitMs. Past a limit, on a message above
+// the size limit, and when the client gives up, the screen fails: the connection is closed, the
+// overlay goes, the notice says so and the screen shows its failure state with Try again.
+#include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/socketio.h"
 
@@ -23,6 +30,17 @@ public:
         std::string listRequest;  // client to server, {"customer_id":ID} as a JSON text
     };
 
+    // How long the server may take, once the connection stands, to answer the permission, and,
+    // once the list is asked for, to send it. Both are far above what a working server needs (a
+    // few milliseconds on the demo backend, under a second on a slow phone link).
+    static constexpr int kPermissionLimitMs = 15000;
+    static constexpr int kListLimitMs = 15000;
+    // Connection attempts within any minute before the client gives up (SocketOptions).
+    static constexpr int kAttemptsPerMinute = 6;
+
+    // What the connection waits for.
+    enum class Step { None, Connecting, Permission, List, Listed };
+
     SocketScreen(PanelManager& app, Widget* panel, Events events);
     ~SocketScreen();
 
@@ -40,16 +58,25 @@ public:
     void OnPermission(const Json& args);
     // While the screen waits for its first list behind the overlay, a failure (no connection, a
     // refused one, an answer that cannot be read) would leave the user before a spinner for ever:
-    // the overlay goes, the notice of text id `id` says why and the screen's setOnFailure action runs (its
-    // empty state). Once per open; later failures are the screen's.
+    // ShowFailure. Later failures are the screen's.
     void TellFailure(const char* id);
-    // The screen's list has been read: nothing is waited for any more.
-    void ListArrived() { waiting_ = false; }
+    // The overlay goes, the notice of text id `id` says why and the screen's setOnFailure action runs
+    // (its failure state); once until the next open or list. The connection stays: the client goes
+    // on reconnecting and a later list is shown as usual.
+    void ShowFailure(const char* id);
+    // The connection cannot give the screen its list: it is closed (`why` goes to the debug log), then
+    // ShowFailure.
+    void Fail(const char* id, const QString& why);
+    // The screen's list has been read: nothing is waited for any more, and the failure state goes.
+    void ListArrived();
     bool waiting() const { return waiting_; }
+    // The failure state is shown (ShowFailure since the last open or list).
+    bool failed() const { return failed_; }
+    Step step() const { return step_; }
 
     ISocketClient* manager() const { return manager_.get(); }
     void setOnRefused(std::function<void()> clearList) { clearList_ = std::move(clearList); }
-    void setOnFailure(std::function<void()> failed) { failed_ = std::move(failed); }
+    void setOnFailure(std::function<void()> failed) { onFailure_ = std::move(failed); }
     // A screen whose subscriptions place the permission handler elsewhere than first registers it
     // itself in `subscribe` (calling OnPermission); Open then leaves it out.
     void setPermissionInOwnOrder(bool own) { permissionInOwnOrder_ = own; }
@@ -73,13 +100,22 @@ public:
     static std::string listRequestText(int32_t customerId);
 
 private:
+    void OnConnected();
+    void OnLinkLost();
+    // Starts the limit of a step; the previous step's limit, if any, is cancelled.
+    void Expect(Step step, int limitMs);
+    void StopLimit();
+
     PanelManager& app_;
     Events events_;
     std::unique_ptr<ISocketClient> manager_;
     std::function<void()> clearList_;
-    std::function<void()> failed_;
+    std::function<void()> onFailure_;
     bool permissionInOwnOrder_ = false;
     bool waiting_ = false;
+    bool failed_ = false;
+    Step step_ = Step::None;
+    TimerId limit_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

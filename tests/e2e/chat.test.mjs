@@ -192,9 +192,8 @@ test('a room showing more rows than the pool keeps survives a reconnection that 
   assert.ok((await app.dump('PoolManager')).children.length <= 100, 'the pool keeps at most its capacity');
 });
 
-// A flood keeps only the newest rows, and a text far above the socket's limit is dropped without
-// taking the connection with it: the next message still arrives on the same connection.
-test('a flood keeps the newest rows and a big text is dropped while the room stays connected', async (t) => {
+// A flood keeps only the newest rows.
+test('a flood keeps the newest rows', async (t) => {
   const backend = await startBackend(t);
   const app = await startApp(t, backend);
   await app.logIn();
@@ -205,38 +204,43 @@ test('a flood keeps the newest rows and a big text is dropped while the room sta
   const shown = await rows(app);
   assert.equal(shown.length, 300, 'only the newest rows');
   assert.equal(shown[0].content, 'Flood 1701 of 2000');
-  // Above the limit of 1 MiB and within twice it: read and dropped, the connection stays.
-  const big = await backend.admin('fault', { kind: 'huge', event: 'chat', bytes: 1500000 });
-  assert.equal(big.pushed, 1);
-  const other = await member(t, backend, 'lananh', 'lananh123');
-  other.sock.emit('client-sent-chat', JSON.stringify({ customer_id: other.id, chat_content: 'after the big one' }));
-  await app.until(async () => rowWith(app, 'after the big one'), 10000, 'the next message');
-  assert.equal((await rows(app)).some((r) => r.content.length > 1000000), false, 'the big text is not shown');
-  assert.equal((await rows(app))[0].content, 'Flood 1702 of 2000', 'the same room, one message on');
   await app.quit();
-  assert.match(app.debugLog(), /above the limit of 1048576 dropped/);
-  assert.doesNotMatch(app.debugLog(), /code 1009/);
 });
 
-// A 40 MB text is refused as it comes in, never read whole: the connection closes (1009) and comes
-// back by itself, and the room gets its list again with what was said meanwhile.
-test('a huge text closes the connection, which comes back with the room', async (t) => {
-  const backend = await startBackend(t);
-  const app = await startApp(t, backend);
-  await app.logIn();
-  await openChat(app);
-  const huge = await backend.admin('fault', { kind: 'huge', event: 'chat' });
-  assert.equal(huge.pushed, 1);
-  const other = await member(t, backend, 'lananh', 'lananh123');
-  other.sock.emit('client-sent-chat', JSON.stringify({ customer_id: other.id, chat_content: 'after the huge one' }));
-  await app.until(async () => rowWith(app, 'after the huge one'), 15000, 'the next message');
-  assert.equal((await rows(app)).some((r) => r.content.length > 1000000), false, 'the huge text is not shown');
-  assert.equal(await app.visible('PanelChat/ConnectionFailed'), false);
-  assert.equal((await app.send({ state: true })).deadEnd, false);
-  await app.quit();
-  assert.match(app.debugLog(), /transport close \(code 1009, Maximum framesize exceeded\.\)/);
-  assert.match(app.debugLog(), /socket: connected[\s\S]*code 1009[\s\S]*socket: connected/, 'connected again after the close');
-});
+// A text above the socket's limit of 1 MiB is never shown and never leaves the room waiting for
+// what it cannot read: 1.5 MB is read and dropped, 40 MB is refused as it comes in (the WebSocket
+// closes, 1009) and never read whole. Either way the room says so and offers to try again instead
+// of reconnecting into the same text; Try again brings the room with what was said meanwhile.
+for (const [what, bytes, logged] of [['a big text', 1500000, /above the limit of 1048576 dropped/],
+  ['a huge text', undefined, /transport close \(code 1009, Maximum framesize exceeded\.\)/]]) {
+  test(`${what} fails the room, which Try again brings back`, async (t) => {
+    const backend = await startBackend(t);
+    const app = await startApp(t, backend);
+    await app.logIn();
+    await openChat(app);
+    const big = await backend.admin('fault', { kind: 'huge', event: 'chat', bytes });
+    assert.equal(big.pushed, 1);
+    await app.until(async () => app.visible('PanelChat/ConnectionFailed'), 15000, 'the failure state');
+    assert.equal(await app.text('PanelPopup/lblThongBao'), texts.SocketFailed.English);
+    assert.equal(await app.visible('PanelLoading'), false);
+    assert.equal((await rows(app)).length, 0, 'the room shows nothing it cannot follow');
+    const other = await member(t, backend, 'lananh', 'lananh123');
+    other.sock.emit('client-sent-chat', JSON.stringify({ customer_id: other.id, chat_content: `after ${what}` }));
+    await other.sock.waitFor('server-sent-chat', ([text]) => JSON.parse(text).content === `after ${what}`);
+    await app.send({ run: 2000 });  // longer than the first back-off: no reconnection by itself
+    assert.equal((await rows(app)).length, 0);
+    assert.equal((await app.send({ state: true })).deadEnd, false);
+
+    assert.equal((await app.send({ tap: 'PanelPopup/BtnMain' })).ok, true);
+    assert.equal((await app.send({ tap: 'PanelChat/ConnectionFailed/BtnTryAgain' })).ok, true);
+    await app.until(async () => rowWith(app, `after ${what}`), 15000, 'the room again');
+    assert.equal((await rows(app)).some((r) => r.content.length > 1000000), false, 'the big text is not shown');
+    assert.equal(await app.visible('PanelChat/ConnectionFailed'), false);
+    await app.quit();
+    assert.match(app.debugLog(), logged);
+    assert.equal(app.debugLog().match(/socket: connecting to/g).length, 2, 'the first open and Try again');
+  });
+}
 
 // The socket server is down when the room is opened: the room says so and stays on screen empty,
 // offering to try again; once the server is back, Try again brings the messages.

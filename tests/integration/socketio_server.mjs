@@ -2,6 +2,8 @@
 //
 //   node socketio_server.mjs [--port N] [--ping-interval MS] [--ping-timeout MS]
 //                            [--tls-cert FILE --tls-key FILE]
+//                            [--screen live|chat [--peer list|silent|unlisted|big-list]
+//                             [--list-bytes N] [--report]]
 //
 // socket.io is loaded from the directory named by MATCHDAY_NODE_MODULES. Prints "PORT <n>" on
 // stdout once it listens (port 0 picks a free one). Events, all with one text argument holding
@@ -15,6 +17,15 @@
 //   "please-send-big" (n) -> "big-text" with a text of n characters, then "after-big" (n as text)
 //   "please-send-fragmented" (n) -> the same "big-text" as a text frame and continuation frames
 //                          of 32 KiB each, then "after-big"
+//
+// With --screen it also plays the server of one of the app's real-time screens (its permission
+// answer, list request and list events) as --peer says:
+//   list      grants on connect and answers each list request with a list of one entry (default)
+//   silent    never answers the permission
+//   unlisted  grants, and never sends the list it is asked for
+//   big-list  grants, and answers the list request with a list of one entry whose text is
+//             --list-bytes characters long (default 1,500,000)
+// --report prints "CONNECTION <n>" and "LIST-REQUEST <n>" lines as they happen.
 import { createServer as createHttpServer } from 'node:http';
 import { createServer as createHttpsServer } from 'node:https';
 import { fstatSync, readFileSync } from 'node:fs';
@@ -47,9 +58,40 @@ const io = new Server(http, {
   pingTimeout: Number(option('--ping-timeout', 20000)),
 });
 
+const screens = {
+  live: {
+    permission: 'server-sent-livescore-permission', request: 'client-sent-livescore-list', list: 'server-sent-livescore-list',
+    entry: (text) => ({ id: 1, home_team: 'Peer Home', guest_team: 'Peer Away', action_time: '2030-01-01T12:00:00Z', score: 0,
+      status: 1, content: text, team_prediction: 'Home', name: 'Peer League' }),
+  },
+  chat: {
+    permission: 'server-sent-authenticate', request: 'client-sent-chat-list', list: 'server-sent-chat-list',
+    entry: (text) => ({ id: 1, customer_id: 7, content: text, like_count: 0, created_at: '2030-01-01T12:00:00Z', username: 'peer' }),
+  },
+};
+const screen = screens[option('--screen', '')];
+const peer = option('--peer', 'list');
+const listBytes = Number(option('--list-bytes', 1500000));
+const report = args.includes('--report');
+let listRequests = 0;
+
+function playScreen(socket) {
+  if (peer === 'silent') return;
+  socket.emit(screen.permission, true);
+  socket.on(screen.request, () => {
+    listRequests += 1;
+    if (report) process.stdout.write(`LIST-REQUEST ${listRequests}\n`);
+    if (peer === 'unlisted') return;
+    const text = peer === 'big-list' ? 'x'.repeat(listBytes) : 'Hello from the peer';
+    socket.emit(screen.list, JSON.stringify([screen.entry(text)]));
+  });
+}
+
 let connections = 0;
 io.on('connection', (socket) => {
   connections += 1;
+  if (report) process.stdout.write(`CONNECTION ${connections}\n`);
+  if (screen) playScreen(socket);
   socket.emit('server-sent-welcome', JSON.stringify({
     token: socket.handshake.query.token ?? null,
     connection: connections,

@@ -1167,6 +1167,14 @@ async function probes(label) {
           const rows = (await d.view()).count('PanelChat/Table');
           c(`after ${what} the chat room keeps at most ${CHAT_ROWS_MAX} rows`, rows <= CHAT_ROWS_MAX, `${rows} rows`);
           stats.rowsAfter[what] = rows;
+          if (f.kind === 'huge') {
+            // A text the room cannot read fails it with Try again instead of reconnecting into it.
+            const failed = await d.waitFor(async () => (await d.view()).shown('PanelChat/ConnectionFailed'), 8000, 100);
+            c(`after ${what} the chat room offers to try again`, failed);
+            await clearDialogs();
+            await d.tap('PanelChat/ConnectionFailed/BtnTryAgain');
+            await settle();
+          }
         });
         await stillWorks(what);
       }
@@ -1181,8 +1189,14 @@ async function probes(label) {
           await fault(f);
           const ms = await slowestAnswer();
           c(`after ${what} the app answers at once`, ms < FREEZE_MAX_MS, `${ms} ms`);
-          // A huge entry is refused unread and closes the connection, which comes back by itself.
-          const s = await d.waitFor(async () => { const st = await d.call('PanelLive.State'); return st?.connected ? st : null; }, 10000, 100)
+          if (f.kind === 'huge') {
+            // A huge entry is refused unread: the feed fails with Try again, which brings it back.
+            const failed = await d.waitFor(async () => (await d.call('PanelLive.State'))?.connectionFailed, 10000, 100);
+            c(`after ${what} the live feed offers to try again`, failed);
+            await clearDialogs();
+            await d.tap('PanelLive/ConnectionFailed/BtnTryAgain');
+          }
+          const s = await d.waitFor(async () => { const st = await d.call('PanelLive.State'); return st?.connected && st.tableShown ? st : null; }, 10000, 100)
             ?? await d.call('PanelLive.State');
           c(`after ${what} the live feed keeps at most ${LIVE_ROWS_MAX} rows and its connection`, s && s.rows <= LIVE_ROWS_MAX && s.connected, JSON.stringify(s));
           stats.rowsAfter[what] = s?.rows;

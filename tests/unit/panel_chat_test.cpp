@@ -77,7 +77,9 @@ TEST_F(PanelChatTest, OpeningShowsTheRoomAndSubscribesInOrderBeforeConnecting) {
     ASSERT_NE(socket(), nullptr);
     const std::vector<std::string> order{"server-sent-chat-list", "server-sent-chat", "server-sent-authenticate", "connect",
                                          "error", "server-sent-delete-chat", "server-sent-block-customer",
-                                         "server-sent-like-chat", "disconnect"};
+                                         "server-sent-like-chat", "disconnect",
+                                         // the waits of the connection conventions
+                                         "connect", "disconnect", "oversized", "stopped"};
     EXPECT_EQ(socket()->subscriptions, order);
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
@@ -506,13 +508,17 @@ TEST_F(PanelChatTest, ABlockLogsTheUserOutForGood) {
 
 // ---- Connection errors -------------------------------------------------------------------
 
-TEST_F(PanelChatTest, AConnectionErrorLeavesAnEmptyRoomWithoutConnection) {
+// A failed attempt empties the room and says so once, but keeps the connection: the client goes on
+// trying, and the room comes back by itself with the list of the next connection.
+TEST_F(PanelChatTest, AConnectionErrorEmptiesTheRoomUntilTheNextListBringsItBack) {
     openWithList(4);
     w("PanelChat/input")->type(QStringLiteral("half"));
     w("PanelChat/btnSend")->setEnabled(false);
     FakeSocketClient* c = socket();
+    c->serverDrops();
+    EXPECT_EQ(chat().rowCount(), 4) << "a lost link alone changes nothing on screen";
     c->serverFails(QStringLiteral("websocket error"));
-    EXPECT_TRUE(c->closed);
+    EXPECT_FALSE(c->closed) << "the client goes on reconnecting";
     EXPECT_EQ(t.sockets.clients.size(), 1u) << "no new connection";
     EXPECT_TRUE(chat().shown());
     EXPECT_EQ(chat().rowCount(), 0);
@@ -521,13 +527,26 @@ TEST_F(PanelChatTest, AConnectionErrorLeavesAnEmptyRoomWithoutConnection) {
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T("SocketFailed")) << "the user is told the room has no connection";
     EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
-    EXPECT_EQ(t.http.count(kWarning), 2) << "the warning text is fetched again";
-    t.time.advance(10);
-    EXPECT_EQ(t.sockets.last(), nullptr) << "the old connection is gone";
     t.app().PanelPopup->Close();
     EXPECT_TRUE(w("PanelChat/ConnectionFailed")->activeInHierarchy()) << "the empty room offers to try again";
     EXPECT_TRUE(w("PanelChat/ConnectionFailed/BtnTryAgain")->activeInHierarchy());
     EXPECT_FALSE(t.app().DeadEnd());
+
+    c->serverFails(QStringLiteral("websocket error"));  // the next attempt fails too
+    EXPECT_FALSE(t.popupShown()) << "told once per outage";
+
+    c->serverConnects();
+    c->serverSends("server-sent-authenticate", Json::array({true}));
+    EXPECT_EQ(c->emittedAs("client-sent-chat-list").size(), 2u);
+    c->serverSends("server-sent-chat-list", Json::array({chatListText(1, 5)}));
+    t.time.advance(PanelChat::kWaitMs);
+    EXPECT_EQ(chat().rowCount(), 5);
+    EXPECT_FALSE(w("PanelChat/ConnectionFailed")->visible());
+    EXPECT_TRUE(chat().shown());
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("half"));
+
+    c->serverFails(QStringLiteral("websocket error"));  // a new outage is told again
+    EXPECT_TRUE(t.popupShown());
 }
 
 // Try again is the chat tab's open: the overlay and a new connection with the token; the empty

@@ -120,8 +120,9 @@ TEST_F(PanelLiveTest, OpeningSubscribesInOrderThenConnectsWithTheToken) {
     t.find(QStringLiteral("PanelMain/BtnLive"))->tap();
     ASSERT_NE(socket(), nullptr);
     EXPECT_EQ(socket()->subscriptions,
-              (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete, kUpdate}))
-        << "an error handler to tell a failed connection; no disconnect handler";
+              (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete, kUpdate,
+                                        "connect", "disconnect", "oversized", "stopped"}))
+        << "an error handler to tell a failed connection; the waits of the conventions watched last";
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
     ASSERT_EQ(socket()->options.query.size(), 1u);

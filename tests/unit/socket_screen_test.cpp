@@ -21,6 +21,7 @@ protected:
         screen = std::make_unique<SocketScreen>(t.app(), panel,
                                                 SocketScreen::Events{QStringLiteral("OpenTest"), kPermission, kListRequest});
         screen->setOnRefused([this] { steps.push_back("clear"); });
+        screen->setOnFailure([this] { steps.push_back("failed"); });
     }
 
     // The opening with steps that note themselves; the screen change hides the panel first, as
@@ -36,7 +37,10 @@ protected:
             [this](ISocketClient& c) {
                 auto& fake = static_cast<FakeSocketClient&>(c);
                 steps.push_back(fake.opens == 0 ? "subscribe" : "subscribe-after-open");
-                c.on("server-sent-test-list", [this](const Json&) { steps.push_back("list"); });
+                c.on("server-sent-test-list", [this](const Json&) {
+                    steps.push_back("list");
+                    screen->ListArrived();
+                });
             });
     }
     void openPermitted(int32_t id = 42) {
@@ -86,8 +90,9 @@ TEST_F(SocketScreenTest, OpensInOrderWithTheSettingsAndTheToken) {
     open();
     ASSERT_NE(socket(), nullptr);
     EXPECT_EQ(steps, (std::vector<std::string>{"show", "prepare", "subscribe"}));
-    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{kPermission, "server-sent-test-list"}))
-        << "the permission handler comes first unless the screen places it";
+    EXPECT_EQ(socket()->subscriptions,
+              (std::vector<std::string>{kPermission, "server-sent-test-list", "connect", "disconnect", "oversized", "stopped"}))
+        << "the permission handler comes first unless the screen places it; the waits are watched last";
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_TRUE(t.loading());
     EXPECT_TRUE(socket()->emitted.empty()) << "the client waits for the permission answer";
@@ -99,6 +104,7 @@ TEST_F(SocketScreenTest, OpensInOrderWithTheSettingsAndTheToken) {
     EXPECT_EQ(o.reconnectionDelayMaxMs, 5000);
     EXPECT_EQ(o.randomizationFactor, 0.5);
     EXPECT_EQ(o.timeoutMs, 20000);
+    EXPECT_EQ(o.reconnectionAttemptsPerMinute, SocketScreen::kAttemptsPerMinute);
     EXPECT_EQ(screen->manager(), socket());
 }
 
@@ -111,7 +117,7 @@ TEST_F(SocketScreenTest, AScreenCanPlaceThePermissionHandlerItself) {
                      screen->subscribePermission(c);
                  });
     ASSERT_NE(socket(), nullptr);
-    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{"first", kPermission}));
+    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{"first", kPermission, "connect", "disconnect", "oversized", "stopped"}));
     socket()->serverSends(kPermission, Json::array({true}));
     EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
 }
@@ -228,6 +234,148 @@ TEST_F(SocketScreenTest, OnlyTheFirstArgumentCounts) {
     socket()->serverSends(kPermission, Json::array({true, false}));
     EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
     EXPECT_FALSE(socket()->closed);
+}
+
+// ---- Every wait ends ----------------------------------------------------------------------
+
+// The server falls silent at one step: the screen fails exactly at that step's limit, counted from
+// the step's start, with the notice and its failure state, and the connection closed.
+enum class Silent { Permission, List, ListAfterALatePermission };
+
+struct SilentCase {
+    const char* what;
+    Silent at;
+    int limitMs;
+    const char* logged;
+};
+
+class SocketScreenSilentServer : public SocketScreenTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(SocketScreenSilentServer, FailsAtTheStepsLimitAndNotBefore) {
+    t.logIn();
+    open();
+    FakeSocketClient* c = socket();
+    t.time.advance(5000);  // connecting takes its time; the limits start once the link stands
+    c->serverConnects();
+    EXPECT_EQ(screen->step(), SocketScreen::Step::Permission);
+    if (GetParam().at != Silent::Permission) {
+        if (GetParam().at == Silent::ListAfterALatePermission) t.time.advance(SocketScreen::kPermissionLimitMs - 1);
+        c->serverSends(kPermission, Json::array({true}));
+        EXPECT_EQ(screen->step(), SocketScreen::Step::List);
+    }
+    t.time.advance(GetParam().limitMs - 1);
+    EXPECT_TRUE(t.loading());
+    EXPECT_FALSE(c->closed);
+    EXPECT_FALSE(t.popupShown());
+    t.time.advance(1);
+    EXPECT_FALSE(t.loading());
+    EXPECT_TRUE(c->closed);
+    EXPECT_EQ(screen->manager(), nullptr);
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+    EXPECT_EQ(steps.back(), "failed");
+    EXPECT_TRUE(screen->failed());
+    EXPECT_TRUE(t.log.anyContains(QString::fromLatin1(GetParam().logged)));
+    t.time.advance(600000);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SocketScreenSilentServer,
+    ::testing::Values(SilentCase{"no_permission_answer", Silent::Permission, SocketScreen::kPermissionLimitMs,
+                                 "no permission answer within 15000 ms"},
+                      SilentCase{"no_list", Silent::List, SocketScreen::kListLimitMs, "no list within 15000 ms"},
+                      SilentCase{"no_list_after_a_late_permission", Silent::ListAfterALatePermission,
+                                 SocketScreen::kListLimitMs, "no list within 15000 ms"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SocketScreenTest, TheListEndsTheWaitsAndALostLinkStartsThemAnew) {
+    openPermitted();
+    t.time.advance(SocketScreen::kListLimitMs - 1000);
+    socket()->serverSends("server-sent-test-list", Json::array({"[]"}));
+    EXPECT_EQ(screen->step(), SocketScreen::Step::Listed);
+    t.time.advance(600000);
+    EXPECT_FALSE(socket()->closed) << "a screen with its list waits for nothing";
+    EXPECT_FALSE(t.popupShown());
+
+    // A reconnection: the old link's limit is gone, the client's attempts bound the time without
+    // a link, and the new link waits for its permission within the limit again.
+    socket()->serverSends(kPermission, Json::array({true}));  // a list asked for again ...
+    t.time.advance(SocketScreen::kListLimitMs - 1);
+    socket()->serverDrops();  // ... on a link that is lost before it comes
+    EXPECT_EQ(screen->step(), SocketScreen::Step::Connecting);
+    t.time.advance(60000);
+    EXPECT_FALSE(socket()->closed);
+    socket()->serverConnects();
+    t.time.advance(SocketScreen::kPermissionLimitMs);
+    EXPECT_TRUE(t.sockets.clients[0]->closed);
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed")) << "told also with the list on screen";
+    EXPECT_EQ(steps.back(), "failed");
+}
+
+// What the client reports when the connection cannot give the screen its list: a message above the
+// size limit (dropped unread, or the link closed for it) and the client giving up its attempts. Each
+// fails the screen at once, whether it still waits for its list or shows it.
+enum class Gone { DroppedMessage, ClosedForAMessage, GaveUp };
+
+struct GoneCase {
+    const char* what;
+    Gone how;
+    bool listShown;
+    const char* logged;
+};
+
+class SocketScreenConnectionGone : public SocketScreenTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(SocketScreenConnectionGone, FailsTheScreenAndClosesTheConnection) {
+    openPermitted();
+    if (GetParam().listShown) socket()->serverSends("server-sent-test-list", Json::array({"[]"}));
+    FakeSocketClient* c = socket();
+    switch (GetParam().how) {
+    case Gone::DroppedMessage: c->serverSendsTooLarge(1500000); break;
+    case Gone::ClosedForAMessage: c->serverSendsTooLarge(-1); break;
+    case Gone::GaveUp: c->clientStops(QStringLiteral("6 attempts within a minute")); break;
+    }
+    EXPECT_TRUE(c->closed);
+    EXPECT_EQ(screen->manager(), nullptr);
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+    EXPECT_EQ(steps.back(), "failed");
+    EXPECT_TRUE(t.log.anyContains(QString::fromLatin1(GetParam().logged)));
+    t.time.advance(10);
+    EXPECT_FALSE(t.sockets.alive(0)) << "released";
+    EXPECT_EQ(t.sockets.clients.size(), 1u) << "no new connection by itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SocketScreenConnectionGone,
+    ::testing::Values(GoneCase{"dropped_message_waiting", Gone::DroppedMessage, false, "a message of 1500000 bytes above the size limit"},
+                      GoneCase{"dropped_message_listed", Gone::DroppedMessage, true, "a message of 1500000 bytes above the size limit"},
+                      GoneCase{"closed_for_a_message_waiting", Gone::ClosedForAMessage, false, "closed for a message above the size limit"},
+                      GoneCase{"closed_for_a_message_listed", Gone::ClosedForAMessage, true, "closed for a message above the size limit"},
+                      GoneCase{"gave_up_waiting", Gone::GaveUp, false, "no more attempts: 6 attempts within a minute"},
+                      GoneCase{"gave_up_listed", Gone::GaveUp, true, "no more attempts: 6 attempts within a minute"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A failure already shown (the client still trying) is not told again when the client then gives up;
+// the next open starts afresh.
+TEST_F(SocketScreenTest, AFailureIsToldOncePerOpen) {
+    t.logIn();
+    open();
+    screen->TellFailure(QT_TRID_NOOP("SocketFailed"));
+    EXPECT_FALSE(socket()->closed) << "the client goes on trying";
+    EXPECT_TRUE(t.popupShown());
+    t.app().PanelPopup->Close();
+    socket()->clientStops(QStringLiteral("6 attempts within a minute"));
+    EXPECT_TRUE(t.sockets.clients[0]->closed);
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 1);
+
+    open();
+    EXPECT_FALSE(screen->failed());
+    socket()->serverSendsTooLarge(-1);
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 2);
 }
 
 // ---- Closing -----------------------------------------------------------------------------

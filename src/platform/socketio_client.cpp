@@ -1,10 +1,8 @@
 #include "platform/socketio_client.h"
 
-#include <QStringList>
+#include "platform/socketio_codec.h"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -12,27 +10,6 @@
 namespace md {
 
 namespace {
-
-// Event names the client keeps for itself; the server cannot send them and we do not emit them.
-constexpr std::array<std::string_view, 6> kReservedEvents = {
-    "connect", "connect_error", "disconnect", "disconnecting", "newListener", "removeListener"};
-
-bool isReserved(std::string_view name) {
-    return std::find(kReservedEvents.begin(), kReservedEvents.end(), name) != kReservedEvents.end();
-}
-
-// Compact JSON; text that is not valid UTF-8 is replaced rather than thrown at the caller.
-std::string dumpCompact(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-
-QString excerpt(std::string_view text) {
-    constexpr size_t kMax = 160;
-    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(text.size(), kMax)));
-    if (text.size() > kMax) out += QStringLiteral("…");
-    return out;
-}
 
 QString percentEncoded(const QString& text) {
     // Everything outside the unreserved characters A-Z a-z 0-9 - . _ ~ is encoded.
@@ -54,127 +31,6 @@ std::function<double()> defaultRandom() {
 
 }  // namespace
 
-
-namespace {
-
-// A discarded value means the text is not JSON.
-Json parseJson(std::string_view text) {
-    Json value;
-    if (!parseJsonText(text, value)) return Json(Json::value_t::discarded);
-    return value;
-}
-
-}  // namespace
-
-// --- frame decoding ---------------------------------------------------------------------------
-
-namespace {
-
-using Incoming = SocketIoClient::Incoming;
-
-Incoming dropped(QString problem, std::string_view text, bool message = false) {
-    Incoming in;
-    in.problem = std::move(problem);
-    if (!text.empty()) in.problem += QStringLiteral(": ") + excerpt(text);
-    in.message = message;
-    return in;
-}
-
-Incoming decodeSocketPacket(std::string_view packet) {
-    if (packet.empty()) return dropped(QStringLiteral("socket: empty message dropped"), {}, true);
-    const char type = packet[0];
-    if (type < '0' || type > '6') return dropped(QStringLiteral("socket: unknown packet type dropped"), packet, true);
-    if (type == '5' || type == '6') return dropped(QStringLiteral("socket: binary packet dropped"), packet, true);
-    size_t i = 1;
-    if (i < packet.size() && packet[i] == '/') {
-        const size_t comma = packet.find(',', i);
-        const std::string_view nsp = packet.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
-        if (nsp != "/") return dropped(QStringLiteral("socket: packet for another namespace dropped"), nsp, true);
-        i = comma == std::string_view::npos ? packet.size() : comma + 1;
-    }
-    Incoming in;
-    in.message = true;
-    size_t digits = i;
-    while (digits < packet.size() && packet[digits] >= '0' && packet[digits] <= '9') ++digits;
-    if (digits > i) {
-        const auto [end, ec] = std::from_chars(packet.data() + i, packet.data() + digits, in.id);
-        if (ec != std::errc() || end != packet.data() + digits) {
-            return dropped(QStringLiteral("socket: packet id out of range, dropped"), packet, true);
-        }
-        in.hasId = true;
-        i = digits;
-    }
-    const std::string_view data = packet.substr(i);
-    switch (type) {
-    case '0':
-        in.kind = Incoming::Kind::Connect;
-        in.data = parseJson(data);
-        return in;
-    case '1':
-        if (!data.empty()) return dropped(QStringLiteral("socket: disconnect packet with payload dropped"), packet, true);
-        in.kind = Incoming::Kind::Disconnect;
-        return in;
-    case '2': {
-        Json args = parseJson(data);
-        if (!args.is_array() || args.empty() || !args.front().is_string()) {
-            return dropped(QStringLiteral("socket: malformed event dropped"), data, true);
-        }
-        in.name = std::move(args.front().get_ref<std::string&>());
-        if (isReserved(in.name)) {
-            return dropped(QStringLiteral("socket: reserved event name from the server dropped"), in.name, true);
-        }
-        args.erase(args.begin());
-        in.kind = Incoming::Kind::Event;
-        in.data = std::move(args);
-        return in;
-    }
-    case '3':
-        if (!in.hasId) return dropped(QStringLiteral("socket: acknowledgement without id dropped"), {}, true);
-        in.data = parseJson(data);
-        if (!in.data.is_array()) return dropped(QStringLiteral("socket: malformed acknowledgement dropped"), data, true);
-        in.kind = Incoming::Kind::Ack;
-        return in;
-    default:  // '4'
-        in.kind = Incoming::Kind::ConnectError;
-        in.data = parseJson(data);
-        return in;
-    }
-}
-
-}  // namespace
-
-SocketIoClient::Incoming SocketIoClient::decode(const QString& frame) {
-    if (frame.isEmpty()) return dropped(QStringLiteral("socket: empty frame dropped"), {});
-    const std::string bytes = frame.toStdString();
-    const std::string_view rest = std::string_view(bytes).substr(1);
-    Incoming in;
-    switch (bytes[0]) {
-    case '0':
-        in.kind = Incoming::Kind::Open;
-        in.data = parseJson(rest);
-        break;
-    case '1':
-        in.kind = Incoming::Kind::Close;
-        break;
-    case '2':
-        if (!rest.empty()) {
-            in = dropped(QStringLiteral("socket: ping with payload dropped"), bytes);
-        } else {
-            in.kind = Incoming::Kind::Ping;
-        }
-        break;
-    case '4':
-        in = decodeSocketPacket(rest);
-        break;
-    case '6':
-        in.kind = Incoming::Kind::Noop;
-        break;
-    default:
-        in = dropped(QStringLiteral("socket: unsupported packet dropped"), bytes);
-        break;
-    }
-    return in;
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -313,7 +169,7 @@ void SocketIoClient::open() {
 
 void SocketIoClient::close() {
     if (state_ == State::Closed) return;
-    if (state_ == State::Connected) sendPacket("1");  // leave the namespace politely
+    if (state_ == State::Connected) sendPacket(socketio::disconnectPacket());  // leave the namespace politely
     teardownLink();
     if (retryTimer_) timers_.cancel(retryTimer_);
     retryTimer_ = 0;
@@ -440,7 +296,7 @@ void SocketIoClient::onTransportText(const QString& text) {
     draining_ = true;
     auto alive = alive_;
     while (!inbox_.empty()) {
-        Incoming in = decode(inbox_.front());
+        Incoming in = socketio::decode(inbox_.front());
         inbox_.pop_front();
         handle(in);
         if (!*alive) return;  // destroyed by a handler
@@ -494,7 +350,7 @@ void SocketIoClient::handle(Incoming& in) {
             log(QStringLiteral("socket: ping before the open packet dropped"));
             return;
         }
-        transport_->sendText(QStringLiteral("3"));
+        transport_->sendText(socketio::pong());
         armHeartbeat();  // only a ping proves the link lives
         return;
     case Kind::Noop:
@@ -521,24 +377,18 @@ void SocketIoClient::handle(Incoming& in) {
 }
 
 void SocketIoClient::handleEngineOpen(const Json& open) {
-    const auto positive = [&open](const char* key) {
-        const auto it = open.find(key);
-        return it != open.end() && it->is_number_integer() && it->get<int64_t>() > 0 &&
-               it->get<int64_t>() <= std::numeric_limits<int>::max() / 4;
-    };
-    if (!open.is_object() || !open.contains("sid") || !open["sid"].is_string() || !positive("pingInterval") ||
-        !positive("pingTimeout")) {
-        linkFailed(QStringLiteral("invalid handshake"), open.is_discarded() ? QStringLiteral("not JSON") : excerpt(dumpCompact(open)));
+    const std::optional<socketio::Handshake> handshake = socketio::readHandshake(open);
+    if (!handshake) {
+        linkFailed(QStringLiteral("invalid handshake"), open.is_discarded() ? QStringLiteral("not JSON") : socketio::excerpt(socketio::dumpCompact(open)));
         return;
     }
-    engineSid_ = open["sid"].get<std::string>();
-    pingIntervalMs_ = open["pingInterval"].get<int>();
-    pingTimeoutMs_ = open["pingTimeout"].get<int>();
-    const auto payload = open.find("maxPayload");
-    maxPayload_ = payload != open.end() && payload->is_number_integer() ? std::max<int64_t>(0, payload->get<int64_t>()) : 0;
+    engineSid_ = handshake->sid;
+    pingIntervalMs_ = handshake->pingIntervalMs;
+    pingTimeoutMs_ = handshake->pingTimeoutMs;
+    maxPayload_ = handshake->maxPayload;
     state_ = State::Handshaking;
     armHeartbeat();
-    sendPacket("0");  // CONNECT to the root namespace
+    sendPacket(socketio::connectPacket());  // to the root namespace
 }
 
 void SocketIoClient::armHeartbeat() {
@@ -555,13 +405,7 @@ bool SocketIoClient::heartbeatDeadlinePassed() const {
     return heartbeatTimer_ != 0 && clock_.monotonicMs() >= heartbeatDeadlineMs_;
 }
 
-void SocketIoClient::sendPacket(std::string_view packet) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(packet.size() + 1));
-    text += QLatin1Char('4');
-    text += QString::fromUtf8(packet.data(), static_cast<qsizetype>(packet.size()));
-    transport_->sendText(text);
-}
+void SocketIoClient::sendPacket(std::string_view packet) { transport_->sendText(socketio::engineMessage(packet)); }
 
 bool SocketIoClient::fitsPayload(const std::string& packet) {
     if (maxPayload_ <= 0 || static_cast<int64_t>(packet.size()) + 1 <= maxPayload_) return true;
@@ -576,11 +420,12 @@ void SocketIoClient::handleConnect(const Json& payload) {
         log(QStringLiteral("socket: unexpected connect packet dropped"));
         return;
     }
-    if (!payload.is_object() || !payload.contains("sid") || !payload["sid"].is_string()) {
+    std::optional<std::string> sid = socketio::readConnectSid(payload);
+    if (!sid) {
         log(QStringLiteral("socket: malformed connect packet dropped"));
         return;
     }
-    socketSid_ = payload["sid"].get<std::string>();
+    socketSid_ = std::move(*sid);
     if (connectTimer_) timers_.cancel(connectTimer_);
     connectTimer_ = 0;
     state_ = State::Connected;
@@ -615,7 +460,7 @@ void SocketIoClient::handleEvent(const Incoming& in) {
     if (!dispatch(handlers, QStringLiteral("handler of ") + QString::fromStdString(in.name), in.data)) return;
     // The server asked for an acknowledgement; handlers cannot give one, so it carries no data.
     if (in.hasId && linkGeneration_ == generation && state_ == State::Connected) {
-        sendPacket("3" + std::to_string(in.id) + "[]");
+        sendPacket(socketio::ackPacket(in.id));
     }
 }
 
@@ -640,16 +485,12 @@ void SocketIoClient::handleConnectError(const Json& payload) {
         log(QStringLiteral("socket: unexpected connect error dropped"));
         return;
     }
-    QString message;
-    if (payload.is_object() && payload.contains("message") && payload["message"].is_string()) {
-        message = QString::fromStdString(payload["message"].get<std::string>());
-    } else if (payload.is_string()) {
-        message = QString::fromStdString(payload.get<std::string>());
-    } else {
+    const std::optional<QString> message = socketio::readConnectError(payload);
+    if (!message) {
         log(QStringLiteral("socket: malformed connect error dropped"));
         return;
     }
-    linkFailed(QStringLiteral("connect error"), message);
+    linkFailed(QStringLiteral("connect error"), *message);
 }
 
 // --- emitting ---------------------------------------------------------------------------------
@@ -659,25 +500,16 @@ void SocketIoClient::emit(const std::string& event, const Json& args, AckHandler
         log(QStringLiteral("socket: emit of %1 after close dropped").arg(QString::fromStdString(event)));
         return;
     }
-    if (isReserved(event)) {
+    if (socketio::isReservedEvent(event)) {
         log(QStringLiteral("socket: reserved event name cannot be emitted: ") + QString::fromStdString(event));
         return;
     }
-    Json list = Json::array();
-    list.push_back(event);
-    if (args.is_array()) {
-        for (const auto& arg : args) list.push_back(arg);
-    } else if (!args.is_null()) {
-        list.push_back(args);
-    }
     Outgoing out;
-    out.packet = "2";
     if (ack) {
         out.ackId = nextAckId_++;
-        out.packet += std::to_string(out.ackId);
         out.ack = std::move(ack);
     }
-    out.packet += dumpCompact(list);
+    out.packet = socketio::eventPacket(event, args, out.ack ? std::optional(out.ackId) : std::nullopt);
 
     if (state_ == State::Connected && !heartbeatDeadlinePassed()) {
         if (!fitsPayload(out.packet)) return;

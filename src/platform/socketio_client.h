@@ -44,6 +44,7 @@
 //     reconnection off, unusable address), after the error or disconnect handlers.
 #include "platform/clock.h"
 #include "platform/socketio.h"
+#include "platform/socketio_codec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -132,22 +133,11 @@ public:
     // The UTF-8 length of a text, counted without converting it.
     static int64_t utf8Size(const QString& text);
 
-    // A text frame taken apart. Decoding needs no state of the client; what the packet means for
-    // the connection is decided afterwards, in handle(). (Decoding stays on the main thread on
-    // purpose: a decoded packet is a few dozen small allocations, and freeing them on another
-    // thread than the one that made them costs more than the decoding itself.)
-    struct Incoming {
-        enum class Kind { Drop, Open, Close, Ping, Noop, Connect, Disconnect, Event, Ack, ConnectError };
-        Kind kind = Kind::Drop;
-        bool message = false;  // an Engine.IO message, i.e. a Socket.IO packet
-        QString problem;       // Drop: why, for the log
-        Json data;             // Open, Connect, ConnectError: payload; Event, Ack: the arguments
-        std::string name;      // Event
-        bool hasId = false;
-        uint64_t id = 0;
-    };
-    // Pure: needs no state of the client.
-    static Incoming decode(const QString& frame);
+    // Frames are taken apart by the codec (socketio_codec.h), which needs no state of the client;
+    // what a packet means for the connection is decided in handle(). (Decoding stays on the main
+    // thread on purpose: a decoded packet is a few dozen small allocations, and freeing them on
+    // another thread than the one that made them costs more than the decoding itself.)
+    using Incoming = socketio::Incoming;
 
 private:
     enum class State {

@@ -1,14 +1,14 @@
 // One WebSocket text frame through the Engine.IO / Socket.IO decoder: never a crash, every packet
-// that is kept has the shape handle() relies on, and an event re-encoded decodes to itself.
+// that is kept has the shape the client relies on, and an event re-encoded decodes to itself.
 #include "fuzz_check.h"
-#include "platform/socketio_client.h"
+#include "platform/socketio_codec.h"
 
 #include <array>
 
 namespace {
 
 using md::Json;
-using In = md::SocketIoClient::Incoming;
+using In = md::socketio::Incoming;
 
 bool reserved(const std::string& name) {
     static const std::array<std::string, 6> names = {"connect", "connect_error", "disconnect",
@@ -20,7 +20,7 @@ bool reserved(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString frame = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const In in = md::SocketIoClient::decode(frame);
+    const In in = md::socketio::decode(frame);
     const std::string shown = frame.toStdString();
     switch (in.kind) {
     case In::Kind::Drop:
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& a : in.data) args.push_back(a);
         const std::string again = "42" + (in.hasId ? std::to_string(in.id) : std::string()) +
                                   args.dump(-1, ' ', false, Json::error_handler_t::replace);
-        const In back = md::SocketIoClient::decode(QString::fromStdString(again));
+        const In back = md::socketio::decode(QString::fromStdString(again));
         FUZZ_CHECK(back.kind == In::Kind::Event && back.name == in.name && back.hasId == in.hasId &&
                        back.id == in.id && back.data == in.data,
                    "the event re-encoded as " + again + " decodes differently; frame: " + shown);

@@ -77,7 +77,9 @@ Item {
 
     MouseArea {
         id: area
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.max(parent.width, Theme.touchTarget)
+        height: Math.max(parent.height, Theme.touchTarget)
         enabled: !button.widget || button.widget.enabled
         onClicked: button.activate()
     }

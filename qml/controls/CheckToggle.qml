@@ -60,7 +60,8 @@ Item {
     MouseArea {
         anchors.left: parent.left
         anchors.right: label.right
-        height: parent.height
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.max(parent.height, Theme.touchTarget)
         onClicked: check.activate()
     }
     Row {

@@ -49,7 +49,10 @@ Column {
             anchors.leftMargin: lead.visible ? 4 : 6
             anchors.right: parent.right
             anchors.rightMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
+            // The whole height of the box takes the tap that brings the keyboard up.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            verticalAlignment: TextInput.AlignVCenter
             background: null
             color: Theme.textPrimary
             placeholderTextColor: Theme.textMuted

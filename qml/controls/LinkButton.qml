@@ -38,7 +38,9 @@ Item {
     FocusRing { radius: 8; gap: 0 }
     MouseArea {
         id: area
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.max(parent.width, Theme.touchTarget)
+        height: Math.max(parent.height, Theme.touchTarget)
         onClicked: link.activate()
     }
 }

@@ -13,7 +13,10 @@ MouseArea {
     property real ringRadius: 8
     signal activated()
 
-    anchors.fill: parent
+    // The control's own area, grown to a finger's target where the control is drawn smaller.
+    anchors.centerIn: parent
+    width: Math.max(parent.width, Theme.touchTarget)
+    height: Math.max(parent.height, Theme.touchTarget)
     activeFocusOnTab: enabled
     Accessible.role: role
     Accessible.name: label

@@ -94,6 +94,9 @@ QtObject {
     readonly property int radiusSmall: 10
     readonly property int pad: 16
     readonly property int barHeight: 66
+    // The least a finger can hit: every control takes taps over at least this much each way, its
+    // tap area reaching past a smaller picture.
+    readonly property int touchTarget: 44
     readonly property int headerHeight: 64
     readonly property int maxContentWidth: 600   // the screens' column on a wide window
     readonly property int maxDialogWidth: 420

@@ -246,8 +246,9 @@ Item {
             }
         }
         MouseArea {
-            anchors.fill: parent
-            anchors.margins: -6
+            anchors.centerIn: parent
+            width: Math.max(parent.width + 12, Theme.touchTarget)
+            height: Math.max(parent.height + 12, Theme.touchTarget)
             onClicked: bar.activate()
         }
     }

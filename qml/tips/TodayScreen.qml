@@ -77,7 +77,9 @@ BaseScreen {
                         color: choice.on ? Theme.textOnLight : Theme.textSecondary
                     }
                     MouseArea {
-                        anchors.fill: parent
+                        anchors.centerIn: parent
+                        width: parent.width
+                        height: Math.max(parent.height, Theme.touchTarget)
                         onClicked: choice.choose()
                     }
                 }

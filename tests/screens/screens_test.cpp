@@ -352,6 +352,38 @@ TEST_P(MainScreen, TabReachesEveryControl) {
     EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  " << unreached.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// A finger needs a target of at least 44 x 44 logical pixels: every control on the screen takes taps
+// (or the focus) over at least that much of its own, wherever it is scrolled to.
+constexpr double kTouchTarget = 44;
+
+QStringList smallTargets(QQuickWindow* window) {
+    QStringList out;
+    for (const ShownControl& c : shownControls(window)) {
+        // What a finger hits is what takes the taps: an item that only takes the keyboard focus has
+        // its tap area inside it, checked on its own; a field's placeholder lies inside the field.
+        if (c.item->acceptedMouseButtons() == Qt::NoButton || c.item->inherits("QQuickPlaceholderText")) continue;
+        const QRectF own = c.item->mapRectToScene(QRectF(0, 0, c.item->width(), c.item->height()));
+        if (own.width() >= kTouchTarget - 0.01 && own.height() >= kTouchTarget - 0.01) continue;
+        const QObject* named = c.focusable ? static_cast<const QObject*>(c.focusable) : c.item;
+        QString name;
+        for (const QObject* o : {static_cast<const QObject*>(c.item), named})
+            for (QObject* child : o->children())
+                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0 && name.isEmpty())
+                    name = child->property("name").toString();
+        out << QStringLiteral("%1 \"%2\" at %3,%4: %5 x %6")
+                   .arg(QString::fromLatin1(c.item->metaObject()->className()), name)
+                   .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height());
+    }
+    return out;
+}
+
+TEST_P(MainScreen, EveryControlIsAFingersTarget) {
+    const QStringList wanted = open();
+    ASSERT_TRUE(s.missing(wanted).isEmpty()) << "the screen's data is not drawn yet";
+    const QStringList small = smallTargets(s.window);
+    EXPECT_TRUE(small.isEmpty()) << "controls under 44 x 44:\n  " << small.join(QStringLiteral("\n  ")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreen, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
@@ -424,8 +456,118 @@ TEST_P(LayerScreen, TabReachesEveryControl) {
     EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  " << unreached.join(QStringLiteral("\n  ")).toStdString();
 }
 
+TEST_P(LayerScreen, EveryControlIsAFingersTarget) {
+    const QStringList wanted = open();
+    ASSERT_TRUE(s.missing(wanted).isEmpty()) << "not drawn: " << wanted.join(QStringLiteral(" | ")).toStdString();
+    const QStringList small = smallTargets(s.window);
+    EXPECT_TRUE(small.isEmpty()) << "controls under 44 x 44:\n  " << small.join(QStringLiteral("\n  ")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Layers, LayerScreen, ::testing::ValuesIn(kLayers),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// Touch: the lists follow a finger. A flick scrolls on after the finger lifts; pulling a list down
+// past its start and letting go asks for the list again, a short pull does not.
+QQuickItem* shownList(QQuickWindow* window) {
+    QQuickItem* list = nullptr;
+    double largest = 0;
+    forEachShownItem(window, [&](const ShownItem& shown) {
+        const double size = shown.area.width() * shown.area.height();
+        if (shown.item->inherits("QQuickFlickable") && size > largest) {
+            list = shown.item;
+            largest = size;
+        }
+    });
+    return list;
+}
+
+// One finger from `from` to `to` in `steps` moves a frame apart, lifted right after the last one
+// (a finger that rests before lifting stops the list where it is).
+void drag(QQuickWindow* window, QPointF from, QPointF to, int steps) {
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(window, finger).press(0, from.toPoint(), window);
+    for (int i = 1; i <= steps; ++i) {
+        Screens::pump(16);
+        QTest::touchEvent(window, finger).move(0, (from + (to - from) * i / steps).toPoint(), window);
+    }
+    QTest::touchEvent(window, finger).release(0, to.toPoint(), window);
+}
+
+struct PullCase {
+    const char* name;
+    const char* path;  // the list's request
+    const char* fixture;
+    std::function<void(Screens&)> open;
+};
+
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.name; }
+
+class Touch : public ::testing::TestWithParam<PullCase> {};
+
+TEST_P(Touch, PullingTheListDownPastItsStartAsksForItAgain) {
+    const PullCase& c = GetParam();
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer(c.path, c.fixture);
+    c.open(s);
+    Screens::pump(300);
+    QQuickItem* list = shownList(s.window);
+    ASSERT_NE(list, nullptr) << "no list on screen";
+    const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const int before = s.t.http.count(QString::fromLatin1(c.path));
+    ASSERT_GT(before, 0);
+
+    // A short pull shows the hint and lets go of it.
+    drag(s.window, area.center() - QPointF(0, 120), area.center() - QPointF(0, 80), 6);
+    Screens::pump(600);
+    EXPECT_EQ(s.t.http.count(QString::fromLatin1(c.path)), before) << "a short pull asked for the list";
+
+    drag(s.window, area.center() - QPointF(0, 120), area.center() + QPointF(0, 160), 14);
+    Screens::pump(600);
+    EXPECT_EQ(s.t.http.count(QString::fromLatin1(c.path)), before + 1) << "the pull did not ask for the list";
+    EXPECT_FALSE(s.t.popupShown()) << s.t.popupText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, Touch,
+    ::testing::Values(PullCase{"Home", "api/match/tiplimit", "home_tips.json", [](Screens& s) { s.t.start(); }},
+                      PullCase{"Today", "api/match/gettiptoday", "today_by_league.json",
+                               [](Screens& s) {
+                                   s.t.app().PanelMain->OnTodayClick();
+                                   s.t.time.advance(0);
+                               }},
+                      PullCase{"SuperTips", "api/match/gettiphot", "super_tips.json",
+                               [](Screens& s) {
+                                   s.t.logIn();
+                                   s.t.app().PanelMain->OnSuperTipClick();
+                               }}),
+    [](const ::testing::TestParamInfo<PullCase>& info) { return std::string(info.param.name); });
+
+TEST(TouchFlick, AFlickScrollsTheHomeListOnAfterTheFingerLifts) {
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.t.start();
+    const Json tips = fixture("home_tips.json")["data"];
+    ASSERT_TRUE(s.missing({q(tips[0]["home_team"])}).isEmpty());
+    QQuickItem* list = shownList(s.window);
+    ASSERT_NE(list, nullptr);
+    const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    ASSERT_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble() - list->property("topMargin").toDouble());
+
+    // 300 pixels up in 100 ms: a flick.
+    drag(s.window, area.center() + QPointF(0, 150), area.center() - QPointF(0, 150), 6);
+    const double lifted = list->property("contentY").toDouble();
+    EXPECT_GT(lifted, 150) << "the list did not follow the finger";
+    EXPECT_TRUE(list->property("flicking").toBool()) << "the list stopped with the finger";
+    QElapsedTimer settling;
+    settling.start();
+    while (list->property("flicking").toBool() && settling.elapsed() < 5000) Screens::pump(50);
+    EXPECT_GT(list->property("contentY").toDouble(), lifted + 50) << "the list did not scroll on after the finger lifted";
+    // Further down the list: the first tip is off screen, a later one on it.
+    EXPECT_TRUE(s.gone(q(tips[0]["home_team"]))) << "the first tip is still on screen";
+    EXPECT_FALSE(s.t.popupShown());
+}
 
 // A folded group takes its rows off the screen and the groups below move up into the room; unfolded,
 // the rows come back.

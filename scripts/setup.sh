@@ -38,6 +38,9 @@ if [[ ! -d "$root/devserver/node_modules/socket.io" || "$root/devserver/package-
   (cd "$root/devserver" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+# MATCHDAY_SETUP_ONLY: the packages and modules only, no build (scripts/arm64.sh builds its own).
+[[ -z "${MATCHDAY_SETUP_ONLY:-}" ]] || exit 0
+
 # Every compiler run holds one of the machine's compile slots (scripts/compile-slot.sh), shared by
 # every build on this machine.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$(bash "$root/scripts/compile-slot.sh" --launcher)" \

@@ -269,8 +269,8 @@ TEST_P(SocketScreenSilentServer, FailsAtTheStepsLimitAndNotBefore) {
     EXPECT_FALSE(t.popupShown());
     t.time.advance(1);
     EXPECT_FALSE(t.loading());
-    EXPECT_TRUE(c->closed);
     EXPECT_EQ(screen->manager(), nullptr);
+    EXPECT_FALSE(t.sockets.alive(0)) << "closed and released (c is gone now)";
     EXPECT_TRUE(t.popupShown());
     EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
     EXPECT_EQ(steps.back(), "failed");
@@ -308,7 +308,8 @@ TEST_F(SocketScreenTest, TheListEndsTheWaitsAndALostLinkStartsThemAnew) {
     EXPECT_FALSE(socket()->closed);
     socket()->serverConnects();
     t.time.advance(SocketScreen::kPermissionLimitMs);
-    EXPECT_TRUE(t.sockets.clients[0]->closed);
+    EXPECT_EQ(screen->manager(), nullptr);
+    EXPECT_FALSE(t.sockets.alive(0)) << "closed and released";
     EXPECT_EQ(t.popupText(), t.T("SocketFailed")) << "told also with the list on screen";
     EXPECT_EQ(steps.back(), "failed");
 }

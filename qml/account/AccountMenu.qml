@@ -79,8 +79,6 @@ BaseScreen {
                                 font.pixelSize: 26
                                 font.weight: Font.Bold
                                 color: Theme.textOn(avatar.color)
-                                style: Text.Raised
-                                styleColor: Theme.textShadow
                             }
                         }
                         Column {

@@ -61,8 +61,6 @@ BaseScreen {
                         font.pixelSize: 28
                         font.weight: Font.Bold
                         color: Theme.textOn(disc.color)
-                        style: Text.Raised
-                        styleColor: Theme.textShadow
                     }
                 }
                 Column {

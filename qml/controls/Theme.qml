@@ -33,7 +33,6 @@ QtObject {
     readonly property color textOnFill: "#FFFFFF"    // captions and marks on accent, VIP, team and result fills
     readonly property color textOnFillSoft: "#E6FFFFFF"
     readonly property color textOnGold: "#3B2300"
-    readonly property color textShadow: "#40000000"
     readonly property color focusRing: textPrimary
     readonly property color pressTint: "#FFFFFF"      // laid over a pressed control at low opacity
     readonly property color shadow: "#000000"

@@ -15,7 +15,6 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
 #include "platform/qt_translations.h"
-#include "platform/ui_font.h"
 #include "platform/window_fit.h"
 #include "tips/panel_home.h"
 #ifndef MATCHDAY_NO_DRIVER
@@ -25,7 +24,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
@@ -113,9 +111,6 @@ int runMatchday(int argc, char** argv) {
     // The fonts the interface draws, in a font configuration of the app's own (platform/app_fonts.h),
     // unless the settings ask for the system's; before anything asks for a font.
     const bool ownFonts = withWindow && prefs.getInt(QStringLiteral("fonts/system")) != 1 && useAppFonts();
-    // Emoji in names and chat messages come from the colour emoji font where the text font has no
-    // glyph (on Android the system's fallback serves).
-    QFont::insertSubstitution(uiFontFamily(), QStringLiteral("Noto Color Emoji"));
 
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
     if (withWindow)

@@ -634,11 +634,82 @@ TEST(Language, TheShownTextsFollowTheLanguage) {
     EXPECT_TRUE(s.missing(texts(Language::English)).isEmpty());
 }
 
+// A name that starts with an emoji, drawn large as the initial of the account menu's and the
+// profile's avatar, and small as a chat badge, in a real X window with the threaded render loop
+// (tests/screens/in_x_window.sh runs these under Xvfb). The initial is the colour glyph itself.
+class EmojiFirstName : public ::testing::TestWithParam<ScreenCase> {};
+
+// Whether the window's picture of `item` holds the colour emoji of a football: white patches and
+// black ones. On the account's orange the initial's own colour is the dark text, so a one-colour
+// glyph (a font without the emoji, or a glyph drawn as a mask) gives no white pixel at all.
+bool drawsABall(QQuickWindow* window, QQuickItem* item) {
+    const QImage shot = window->grabWindow();
+    const QRect r = item->mapRectToScene(item->boundingRect()).toAlignedRect().intersected(shot.rect());
+    int dark = 0, white = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) < 120) ++dark;
+            if (std::min({c.red(), c.green(), c.blue()}) > 215) ++white;
+        }
+    return dark >= 12 && white >= 12;
+}
+
+TEST_P(EmojiFirstName, TheInitialIsTheEmojiDrawnInARealWindow) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "needs a real window (in_x_window.sh)";
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    const QString name = QStringLiteral("\u26BD V\u0103n Nguy\u1EC5n");
+    Json profile = fixture("profile.json");
+    profile["data"]["username"] = name.toStdString();
+    s.t.http.answer(QStringLiteral("api/user/profile"), 200, profile.dump());
+    GetParam().open(s);
+    QQuickItem* initial = nullptr;
+    const QString ball = QStringLiteral("\u26BD");
+    QElapsedTimer clock;
+    clock.start();
+    while (!initial && clock.elapsed() < 3000) {
+        forEachShownItem(s.window, [&](const ShownItem& shown) {
+            if (shown.item->property("text").toString() == ball) initial = shown.item;
+        });
+        if (!initial) Screens::pump(20);
+    }
+    ASSERT_NE(initial, nullptr) << "no initial " << ball.toStdString() << " on screen";
+    // Several frames: the render thread draws the glyph in the first one that shows it.
+    for (int i = 0; i < 5; ++i) {
+        s.window->update();
+        Screens::pump(50);
+    }
+    EXPECT_TRUE(drawsABall(s.window, initial)) << "the initial's picture shows no football";
+}
+
+const ScreenCase kEmojiScreens[] = {
+    {"AccountMenu", "PanelOption", [](Screens& s) {
+         s.answer("api/app/getmmailcontact", "support_email.json");
+         s.t.logIn();
+         s.t.app().UserInfo->Username = "\u26BD V\u0103n Nguy\u1EC5n";
+         s.t.app().UserInfo->Customer_Color = "#FF8800";
+         s.t.app().ShowAccount();
+         s.t.app().PanelMain->ClickOption();
+         return QStringList{};
+     }},
+    {"Profile", "PanelProfile", [](Screens& s) {
+         s.t.logIn();
+         s.t.app().UserInfo->Username = "\u26BD V\u0103n Nguy\u1EC5n";
+         s.t.app().PanelOption->ClickProfile();
+         return QStringList{};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, EmojiFirstName, ::testing::ValuesIn(kEmojiScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace md::test
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off-screen unless told otherwise (in_x_window.sh runs some of these in a real X window).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

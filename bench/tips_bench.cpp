@@ -2,8 +2,8 @@
 // the home list at 10, 100, 1,000 and 10,000 rows, and today's tips as 50 leagues of 20. The real
 // path: a loopback server answers on its own thread through the app's HTTP client
 // (QtHttpClient, a socket on 127.0.0.1), the controllers decode the body and build the rows, the
-// list is kept for offline use through the real file store (QtFileStore: a QSaveFile written and
-// synced in a temporary folder), and the app's own screens (Main.qml, tips/TipRow.qml, ... compiled
+// list is kept for offline use through the real file store (QtFileStore: a temporary file written,
+// synced and renamed in a temporary folder), and the app's own screens (Main.qml, tips/TipRow.qml, ... compiled
 // as in the app) draw them in an offscreen window.
 //
 //   tips_bench             every figure; each "first" is the first list of a fresh process
@@ -106,8 +106,9 @@ struct RealPath {
     QtHttpClient client;
     TimedHttp http;
     QTemporaryDir folder;
+    FakeLog log;
     QtFileStore files;
-    RealPath(const QString& path) : http(client, path), files(folder.path() + QStringLiteral("/offline")) {}
+    RealPath(const QString& path) : http(client, path), files(folder.path() + QStringLiteral("/offline"), log) {}
     qint64 keptBytes() const {
         qint64 n = 0;
         for (const QFileInfo& f : QDir(files.folder()).entryInfoList(QDir::Files)) n += f.size();

@@ -144,8 +144,8 @@ int runMatchday(int argc, char** argv) {
     const QString url = setting(urlOpt, QStringLiteral("server/url"), MATCHDAY_DEFAULT_URL);
     const QString urlChat = setting(chatOpt, QStringLiteral("server/chat_url"), MATCHDAY_DEFAULT_CHAT_URL);
 
-    // Kept lists and bought tips: the cache location, readable by the user only.
-    QtFileStore keptFiles(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/offline"));
+    // Kept lists and bought tips: the cache location, a folder of the user's alone.
+    QtFileStore keptFiles(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/offline"), log);
     Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images, &keptFiles};
 #ifndef Q_OS_ANDROID
     // Android's notification manager is yet to serve INotifications; until then no reminders there.

@@ -36,9 +36,11 @@ int64_t msOf(const Json& j, const char* key) {
     return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
-// The account number in a kept file's name: list-<kind>-<account>-<lang>.json or tips-<account>.json.
+// The account number in a kept file's name: list-<kind>-<account>-<lang>.json or tips-<account>.json,
+// also when set aside (".bad").
 std::optional<int64_t> accountOfName(const QString& name) {
     QString rest = name;
+    if (rest.endsWith(QStringLiteral(".bad"))) rest.chop(4);
     if (!rest.endsWith(QStringLiteral(".json"))) return std::nullopt;
     rest.chop(5);
     const QStringList p = rest.split(QLatin1Char('-'));
@@ -75,8 +77,16 @@ void OfflineStore::keep(KeptList kind, const Json& data) {
     file += ",\"data\":";
     file.append(list.data(), qsizetype(list.size()));
     file += '}';
-    if (!files_->write(listName(kind, account_, vietnamese_()), file))
-        log_.debug(QStringLiteral("could not keep the list %1").arg(QString::fromLatin1(kindWord(kind))));
+    const FileWrite w = files_->write(listName(kind, account_, vietnamese_()), file);
+    if (!w.ok()) failed(QStringLiteral("the list ") + QString::fromLatin1(kindWord(kind)), w);
+}
+
+void OfflineStore::failed(const QString& what, const FileWrite& write) {
+    // One line per failure; the file before stays as it was.
+    log_.debug(QStringLiteral("could not keep %1 (%2)").arg(what, write.detail));
+    if (write.outcome != FileWrite::Outcome::NoRoom) return;
+    auto listeners = noRoom_;
+    for (auto& f : listeners) f();
 }
 
 std::optional<KeptAnswer> OfflineStore::kept(KeptList kind) const {
@@ -95,13 +105,31 @@ QDateTime OfflineStore::savedAt(KeptList kind) const {
     return k ? k->savedAt : QDateTime();
 }
 
-std::vector<KeptTip> OfflineStore::readTips(int64_t account) const {
-    std::vector<KeptTip> out;
+// A bought-tips file as read: the tips that could be read, and whether that was the whole file.
+struct OfflineStore::TipsFile {
+    std::vector<KeptTip> tips;
+    bool whole = true;
+    QString problem;                  // why it was not
+    std::optional<QByteArray> bytes;  // the file's bytes, when they could be read
+};
+
+OfflineStore::TipsFile OfflineStore::readTipsFile(int64_t account) const {
+    TipsFile out;
     if (!files_) return out;
-    auto file = parse(files_->read(tipsName(account)));
-    if (!file) return out;
-    auto tips = file->find("tips");
-    if (tips == file->end() || !tips->is_array()) return out;
+    const FileRead r = files_->readFile(tipsName(account));
+    if (r.outcome == FileRead::Outcome::Absent) return out;
+    out.whole = false;
+    if (r.outcome == FileRead::Outcome::Unreadable) {
+        out.problem = r.detail;
+        return out;
+    }
+    out.bytes = r.bytes;
+    auto file = parse(r.bytes);
+    auto tips = file ? file->find("tips") : Json::iterator{};
+    if (!file || tips == file->end() || !tips->is_array()) {
+        out.problem = QStringLiteral("not a list of tips");
+        return out;
+    }
     for (const Json& t : *tips) {
         if (!t.is_object() || !t.contains("detail") || !t["id"].is_number_integer()) continue;
         KeptTip k;
@@ -110,9 +138,33 @@ std::vector<KeptTip> OfflineStore::readTips(int64_t account) const {
         k.keptAt = QDateTime::fromMSecsSinceEpoch(msOf(t, "kept_at"), QTimeZone::utc());
         k.reminded = t.value("reminded", false) == true;
         k.detail = t["detail"];
-        out.push_back(std::move(k));
+        out.tips.push_back(std::move(k));
     }
+    out.whole = out.tips.size() == tips->size();
+    if (!out.whole) out.problem = QStringLiteral("%1 of %2 tips unreadable").arg(tips->size() - out.tips.size()).arg(tips->size());
     return out;
+}
+
+std::vector<KeptTip> OfflineStore::readTips(int64_t account) const { return readTipsFile(account).tips; }
+
+// The account's tips before a change is written. A file that could not be read whole is set aside
+// first (one ".bad" copy), so the write that follows never loses a tip it held: the new file starts
+// from the tips that could be read. Bytes that could be read are copied aside, and the file itself
+// stays until the new one replaces it; a file that could not be read at all is moved aside. None
+// when neither worked; then nothing is written.
+std::optional<std::vector<KeptTip>> OfflineStore::tipsToChange() {
+    TipsFile file = readTipsFile(account_);
+    if (file.whole) return std::move(file.tips);
+    const QString name = tipsName(account_);
+    const FileWrite aside = file.bytes ? files_->write(IFileStore::asideName(name), *file.bytes) : files_->setAside(name);
+    if (!aside.ok()) {
+        log_.debug(QStringLiteral("the bought tips could not be read (%1) nor set aside (%2); they are left as they are")
+                       .arg(file.problem, aside.detail));
+        return std::nullopt;
+    }
+    log_.debug(QStringLiteral("the bought tips could not be read (%1); set aside as %2, a new file begins")
+                   .arg(file.problem, IFileStore::asideName(name)));
+    return std::move(file.tips);
 }
 
 void OfflineStore::writeTips(const std::vector<KeptTip>& tips) {
@@ -122,12 +174,15 @@ void OfflineStore::writeTips(const std::vector<KeptTip>& tips) {
     for (const KeptTip& k : tips)
         arr.push_back(Json{{"id", k.id}, {"title", k.title.toStdString()}, {"kept_at", k.keptAt.toMSecsSinceEpoch()},
                            {"reminded", k.reminded}, {"detail", k.detail}});
-    if (!files_->write(tipsName(account_), dump(Json{{"tips", arr}}))) log_.debug(QStringLiteral("could not keep the bought tips"));
+    const FileWrite w = files_->write(tipsName(account_), dump(Json{{"tips", arr}}));
+    if (!w.ok()) failed(QStringLiteral("the bought tips"), w);
 }
 
 void OfflineStore::keepTip(int64_t id, const Json& detail, const QString& title) {
     if (!files_ || account_ <= 0) return;
-    std::vector<KeptTip> tips = readTips(account_);
+    std::optional<std::vector<KeptTip>> before = tipsToChange();
+    if (!before) return;
+    std::vector<KeptTip>& tips = *before;
     KeptTip kept{id, title, clock_.now(), false, detail};
     for (auto it = tips.begin(); it != tips.end(); ++it) {
         if (it->id == id) {
@@ -162,7 +217,10 @@ bool OfflineStore::keeps(int64_t id) const {
 std::vector<KeptTip> OfflineStore::keptTips() const { return account_ > 0 ? readTips(account_) : std::vector<KeptTip>{}; }
 
 void OfflineStore::markReminded(int64_t id) {
-    std::vector<KeptTip> tips = keptTips();
+    if (!files_ || account_ <= 0) return;
+    std::optional<std::vector<KeptTip>> before = tipsToChange();
+    if (!before) return;
+    std::vector<KeptTip>& tips = *before;
     for (KeptTip& k : tips) {
         if (k.id != id) continue;
         k.reminded = true;

@@ -5,8 +5,10 @@
 // Files (IFileStore, the cache location on the desktop), named from numbers and fixed words only:
 //   list-<kind>-<account>-<en|vi>.json   {"saved_at": ms since the epoch, "data": the answer's data}
 //   tips-<account>.json                  {"tips": [{"id", "title", "kept_at", "reminded", "detail"}]}
+//   tips-<account>.json.bad              a bought-tips file that could not be read, set aside whole
 // <account> is the account id, 0 without an account. Nothing of the account record, no token and no
 // password is written. A list older than a week is neither shown nor kept.
+#include "platform/file_store.h"
 #include "platform/json.h"
 
 #include <QDateTime>
@@ -19,7 +21,6 @@
 
 namespace md {
 
-class IFileStore;
 class IClock;
 class ILog;
 
@@ -80,13 +81,19 @@ public:
     // Told after a tip was kept, and after the bought tips were removed.
     void onTipKept(std::function<void(const KeptTip&)> f) { tipKept_.push_back(std::move(f)); }
     void onForgotten(std::function<void()> f) { forgotten_.push_back(std::move(f)); }
+    // Told at every write that failed because the device has no room left.
+    void onNoRoom(std::function<void()> f) { noRoom_.push_back(std::move(f)); }
 
     static QString listName(KeptList kind, int64_t account, bool vietnamese);
     static QString tipsName(int64_t account);
 
 private:
+    struct TipsFile;
+    TipsFile readTipsFile(int64_t account) const;
     std::vector<KeptTip> readTips(int64_t account) const;
+    std::optional<std::vector<KeptTip>> tipsToChange();
     void writeTips(const std::vector<KeptTip>& tips);
+    void failed(const QString& what, const FileWrite& write);
     void removeWhere(const std::function<bool(const QString&)>& drop);
 
     IFileStore* files_;
@@ -98,6 +105,7 @@ private:
     mutable std::optional<std::unordered_set<int64_t>> keptIds_;  // of account_; reset by every change
     std::vector<std::function<void(const KeptTip&)>> tipKept_;
     std::vector<std::function<void()>> forgotten_;
+    std::vector<std::function<void()>> noRoom_;
 };
 
 }  // namespace md

@@ -3,6 +3,7 @@
 #include "platform/file_store.h"
 #include "platform/notifications.h"
 
+#include <QSet>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -11,17 +12,32 @@ namespace md {
 
 class FakeFileStore final : public IFileStore {
 public:
-    std::optional<QByteArray> read(const QString& name) const override {
+    FileRead readFile(const QString& name) const override {
+        if (!validName(name) || unreadable.contains(name)) return {FileRead::Outcome::Unreadable, {}, name + QStringLiteral(": unreadable")};
         auto it = files.find(name);
-        if (!validName(name) || it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return {};
+        return {FileRead::Outcome::Read, it->second, {}};
     }
-    bool write(const QString& name, const QByteArray& bytes) override {
-        if (!validName(name) || failWrites) return false;
+    FileWrite write(const QString& name, const QByteArray& bytes) override {
+        if (!validName(name)) return {FileWrite::Outcome::Refused, QStringLiteral("refused")};
+        if (failWith != FileWrite::Outcome::Written) return {failWith, name + QStringLiteral(": could not write")};
         files[name] = bytes;
-        return true;
+        unreadable.remove(name);
+        return {};
     }
-    void remove(const QString& name) override { files.erase(name); }
+    void remove(const QString& name) override {
+        files.erase(name);
+        unreadable.remove(name);
+    }
+    FileWrite setAside(const QString& name) override {
+        if (failWith != FileWrite::Outcome::Written) return {failWith, name + QStringLiteral(": could not set aside")};
+        auto it = files.find(name);
+        if (it == files.end()) return {FileWrite::Outcome::Failed, name + QStringLiteral(": absent")};
+        files[asideName(name)] = it->second;
+        files.erase(name);
+        unreadable.remove(name);
+        return {};
+    }
     QStringList names() const override {
         QStringList out;
         for (const auto& [n, b] : files) out << n;
@@ -34,7 +50,8 @@ public:
         return out;
     }
     std::map<QString, QByteArray> files;
-    bool failWrites = false;
+    QSet<QString> unreadable;                              // there, but reads fail
+    FileWrite::Outcome failWith = FileWrite::Outcome::Written;  // what every write and set-aside comes to
 };
 
 class FakeNotifications final : public INotifications {

@@ -539,6 +539,10 @@
         <source></source>
         <translation>Tip unlocked. Your balance is now {0} coins.</translation>
     </message>
+    <message id="NoRoomOnDevice">
+        <source></source>
+        <translation>This device is out of storage space, so the latest lists and changes could not be saved on it.</translation>
+    </message>
     <message id="PageFirst">
         <source></source>
         <translation>First page</translation>

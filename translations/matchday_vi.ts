@@ -539,6 +539,10 @@
         <source></source>
         <translation>Đã mở khóa tip. Số dư của bạn còn {0} xu.</translation>
     </message>
+    <message id="NoRoomOnDevice">
+        <source></source>
+        <translation>Bộ nhớ của thiết bị đã đầy nên không lưu được danh sách và thay đổi mới nhất.</translation>
+    </message>
     <message id="PageFirst">
         <source></source>
         <translation>Trang đầu</translation>

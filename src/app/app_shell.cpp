@@ -107,12 +107,11 @@ int runMatchday(int argc, char** argv) {
     args.process(qapp);
 
     const bool withWindow = !args.isSet(noWindowOpt);
-    QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")));
+    FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
+    QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")), &log);
     // The fonts the interface draws, in a font configuration of the app's own (platform/app_fonts.h),
     // unless the settings ask for the system's; before anything asks for a font.
     const bool ownFonts = withWindow && prefs.getInt(QStringLiteral("fonts/system")) != 1 && useAppFonts();
-
-    FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
     if (withWindow)
         log.debug(ownFonts ? QStringLiteral("Fonts: the app's own font configuration (Noto Sans, Noto Color Emoji)")
                            : QStringLiteral("Fonts: the system's font configuration"));

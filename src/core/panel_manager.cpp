@@ -44,12 +44,15 @@ PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QS
           return RequestContext{url, UserInfo ? QString::fromStdString(UserInfo->Token) : QString(), IsVietNamese};
       }) {
     offline_ = std::make_unique<OfflineStore>(platform.files, platform.clock, platform.log, [this] { return IsVietNamese; });
+    offline_->onNoRoom([this] { TellNoRoom(); });
+    platform.prefs.onNoRoom([this] { TellNoRoom(); });
     g_instance = this;
 }
 
 PanelManager::~PanelManager() {
     if (g_instance == this) g_instance = nullptr;
     platform_.timers.stop(toastTimer_);
+    platform_.prefs.onNoRoom({});
     releaseScreens();
 }
 
@@ -215,6 +218,14 @@ void PanelManager::CapNhapTien(bool announce) {
             platform_.log.debug(QString::fromUtf8(e.what()));
         }
     });
+}
+
+// Once per run: every refresh of a full device fails to keep its list, and the user needs to hear
+// it once, not at each of them.
+void PanelManager::TellNoRoom() {
+    if (toldNoRoom_ || !Toast) return;
+    toldNoRoom_ = true;
+    ShowToast(T(QT_TRID_NOOP("NoRoomOnDevice")));
 }
 
 void PanelManager::ShowToast(const QString& text) {

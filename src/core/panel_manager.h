@@ -175,6 +175,8 @@ public:
     void CapNhapTien(bool announce = false);
     // Shows `text` in the short message for kToastMs; a newer message replaces it and starts over.
     void ShowToast(const QString& text);
+    // The device has no room for what the app keeps: told once per run.
+    void TellNoRoom();
     static constexpr int kToastMs = 3000;
     void RefreshToken();
     void GetEmail(const Answer& answer);
@@ -262,6 +264,7 @@ private:
     std::vector<std::pair<const void*, std::function<void()>>> languageListeners_;
     std::vector<Layer> layers_;
     TimerId toastTimer_ = 0;
+    bool toldNoRoom_ = false;
 };
 
 template <class F>

@@ -1,6 +1,7 @@
 #pragma once
 // Key-value preference store, and the secure credential store.
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace md {
@@ -13,6 +14,8 @@ public:
     virtual QString getString(const QString& key) const = 0;  // empty when absent
     virtual void setString(const QString& key, const QString& value) = 0;
     virtual bool has(const QString& key) const = 0;
+    // Told at every write that failed because the device has no room left.
+    virtual void onNoRoom(std::function<void()> f) = 0;
 };
 
 // Reads are answered from what was loaded at start-up (or written since), so callers stay synchronous.

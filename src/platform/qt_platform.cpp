@@ -9,11 +9,73 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace md {
 
-QtPreferences::QtPreferences(const QString& file) : settings_(file, QSettings::IniFormat) {}
+QtPreferences::QtPreferences(const QString& file, ILog* log) : settings_(file, QSettings::IniFormat), log_(log) {
+    // What a run that stopped in the middle of a write left.
+    QFile::remove(settings_.fileName() + QStringLiteral(".previous"));
+}
+
+// Writes what changed, keeping the file before when the write fails. The settings class replaces
+// its file even when the last of its writes did not reach the disk (its temporary file is renamed
+// after a failed flush, and its status says nothing), so a full disk would leave an empty or cut
+// file in place of the good one. The file before is kept under a second name (a hard link, no room
+// taken) until the new one has been read back whole, and is put back when it is not.
+void QtPreferences::save() {
+    const QString path = settings_.fileName();
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray previous = QFile::encodeName(path + QStringLiteral(".previous"));
+    ::unlink(previous.constData());
+    const bool kept = ::link(file.constData(), previous.constData()) == 0;
+    if (!kept && (errno == ENOSPC || errno == EDQUOT)) {
+        // Not even a name fits: nothing is written, and what changed stays pending for the next write.
+        failed(QStringLiteral("no room to keep the file before"));
+        return;
+    }
+    // Without a file before (the first run), or on a file system without hard links, it is written
+    // as the settings class writes it.
+    settings_.sync();
+    const bool whole = settings_.status() == QSettings::NoError && readsBack();
+    // The file before goes back in place; when the write never replaced it, both names are the same
+    // file and the rename does nothing, so the second name is removed in any case.
+    if (kept && !whole) ::rename(previous.constData(), file.constData());
+    if (kept) ::unlink(previous.constData());
+    if (!whole) failed(kept ? QStringLiteral("the file before is kept") : QStringLiteral("it may be cut short"));
+}
+
+// Whether the file on disk holds every value this object holds. It is read through a second name
+// of its own, since the settings class shares one cache per file name within the process.
+bool QtPreferences::readsBack() const {
+    static int checks = 0;
+    const QString check = settings_.fileName() + QStringLiteral(".check%1-%2").arg(::getpid()).arg(++checks);
+    QFile::remove(check);
+    if (::link(QFile::encodeName(settings_.fileName()).constData(), QFile::encodeName(check).constData()) != 0) return false;
+    bool same = true;
+    {
+        QSettings disk(check, QSettings::IniFormat);
+        const QStringList keys = settings_.allKeys();
+        same = disk.status() == QSettings::NoError && disk.allKeys().size() == keys.size();
+        for (qsizetype i = 0; same && i < keys.size(); ++i) same = disk.value(keys[i]).toString() == settings_.value(keys[i]).toString();
+    }
+    QFile::remove(check);
+    return same;
+}
+
+void QtPreferences::failed(const QString& what) {
+    const QString folder = QFileInfo(settings_.fileName()).absolutePath();
+    struct statvfs fs {};
+    const bool full = ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < kRoomBytes;
+    if (log_)
+        log_->debug(QStringLiteral("could not write the settings file %1: %2%3")
+                        .arg(settings_.fileName(), what, full ? QStringLiteral("; the device has no room") : QString()));
+    if (full && noRoom_) noRoom_();
+}
 
 int QtPreferences::getInt(const QString& key, int fallback) const {
     bool ok = false;
@@ -29,7 +91,7 @@ void QtPreferences::setInt(const QString& key, int value) {
         if (settings_.value(key).toInt(&ok) == value && ok && settings_.value(key).toString() == QString::number(value)) return;
     }
     settings_.setValue(key, value);
-    settings_.sync();
+    save();
 }
 
 QString QtPreferences::getString(const QString& key) const { return settings_.value(key).toString(); }
@@ -37,7 +99,7 @@ QString QtPreferences::getString(const QString& key) const { return settings_.va
 void QtPreferences::setString(const QString& key, const QString& value) {
     if (settings_.contains(key) && settings_.value(key).typeId() == QMetaType::QString && settings_.value(key).toString() == value) return;
     settings_.setValue(key, value);
-    settings_.sync();
+    save();
 }
 
 bool QtPreferences::has(const QString& key) const { return settings_.contains(key); }

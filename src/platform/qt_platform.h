@@ -15,18 +15,29 @@
 namespace md {
 
 // Per-user preferences in the standard configuration location.
+// A write that fails leaves the file before as it was, and a line in `log`.
 class QtPreferences : public IPreferences {
 public:
-    explicit QtPreferences(const QString& file);
+    // Less free room than this on the settings' disk, after a failed write, is a full disk.
+    static constexpr qint64 kRoomBytes = 64 * 1024;
+
+    explicit QtPreferences(const QString& file, ILog* log = nullptr);
     int getInt(const QString& key, int fallback = 0) const override;
     void setInt(const QString& key, int value) override;
     QString getString(const QString& key) const override;
     void setString(const QString& key, const QString& value) override;
     bool has(const QString& key) const override;
+    void onNoRoom(std::function<void()> f) override { noRoom_ = std::move(f); }
     QString fileName() const { return settings_.fileName(); }
 
 private:
+    void save();
+    bool readsBack() const;
+    void failed(const QString& what);
+
     mutable QSettings settings_;
+    ILog* log_;
+    std::function<void()> noRoom_;
 };
 
 // Debug log and HTTP logger lines, appended to a file (and to stderr when asked). A line is cut

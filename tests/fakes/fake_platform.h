@@ -172,7 +172,9 @@ public:
     QString getString(const QString& key) const override { return values.value(key); }
     void setString(const QString& key, const QString& value) override { values[key] = value; }
     bool has(const QString& key) const override { return values.contains(key); }
+    void onNoRoom(std::function<void()> f) override { noRoom = std::move(f); }
     QHash<QString, QString> values;
+    std::function<void()> noRoom;  // called by a test as a full disk would
 };
 
 class FakeSecure : public ISecureStore {

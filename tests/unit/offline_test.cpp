@@ -174,6 +174,36 @@ TEST(KeptLists, AFailedRefreshKeepsTheKeptListAndSaysWhenItWasUpdated) {
     EXPECT_EQ(t.popupText(), t.T("ServerFull"));
 }
 
+// A full device: every refresh fails to keep its list (one debug line each), the list kept before
+// stays, and the user hears it once in the run, whichever write found the disk full.
+TEST(KeptLists, AFullDeviceIsToldOnceARun) {
+    TestApp first;
+    seeHomeOnce(first);
+    TestApp t;
+    sameDevice(first, t, 60 * 60 * 1000);
+    t.files.failWith = FileWrite::Outcome::NoRoom;
+    Widget* toast = t.find(QStringLiteral("Toast"));
+    t.http.ok(kHome, homeList({7}));
+    t.start();
+    EXPECT_TRUE(toast->visible());
+    EXPECT_EQ(t.find(QStringLiteral("Toast/lblToast"))->text(), t.T("NoRoomOnDevice"));
+    t.time.advance(PanelManager::kToastMs);
+    ASSERT_FALSE(toast->visible());
+
+    t.app().HomePanelClick();
+    t.prefs.noRoom();
+    EXPECT_FALSE(toast->visible()) << "told again";
+    EXPECT_EQ(t.log.debugLines.filter(QStringLiteral("could not keep the list home")).size(), 2);
+
+    // Another kind of failure is only logged.
+    TestApp other;
+    other.files.failWith = FileWrite::Outcome::Failed;
+    other.http.ok(kHome, homeList({7}));
+    other.start();
+    EXPECT_FALSE(other.find(QStringLiteral("Toast"))->visible());
+    EXPECT_EQ(other.log.debugLines.filter(QStringLiteral("could not keep the list home")).size(), 1);
+}
+
 // The line follows a language switch while it is up: the settings screen opens over the list, and
 // its back button's refresh may fail without the kept copy of the new language, so nothing else draws
 // the line again. Both states, there and back.

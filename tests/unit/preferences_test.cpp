@@ -1,5 +1,7 @@
 // The settings file: every change reaches the file, and a value it already holds is not written again.
+#include "fakes/fake_platform.h"
 #include "platform/qt_platform.h"
+#include "small_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +73,29 @@ TEST(Preferences, AValueTheFileHoldsIsNotWrittenAgain) {
     prefs.setInt(QStringLiteral("language"), 0);
     EXPECT_FALSE(contents(path).contains("; kept"));
     EXPECT_EQ(QtPreferences(path).getInt(QStringLiteral("language"), 7), 0);
+}
+
+// A full disk: the write that does not fit leaves the good file as it was, says so in one line, and
+// tells that the device has no room. With two pages left, the settings class alone puts the first
+// 4,096 bytes of the new file in the good one's place and reports no error.
+TEST(Preferences, AFullDiskKeepsTheGoodFile) {
+    QTemporaryDir parent;
+    test::SmallDisk disk(parent.path());
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+    const QString path = parent.filePath(QStringLiteral("settings.ini"));
+    FakeLog log;
+    QtPreferences prefs(path, &log);
+    int noRoom = 0;
+    prefs.onNoRoom([&noRoom] { ++noRoom; });
+    prefs.setString(QStringLiteral("Username"), QStringLiteral("an"));
+    prefs.setInt(QStringLiteral("IsLogin"), 1);
+    const QByteArray good = contents(path);
+    ASSERT_TRUE(good.contains("Username=an"));
+    disk.fill(8192);
+
+    prefs.setString(QStringLiteral("dev/social_token"), QString(8000, QLatin1Char('x')));
+    EXPECT_EQ(contents(path).toStdString(), good.toStdString());
+    EXPECT_EQ(noRoom, 1);
+    EXPECT_EQ(log.debugLines.size(), 1) << log.debugLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".previous"))) << log.debugLines.join(QLatin1Char('\n')).toStdString();
 }

@@ -45,7 +45,7 @@ if (noTrace) console.log(`# the file trace is skipped: ${noTrace}`);
 // The harness starts the installed app through this, under strace when MATCHDAY_TRACE names a log.
 const launcher = join(work, 'matchday');
 writeFileSync(launcher, `#!/bin/sh
-[ -n "$MATCHDAY_TRACE" ] && exec strace -f -qq -e trace=%file -o "$MATCHDAY_TRACE" '${installedApp}' "$@"
+[ -n "$MATCHDAY_TRACE" ] && exec strace -f -qq -y -e trace=%file -o "$MATCHDAY_TRACE" '${installedApp}' "$@"
 exec '${installedApp}' "$@"
 `, { mode: 0o755 });
 process.env.MATCHDAY_APP = launcher;
@@ -288,20 +288,28 @@ test('the installed app shows the home list from the demo backend, and all it lo
 });
 
 // Paths an strace log of file calls names, with whether the call writes (creates, changes or removes).
+// A name relative to a folder's descriptor (openat, renameat) is joined to the folder's path, which
+// strace -y prints after the descriptor: `3</home/u/.cache/offline>`. One relative to the working
+// directory (AT_FDCWD) stays relative, and fails the test.
 function tracedPaths(log) {
   const writing = /^(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|rmdir|symlink|symlinkat|link|linkat|chmod|fchmodat|truncate|creat|utimensat)$/;
   const out = [];
   for (const line of readFileSync(log, 'utf8').split('\n')) {
-    const m = line.match(/^\d+\s+([a-z0-9_]+)\((?:(?:AT_FDCWD|\d+), )?"([^"]*)"(.*)$/);
+    const m = line.match(/^\d+\s+([a-z0-9_]+)\((?:(?:AT_FDCWD(?:<[^>]*>)?|\d+(?:<([^>]*)>)?), )?"([^"]*)"(.*)$/);
     if (!m || m[1] === 'getcwd') continue;
-    const [, call, path, rest] = m;
+    const [, call, folder, name, rest] = m;
+    const path = atFolder(folder, name);
     const write = writing.test(call) || (/^open(at)?$/.test(call) && /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/.test(rest));
     out.push({ call, path, write });
     // rename and link name their target second; a file made unnamed is linked from /proc/self/fd/N.
-    const target = rest.match(/^, (?:(?:AT_FDCWD|\d+), )?"([^"]*)"/);
-    if (write && target) out.push({ call, path: target[1], write });
+    const target = rest.match(/^, (?:(?:AT_FDCWD(?:<[^>]*>)?|\d+(?:<([^>]*)>)?), )?"([^"]*)"/);
+    if (write && target) out.push({ call, path: atFolder(target[1], target[2]), write });
   }
   return out;
+}
+
+function atFolder(folder, name) {
+  return folder && name !== '' && !name.startsWith('/') ? `${folder}/${name}` : name;
 }
 
 test('the installed app takes its server addresses from the settings file, reads nothing of the source or build tree and writes only in its user\'s folders', { skip: noTrace ?? false }, async (t) => {

@@ -112,7 +112,9 @@ void PanelLogin::SetUp() {
     const bool remember = status.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
     ToggNhoMk->setOn(remember);
     LoginTenDangNhap->setText(remember ? prefs.getString(kUsername) : QString());
-    LoginMatKhau->setText(remember ? app_.platform().secure.read(kPassword) : QString());
+    // The keystore may answer after the form is set up (it is read after the first frame).
+    app_.platform().secure.whenLoaded(
+        [this, remember] { LoginMatKhau->setText(remember ? app_.platform().secure.read(kPassword) : QString()); });
 }
 
 void PanelLogin::RememberCredentials(const QString& user, const QString& password) {

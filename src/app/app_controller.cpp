@@ -79,10 +79,14 @@ void AppController::StartupDecision() {
         // over it while the log-in runs.
         kept = showKeptHomeAtStart();
         if (facebook == 1) return;
-        if (!prefs.getString(QStringLiteral("Username")).isEmpty() &&
-            !platform().secure.read(QStringLiteral("Password")).isEmpty()) {
-            PanelLogin->ClickDangNhap();
-            if (kept && HomeShowsKeptList()) PanelLoading->hide();
+        if (!prefs.getString(QStringLiteral("Username")).isEmpty()) {
+            // The password comes from the keystore, which answers after the first frame: the log-in
+            // (or, without a password, the home list) waits for it, the kept list on screen meanwhile.
+            platform().secure.whenLoaded([this, kept] {
+                if (!platform().secure.read(QStringLiteral("Password")).isEmpty()) PanelLogin->ClickDangNhap();
+                else PanelLogin->GetTipHome();
+                if (kept && HomeShowsKeptList()) PanelLoading->hide();
+            });
             return;
         }
     } else {

@@ -125,9 +125,10 @@ int runMatchday(int argc, char** argv) {
     HeldHttpClient http(network);
     // One keystore entry per profile location, so two profiles of one user never share a password.
     KeychainStore secure(QStringLiteral("matchday:") + QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), log);
-    // Read only where a log-in was remembered: a password is stored only beside its user name, and
-    // the read (a session-bus round trip to the keystore) holds back the first requests.
-    if (prefs.has(QStringLiteral("Username"))) secure.load({QStringLiteral("Password")});
+    // Read only where a log-in was remembered (a password is stored only beside its user name), and
+    // after the first frame (below): the read is a session-bus round trip through libsecret, which
+    // loads GLib's bus code and starts its threads, and the log-in waits for it in any case.
+    if (prefs.has(QStringLiteral("Username"))) secure.loadLater({QStringLiteral("Password")});
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
     // The socket client's own lines (connections, drops) go to the debug log; they never carry the token.
@@ -191,6 +192,7 @@ int runMatchday(int argc, char** argv) {
     ui.app->Start();
     const bool keptHomeShown = ui.app->PanelHome->panel()->visible();
     if (!keptHomeShown) http.release();
+    if (!withWindow) secure.startLoading();
     if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
         bridge.serve(*engine);
@@ -208,6 +210,20 @@ int runMatchday(int argc, char** argv) {
         // A kept home list was shown by the start-up decision, before there was a window: the
         // interface's first frame shows it.
         if (w && args.isSet(exitWhenHomeOpt) && keptHomeShown) quitAfterNextFrame(w);
+        // The keystore after the first frame too, once the events that came with it are handled; a
+        // window never drawn waits for it a second at most.
+        if (secure.loading()) {
+            auto started = std::make_shared<QMetaObject::Connection>();
+            auto startReading = [&secure, started] {
+                QObject::disconnect(*started);
+                secure.startLoading();
+            };
+            if (w)
+                *started = QObject::connect(
+                    w, &QQuickWindow::frameSwapped, &qapp, [&qapp, startReading] { QTimer::singleShot(0, &qapp, startReading); },
+                    Qt::QueuedConnection);
+            QTimer::singleShot(w ? 1000 : 0, &qapp, startReading);
+        }
         if (http.holding()) {
             auto released = std::make_shared<QMetaObject::Connection>();
             auto releaseAnswers = [&http, released] {

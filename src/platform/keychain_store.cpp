@@ -1,12 +1,15 @@
 #include "platform/keychain_store.h"
 
-#include <QEventLoop>
 #include <QTimer>
+#include <memory>
+#include <utility>
 #include <qt6keychain/keychain.h>
 
 namespace md {
 
 KeychainStore::KeychainStore(QString service, ILog& log) : service_(std::move(service)), log_(log) {}
+
+KeychainStore::~KeychainStore() = default;
 
 void KeychainStore::unavailable(const QString& why) {
     available_ = false;
@@ -15,26 +18,63 @@ void KeychainStore::unavailable(const QString& why) {
     log_.debug(QStringLiteral("Secure credential store unavailable, the password will not be remembered: ") + why);
 }
 
-void KeychainStore::load(const QStringList& keys) {
-    for (const QString& key : keys) {
-        auto* job = new QKeychain::ReadPasswordJob(service_);
-        job->setAutoDelete(true);
-        job->setInsecureFallback(false);
-        job->setKey(key);
-        QEventLoop loop;
-        bool done = false;
-        QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* j) {
-            done = true;
-            if (j->error() == QKeychain::NoError) values_[key] = static_cast<QKeychain::ReadPasswordJob*>(j)->textData();
-            else if (j->error() != QKeychain::EntryNotFound) unavailable(j->errorString());
-            loop.quit();
-        });
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        job->start();
-        if (!done) loop.exec();
-        if (!done) unavailable(QStringLiteral("no answer from the keystore"));
-        if (!available_) return;
+void KeychainStore::loadLater(const QStringList& keys) {
+    if (started_ || keys.isEmpty()) return;
+    toRead_ = keys;
+    loading_ = true;
+}
+
+void KeychainStore::startLoading() {
+    if (!loading_ || started_) return;
+    started_ = true;
+    readNext();
+}
+
+void KeychainStore::readNext() {
+    if (toRead_.isEmpty() || !available_) {
+        loaded();
+        return;
     }
+    const QString key = toRead_.takeFirst();
+    auto* job = new QKeychain::ReadPasswordJob(service_);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    // One ending per key: the answer or the time limit, whichever comes first.
+    auto ended = std::make_shared<bool>(false);
+    auto* limit = new QTimer(&jobs_);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, &jobs_, [this, ended, limit] {
+        if (std::exchange(*ended, true)) return;
+        limit->deleteLater();
+        unavailable(QStringLiteral("no answer from the keystore"));
+        readNext();
+    });
+    QObject::connect(job, &QKeychain::Job::finished, &jobs_, [this, key, ended, limit](QKeychain::Job* j) {
+        if (std::exchange(*ended, true)) return;
+        limit->stop();
+        limit->deleteLater();
+        // A value written meanwhile (a log-in while the read was out) is newer than the stored one.
+        if (j->error() == QKeychain::NoError && !values_.contains(key))
+            values_[key] = static_cast<QKeychain::ReadPasswordJob*>(j)->textData();
+        else if (j->error() != QKeychain::NoError && j->error() != QKeychain::EntryNotFound)
+            unavailable(j->errorString());
+        readNext();
+    });
+    limit->start(5000);
+    job->start();
+}
+
+void KeychainStore::loaded() {
+    loading_ = false;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& then : waiting) then();
+}
+
+void KeychainStore::whenLoaded(std::function<void()> then) {
+    if (loading_) waiting_.push_back(std::move(then));
+    else then();
 }
 
 QString KeychainStore::read(const QString& key) const { return values_.value(key); }

@@ -18,13 +18,16 @@ public:
     virtual void onNoRoom(std::function<void()> f) = 0;
 };
 
-// Reads are answered from what was loaded at start-up (or written since), so callers stay synchronous.
+// Reads are answered from what was loaded (or written since), so callers stay synchronous.
 class ISecureStore {
 public:
     virtual ~ISecureStore() = default;
     virtual QString read(const QString& key) const = 0;  // empty when absent or unavailable
     virtual void write(const QString& key, const QString& value) = 0;
     virtual bool available() const = 0;
+    // Runs `then` once what was asked of the keystore has been read (at once when nothing is out):
+    // what needs a stored value at start-up waits for it this way.
+    virtual void whenLoaded(std::function<void()> then) { then(); }
 };
 
 }  // namespace md

@@ -184,8 +184,22 @@ public:
         if (isAvailable) values[key] = value;
     }
     bool available() const override { return isAvailable; }
+    // With `later`, whenLoaded holds its callbacks until finishLoading(), as the keystore read after
+    // the first frame does; otherwise they run at once.
+    void whenLoaded(std::function<void()> then) override {
+        if (later) waiting.push_back(std::move(then));
+        else then();
+    }
+    void finishLoading() {
+        later = false;
+        auto run = std::move(waiting);
+        waiting.clear();
+        for (auto& then : run) then();
+    }
     QHash<QString, QString> values;
     bool isAvailable = true;
+    bool later = false;
+    std::vector<std::function<void()>> waiting;
 };
 
 class FakeDevice : public IDevice {

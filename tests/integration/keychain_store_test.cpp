@@ -19,7 +19,8 @@ namespace {
 struct RealStoresRun {
     explicit RealStoresRun(const QString& prefsFile, const QString& service)
         : prefs(prefsFile), secure(service, log) {
-        secure.load({QStringLiteral("Password")});
+        // As the app asks for it: read later, once started (after the first frame there).
+        secure.loadLater({QStringLiteral("Password")});
         ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/"));
     }
     FakeHttp http;
@@ -45,6 +46,8 @@ TEST(KeychainStore, RememberedPasswordSurvivesARestartAndStaysOutOfThePreference
     const QString password = QStringLiteral("pw-%1-secret").arg(QDateTime::currentMSecsSinceEpoch());
     {
         RealStoresRun first(prefsFile, service);
+        first.secure.startLoading();
+        ASSERT_TRUE(waitFor([&] { return !first.secure.loading(); }, 10000));
         ASSERT_TRUE(first.secure.available()) << first.log.debugLines.join('\n').toStdString();
         first.http.answer("api/user/postlogin", 200,
                           R"({"status_code":"00","data":{"id":42,"username":"demo","token":"tok"}})");
@@ -67,9 +70,13 @@ TEST(KeychainStore, RememberedPasswordSurvivesARestartAndStaysOutOfThePreference
     RealStoresRun second(prefsFile, service);
     second.http.immediate = false;
     second.ui.app->Start();
-    const auto* login = second.http.last("api/user/postlogin");
-    ASSERT_NE(login, nullptr) << "the start-up logs in with the remembered credentials";
-    EXPECT_EQ(login->field("password"), password);
+    // The log-in waits for the keystore, which is read only once asked to.
+    EXPECT_EQ(second.http.last("api/user/postlogin"), nullptr);
+    second.secure.startLoading();
+    ASSERT_TRUE(waitFor([&] { return second.http.last("api/user/postlogin") != nullptr; }, 10000))
+        << "the start-up logs in with the remembered credentials once the keystore answered";
+    EXPECT_EQ(second.http.last("api/user/postlogin")->field("password"), password);
+    EXPECT_EQ(second.ui.app->PanelLogin->LoginMatKhau->text(), password) << "the form holds the remembered password";
     second.secure.write(QStringLiteral("Password"), QString());
     waitFor([&] { return second.secure.pendingWrites() == 0; }, 5000);
 }

@@ -73,6 +73,58 @@ void logInOnce(TestApp& first, const std::string& homeJson) {
     first.start();
 }
 
+// ---- A remembered log-in whose keystore answers after the first frame ----------------------
+
+namespace {
+struct KeystoreLaterCase {
+    const char* name;
+    bool keptList;     // the member's home list kept by a run before
+    bool password;     // the keystore holds the password
+    int loginRequests;   // once the keystore answered
+    int homeRequests;
+};
+class KeystoreLater : public ::testing::TestWithParam<KeystoreLaterCase> {};
+}  // namespace
+
+TEST_P(KeystoreLater, TheStartWaitsForItWithTheKeptListOnScreen) {
+    const auto& c = GetParam();
+    TestApp first;
+    if (c.keptList) logInOnce(first, homeList({1, 2}));
+    else rememberLogIn(first);
+    TestApp t;
+    sameDevice(first, t);
+    if (!c.password) t.secure.values.clear();
+    t.secure.later = true;
+    t.http.immediate = false;
+    t.start();
+    // Before the keystore answers: no request that needs the log-in's outcome, and the kept list
+    // on screen where there is one.
+    EXPECT_EQ(t.http.count("api/user/postlogin"), 0);
+    EXPECT_EQ(t.http.count(kHome), 0);
+    EXPECT_EQ(t.find("PanelHome")->visible() && offline(t), c.keptList);
+    if (c.keptList) EXPECT_FALSE(t.loading());
+
+    t.secure.finishLoading();
+    EXPECT_EQ(t.http.count("api/user/postlogin"), c.loginRequests);
+    EXPECT_EQ(t.http.count(kHome), c.homeRequests);
+    if (c.loginRequests) {
+        EXPECT_EQ(t.http.last("api/user/postlogin")->field("password"), QStringLiteral("demo1234"));
+        EXPECT_EQ(t.app().PanelLogin->LoginMatKhau->text(), QStringLiteral("demo1234"));
+    }
+    // The kept list stays on screen while the log-in runs.
+    if (c.keptList) {
+        EXPECT_TRUE(t.find("PanelHome")->visible());
+        EXPECT_FALSE(t.loading());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, KeystoreLater,
+                         ::testing::Values(KeystoreLaterCase{"OverTheKeptList", true, true, 1, 0},
+                                           KeystoreLaterCase{"NothingKept", false, true, 1, 0},
+                                           KeystoreLaterCase{"NoPasswordStored", false, false, 0, 1},
+                                           KeystoreLaterCase{"NoPasswordOverTheKeptList", true, false, 0, 1}),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- Kept lists --------------------------------------------------------------------------
 
 TEST(KeptLists, StartUpShowsTheKeptHomeAtOnceUnderUpdatingAndTheAnswerReplacesIt) {

@@ -103,9 +103,9 @@ elif wants glwarm || wants glfirst; then
   xvfb=$!
   for _ in $(seq 100); do [[ -e "/tmp/.X11-unix/X$d" ]] && break; sleep 0.05; done
   export DISPLAY=":$d" QT_QPA_PLATFORM=xcb
-  # Mesa's and Qt's shader caches, both programs' (the app's also holds its pipeline cache).
-  caches=(--clear "$XDG_CACHE_HOME/mesa_shader_cache" --clear "$XDG_CACHE_HOME/*/qtshadercache*"
-          --clear "$XDG_CACHE_HOME/*/*/qtshadercache*" --clear "$XDG_CACHE_HOME/*/*/pipelines*")
+  # Mesa's shader cache and Qt's program binaries (shared by every Qt program, at the cache's top).
+  caches=(--clear "$XDG_CACHE_HOME/mesa_shader_cache" --clear "$XDG_CACHE_HOME/qtshadercache*"
+          --clear "$XDG_CACHE_HOME/*/qtshadercache*" --clear "$XDG_CACHE_HOME/*/*/qtshadercache*")
   wants glwarm && row "GL (Xvfb) warm, kept list"
   wants glfirst && row "GL (Xvfb) first ever, kept list" "${caches[@]}"
 fi

@@ -9,6 +9,7 @@
 //   tips_bench             every figure; each "first" is the first list of a fresh process
 //   tips_bench --home N    one process: the first home list of N rows, then rebuilds
 //   tips_bench --today     one process: the first today's tips list, then rebuilds
+//   ... --memory-store     (after either) the lists kept in memory instead of on the disk
 //
 // "first": the first list the process shows (the screen's delegates are created, nothing pooled);
 // "rebuild": the same answer again with the list on screen (the view reuses its delegates).
@@ -100,6 +101,10 @@ private:
     QString path_;
 };
 
+// With --memory-store the lists are kept in memory (the tests' store) instead: the difference is
+// the kept copy's write on the disk.
+bool memoryStore = false;
+
 // The real HTTP client and file store, with the loopback server that answers them.
 struct RealPath {
     LoopbackServer server;
@@ -107,11 +112,16 @@ struct RealPath {
     TimedHttp http;
     QTemporaryDir folder;
     FakeLog log;
-    QtFileStore files;
-    RealPath(const QString& path) : http(client, path), files(folder.path() + QStringLiteral("/offline"), log) {}
+    QtFileStore disk;
+    FakeFileStore memory;
+    RealPath(const QString& path) : http(client, path), disk(folder.path() + QStringLiteral("/offline"), log) {}
+    IFileStore& files() { return memoryStore ? static_cast<IFileStore&>(memory) : disk; }
     qint64 keptBytes() const {
         qint64 n = 0;
-        for (const QFileInfo& f : QDir(files.folder()).entryInfoList(QDir::Files)) n += f.size();
+        if (memoryStore)
+            for (const auto& [name, bytes] : memory.files) n += bytes.size();
+        else
+            for (const QFileInfo& f : QDir(disk.folder()).entryInfoList(QDir::Files)) n += f.size();
         return n;
     }
 };
@@ -195,7 +205,7 @@ int homeProcess(int n) {
     const std::string path = "api/match/tiplimit";
     RealPath real(QString::fromStdString(path));
     real.server.answer(path, homeAnswer(n));
-    ViewHarness h(real.http, real.files, real.server.base());
+    ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
     const Run r = measure(h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
                           [&] { return h.t.app().PanelHome->GridTip->childCount(); });
@@ -207,7 +217,7 @@ int todayProcess() {
     const std::string path = "api/match/gettiptoday";
     RealPath real(QString::fromStdString(path));
     real.server.answer(path, todayAnswer(50, 20));
-    ViewHarness h(real.http, real.files, real.server.base());
+    ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
     real.http.afterAnswer = [&] { h.t.time.advance(0); };  // the table's layout on the next turn
     auto rows = [&] {
@@ -246,6 +256,7 @@ bool children(const QString& self, const QStringList& args, Run& median) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qapp(argc, argv);
+    memoryStore = argc > 1 && std::strcmp(argv[argc - 1], "--memory-store") == 0;
     if (argc > 2 && std::strcmp(argv[1], "--home") == 0) return homeProcess(std::max(1, std::atoi(argv[2])));
     if (argc > 1 && std::strcmp(argv[1], "--today") == 0) return todayProcess();
 
@@ -281,6 +292,12 @@ int main(int argc, char** argv) {
         std::printf("home_1000_first_frame_ms=%.2f (target < %.0f ms, %s) home_1000_minus_10_ms=%.2f\n", home[1000].firstFrame,
                     kFrameMs, home[1000].firstFrame < kFrameMs ? "met" : "not met", home[1000].firstFrame - home[10].firstFrame);
     }
+    Run inMemory;
+    if (home.count(1000) && children(self, {QStringLiteral("--home"), QStringLiteral("1000"), QStringLiteral("--memory-store")}, inMemory))
+        std::printf("  the kept copy's write (QSaveFile, synced), home 1,000: first %.2f ms of the callback, %.2f ms of the frame;"
+                    " rebuild %.2f / %.2f ms (against the lists kept in memory)\n",
+                    home[1000].firstCtl - inMemory.firstCtl, home[1000].firstFrame - inMemory.firstFrame,
+                    home[1000].rebuildCtl - inMemory.rebuildCtl, home[1000].rebuildFrame - inMemory.rebuildFrame);
     if (home.count(10))
         std::printf("  (a frame asked for with nothing changed takes %.2f ms here: the render loop's own delay, in every figure)\n",
                     home[10].idle);

@@ -208,7 +208,7 @@ int homeProcess(int n) {
     ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
     const Run r = measure(h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
-                          [&] { return h.t.app().PanelHome->GridTip->childCount(); });
+                          [&] { return h.t.app().PanelHome->rowCount(); });
     printRun(r);
     return r.rows == n && r.shown > 0 && r.firstFrame > 0 && r.keptBytes > 0 ? 0 : 1;
 }
@@ -222,7 +222,7 @@ int todayProcess() {
     real.http.afterAnswer = [&] { h.t.time.advance(0); };  // the table's layout on the next turn
     auto rows = [&] {
         int n = 0;
-        for (Widget* g : h.t.app().PanelToday->tableToday->children()) n += 1 + g->w(QStringLiteral("gridToday"))->childCount();
+        for (Widget* g : h.t.app().PanelToday->tableToday->children()) n += 1 + g->w(QStringLiteral("gridToday"))->records()->size();
         return n;
     };
     const Run r = measure(

@@ -86,7 +86,7 @@ double ViewHarness::idleFrameMs() {
 QQuickItem* ViewHarness::listFor(const QString& gridPath) const {
     Widget* grid = t.ui.find(gridPath);
     if (!grid) return nullptr;
-    QObject* model = grid->rowModel();
+    QObject* model = grid->hasRecords() ? static_cast<QObject*>(grid->records()) : grid->rowModel();
     // The visual tree: screens made by a Loader are its visual children, not its QObject children.
     std::vector<QQuickItem*> todo{window_->contentItem()};
     while (!todo.empty()) {

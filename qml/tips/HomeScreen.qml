@@ -39,7 +39,7 @@ BaseScreen {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.barHeight
         clip: true
-        model: screen.grid ? screen.grid.rows : null
+        model: screen.grid ? screen.grid.records : null
         reuseItems: true
         spacing: 12
         topMargin: 8
@@ -47,6 +47,7 @@ BaseScreen {
         boundsBehavior: Flickable.DragOverBounds
         delegate: TipRow {
             width: ListView.view.width
+            rows: screen.grid ? screen.grid.records : null
         }
     }
 

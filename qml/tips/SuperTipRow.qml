@@ -3,24 +3,24 @@ import Matchday.Ui
 import "../controls"
 
 // One super tip: its icon (the server's picture once it has arrived, else the built-in star), the
-// title and the unlock button. A pinned tip (obSuperTip shown) has a gold frame and a "pinned" badge.
+// title and the unlock button. A pinned tip has a gold frame and a "pinned" badge.
 Item {
     id: rowItem
-    required property Widget row
-    function w(name: string): Widget { return rowItem.row ? rowItem.row.w(name) : null; }
-    readonly property Widget pinStyle: w("obSuperTip")
-    readonly property bool pinned: pinStyle ? pinStyle.visible : false
-    // Each style has its own title label and picture; both carry the same record. The widgets are
-    // looked up once per row; what shows depends on their properties only.
-    readonly property Widget normalTitle: w("lblLoaiTip")
-    readonly property Widget pinTitle: w("lblPin")
-    readonly property Widget normalTexture: w("IconTexture")
-    readonly property Widget pinTexture: w("PinIconTexture")
-    readonly property Widget texture: pinned ? pinTexture : normalTexture
-    readonly property Widget builtIn: w("icon")
-    readonly property Widget titleLabel: pinned ? pinTitle : normalTitle
-    readonly property string title: titleLabel ? titleLabel.text : ""
-    readonly property string picture: texture && texture.visible ? texture.sprite : ""
+    required property int index
+    required property string title
+    required property bool pinned
+    required property bool builtInIcon
+    required property bool textureShown
+    required property string picture
+    required property size pictureSize
+    required property string price
+    required property bool priced
+    required property bool seen
+    required property color buttonColor
+    property RecordModel rows: null   // the list the row belongs to, which runs its taps
+    // The pinned style's picture is always shown at the box's size; the normal one's when it came.
+    readonly property string shownPicture: pinned || textureShown ? picture : ""
+    readonly property size wantedSize: pinned ? Qt.size(100, 100) : pictureSize
 
     height: 112
 
@@ -56,7 +56,7 @@ Item {
             Accessible.name: rowItem.title !== "" ? rowItem.title : qsTrId("TabTips")
             Icon {
                 anchors.centerIn: parent
-                visible: (rowItem.builtIn ? rowItem.builtIn.visible : true) || image.status !== Image.Ready
+                visible: rowItem.builtInIcon || image.status !== Image.Ready
                 width: 30; height: 30
                 name: "star"
                 color: Theme.gold
@@ -65,12 +65,12 @@ Item {
                 id: image
                 anchors.centerIn: parent
                 // Icons under 100 pixels keep their own size (the texture's size), bigger ones fill the box.
-                readonly property size wanted: rowItem.texture ? rowItem.texture.size : Qt.size(0, 0)
+                readonly property size wanted: rowItem.wantedSize
                 readonly property bool small: wanted.width > 0 && wanted.width < 100 && wanted.height < 100
                 width: small ? Math.min(wanted.width, parent.width) : parent.width
                 height: small ? Math.min(wanted.height, parent.height) : parent.height
-                source: rowItem.picture
-                visible: source !== "" && !(rowItem.builtIn && rowItem.builtIn.visible)
+                source: rowItem.shownPicture
+                visible: source !== "" && !rowItem.builtInIcon
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 smooth: true
@@ -130,11 +130,12 @@ Item {
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 98
-            button: rowItem.w("BtnBuy")
-            background: rowItem.w("BgBtnNap")
-            seeLabel: rowItem.w("SeeLabel")
-            priceLabel: rowItem.w("lblTien")
+            seen: rowItem.seen
+            priced: rowItem.priced
+            price: rowItem.price
+            tint: rowItem.buttonColor
             subject: rowItem.title
+            onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnBuy")
         }
     }
 }

@@ -55,12 +55,13 @@ BaseScreen {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.barHeight
         clip: true
-        model: screen.grid ? screen.grid.rows : null
+        model: screen.grid ? screen.grid.records : null
         reuseItems: true
         bottomMargin: 16
         boundsBehavior: Flickable.DragOverBounds
         delegate: SuperTipRow {
             width: ListView.view.width
+            rows: screen.grid ? screen.grid.records : null
         }
     }
 

@@ -3,29 +3,26 @@ import Matchday.Ui
 import "../controls"
 
 // The action button of every tip row, in its three looks: "Free", the price in coins, or "See" once
-// unlocked. The look follows the row's widgets (captions shown, background colour); a tap goes to the
-// button widget, which runs the unlock flow.
+// unlocked. The look follows the row's roles (which caption shows, the background colour); a tap is
+// `activated`, which the row hands to its list, where it runs the unlock flow.
 Rectangle {
     id: action
-    property Widget button: null
-    property Widget background: null
-    property Widget freeLabel: null      // super-tip rows have none
-    property Widget seeLabel: null
-    property Widget priceLabel: null
+    property bool free: false          // super-tip rows have no free look
+    property bool seen: false
+    property bool priced: false
+    property string price: ""
+    property color tint: Theme.accent
     property string subject: ""       // what the button unlocks (the teams, a title), for screen readers
+    signal activated()
 
-    readonly property bool free: freeLabel ? freeLabel.visible : false
-    readonly property bool seen: seeLabel ? seeLabel.visible : false
-    readonly property bool priced: priceLabel ? priceLabel.visible : false
     readonly property string caption: free ? qsTrId("Free")
                                     : seen ? qsTrId("See")
-                                    : priced ? priceLabel.text + " " + qsTrId("CoinUnit") : ""
+                                    : priced ? price + " " + qsTrId("CoinUnit") : ""
 
-    visible: button ? button.visible : false
     width: 104
     height: 42
     radius: height / 2
-    color: background ? background.color : Theme.accent
+    color: tint
     scale: tapArea.pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 90 } }
 
@@ -36,7 +33,7 @@ Rectangle {
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
-    function activate() { if (button) button.tap(); }
+    function activate() { action.activated(); }
 
     Rectangle {  // a soft sheen, light enough that the captions keep 4.5:1
         anchors.fill: parent
@@ -83,7 +80,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             AppText {  // long prices shrink to fit the button
                 width: Math.min(implicitWidth, action.width - 38)
-                text: action.priceLabel ? action.priceLabel.text : ""
+                text: action.price
                 font.pixelSize: 15
                 font.weight: Font.Bold
                 fontSizeMode: Text.HorizontalFit

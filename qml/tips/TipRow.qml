@@ -2,15 +2,20 @@ import QtQuick
 import Matchday.Ui
 import "../controls"
 
-// One tip of a list: league, kick-off time, the two teams and the action button.
+// One tip of the home list: league, kick-off time, the two teams and the action button.
 Item {
     id: rowItem
-    required property Widget row
-    property Widget button: row ? row.w("BtnMuaTip") : null
-    property Widget background: row ? row.w("BgBtnNap") : null
-    property Widget freeLabel: row ? row.w("FreeLabel") : null
-    property Widget seeLabel: row ? row.w("SeeLabel") : null
-    property Widget priceLabel: row ? row.w("lblTien") : null
+    required property int index
+    required property string league
+    required property string kickOff
+    required property string homeTeam
+    required property string guestTeam
+    required property string price
+    required property bool priced
+    required property bool seen
+    required property bool free
+    required property color buttonColor
+    property RecordModel rows: null   // the list the row belongs to, which runs its taps
 
     height: 128
 
@@ -36,7 +41,7 @@ Item {
             anchors.rightMargin: 10
             y: 12
             height: 20
-            text: rowItem.row ? rowItem.row.w("lblTenGiai").text : ""
+            text: rowItem.league
             color: Theme.accent
             font.pixelSize: Theme.sizeSmall
             font.weight: Font.DemiBold
@@ -57,7 +62,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
-                text: rowItem.row ? rowItem.row.w("lblTime").text : ""
+                text: rowItem.kickOff
                 color: Theme.textSecondary
                 font.pixelSize: Theme.sizeSmall
                 anchors.verticalCenter: parent.verticalCenter
@@ -94,7 +99,7 @@ Item {
                 }
                 AppText {
                     width: parent.width - 30
-                    text: rowItem.row ? rowItem.row.w("lblTeam1").text : ""
+                    text: rowItem.homeTeam
                     font.pixelSize: Theme.sizeBody
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter
@@ -111,7 +116,7 @@ Item {
                 }
                 AppText {
                     width: parent.width - 30
-                    text: rowItem.row ? rowItem.row.w("lblTeam2").text : ""
+                    text: rowItem.guestTeam
                     font.pixelSize: Theme.sizeBody
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter
@@ -126,12 +131,13 @@ Item {
             anchors.rightMargin: 14
             anchors.top: rule.bottom
             anchors.topMargin: 18
-            button: rowItem.button
-            background: rowItem.background
-            freeLabel: rowItem.freeLabel
-            seeLabel: rowItem.seeLabel
-            priceLabel: rowItem.priceLabel
-            subject: rowItem.row ? rowItem.row.w("lblTeam1").text + " – " + rowItem.row.w("lblTeam2").text : ""
+            free: rowItem.free
+            seen: rowItem.seen
+            priced: rowItem.priced
+            price: rowItem.price
+            tint: rowItem.buttonColor
+            subject: rowItem.homeTeam + " – " + rowItem.guestTeam
+            onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnMuaTip")
         }
     }
 }

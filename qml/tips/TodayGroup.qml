@@ -85,7 +85,7 @@ Item {
                 AppText {
                     id: countText
                     anchors.centerIn: parent
-                    text: group.grid ? group.grid.count : ""
+                    text: group.grid ? group.grid.records.count : ""
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: Theme.textSecondary
@@ -115,7 +115,7 @@ Item {
             x: 8
             width: parent.width - 16
             // From the rows' count: the list measures this group before any of its rows exists.
-            height: group.expanded ? (group.grid ? group.grid.count : 0) * group.rowHeight + 8 : 0
+            height: group.expanded ? (group.grid ? group.grid.records.count : 0) * group.rowHeight + 8 : 0
             clip: true
             visible: height > 0
             Behavior on height { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
@@ -123,11 +123,24 @@ Item {
             // A group's rows reach far below the screen: each is created when it comes within a row of
             // the list's visible part, not with the group, and kept from then on.
             Repeater {
-                model: group.grid ? group.grid.rows : null
+                model: group.grid ? group.grid.records : null
                 delegate: Loader {
                     id: slot
-                    required property Widget row
                     required property int index
+                    required property string homeTeam
+                    required property string guestTeam
+                    required property string homeRate
+                    required property string handicap
+                    required property string guestRate
+                    required property string kickOffTime
+                    required property string kickOffDay
+                    required property string league
+                    required property color background
+                    required property string price
+                    required property bool priced
+                    required property bool seen
+                    required property bool free
+                    required property color buttonColor
                     readonly property real rowTop: group.y + rows.y + index * group.rowHeight
                     y: index * group.rowHeight
                     width: rows.width
@@ -140,7 +153,24 @@ Item {
                     onNearChanged: if (near) kept = true
                     active: near || kept
                     sourceComponent: Component {
-                        TodayTipRow { row: slot.row }
+                        TodayTipRow {
+                            index: slot.index
+                            homeTeam: slot.homeTeam
+                            guestTeam: slot.guestTeam
+                            homeRate: slot.homeRate
+                            handicap: slot.handicap
+                            guestRate: slot.guestRate
+                            kickOffTime: slot.kickOffTime
+                            kickOffDay: slot.kickOffDay
+                            league: slot.league
+                            background: slot.background
+                            price: slot.price
+                            priced: slot.priced
+                            seen: slot.seen
+                            free: slot.free
+                            buttonColor: slot.buttonColor
+                            rows: group.grid ? group.grid.records : null
+                        }
                     }
                 }
             }

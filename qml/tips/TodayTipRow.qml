@@ -4,20 +4,32 @@ import "../controls"
 
 // One of today's tips inside its group: kick-off time and day, the two teams, the three odds columns
 // (home price, handicap, away price) and the action button. The background alternates with the row's
-// position in its group (the row's sprBg colour).
+// position in its group (the row's background role).
 Item {
     id: rowItem
-    required property Widget row
-    function w(name: string): Widget { return rowItem.row ? rowItem.row.w(name) : null; }
-    function label(name) { var x = rowItem.w(name); return x ? x.text : ""; }
-    readonly property Widget bg: w("sprBg")
+    required property int index
+    required property string homeTeam
+    required property string guestTeam
+    required property string homeRate
+    required property string handicap
+    required property string guestRate
+    required property string kickOffTime
+    required property string kickOffDay
+    required property string league
+    required property color background
+    required property string price
+    required property bool priced
+    required property bool seen
+    required property bool free
+    required property color buttonColor
+    property RecordModel rows: null   // the group's list, which runs the row's taps
 
     height: 86
 
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: rowItem.bg ? rowItem.bg.color : Theme.card
+        color: rowItem.background
     }
 
     // Kick-off
@@ -30,14 +42,14 @@ Item {
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: rowItem.label("lblTime")
+            text: rowItem.kickOffTime
             font.pixelSize: 16
             font.weight: Font.Bold
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: rowItem.label("lblDay")
+            text: rowItem.kickOffDay
             font.pixelSize: 11
             color: Theme.textSecondary
         }
@@ -60,14 +72,14 @@ Item {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        TeamLine { name: "lblHome"; dot: Theme.homeSide }
-        TeamLine { name: "lblGuess"; dot: Theme.awaySide }
+        TeamLine { name: rowItem.homeTeam; dot: Theme.homeSide }
+        TeamLine { name: rowItem.guestTeam; dot: Theme.awaySide }
         Row {
             spacing: 6
             topPadding: 2
-            OddsChip { name: "lblRateHome" }
-            OddsChip { name: "lblChap"; line: true }
-            OddsChip { name: "lblRateGuess" }
+            OddsChip { value: rowItem.homeRate }
+            OddsChip { value: rowItem.handicap; line: true }
+            OddsChip { value: rowItem.guestRate }
         }
     }
 
@@ -85,16 +97,15 @@ Item {
         }
         AppText {
             width: parent.width - 16
-            text: rowItem.label(parent.name)
+            text: parent.name
             font.pixelSize: 14
             font.weight: Font.DemiBold
             anchors.verticalCenter: parent.verticalCenter
         }
     }
     component OddsChip: Rectangle {
-        property string name
+        property string value
         property bool line: false
-        readonly property string value: rowItem.label(name)
         visible: value !== ""
         width: Math.max(34, odds.implicitWidth + 12)
         height: 20
@@ -119,11 +130,12 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 92
         height: 38
-        button: rowItem.w("BtnMuaTip")
-        background: rowItem.w("BgBtnNap")
-        freeLabel: rowItem.w("FreeLabel")
-        seeLabel: rowItem.w("SeeLabel")
-        priceLabel: rowItem.w("lblTien")
-        subject: rowItem.label("lblHome") + " – " + rowItem.label("lblGuess")
+        free: rowItem.free
+        seen: rowItem.seen
+        priced: rowItem.priced
+        price: rowItem.price
+        tint: rowItem.buttonColor
+        subject: rowItem.homeTeam + " – " + rowItem.guestTeam
+        onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnMuaTip")
     }
 }

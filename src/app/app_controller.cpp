@@ -163,14 +163,18 @@ void AppController::ShowHomeTips(const Json& tips, bool userMovedOn) {
     // opened a panel over home meanwhile: the list is brought up to date where it stands, without a
     // screen change that would call them back or close the panel.
     const QString onView = VisibleScreen();
+    auto list = tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips));
+    // Kept before the rows are built: a long list's text is written out while its rows do not yet
+    // hold memory of their own (60,000 tips: the rows about 30 MB, the text as much again).
+    offline().keep(KeptList::Home, tips);
     if ((userMovedOn || offline().shownFromDevice(KeptList::Home)) && !onView.isEmpty() &&
         onView != PanelLogin->panel()->name()) {
-        PanelHome->Init(tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips)));
+        PanelHome->Init(std::move(list));
         PanelMain->BtnLogin->setVisible(!IsLogin);
     } else {
-        showHomeList(tips);
+        PanelHome->Init(std::move(list));
+        showHomeWithBar();
     }
-    offline().keep(KeptList::Home, tips);
     offline().setShownFromDevice(KeptList::Home, false);
     PanelHome->Status.Clear();
 }

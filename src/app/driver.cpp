@@ -51,6 +51,10 @@ Json Driver::dump(const Widget* w) {
     if (k == Widget::Kind::Input && !w->placeholder().isEmpty()) node["placeholder"] = w->placeholder().toStdString();
     Json children = Json::array();
     for (const Widget* c : w->children()) children.push_back(dump(c));
+    // The rows of a list of records, every one the user could scroll to, each as widgets for the
+    // time of its dump.
+    if (RecordModel* records = w->hasRecords() ? const_cast<Widget*>(w)->records() : nullptr)
+        for (int i = 0; i < records->size(); ++i) children.push_back(dump(records->at(i)->widgets().get()));
     node["children"] = std::move(children);
     return node;
 }

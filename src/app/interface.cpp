@@ -120,7 +120,9 @@ Widget* Interface::find(const QString& path) const {
     for (const QString& step : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         bool isIndex = false;
         const int index = step.toInt(&isIndex);
-        at = isIndex ? at->childAt(index) : at->find(step);
+        // A list of records brings the row asked for into being as widgets.
+        if (isIndex) at = at->hasRecords() ? at->records()->widgetsOf(index) : at->childAt(index);
+        else at = at->find(step);
         if (!at) return nullptr;
     }
     return at;
@@ -130,7 +132,6 @@ Interface buildInterface(Platform& platform, const QString& url, const QString& 
     Interface ui;
     ui.root = std::make_unique<Widget>(K::Panel, QStringLiteral("Root"));
     auto app = std::make_unique<AppController>(platform, ui.root.get(), url, urlChat);
-    app->TipRowTemplate = &ItemTip::BuildRow;
     PrivacyPolicy* policy = listScreens(*app);
     app->SetReminders(std::make_unique<KickoffReminders>(*app));
     addNotices(*app);

@@ -12,7 +12,8 @@ struct Interface {
     std::unique_ptr<Widget> root;
     std::unique_ptr<PanelManager> app;
 
-    // Resolves "PanelHome/GridTip/0/BgBtnNap": names below the previous step, numbers as child indexes.
+    // Resolves "PanelHome/GridTip/0/BgBtnNap": names below the previous step, numbers as child indexes
+    // (a list of records brings the row asked for into being, see RecordModel::widgetsOf).
     Widget* find(const QString& path) const;
 };
 

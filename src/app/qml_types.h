@@ -22,4 +22,11 @@ struct RowModelForQml {
     QML_UNCREATABLE("A list's rows are its grid widget's.")
 };
 
+struct RecordModelForQml {
+    Q_GADGET
+    QML_FOREIGN(md::RecordModel)
+    QML_NAMED_ELEMENT(RecordModel)
+    QML_UNCREATABLE("A list's records are its grid widget's.")
+};
+
 }  // namespace md

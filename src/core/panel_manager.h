@@ -77,7 +77,6 @@ public:
     Widget* PanelLoading = nullptr;
     md::PanelTip* PanelTip = nullptr;
     std::optional<md::UserInfo> UserInfo;
-    RowTemplate TipRowTemplate;
     Widget* PanelThongBaoLogin = nullptr;
     Widget* Toast = nullptr;  // a short message above everything; lives through screen changes
     md::PanelSuperTip* PanelSuperTip = nullptr;

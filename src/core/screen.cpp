@@ -89,6 +89,17 @@ void find(const Plan& plan, Widget* row, Widget** found) {
     }
 }
 
+void show(Widget* w, Shows what, const QVariant& value) {
+    switch (what) {
+    case Shows::Text: w->setText(value.toString()); break;
+    case Shows::Visible: w->setVisible(value.toBool()); break;
+    case Shows::Enabled: w->setEnabled(value.toBool()); break;
+    case Shows::Color: w->setColor(value.value<QColor>()); break;
+    case Shows::Sprite: w->setSprite(value.toString()); break;
+    case Shows::Size: w->setSize(value.toSizeF()); break;
+    }
+}
+
 }  // namespace table
 
 Widget* Screen::child(const QString& name) const { return panel_->require(name); }

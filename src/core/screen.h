@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVarLengthArray>
+#include <QVariant>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ struct ScreenOp {
 // `MD_APP(ClickLoginTogg)`: an app controller action bound to a screen's widget.
 #define MD_APP(fn) ::md::AppAction{#fn, &::md::PanelManager::fn}
 
+// What a row's widget shows that its row's state decides: a property of the widget, read from the
+// row as a role of its list's model (`league`, `buttonColor`).
+enum class Shows { Text, Visible, Enabled, Color, Sprite, Size };
+
 // The parts of binding a table that do not depend on the screen's type.
 namespace table {
 // How a widget starts: shown, enabled, its sprite and size.
@@ -89,7 +94,17 @@ Plan plan(const char* tableName, const std::vector<const char*>& paths);
 void build(const Plan& plan, Widget* top, Widget** built);
 // The widgets of a row built from the plan, in entry order; a row lacking one is a fault (throws).
 void find(const Plan& plan, Widget* row, Widget** found);
+// Sets what a row's widget shows from the row's value.
+void show(Widget* w, Shows what, const QVariant& value);
 }  // namespace table
+
+template <class R>
+struct RowValue {
+    Shows what;
+    const char* role;
+    std::function<QVariant(const R&)> get;
+};
+
 
 // One widget of a screen or row: its path below the panel or row ("LoggedInBlock/lblTen"; every step
 // but the last names an earlier entry), its kind, the public field it fills and its tap's action.
@@ -121,6 +136,23 @@ struct ScreenWidget {
         start.size = QSizeF(w, h);
         return std::move(*this);
     }
+
+    // A row's widget: what it shows comes from the row, as the role named here (one role may serve
+    // two widgets). `get` is a const member of the row or a function of it.
+    std::vector<RowValue<S>> shows;
+    template <class F> ScreenWidget text(const char* role, F get) && { return std::move(*this).bindTo(Shows::Text, role, get); }
+    template <class F> ScreenWidget shown(const char* role, F get) && { return std::move(*this).bindTo(Shows::Visible, role, get); }
+    template <class F> ScreenWidget enabled(const char* role, F get) && { return std::move(*this).bindTo(Shows::Enabled, role, get); }
+    template <class F> ScreenWidget color(const char* role, F get) && { return std::move(*this).bindTo(Shows::Color, role, get); }
+    template <class F> ScreenWidget sprite(const char* role, F get) && { return std::move(*this).bindTo(Shows::Sprite, role, get); }
+    template <class F> ScreenWidget size(const char* role, F get) && { return std::move(*this).bindTo(Shows::Size, role, get); }
+
+private:
+    template <class F>
+    ScreenWidget bindTo(Shows what, const char* role, F get) && {
+        shows.push_back({what, role, [get](const S& row) { return QVariant::fromValue(std::invoke(get, row)); }});
+        return std::move(*this);
+    }
 };
 
 // A screen's (or a row's) whole definition: the panel's (or row's) name, its widgets in order, and
@@ -137,6 +169,29 @@ struct ScreenTable {
     Widget::Kind kind = Widget::Kind::Panel;
     std::vector<ScreenWidget<S>> widgets;
     std::vector<ScreenOp<S>> operations;
+
+    // A row table's roles: each name once, in the order the widgets first name them, then the
+    // table's own (`roles`: fields a row shows that no widget of the driver's tree holds).
+    std::vector<RowValue<S>> roles;
+    struct Roles {
+        QList<QByteArray> names;
+        std::vector<const RowValue<S>*> values;  // by role, from Qt::UserRole
+    };
+    const Roles& rowRoles() const {
+        if (!roles_) {
+            auto r = std::make_shared<Roles>();
+            auto add = [&](const RowValue<S>& v) {
+                if (r->names.contains(QByteArray(v.role))) return;
+                r->names.push_back(QByteArray(v.role));
+                r->values.push_back(&v);
+            };
+            for (const auto& e : widgets)
+                for (const auto& v : e.shows) add(v);
+            for (const auto& v : roles) add(v);
+            roles_ = std::move(r);
+        }
+        return *roles_;
+    }
 
     // The table's shape, read once; a fault of the table throws here, at every use.
     const table::Plan& plan() const {
@@ -156,6 +211,7 @@ struct ScreenTable {
 
 private:
     mutable std::shared_ptr<const table::Plan> plan_;
+    mutable std::shared_ptr<const Roles> roles_;
 };
 
 class Screen {
@@ -214,6 +270,59 @@ void bindRow(const ScreenTable<R>& t, R& self, Widget* row) {
         if (e.action) found[qsizetype(i)]->setAction([&self, op = &e.action] { op->run(self, Json()); });
     }
 }
+
+// A row of a list of records (`class ItemTip : public TableRow<ItemTip>`): its roles, its taps and
+// its widgets for the driver all come from the row type's table, `R::table`. The row keeps its own
+// state; the widgets exist only while the driver or a test asks for them.
+template <class R>
+class TableRow : public ListRow {
+public:
+    QVariant value(int role) const override {
+        const auto& roles = R::table.rowRoles();
+        const int i = role - Qt::UserRole;
+        if (i < 0 || i >= int(roles.values.size())) return {};
+        return roles.values[size_t(i)]->get(self());
+    }
+
+    bool act(const QString& part) override {
+        const auto& t = R::table;
+        const table::Plan& plan = t.plan();
+        for (size_t i = 0; i < t.widgets.size(); ++i) {
+            const auto& e = t.widgets[i];
+            if (plan.steps[i].name != part || !e.action) continue;
+            for (const auto& v : e.shows)
+                if (v.what == Shows::Enabled && !v.get(self()).toBool()) return false;
+            e.action.run(static_cast<R&>(*this), Json());
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<Widget> widgets() override {
+        const auto& t = R::table;
+        const table::Plan& plan = t.plan();
+        auto row = std::make_unique<Widget>(t.kind, plan.top);
+        if constexpr (requires(const R& r, Widget& w) { r.showOn(w); }) self().showOn(*row);
+        QVarLengthArray<Widget*, 32> built(qsizetype(plan.steps.size()));
+        table::build(plan, row.get(), built.data());
+        for (size_t i = 0; i < t.widgets.size(); ++i) {
+            const auto& e = t.widgets[i];
+            Widget* w = built[qsizetype(i)];
+            for (const auto& v : e.shows) table::show(w, v.what, v.get(self()));
+            if (e.action)
+                w->setAction([alive = liveness(), self = static_cast<R*>(this), op = &e.action] {
+                    if (!alive.expired()) op->run(*self, Json());
+                });
+        }
+        return row;
+    }
+
+    // The row's list: its roles are the row type's.
+    static void declareRoles(RecordModel* list) { list->setRoles(R::table.rowRoles().names); }
+
+private:
+    const R& self() const { return static_cast<const R&>(*this); }
+};
 
 template <class S>
 void Screen::bind(const ScreenTable<S>& table) {

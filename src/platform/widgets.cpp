@@ -3,6 +3,9 @@
 #include <QJSEngine>
 #include <algorithm>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace md {
 
@@ -193,6 +196,14 @@ RowModel* Widget::rowModel() {
     return rowModel_.get();
 }
 
+RecordModel* Widget::records() {
+    if (!records_) {
+        records_ = std::make_unique<RecordModel>();
+        QJSEngine::setObjectOwnership(records_.get(), QJSEngine::CppOwnership);  // the widget's
+    }
+    return records_.get();
+}
+
 void Widget::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
@@ -316,6 +327,156 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const { return {{Qt::UserRole, "row"}}; }
+
+void ListRow::changed() {
+    if (model_) model_->rowChanged(index_);
+}
+
+std::weak_ptr<const void> ListRow::liveness() const {
+    if (!alive_) alive_ = std::make_shared<const char>('\0');
+    return alive_;
+}
+
+namespace {
+std::function<void(QAbstractItemModel&)> g_watchModel;
+
+// Freed memory between live allocations stays with the process under glibc's allocator until it
+// is asked to give it back.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
+RecordModel::RecordModel() {
+    for (auto signal : {&RecordModel::rowsInserted, &RecordModel::rowsRemoved})
+        connect(this, signal, this, &RecordModel::countChanged);
+    connect(this, &RecordModel::modelReset, this, &RecordModel::countChanged);
+    if (g_watchModel) g_watchModel(*this);
+}
+
+void watchEveryListModel(std::function<void(QAbstractItemModel&)> watch) { g_watchModel = std::move(watch); }
+
+RowModel::RowModel(Widget* owner) : owner_(owner) {
+    if (g_watchModel) g_watchModel(*this);
+}
+
+RecordModel::~RecordModel() = default;
+
+void RecordModel::setRoles(QList<QByteArray> names) {
+    beginResetModel();
+    roles_.clear();
+    for (int i = 0; i < names.size(); ++i) roles_.insert(Qt::UserRole + i, names[i]);
+    endResetModel();
+}
+
+int RecordModel::roleOf(const QByteArray& name) const {
+    for (auto it = roles_.begin(); it != roles_.end(); ++it)
+        if (it.value() == name) return it.key();
+    return -1;
+}
+
+int RecordModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
+
+QVariant RecordModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    if (!roles_.contains(role)) return {};
+    return rows_[size_t(index.row())]->value(role);
+}
+
+QHash<int, QByteArray> RecordModel::roleNames() const { return roles_; }
+
+void RecordModel::renumber(int from) {
+    for (size_t i = size_t(std::max(from, 0)); i < rows_.size(); ++i) {
+        rows_[i]->model_ = this;
+        rows_[i]->index_ = int(i);
+    }
+}
+
+void RecordModel::append(std::unique_ptr<ListRow> row) {
+    std::vector<std::unique_ptr<ListRow>> one;
+    one.push_back(std::move(row));
+    append(std::move(one));
+}
+
+void RecordModel::append(std::vector<std::unique_ptr<ListRow>> rows) {
+    if (rows.empty()) return;
+    const int first = size();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
+    for (auto& r : rows) rows_.push_back(std::move(r));
+    renumber(first);
+    endInsertRows();
+}
+
+void RecordModel::insert(int at, std::unique_ptr<ListRow> row) {
+    at = std::clamp(at, 0, size());
+    beginInsertRows({}, at, at);
+    rows_.insert(rows_.begin() + at, std::move(row));
+    renumber(at);
+    endInsertRows();
+}
+
+std::unique_ptr<ListRow> RecordModel::take(int i) {
+    if (!at(i)) return nullptr;
+    beginRemoveRows({}, i, i);
+    std::unique_ptr<ListRow> row = std::move(rows_[size_t(i)]);
+    rows_.erase(rows_.begin() + i);
+    row->model_ = nullptr;
+    row->index_ = -1;
+    renumber(i);
+    endRemoveRows();
+    return row;
+}
+
+void RecordModel::removeFirst(int count) {
+    count = std::min(count, size());
+    if (count <= 0) return;
+    beginRemoveRows({}, 0, count - 1);
+    // Out of the list before they go, so a view woken meanwhile never reads a row being destroyed.
+    std::vector<std::unique_ptr<ListRow>> gone(std::make_move_iterator(rows_.begin()),
+                                               std::make_move_iterator(rows_.begin() + count));
+    rows_.erase(rows_.begin(), rows_.begin() + count);
+    renumber(0);
+    endRemoveRows();
+}
+
+void RecordModel::reset(std::vector<std::unique_ptr<ListRow>> rows) {
+    if (rows_.empty() && rows.empty()) return;
+    beginResetModel();
+    std::vector<std::unique_ptr<ListRow>> old;
+    old.swap(rows_);
+    rows_ = std::move(rows);
+    renumber(0);
+    endResetModel();
+    for (auto& r : old) r->model_ = nullptr;
+    const bool many = old.size() >= kManyRows;
+    old.clear();
+    // A long list leaves its memory spread over the heap between what lives on: it goes back to
+    // the system now rather than staying with the process.
+    if (many) returnFreedMemory();
+}
+
+void RecordModel::tap(int row, const QString& part) {
+    if (ListRow* r = at(row)) r->act(part);
+}
+
+Widget* RecordModel::widgetsOf(int i) {
+    ListRow* r = at(i);
+    if (!r) return nullptr;
+    // The previous row brought into being may be running the tap that asks for this one: it goes
+    // once this one is made.
+    std::unique_ptr<Widget> old = std::move(brought_);
+    brought_ = r->widgets();
+    return exposeToQml(brought_.get());
+}
+
+void RecordModel::rowChanged(int i) {
+    if (!at(i)) return;
+    const QModelIndex at = index(i);
+    Q_EMIT dataChanged(at, at);
+}
 
 QString colorToRgba(const QColor& c) {
     return QString::asprintf("#%02X%02X%02X%02X", c.red(), c.green(), c.blue(), c.alpha());

@@ -13,6 +13,7 @@
 
 namespace md {
 
+class RecordModel;
 class RowModel;
 class ToggleGroup;
 class Widget;
@@ -37,6 +38,7 @@ class Widget : public QObject {
     Q_PROPERTY(double scroll READ scroll WRITE setScroll NOTIFY scrollChanged)
     Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutRevisionChanged)
     Q_PROPERTY(md::RowModel* rows READ rowModel CONSTANT)
+    Q_PROPERTY(md::RecordModel* records READ records CONSTANT)
     Q_PROPERTY(int count READ childCount NOTIFY childrenChanged)
     Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY focusedChanged)
     Q_PROPERTY(bool secret READ secret CONSTANT)
@@ -86,6 +88,9 @@ public:
     void endAppends();
     void destroyChildren();              // detach and destroy every child
     RowModel* rowModel();                // the children as a list model (grids)
+    // A list of records (a grid whose rows are records, not child widgets), made on first use.
+    RecordModel* records();
+    bool hasRecords() const { return bool(records_); }
 
     // Visibility: own flag, and whether this widget and all its ancestors are shown.
     bool visible() const { return visible_; }
@@ -167,7 +172,7 @@ public:
     void relayout();
     int layoutRevision() const { return layoutRevision_; }
 
-    // Rows carry the controller object that shows them (ItemTip and friends).
+    // Rows carry the controller object that shows them (ChatItem and friends).
     void setController(std::shared_ptr<void> c) { controller_ = std::move(c); }
     template <class T> T* controller() const { return static_cast<T*>(controller_.get()); }
 
@@ -218,6 +223,7 @@ private:
     std::vector<std::function<void(bool)>> visibilityListeners_;
     std::vector<std::function<void()>> editListeners_;
     std::unique_ptr<RowModel> rowModel_;
+    std::unique_ptr<RecordModel> records_;
     std::shared_ptr<void> controller_;
 };
 
@@ -246,7 +252,7 @@ private:
 class RowModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit RowModel(Widget* owner) : owner_(owner) {}
+    explicit RowModel(Widget* owner);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -256,6 +262,90 @@ private:
     friend class Widget;
     Widget* owner_;
 };
+
+// One row of a list of records: the values its roles read, what a tap on one of its parts runs,
+// and, for the test driver and the tests, the row as the widgets its table declares, made on demand.
+// The row keeps its state in its record and a few fields; no widget stands for it while it lives.
+class ListRow {
+public:
+    ListRow() = default;
+    ListRow(const ListRow&) = delete;
+    ListRow& operator=(const ListRow&) = delete;
+    virtual ~ListRow() = default;
+
+    // The value of role `role` (Qt::UserRole + i for the model's i-th role name).
+    virtual QVariant value(int role) const = 0;
+    // Runs the tap of the part named `part` (a button of the row); false when no such part runs one.
+    virtual bool act(const QString& part) = 0;
+    // The row as widgets, as they stand now; taps on them run the row's actions while the row lives.
+    virtual std::unique_ptr<Widget> widgets() = 0;
+
+    // Tells the list's view that what this row shows changed.
+    void changed();
+    int index() const { return index_; }
+    // Expires when the row goes: an answer that comes later checks it before it touches the row.
+    std::weak_ptr<const void> liveness() const;
+
+private:
+    friend class RecordModel;
+    RecordModel* model_ = nullptr;
+    int index_ = -1;
+    mutable std::shared_ptr<const char> alive_;
+};
+
+// A list model over records: one role per field a row shows (the role names come from the row
+// type's table), the rows themselves kept as small record holders (ListRow). Views create items
+// only for the rows they show.
+class RecordModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ size NOTIFY countChanged)
+public:
+    RecordModel();
+    ~RecordModel() override;
+
+    // The roles' names, in role order from Qt::UserRole; set before a view binds to the model.
+    void setRoles(QList<QByteArray> names);
+    int roleOf(const QByteArray& name) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int size() const { return int(rows_.size()); }
+    ListRow* at(int i) const { return i >= 0 && i < size() ? rows_[size_t(i)].get() : nullptr; }
+    template <class R> R* rowAs(int i) const { return static_cast<R*>(at(i)); }
+
+    // The view hears of each change once: an append of many rows is one insertion.
+    void append(std::unique_ptr<ListRow> row);
+    void append(std::vector<std::unique_ptr<ListRow>> rows);
+    void insert(int at, std::unique_ptr<ListRow> row);
+    std::unique_ptr<ListRow> take(int i);
+    void removeFirst(int count);
+    // Every row goes, and `rows` (maybe none) take their place: one reset. When kManyRows or more
+    // rows went, the memory they held is given back to the system.
+    void reset(std::vector<std::unique_ptr<ListRow>> rows = {});
+    static constexpr size_t kManyRows = 5000;
+
+    // A tap on part `part` of row `row` (what a delegate calls).
+    Q_INVOKABLE void tap(int row, const QString& part);
+    // Row `i` brought into being as widgets, kept until the next call; nullptr past the end.
+    Widget* widgetsOf(int i);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    friend class ListRow;
+    void renumber(int from);
+    void rowChanged(int i);
+    std::vector<std::unique_ptr<ListRow>> rows_;
+    QHash<int, QByteArray> roles_;
+    std::unique_ptr<Widget> brought_;
+};
+
+// Called with every list model (RecordModel, RowModel) as it is made: the unit tests check each one
+// with Qt's model tester. None by default.
+void watchEveryListModel(std::function<void(QAbstractItemModel&)> watch);
 
 // Builds one list row below a parent; rows are made only from templates.
 using RowTemplate = std::function<Widget*(Widget* parent)>;

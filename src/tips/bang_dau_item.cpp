@@ -27,18 +27,17 @@ BangDauItem::BangDauItem(PanelManager& app, Widget* header, Widget* table, int t
       colorChan_(colorChan),
       colorLe_(colorLe) {
     bindRow(BangDauItem::table, *this, header);
+    TodayTipItem::declareRoles(gridToday->records());
 }
 
 BangDauItem::~BangDauItem() {
     if (tweenTimer_) timers_.cancel(tweenTimer_);
 }
 
-void BangDauItem::Init(std::vector<TodayTip> list, const RowTemplate& rowTemplate, Widget* scroll, bool buildRows) {
-    gridToday->destroyChildren();
+void BangDauItem::Init(std::vector<TodayTip> list, Widget* scroll, bool buildRows) {
+    gridToday->records()->reset();
     if (!list.empty()) lbltengiai->setText(QString::fromStdString(list.front().Name));
     pending_ = std::move(list);
-    rowTemplate_ = rowTemplate;
-    scroll_ = scroll;
     if (buildRows) BuildRows();
     header_->setDragTarget(scroll);
     PlayTween(true);
@@ -51,13 +50,14 @@ void BangDauItem::BuildRows() {
     if (pending_.empty()) return;
     const std::vector<TodayTip> list = std::move(pending_);
     pending_.clear();
-    const AppendBatch batch(gridToday);
+    std::vector<std::unique_ptr<ListRow>> rows;
+    rows.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        Widget* row = rowTemplate_(gridToday);
-        auto item = std::make_shared<TodayTipItem>(app_, row, colorChan_, colorLe_);
-        row->setController(item);
-        item->Init(list[i], scroll_, int(i));
+        auto item = std::make_unique<TodayTipItem>(app_, colorChan_, colorLe_);
+        item->Init(list[i], int(i));
+        rows.push_back(std::move(item));
     }
+    gridToday->records()->append(std::move(rows));  // the view hears of the group's rows once
 }
 
 void BangDauItem::OnClick() {
@@ -85,9 +85,8 @@ void BangDauItem::OnfinishTween() {
     });
 }
 
-TodayTipItem* BangDauItem::row(int i) const {
-    Widget* r = gridToday->childAt(i);
-    return r ? r->controller<TodayTipItem>() : nullptr;
-}
+TodayTipItem* BangDauItem::row(int i) const { return gridToday->records()->rowAs<TodayTipItem>(i); }
+
+int BangDauItem::rowCount() const { return gridToday->records()->size(); }
 
 }  // namespace md

@@ -33,7 +33,7 @@ public:
 
     // Shows the group's league and, with `buildRows`, its rows; without, the rows wait for BuildRows
     // (the group folds and unfolds meanwhile as usual).
-    void Init(std::vector<TodayTip> list, const RowTemplate& rowTemplate, Widget* scroll, bool buildRows = true);
+    void Init(std::vector<TodayTip> list, Widget* scroll, bool buildRows = true);
     // Builds the rows Init left for later; nothing once they are built.
     void BuildRows();
     bool rowsPending() const { return !pending_.empty(); }
@@ -43,6 +43,7 @@ public:
     bool expanded() const { return expanded_; }
     bool tweenRunning() const { return tweenTimer_ != 0; }
     TodayTipItem* row(int i) const;
+    int rowCount() const;
 
     static Widget* BuildRow(Widget* parent);
     static const ScreenTable<BangDauItem> table;
@@ -62,10 +63,8 @@ private:
     QColor colorLe_;
     bool expanded_ = false;
     TimerId tweenTimer_ = 0;
-    // The rows Init left for later, with what builds them.
+    // The rows Init left for later.
     std::vector<TodayTip> pending_;
-    RowTemplate rowTemplate_;
-    Widget* scroll_ = nullptr;
 };
 
 }  // namespace md

@@ -3,38 +3,40 @@
 #include "core/panel_manager.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "tips/tip_looks.h"
 
 namespace md {
 
 using K = Widget::Kind;
+using W = ScreenWidget<ItemTip>;
 
 const ScreenTable<ItemTip> ItemTip::table{"ItemTip", withTipButton<ItemTip>({
-    {"lblTenGiai", K::Label, &ItemTip::lblTenGiai},
-    {"lblTime", K::Label, &ItemTip::lblTime},
-    {"lblTeam1", K::Label, &ItemTip::lblTeam1},
-    {"lblTeam2", K::Label, &ItemTip::lblTeam2},
+    W{"lblTenGiai", K::Label}.text("league", &ItemTip::league),
+    W{"lblTime", K::Label}.text("kickOff", &ItemTip::kickOff),
+    W{"lblTeam1", K::Label}.text("homeTeam", &ItemTip::homeTeam),
+    W{"lblTeam2", K::Label}.text("guestTeam", &ItemTip::guestTeam),
 }, MD_OP(ItemTip, ClickXemTip))};
 
-Widget* ItemTip::BuildRow(Widget* parent) { return buildRow(table, parent); }
-
-ItemTip::ItemTip(PanelManager& app, Widget* row)
+ItemTip::ItemTip(PanelManager& app)
     : app_(app),
-      unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, row,
-              [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {
-    bindRow(table, *this, row);
+      unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, *this, [this] {
+          look_ = TipLook::Unlocked;
+          changed();
+      }) {}
+
+void ItemTip::Init(md::TipHome tip) {
+    const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
+    look_ = chooseLook(tip, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(tip.Id));
+    TipHome = std::move(tip);
+    changed();
 }
 
-void ItemTip::Init(const md::TipHome& tip) {
-    TipHome = tip;
-    lblTenGiai->setText(QString::fromStdString(tip.Name));
-    lblTime->setText(formatServerTime(tip.EndTime, app_.platform().clock.zone()));
-    lblTeam1->setText(QString::fromStdString(tip.HomeTeam));
-    lblTeam2->setText(QString::fromStdString(tip.GuestTeam));
-    lblTien->setText(formatCoins(tip.Price));
-    const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
-    applyLook(chooseLook(tip, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(tip.Id)), lblTien, SeeLabel, FreeLabel, BgBtnNap);
+QString ItemTip::league() const { return TipHome ? QString::fromStdString(TipHome->Name) : QString(); }
+QString ItemTip::kickOff() const {
+    return TipHome ? formatServerTime(TipHome->EndTime, app_.platform().clock.zone()) : QString();
 }
+QString ItemTip::homeTeam() const { return TipHome ? QString::fromStdString(TipHome->HomeTeam) : QString(); }
+QString ItemTip::guestTeam() const { return TipHome ? QString::fromStdString(TipHome->GuestTeam) : QString(); }
+QString ItemTip::price() const { return TipHome ? formatCoins(TipHome->Price) : QString(); }
 
 UnlockTip ItemTip::unlockTip() const {
     return UnlockTip{TipHome->Id, TipHome->Price, TipHome->IsFee, QString(), TipHome->IsFee != 0};

@@ -1,42 +1,38 @@
 #pragma once
-// One row of the home list.
+// One row of the home list: its tip and the look of its action button.
 #include "core/screen.h"
 #include "tips/tip_home.h"
+#include "tips/tip_looks.h"
 #include "tips/tip_unlock.h"
-
-#include <QPointer>
 
 namespace md {
 
 class PanelManager;
-class Widget;
 
-class ItemTip {
+class ItemTip : public TableRow<ItemTip> {
 public:
-    ItemTip(PanelManager& app, Widget* row);
+    explicit ItemTip(PanelManager& app);
 
     std::optional<md::TipHome> TipHome;
-    Widget* lblTenGiai = nullptr;
-    Widget* lblTime = nullptr;
-    Widget* lblTeam1 = nullptr;
-    Widget* lblTeam2 = nullptr;
-    Widget* lblTien = nullptr;
-    Widget* BtnMuaTip = nullptr;
-    Widget* FreeLabel = nullptr;
-    Widget* SeeLabel = nullptr;
-    Widget* BgBtnNap = nullptr;
 
-    void Init(const md::TipHome& tip);
+    void Init(md::TipHome tip);
     void ClickXemTip();
     void ClickBuyTip();
 
-    // The row's widgets, built from the row template.
-    static Widget* BuildRow(Widget* parent);
+    // What the row shows (its roles).
+    QString league() const;
+    QString kickOff() const;
+    QString homeTeam() const;
+    QString guestTeam() const;
+    QString price() const;
+    TipLook look() const { return look_; }
+
     static const ScreenTable<ItemTip> table;
 
 private:
     UnlockTip unlockTip() const;
     PanelManager& app_;
+    TipLook look_ = TipLook::Priced;
     TipUnlock unlock_;
 };
 

@@ -23,6 +23,7 @@ const ScreenTable<PanelHome> PanelHome::table{"PanelHome", {
 
 PanelHome::PanelHome(PanelManager& app, Widget* panel) : Screen(app, panel), Status(app) {
     bind(table);
+    ItemTip::declareRoles(GridTip->records());
     Status.attach(child(QStringLiteral("lblListStatus")));
 }
 
@@ -31,7 +32,7 @@ void PanelHome::ShowRefreshFailed() {
     // with it) would leave them looking bought to a user they no longer open for.
     for (int i = 0; ItemTip* r = row(i); ++i)
         if (r->TipHome) r->Init(md::TipHome(*r->TipHome));
-    RefreshFailed->setVisible(GridTip->childCount() == 0);
+    RefreshFailed->setVisible(rowCount() == 0);
 }
 
 void PanelHome::Refresh() {
@@ -42,8 +43,9 @@ void PanelHome::Refresh() {
         if (a.ok()) {
             app_.Guard([&] {
                 const Json& data = a.data();
-                Init(data.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(data)));
-                app_.offline().keep(KeptList::Home, data);
+                auto list = data.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(data));
+                app_.offline().keep(KeptList::Home, data);  // before the rows hold memory (ShowHomeTips)
+                Init(std::move(list));
                 app_.offline().setShownFromDevice(KeptList::Home, false);
                 Status.Clear();
             });
@@ -58,25 +60,23 @@ void PanelHome::Refresh() {
     });
 }
 
-void PanelHome::Init(const std::optional<std::vector<TipHome>>& list) {
-    const RowTemplate& rowTemplate = app_.TipRowTemplate;
+void PanelHome::Init(std::optional<std::vector<TipHome>> list) {
     RefreshFailed->hide();
-    GridTip->destroyChildren();
-    if (!list) return;
-    const AppendBatch batch(GridTip);  // the view hears of the new rows once
-    for (const TipHome& tip : *list) {
-        Widget* row = rowTemplate(GridTip);
-        auto item = std::make_shared<ItemTip>(app_, row);
-        item->Init(tip);
-        row->setController(item);
-        row->setDragTarget(ScrollviewTip);
+    std::vector<std::unique_ptr<ListRow>> rows;
+    if (list) {
+        rows.reserve(list->size());
+        for (TipHome& tip : *list) {
+            auto item = std::make_unique<ItemTip>(app_);
+            item->Init(std::move(tip));
+            rows.push_back(std::move(item));
+        }
     }
-    GridTip->relayout();
+    GridTip->records()->reset(std::move(rows));  // the view hears of the new list once
+    if (list) GridTip->relayout();
 }
 
-ItemTip* PanelHome::row(int i) const {
-    Widget* r = GridTip->childAt(i);
-    return r ? r->controller<ItemTip>() : nullptr;
-}
+ItemTip* PanelHome::row(int i) const { return GridTip->records()->rowAs<ItemTip>(i); }
+
+int PanelHome::rowCount() const { return GridTip->records()->size(); }
 
 }  // namespace md

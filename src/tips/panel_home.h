@@ -25,11 +25,13 @@ public:
     // Pull to refresh: the home fetch under the screen's own indicator; the screen stays.
     void Refresh();
 
-    void Init(const std::optional<std::vector<TipHome>>& list);
+    // Replaces the rows with the list's (none without a list); the tips move into the rows.
+    void Init(std::optional<std::vector<TipHome>> list);
     // A refresh failed: the rows stay, drawn again for the user on the device now; without any, the
     // empty state offers to try again.
     void ShowRefreshFailed();
     ItemTip* row(int i) const;
+    int rowCount() const;
 };
 
 }  // namespace md

@@ -25,17 +25,15 @@ const ScreenTable<PanelSuperTip> PanelSuperTip::table{"PanelSuperTip", {
     MD_OP(PanelSuperTip, Reset),
 }};
 
-PanelSuperTip::PanelSuperTip(PanelManager& app, Widget* panel)
-    : Screen(app, panel), SuperTipTemplate(&SuperTip::BuildRow), Status(app) {
+PanelSuperTip::PanelSuperTip(PanelManager& app, Widget* panel) : Screen(app, panel), Status(app) {
     bind(table);
+    md::SuperTip::declareRoles(GridTip->records());
     Status.attach(child(QStringLiteral("lblListStatus")));
 }
 
 void PanelSuperTip::Refresh() { app_.PanelMain->RefreshSuperTips(); }
 
-void PanelSuperTip::Reset() {
-    while (Widget* row = GridTip->detachFirst()) delete row;
-}
+void PanelSuperTip::Reset() { GridTip->records()->reset(); }
 
 void PanelSuperTip::InitTip(const std::optional<std::vector<DataSuperTip>>& list) {
     Reset();
@@ -45,13 +43,13 @@ void PanelSuperTip::InitTip(const std::optional<std::vector<DataSuperTip>>& list
         lblThongBaoEmpty->show();
         return;
     }
-    for (size_t i = 0; i < list->size(); ++i) {
-        Widget* row = SuperTipTemplate(GridTip);
-        auto item = std::make_shared<md::SuperTip>(app_, row);
-        row->setController(item);
-        item->Init((*list)[i], ScrollTip);
-        row->setPos(rowPosition(int(i)));
+    std::vector<std::unique_ptr<ListRow>> rows;
+    for (const DataSuperTip& tip : *list) {
+        auto item = std::make_unique<md::SuperTip>(app_);
+        item->Init(tip);
+        rows.push_back(std::move(item));
     }
+    GridTip->records()->reset(std::move(rows));
     lblnoidung->show();
     goMain->show();
     lblThongBaoEmpty->hide();
@@ -61,9 +59,8 @@ void PanelSuperTip::SetEmptyNotice(const QString& text) {
     if (!text.isEmpty()) lblThongBaoEmptyText->setText(text);
 }
 
-md::SuperTip* PanelSuperTip::row(int i) const {
-    Widget* r = GridTip->childAt(i);
-    return r ? r->controller<md::SuperTip>() : nullptr;
-}
+md::SuperTip* PanelSuperTip::row(int i) const { return GridTip->records()->rowAs<md::SuperTip>(i); }
+
+int PanelSuperTip::rowCount() const { return GridTip->records()->size(); }
 
 }  // namespace md

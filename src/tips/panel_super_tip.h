@@ -17,9 +17,8 @@ public:
 
     static const ScreenTable<PanelSuperTip> table;
 
-    RowTemplate SuperTipTemplate;
     Widget* ScrollTip = nullptr;
-    Widget* GridTip = nullptr;          // rows are placed under it by position, not by a layout
+    Widget* GridTip = nullptr;          // the list of rows, placed by position, not by a layout
     Widget* lblnoidung = nullptr;
     Widget* goMain = nullptr;
     Widget* lblThongBaoEmpty = nullptr; // the empty-list notice
@@ -33,6 +32,7 @@ public:
     // Replaces the empty-list notice's text; an empty text leaves the screen's own caption.
     void SetEmptyNotice(const QString& text);
     md::SuperTip* row(int i) const;
+    int rowCount() const;
 
     static QVector3D rowPosition(int index) { return QVector3D(366.0f, -50.0f - 120.0f * float(index), 0.0f); }
 };

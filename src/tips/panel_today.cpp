@@ -23,7 +23,6 @@ const ScreenTable<PanelToday> PanelToday::table{"PanelToday", {
 PanelToday::PanelToday(PanelManager& app, Widget* panel)
     : Screen(app, panel),
       preBangDau(&BangDauItem::BuildRow),
-      todayItemTip(&TodayTipItem::BuildRow),
       ColorChan(0x16, 0x26, 0x3F, 255),  // the card colour
       ColorLe(0x1B, 0x2D, 0x48, 255),
       Status(app) {
@@ -58,7 +57,7 @@ void PanelToday::Init(std::optional<TodayGroups> groups) {
             const bool now = rows < size_t(kFirstRows);
             rows += tips.size();
             later = later || !now;
-            item->Init(std::move(tips), todayItemTip, Scroll, now);
+            item->Init(std::move(tips), Scroll, now);
         }
     }
     GiaiDauToggle->setOn(Id == 1, false);

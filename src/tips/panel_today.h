@@ -22,7 +22,6 @@ public:
     Widget* tableToday = nullptr;
     Widget* Scroll = nullptr;
     RowTemplate preBangDau;     // group header
-    RowTemplate todayItemTip;   // row
     Widget* GiaiDauToggle = nullptr;      // by league
     Widget* ThoiGianToggle = nullptr;     // by time
     int32_t Id = 1;             // the ordering shown or being fetched

@@ -2,9 +2,8 @@
 
 #include "core/panel_manager.h"
 #include "platform/format.h"
-#include "tips/tip_looks.h"
+#include "tips/panel_super_tip.h"
 
-#include <QPointer>
 #include <stdexcept>
 
 namespace md {
@@ -12,50 +11,42 @@ namespace md {
 using K = Widget::Kind;
 using W = ScreenWidget<SuperTip>;
 
-const ScreenTable<SuperTip> SuperTip::table{"SuperTip", {
-    W{"icon", K::Sprite, &SuperTip::icon}.withSprite(QStringLiteral("icon_supertip")),
-    {"obThuong", K::Panel, &SuperTip::obThuong},
-    W{"obThuong/IconTexture", K::Texture, &SuperTip::IconTexture}.withSize(100, 100),
-    {"obThuong/lblLoaiTip", K::Label, &SuperTip::lblLoaiTip},
-    {"obSuperTip", K::Panel, &SuperTip::obSuperTip},
-    W{"obSuperTip/PinIconTexture", K::Texture, &SuperTip::PinIconTexture}.withSize(100, 100),
-    {"obSuperTip/lblPin", K::Label, &SuperTip::lblPin},
-    {"BtnBuy", K::Button, &SuperTip::BtnBuy, MD_OP(SuperTip, ClickBuy)},
-    {"BtnBuy/BgBtnNap", K::Sprite, &SuperTip::BgBtnNap},
-    {"BtnBuy/lblTien", K::Label, &SuperTip::lblTien},
-    {"BtnBuy/SeeLabel", K::Label, &SuperTip::SeeLabel},
-}};
+const ScreenTable<SuperTip> SuperTip::table{"SuperTip", withTipButton<SuperTip>({
+    W{"icon", K::Sprite}.withSprite(QStringLiteral("icon_supertip")).shown("builtInIcon", &SuperTip::builtInIcon),
+    W{"obThuong", K::Panel}.shown("unpinned", [](const SuperTip& r) { return !r.pinned(); }),
+    W{"obThuong/IconTexture", K::Texture}
+        .shown("textureShown", &SuperTip::textureShown)
+        .sprite("picture", &SuperTip::picture)
+        .size("pictureSize", &SuperTip::pictureSize),
+    W{"obThuong/lblLoaiTip", K::Label}.text("title", &SuperTip::title),
+    W{"obSuperTip", K::Panel}.shown("pinned", &SuperTip::pinned),
+    W{"obSuperTip/PinIconTexture", K::Texture}.withSize(100, 100).sprite("picture", &SuperTip::picture),
+    W{"obSuperTip/lblPin", K::Label}.text("title", &SuperTip::title),
+}, MD_OP(SuperTip, ClickBuy), "BtnBuy", false)};
 
-Widget* SuperTip::BuildRow(Widget* parent) { return buildRow(table, parent); }
-
-SuperTip::SuperTip(PanelManager& app, Widget* row)
+SuperTip::SuperTip(PanelManager& app)
     : app_(app),
-      row_(row),
-      unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, row,
-              // A super-tip row has no free caption.
-              [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, nullptr, BgBtnNap); }) {
-    bindRow(table, *this, row);
-}
+      unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, *this, [this] {
+          look_ = TipLook::Unlocked;
+          changed();
+      }) {}
 
-void SuperTip::Init(const DataSuperTip& record, Widget* scroll) {
+QString SuperTip::formatPrice() const { return formatCoins(data->Price); }
+
+void SuperTip::showOn(Widget& row) const { row.setPos(PanelSuperTip::rowPosition(index())); }
+
+void SuperTip::Init(const DataSuperTip& record) {
     data = record;
     SetIcon(QString::fromStdString(record.Icon));
-    lblTien->setText(formatCoins(record.Price));
-    const QString title = QString::fromStdString(record.Title);
-    lblLoaiTip->setText(title);
-    lblPin->setText(title);
-    icon->setSize(QSizeF());  // its own pixel size
     const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
-    applyLook(choosePaidLook(record, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(record.Id)), lblTien, SeeLabel, nullptr, BgBtnNap);
-    const bool pinned = record.Is_pin == 1;
-    obThuong->setVisible(!pinned);
-    obSuperTip->setVisible(pinned);
-    row_->setDragTarget(scroll);
+    look_ = choosePaidLook(record, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(record.Id));
+    changed();
 }
 
 void SuperTip::ShowBuiltInIcon() {
-    IconTexture->hide();
-    icon->show();
+    textureShown_ = false;
+    builtInIcon_ = true;
+    changed();
 }
 
 void SuperTip::SetIcon(const QString& path) {
@@ -70,11 +61,9 @@ void SuperTip::SetIcon(const QString& path) {
         return;
     }
     iconAddress_ = address;
-    // The row may be gone when the image comes; then the completion finds no row and does nothing.
-    QPointer<Widget> row(row_);
-    iconLoad = images->load(address, kImageCacheLife, [row](QImage image) {
-        if (!row) return;
-        if (auto* self = row->controller<SuperTip>()) self->onAnhLoaded(image);
+    // The row may be gone when the image comes; then the completion does nothing.
+    iconLoad = images->load(address, kImageCacheLife, [alive = liveness(), this](QImage image) {
+        if (!alive.expired()) onAnhLoaded(image);
     });
 }
 
@@ -85,11 +74,10 @@ void SuperTip::onAnhLoaded(const QImage& image) {
             return;
         }
         IImageLoader* images = app_.platform().images;
-        const QString source = images ? images->source(iconAddress_) : QString();
-        IconTexture->setSprite(source);
-        if (image.width() < kNativeSizeBelow && image.height() < kNativeSizeBelow) IconTexture->setSize(image.size());
-        PinIconTexture->setSprite(source);
-        icon->hide();
+        picture_ = images ? images->source(iconAddress_) : QString();
+        if (image.width() < kNativeSizeBelow && image.height() < kNativeSizeBelow) pictureSize_ = image.size();
+        builtInIcon_ = false;
+        changed();
     } catch (const std::exception&) {
         // The row keeps what it showed.
     }

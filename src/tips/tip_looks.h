@@ -3,6 +3,8 @@
 #include "core/screen.h"
 
 #include <QColor>
+#include <deque>
+#include <string>
 
 namespace md {
 
@@ -33,20 +35,35 @@ TipLook chooseLook(const Tip& tip, bool loggedIn, int customerType, bool keptOnD
     return choosePaidLook(tip, loggedIn, customerType, keptOnDevice);
 }
 
-// A tip row's table: its own widgets, then the action button every tip row carries (BtnMuaTip
-// holding BgBtnNap, lblTien, FreeLabel and SeeLabel), which runs `click`.
-template <class Row>
-std::vector<ScreenWidget<Row>> withTipButton(std::vector<ScreenWidget<Row>> own, ScreenOp<Row> click) {
-    using K = Widget::Kind;
-    own.push_back({"BtnMuaTip", K::Button, &Row::BtnMuaTip, std::move(click)});
-    own.push_back({"BtnMuaTip/BgBtnNap", K::Sprite, &Row::BgBtnNap});
-    own.push_back({"BtnMuaTip/lblTien", K::Label, &Row::lblTien});
-    own.push_back({"BtnMuaTip/FreeLabel", K::Label, &Row::FreeLabel});
-    own.push_back({"BtnMuaTip/SeeLabel", K::Label, &Row::SeeLabel});
-    return own;
+// The button's background in each look.
+inline QColor lookColor(TipLook look) {
+    return look == TipLook::Free ? kFreeColor : look == TipLook::Unlocked ? kUnlockedColor : kPricedColor;
 }
 
-// Applies a look to a row's price label, captions and button background; a missing caption is skipped.
-void applyLook(TipLook look, Widget* lblTien, Widget* seeLabel, Widget* freeLabel, Widget* background);
+// A tip row's table: its own widgets, then the action button every tip row carries (`button`,
+// holding BgBtnNap, lblTien, SeeLabel and, unless `withFree` is false, FreeLabel), which runs
+// `click`. The row gives `look()` and `price()`; the roles are the button's colour (`buttonColor`),
+// the price (`price`) and which caption shows (`priced`, `seen`, `free`).
+template <class Row>
+std::vector<ScreenWidget<Row>> withTipButton(std::vector<ScreenWidget<Row>> own, ScreenOp<Row> click,
+                                             const char* button = "BtnMuaTip", bool withFree = true) {
+    using K = Widget::Kind;
+    using W = ScreenWidget<Row>;
+    const std::string at = std::string(button) + "/";
+    // The paths outlive the table (a deque never moves what it holds).
+    static std::deque<std::string> paths;
+    auto path = [&](const char* name) {
+        paths.push_back(at + name);
+        return paths.back().c_str();
+    };
+    own.push_back({button, K::Button, nullptr, std::move(click)});
+    own.push_back(W{path("BgBtnNap"), K::Sprite}.color("buttonColor", [](const Row& r) { return lookColor(r.look()); }));
+    own.push_back(W{path("lblTien"), K::Label}
+                      .text("price", [](const Row& r) { return r.price(); })
+                      .shown("priced", [](const Row& r) { return r.look() == TipLook::Priced; }));
+    if (withFree) own.push_back(W{path("FreeLabel"), K::Label}.shown("free", [](const Row& r) { return r.look() == TipLook::Free; }));
+    own.push_back(W{path("SeeLabel"), K::Label}.shown("seen", [](const Row& r) { return r.look() == TipLook::Unlocked; }));
+    return own;
+}
 
 }  // namespace md

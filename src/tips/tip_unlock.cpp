@@ -3,6 +3,7 @@
 #include "core/panel_manager.h"
 #include "core/panel_popup.h"
 #include "platform/format.h"
+#include "platform/widgets.h"
 #include "tips/panel_tip.h"
 #include "tips/tip_detail.h"
 
@@ -21,8 +22,8 @@ bool routedToStatusNotice(const std::string& code) {
 }
 }  // namespace
 
-TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind, Widget* row, std::function<void()> restyle)
-    : app_(app), kind_(std::move(kind)), row_(row), restyle_(std::move(restyle)) {}
+TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind, const ListRow& row, std::function<void()> restyle)
+    : app_(app), kind_(std::move(kind)), row_(&row), restyle_(std::move(restyle)) {}
 
 void TipUnlock::View(const UnlockTip& tip) {
     if (!app_.IsLogin && app_.OpenKeptTip(tip.id)) return;
@@ -51,6 +52,10 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     // then the answer only lacks the restyle.
     TipUnlock flow = *this;
     flow.paying_ = paying;
+    // The row's own flow names its row; a copy that travelled with a request (a confirmation's) keeps
+    // the row it was sent for, which may be gone by now.
+    if (!sent_) flow.alive_ = row_->liveness();
+    flow.sent_ = true;
     app_.api().send(e, [flow = std::move(flow), tip](const Answer& a) mutable { flow.OnRequesClickTipFinished(tip, a); });
     app_.LogEvent(event);
 }
@@ -67,7 +72,7 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
             app_.PanelThongBaoLogin->hide();
             app_.PanelTip->Show();
             app_.PanelLoading->hide();
-            if (tip.isFee != 0 && row_ && restyle_) restyle_();
+            if (tip.isFee != 0 && !alive_.expired() && restyle_) restyle_();
             // Coins were spent only when the pay request succeeded: then the new balance is announced.
             app_.CapNhapTien(paying_);
         });

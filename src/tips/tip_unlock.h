@@ -3,7 +3,6 @@
 // confirm the price and pay.
 #include "core/api.h"
 
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,8 +10,8 @@
 
 namespace md {
 
+class ListRow;
 class PanelManager;
-class Widget;
 
 struct UnlockKind {
     QString viewEvent;
@@ -31,7 +30,7 @@ struct UnlockTip {
 class TipUnlock {
 public:
     // `restyle` switches the row to its unlocked look; it is skipped when `row` is gone by then.
-    TipUnlock(PanelManager& app, UnlockKind kind, Widget* row, std::function<void()> restyle);
+    TipUnlock(PanelManager& app, UnlockKind kind, const ListRow& row, std::function<void()> restyle);
 
     void View(const UnlockTip& tip);
     void Pay(const UnlockTip& tip);
@@ -43,7 +42,9 @@ private:
     void Send(const QString& path, const QString& event, const UnlockTip& tip, bool paying);
     PanelManager& app_;
     UnlockKind kind_;
-    QPointer<Widget> row_;
+    const ListRow* row_;
+    bool sent_ = false;                // a copy that travels with a request
+    std::weak_ptr<const void> alive_;  // a copy that was sent: the row it was sent for
     std::function<void()> restyle_;
     bool paying_ = false;  // this copy of the flow waits for the pay request's answer
     // Set while the pay request of the confirmation this flow was made for is out: a second tap on

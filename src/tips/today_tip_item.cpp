@@ -3,62 +3,68 @@
 #include "core/panel_manager.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "tips/tip_looks.h"
-
-#include <stdexcept>
 
 namespace md {
 
 using K = Widget::Kind;
+using W = ScreenWidget<TodayTipItem>;
 
-// The row itself is a sprite (tinted by Init).
-const ScreenTable<TodayTipItem> TodayTipItem::table{"TodayTipItem", K::Sprite, withTipButton<TodayTipItem>({
-    {"sprBg", K::Sprite, &TodayTipItem::sprBg},
-    {"lblHome", K::Label, &TodayTipItem::lblHome},
-    {"lblGuess", K::Label, &TodayTipItem::lblGuess},
-    {"lblRateHome", K::Label, &TodayTipItem::lblRateHome},
-    {"lblChap", K::Label, &TodayTipItem::lblChap},
-    {"lblRateGuess", K::Label, &TodayTipItem::lblRateGuess},
-    {"lblTime", K::Label, &TodayTipItem::lblTime},
-    {"lblDay", K::Label, &TodayTipItem::lblDay},
-}, MD_OP(TodayTipItem, ClickXemTip))};
+namespace {
+QString text(const std::optional<TodayTip>& tip, std::string TodayTip::*field) {
+    return tip ? QString::fromStdString((*tip).*field) : QString();
+}
+}  // namespace
 
-Widget* TodayTipItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
+// The row itself is a sprite (tinted).
+const ScreenTable<TodayTipItem> TodayTipItem::table = [] {
+    ScreenTable<TodayTipItem> t{"TodayTipItem", K::Sprite, withTipButton<TodayTipItem>({
+        W{"sprBg", K::Sprite}.color("background", &TodayTipItem::background),
+        W{"lblHome", K::Label}.text("homeTeam", &TodayTipItem::homeTeam),
+        W{"lblGuess", K::Label}.text("guestTeam", &TodayTipItem::guestTeam),
+        W{"lblRateHome", K::Label}.text("homeRate", &TodayTipItem::homeRate),
+        W{"lblChap", K::Label}.text("handicap", &TodayTipItem::handicap),
+        W{"lblRateGuess", K::Label}.text("guestRate", &TodayTipItem::guestRate),
+        W{"lblTime", K::Label}.text("kickOffTime", &TodayTipItem::kickOffTime),
+        W{"lblDay", K::Label}.text("kickOffDay", &TodayTipItem::kickOffDay),
+    }, MD_OP(TodayTipItem, ClickXemTip))};
+    // The group header names the league; the row carries it too, for whoever names the row alone.
+    t.roles.push_back({Shows::Text, "league", [](const TodayTipItem& r) { return QVariant(r.league()); }});
+    return t;
+}();
 
-TodayTipItem::TodayTipItem(PanelManager& app, Widget* row, QColor colorChan, QColor colorLe)
+TodayTipItem::TodayTipItem(PanelManager& app, QColor colorChan, QColor colorLe)
     : ColorChan(colorChan),
       ColorLe(colorLe),
       app_(app),
-      row_(row),
-      unlock_(app, UnlockKind{QStringLiteral("VIEW_TIP_TODAY"), QStringLiteral("BUY_TIP_TODAY")}, row,
-              [this] { applyLook(TipLook::Unlocked, lblTien, SeeLabel, FreeLabel, BgBtnNap); }) {
-    bindRow(table, *this, row);
+      unlock_(app, UnlockKind{QStringLiteral("VIEW_TIP_TODAY"), QStringLiteral("BUY_TIP_TODAY")}, *this, [this] {
+          look_ = TipLook::Unlocked;
+          changed();
+      }) {}
+
+void TodayTipItem::SetBackground(int position) {
+    background_ = position % 2 != 0 ? ColorLe : ColorChan;
+    changed();
 }
 
-void TodayTipItem::SetBackground(int position) { sprBg->setColor(position % 2 != 0 ? ColorLe : ColorChan); }
-
-void TodayTipItem::Init(const md::TodayTip& tip, Widget* scroll, int position) {
-    SetBackground(position);
-    lblTien->setText(formatCoins(tip.Price));
+void TodayTipItem::Init(const md::TodayTip& tip, int position) {
     TodayTip = tip;
+    background_ = position % 2 != 0 ? ColorLe : ColorChan;
     const int customerType = app_.UserInfo ? app_.UserInfo->CustomerType : 0;
-    applyLook(chooseLook(tip, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(tip.Id)), lblTien, SeeLabel, FreeLabel, BgBtnNap);
-    lblHome->setText(QString::fromStdString(tip.HomeTeam));
-    lblGuess->setText(QString::fromStdString(tip.GuestTeam));
-    lblRateHome->setText(QString::fromStdString(tip.PrizeHome));
-    lblRateGuess->setText(QString::fromStdString(tip.PrizeAway));
-    lblChap->setText(QString::fromStdString(tip.Handicap));
-    // Read once, shown twice.
-    if (const auto kickOff = readServerTime(tip.EndTime)) {
-        const QDateTime local = kickOff->toTimeZone(app_.platform().clock.zone());
-        lblTime->setText(formatDateTime(local, u"HH:mm"));
-        lblDay->setText(formatDateTime(local, u"dd/MM"));
-    } else {
-        lblTime->setText(QString());
-        lblDay->setText(QString());
-    }
-    row_->setColor(kRowTint);
-    row_->setDragTarget(scroll);
+    look_ = chooseLook(tip, app_.IsLogin, customerType, !app_.IsLogin && app_.offline().keeps(tip.Id));
+    changed();
+}
+
+QString TodayTipItem::league() const { return text(TodayTip, &TodayTip::Name); }
+QString TodayTipItem::homeTeam() const { return text(TodayTip, &TodayTip::HomeTeam); }
+QString TodayTipItem::guestTeam() const { return text(TodayTip, &TodayTip::GuestTeam); }
+QString TodayTipItem::homeRate() const { return text(TodayTip, &TodayTip::PrizeHome); }
+QString TodayTipItem::handicap() const { return text(TodayTip, &TodayTip::Handicap); }
+QString TodayTipItem::guestRate() const { return text(TodayTip, &TodayTip::PrizeAway); }
+QString TodayTipItem::price() const { return TodayTip ? formatCoins(TodayTip->Price) : QString(); }
+
+QString TodayTipItem::kickOff(QStringView pattern) const {
+    const auto at = TodayTip ? readServerTime(TodayTip->EndTime) : std::nullopt;
+    return at ? formatDateTime(at->toTimeZone(app_.platform().clock.zone()), pattern) : QString();
 }
 
 UnlockTip TodayTipItem::unlockTip() const {

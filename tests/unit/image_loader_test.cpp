@@ -30,7 +30,10 @@ protected:
         t.app().PanelSuperTip->InitTip(decodeList<DataSuperTip>(Json::parse(text + "]")));
     }
     SuperTip* row(int i) { return t.app().PanelSuperTip->row(i); }
-    bool showsBuiltIn(SuperTip* r) { return r->icon->visible() && !r->IconTexture->visible(); }
+    bool showsBuiltIn(SuperTip* r) {
+        const auto w = r->widgets();
+        return w->find(QStringLiteral("icon"))->visible() && !w->find(QStringLiteral("IconTexture"))->visible();
+    }
     TestApp t;
     FakeImageLoader images;
 };
@@ -42,8 +45,8 @@ TEST_F(SuperTipIcon, AsksForTheBaseAddressPlusThePathWithTheCacheLife) {
     EXPECT_EQ(images.loads[0].cacheLifeSeconds, 10000);
     EXPECT_EQ(row(0)->iconLoad, images.loads[0].handle);
     // Until it arrives the row shows what the template shows.
-    EXPECT_TRUE(row(0)->icon->visible());
-    EXPECT_TRUE(row(0)->IconTexture->visible());
+    EXPECT_TRUE(row(0)->widgets()->find(QStringLiteral("icon"))->visible());
+    EXPECT_TRUE(row(0)->widgets()->find(QStringLiteral("IconTexture"))->visible());
 }
 
 TEST_F(SuperTipIcon, EmptyPathShowsTheBuiltInIconWithoutALoad) {
@@ -69,7 +72,7 @@ TEST_F(SuperTipIcon, FailureImageKeepsTheBuiltInIcon) {
     show({"a.png"});
     images.fail(0);
     EXPECT_TRUE(showsBuiltIn(row(0)));
-    EXPECT_TRUE(row(0)->IconTexture->sprite().isEmpty());
+    EXPECT_TRUE(row(0)->widgets()->find(QStringLiteral("IconTexture"))->sprite().isEmpty());
 }
 
 struct SizeCase {
@@ -83,15 +86,15 @@ class SuperTipIconSize : public SuperTipIcon, public ::testing::WithParamInterfa
 TEST_P(SuperTipIconSize, SmallIconsShowAtTheirOwnSize) {
     const auto& c = GetParam();
     show({"a.png"});
-    const QSizeF defined = row(0)->IconTexture->size();
+    const QSizeF defined = row(0)->widgets()->find(QStringLiteral("IconTexture"))->size();
     images.complete(0, FakeImageLoader::image(c.w, c.h));
     SuperTip* r = row(0);
     const QString source = images.source(QStringLiteral("https://api.test/a.png"));
     ASSERT_FALSE(source.isEmpty());
-    EXPECT_EQ(r->IconTexture->sprite(), source);
-    EXPECT_EQ(r->PinIconTexture->sprite(), source);
-    EXPECT_FALSE(r->icon->visible());
-    EXPECT_EQ(r->IconTexture->size(), c.native ? QSizeF(c.w, c.h) : defined);
+    EXPECT_EQ(r->widgets()->find(QStringLiteral("IconTexture"))->sprite(), source);
+    EXPECT_EQ(r->widgets()->find(QStringLiteral("PinIconTexture"))->sprite(), source);
+    EXPECT_FALSE(r->widgets()->find(QStringLiteral("icon"))->visible());
+    EXPECT_EQ(r->widgets()->find(QStringLiteral("IconTexture"))->size(), c.native ? QSizeF(c.w, c.h) : defined);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SuperTipIconSize,
@@ -105,11 +108,11 @@ TEST_F(SuperTipIcon, LateCompletionForARemovedRowChangesNothing) {
     show({"new.png"});  // the first row is destroyed with its load still out
     ASSERT_EQ(images.loads.size(), 2u);
     images.complete(0, FakeImageLoader::image(64, 64));
-    EXPECT_TRUE(row(0)->icon->visible());
-    EXPECT_TRUE(row(0)->IconTexture->sprite().isEmpty());
+    EXPECT_TRUE(row(0)->widgets()->find(QStringLiteral("icon"))->visible());
+    EXPECT_TRUE(row(0)->widgets()->find(QStringLiteral("IconTexture"))->sprite().isEmpty());
     t.app().PanelSuperTip->Reset();
     images.complete(1, FakeImageLoader::image(64, 64));  // no row at all any more
-    EXPECT_EQ(t.app().PanelSuperTip->GridTip->childCount(), 0);
+    EXPECT_EQ(t.app().PanelSuperTip->rowCount(), 0);
 }
 
 TEST_F(SuperTipIcon, CompletionsInAnyOrderReachTheirOwnRows) {
@@ -117,8 +120,8 @@ TEST_F(SuperTipIcon, CompletionsInAnyOrderReachTheirOwnRows) {
     images.complete(1, FakeImageLoader::image(40, 40));
     images.complete(0, failureImage());
     EXPECT_TRUE(showsBuiltIn(row(0)));
-    EXPECT_EQ(row(1)->IconTexture->sprite(), images.source(QStringLiteral("https://api.test/two.png")));
-    EXPECT_EQ(row(1)->IconTexture->size(), QSizeF(40, 40));
+    EXPECT_EQ(row(1)->widgets()->find(QStringLiteral("IconTexture"))->sprite(), images.source(QStringLiteral("https://api.test/two.png")));
+    EXPECT_EQ(row(1)->widgets()->find(QStringLiteral("IconTexture"))->size(), QSizeF(40, 40));
 }
 
 // ---------------------------------------------------------------------------------------------

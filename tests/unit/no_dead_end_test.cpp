@@ -33,17 +33,17 @@ TEST_F(NoDeadEnd, NoServerAtStartLeavesTheEmptyHomeScreenAndTryAgainRecovers) {
     EXPECT_EQ(t.http.count(kHome), 2);
     EXPECT_TRUE(onHome());
     EXPECT_FALSE(emptyState()->visible());
-    EXPECT_EQ(t.app().PanelHome->GridTip->childCount(), 1);
+    EXPECT_EQ(t.app().PanelHome->rowCount(), 1);
 }
 
 TEST_F(NoDeadEnd, AFailedRefreshKeepsTheLastRowsWithoutTheEmptyState) {
     t.http.ok(kHome, "[" + tipJson(1, 0, 0) + "," + tipJson(2, 1, 500) + "]");
     t.http.answer(kHome, 500, "");
     t.start();
-    ASSERT_EQ(t.app().PanelHome->GridTip->childCount(), 2);
+    ASSERT_EQ(t.app().PanelHome->rowCount(), 2);
     t.app().HomePanelClick();  // hides everything first, then the refresh fails
     EXPECT_TRUE(onHome());
-    EXPECT_EQ(t.app().PanelHome->GridTip->childCount(), 2) << "the rows it last had";
+    EXPECT_EQ(t.app().PanelHome->rowCount(), 2) << "the rows it last had";
     EXPECT_FALSE(emptyState()->visible());
     EXPECT_EQ(t.popupText(), t.T("ServerFull"));
 }

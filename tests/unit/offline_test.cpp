@@ -32,7 +32,7 @@ std::string homeList(std::initializer_list<int64_t> ids) {
 
 QStringList homeTeams(TestApp& t) {
     QStringList out;
-    for (int i = 0; t.app().PanelHome->row(i); ++i) out << t.app().PanelHome->row(i)->lblTeam1->text();
+    for (int i = 0; t.app().PanelHome->row(i); ++i) out << t.app().PanelHome->row(i)->homeTeam();
     return out;
 }
 
@@ -505,10 +505,12 @@ TEST(BoughtTips, AStartUpWhoseLogInFindsNoServerOpensTheBoughtTipFromTheKeptHome
 std::string homeLooks(TestApp& t) {
     std::string out;
     for (int i = 0; ItemTip* r = t.app().PanelHome->row(i); ++i) {
-        const QColor c = r->BgBtnNap->color();
-        if (c == kUnlockedColor && r->SeeLabel->visible() && !r->lblTien->visible()) out += 'S';
-        else if (c == kPricedColor && r->lblTien->visible() && !r->SeeLabel->visible()) out += 'P';
-        else if (c == kFreeColor && !r->lblTien->visible()) out += 'F';
+        const auto w = r->widgets();
+        const QColor c = w->find(QStringLiteral("BgBtnNap"))->color();
+        const bool see = w->find(QStringLiteral("SeeLabel"))->visible(), priced = w->find(QStringLiteral("lblTien"))->visible();
+        if (c == kUnlockedColor && see && !priced) out += 'S';
+        else if (c == kPricedColor && priced && !see) out += 'P';
+        else if (c == kFreeColor && !priced) out += 'F';
         else out += '?';
     }
     return out;

@@ -298,7 +298,7 @@ TEST_P(BarSuperTipData, ShowsTheListOrTheEmptyState) {
     t.http.answer(kSuperPath, 200, c.body);
     f.bar().OnSuperTipClick();
     ASSERT_TRUE(f.shown("PanelSuperTip"));
-    EXPECT_EQ(t.find(QStringLiteral("PanelSuperTip/GridTip"))->childCount(), c.rows);
+    EXPECT_EQ(t.app().PanelSuperTip->rowCount(), c.rows);
     EXPECT_EQ(t.find(QStringLiteral("PanelSuperTip/lblThongBaoEmpty"))->visible(), c.emptyNotice);
     EXPECT_EQ(t.find(QStringLiteral("PanelSuperTip/lblnoidung"))->visible(), !c.emptyNotice);
     EXPECT_EQ(t.find(QStringLiteral("PanelSuperTip/goMain"))->visible(), !c.emptyNotice);
@@ -328,10 +328,10 @@ TEST(BarSuperTip, UnreadableAnswerLeavesTheShownListAlone) {
     t.http.answer(kSuperPath, 200, R"({"status_code":"00","data":[)" + superTipJson(1) + "]}");
     t.http.answer(kSuperPath, 200, R"({"status_code":"00","data":{"broken":true}})");
     f.bar().OnSuperTipClick();
-    ASSERT_EQ(t.find(QStringLiteral("PanelSuperTip/GridTip"))->childCount(), 1);
+    ASSERT_EQ(t.app().PanelSuperTip->rowCount(), 1);
     f.bar().OnSuperTipClick();
     EXPECT_TRUE(f.shown("PanelSuperTip"));
-    EXPECT_EQ(t.find(QStringLiteral("PanelSuperTip/GridTip"))->childCount(), 1);
+    EXPECT_EQ(t.app().PanelSuperTip->rowCount(), 1);
     EXPECT_FALSE(t.loading());
 }
 

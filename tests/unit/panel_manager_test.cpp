@@ -185,7 +185,7 @@ TEST(ListAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
     const std::string super = R"({"status_code":"00","data":[)" + test::superTipJson(7) + "]}";
     const auto homeRows = [](TestApp& t) { return t.app().PanelHome->row(0) != nullptr; };
     const auto todayRows = [](TestApp& t) { return t.find("PanelToday/tableToday")->children().size() > 0; };
-    const auto superRows = [](TestApp& t) { return t.find("PanelSuperTip/ScrollTip/GridTip")->children().size() > 0; };
+    const auto superRows = [](TestApp& t) { return t.app().PanelSuperTip->rowCount() > 0; };
     const auto none = [](TestApp&) { return false; };
     const auto askHome = [](TestApp& t) { t.app().HomePanelClick(); };
     const auto askToday = [](TestApp& t) { t.find("PanelMain/BtnToday")->tap(); };

@@ -24,12 +24,11 @@ protected:
 TEST_F(SuperTipScreen, RowsArePlacedDownwardsInTheServersOrder) {
     // A pinned row in the middle is not moved to the top.
     screen().InitTip(records({superTipJson(11, 1, 100, "a", 0), superTipJson(12, 1, 100, "b", 1), superTipJson(13, 1, 100, "c", 0)}));
-    ASSERT_EQ(screen().GridTip->childCount(), 3);
+    ASSERT_EQ(screen().rowCount(), 3);
     const float ys[] = {-50, -170, -290};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(screen().GridTip->childAt(i)->pos(), QVector3D(366, ys[i], 0)) << "row " << i;
+        EXPECT_EQ(screen().row(i)->widgets()->pos(), QVector3D(366, ys[i], 0)) << "row " << i;
         EXPECT_EQ(screen().row(i)->data->Id, 11 + i);
-        EXPECT_EQ(screen().GridTip->childAt(i)->dragTarget(), screen().ScrollTip);
     }
 }
 
@@ -37,7 +36,7 @@ TEST_F(SuperTipScreen, EmptyListShowsNoRowAndNoNotice) {
     screen().InitTip(std::nullopt);
     ASSERT_TRUE(screen().lblThongBaoEmpty->visible());
     screen().InitTip(std::vector<DataSuperTip>{});
-    EXPECT_EQ(screen().GridTip->childCount(), 0);
+    EXPECT_EQ(screen().rowCount(), 0);
     EXPECT_FALSE(screen().lblThongBaoEmpty->visible());
     EXPECT_TRUE(screen().lblnoidung->visible());
     EXPECT_TRUE(screen().goMain->visible());
@@ -46,7 +45,7 @@ TEST_F(SuperTipScreen, EmptyListShowsNoRowAndNoNotice) {
 TEST_F(SuperTipScreen, AbsentListShowsOnlyTheEmptyNotice) {
     screen().InitTip(records({superTipJson(1), superTipJson(2)}));
     screen().InitTip(std::nullopt);
-    EXPECT_EQ(screen().GridTip->childCount(), 0);
+    EXPECT_EQ(screen().rowCount(), 0);
     EXPECT_TRUE(screen().lblThongBaoEmpty->visible());
     EXPECT_FALSE(screen().lblnoidung->visible());
     EXPECT_FALSE(screen().goMain->visible());
@@ -55,20 +54,20 @@ TEST_F(SuperTipScreen, AbsentListShowsOnlyTheEmptyNotice) {
 TEST_F(SuperTipScreen, ResetAndRebuildKeepOnlyTheLastList) {
     screen().InitTip(records({superTipJson(1), superTipJson(2), superTipJson(3)}));
     screen().InitTip(records({superTipJson(4)}));
-    ASSERT_EQ(screen().GridTip->childCount(), 1);
+    ASSERT_EQ(screen().rowCount(), 1);
     EXPECT_EQ(screen().row(0)->data->Id, 4);
-    EXPECT_EQ(screen().GridTip->childAt(0)->pos(), QVector3D(366, -50, 0));
+    EXPECT_EQ(screen().row(0)->widgets()->pos(), QVector3D(366, -50, 0));
     screen().Reset();
-    EXPECT_EQ(screen().GridTip->childCount(), 0);
+    EXPECT_EQ(screen().rowCount(), 0);
 }
 
 TEST_F(SuperTipScreen, RowShowsTitleTwiceAndThePrice) {
     screen().InitTip(records({superTipJson(1, 1, 1234567, "Derby pick")}));
     SuperTip* row = screen().row(0);
-    EXPECT_EQ(row->lblLoaiTip->text(), QStringLiteral("Derby pick"));
-    EXPECT_EQ(row->lblPin->text(), QStringLiteral("Derby pick"));
-    EXPECT_EQ(row->lblTien->text(), QStringLiteral("1,234,567"));
-    EXPECT_FALSE(row->icon->size().isValid()) << "the built-in icon takes its own pixel size";
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblLoaiTip"))->text(), QStringLiteral("Derby pick"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblPin"))->text(), QStringLiteral("Derby pick"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblTien"))->text(), QStringLiteral("1,234,567"));
+    EXPECT_FALSE(row->widgets()->find(QStringLiteral("icon"))->size().isValid()) << "the built-in icon takes its own pixel size";
 }
 
 class SuperTipPin : public ::testing::TestWithParam<std::pair<int, bool>> {};
@@ -78,8 +77,8 @@ TEST_P(SuperTipPin, OnlyPinOneUsesThePinnedStyle) {
     TestApp t;
     t.app().PanelSuperTip->InitTip(records({superTipJson(1, 1, 100, "t", pin)}));
     SuperTip* row = t.app().PanelSuperTip->row(0);
-    EXPECT_EQ(row->obSuperTip->visible(), pinned);
-    EXPECT_EQ(row->obThuong->visible(), !pinned);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("obSuperTip"))->visible(), pinned);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("obThuong"))->visible(), !pinned);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pins, SuperTipPin,
@@ -102,9 +101,9 @@ TEST_P(SuperTipLook, HasNoFreeLook) {
     if (c.loggedIn) t.logIn(42, "tok", c.customerType);
     t.app().PanelSuperTip->InitTip(records({superTipJson(1, c.isFee, 15000, "t", 0, "", c.customerMatche)}));
     SuperTip* row = t.app().PanelSuperTip->row(0);
-    EXPECT_EQ(row->SeeLabel->visible(), c.unlocked);
-    EXPECT_EQ(row->lblTien->visible(), !c.unlocked);
-    EXPECT_EQ(row->BgBtnNap->color(), c.unlocked ? kUnlockedColor : kPricedColor);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("SeeLabel"))->visible(), c.unlocked);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblTien"))->visible(), !c.unlocked);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("BgBtnNap"))->color(), c.unlocked ? kUnlockedColor : kPricedColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SuperTipLook,

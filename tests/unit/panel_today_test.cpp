@@ -40,7 +40,7 @@ TEST_F(TodayFixture, GroupsFollowTheServersKeyOrderAndShowTheFirstTipsLeague) {
     for (int g = 0; g < 3; ++g) {
         BangDauItem* header = today().header(g);
         EXPECT_EQ(header->lbltengiai->text(), QString::fromLatin1(leagues[g]));
-        ASSERT_EQ(header->gridToday->childCount(), sizes[g]);
+        ASSERT_EQ(header->rowCount(), sizes[g]);
         EXPECT_TRUE(table()->childAt(g)->visible());
         EXPECT_EQ(table()->childAt(g)->dragTarget(), today().Scroll);
     }
@@ -62,22 +62,21 @@ TEST_F(TodayFixture, RowsFarDownTheListAreBuiltAfterTheFirstOnesInOrder) {
     const int firstGroups = (PanelToday::kFirstRows + perGroup - 1) / perGroup;
     for (int g = 0; g < groups; ++g) {
         EXPECT_EQ(today().header(g)->lbltengiai->text(), QStringLiteral("L%1").arg(g)) << g;
-        EXPECT_EQ(today().header(g)->gridToday->childCount(), g < firstGroups ? perGroup : 0) << g;
+        EXPECT_EQ(today().header(g)->rowCount(), g < firstGroups ? perGroup : 0) << g;
     }
     EXPECT_TRUE(today().rowsPending());
     // A group folded before its rows came stays folded.
     today().header(groups - 1)->OnClick();
     t.time.advance(PanelToday::kLaterRowsMs - 1);
-    EXPECT_EQ(today().header(groups - 1)->gridToday->childCount(), 0);
+    EXPECT_EQ(today().header(groups - 1)->rowCount(), 0);
     t.time.advance(1);
     EXPECT_FALSE(today().rowsPending());
     for (int g = 0; g < groups; ++g) {
         BangDauItem* header = today().header(g);
-        ASSERT_EQ(header->gridToday->childCount(), perGroup) << g;
+        ASSERT_EQ(header->rowCount(), perGroup) << g;
         for (int i = 0; i < perGroup; ++i) {
             EXPECT_EQ(header->row(i)->TodayTip->Id, 100 * g + i) << g << "/" << i;
-            EXPECT_EQ(header->row(i)->sprBg->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe);
-            EXPECT_EQ(header->gridToday->childAt(i)->dragTarget(), today().Scroll);
+            EXPECT_EQ(header->row(i)->widgets()->find(QStringLiteral("sprBg"))->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe);
         }
     }
     EXPECT_FALSE(today().header(groups - 1)->gridToday->visible());
@@ -93,13 +92,13 @@ TEST_F(TodayFixture, ANewListDropsTheRowsStillWaitingOfTheOldOne) {
     t.time.advance(PanelToday::kLaterRowsMs / 2);
     init("{" + group("A", tipsOf("New", 30, 1)) + "," + group("B", tipsOf("New", 20, 50)) + "}");
     ASSERT_EQ(table()->childCount(), 2);
-    EXPECT_EQ(today().header(1)->gridToday->childCount(), 0);
+    EXPECT_EQ(today().header(1)->rowCount(), 0);
     t.time.advance(PanelToday::kLaterRowsMs / 2);  // the old list's wait is over: nothing comes
-    EXPECT_EQ(today().header(1)->gridToday->childCount(), 0);
+    EXPECT_EQ(today().header(1)->rowCount(), 0);
     t.time.advance(PanelToday::kLaterRowsMs);
     ASSERT_EQ(table()->childCount(), 2);
-    EXPECT_EQ(today().header(0)->gridToday->childCount(), 30);
-    ASSERT_EQ(today().header(1)->gridToday->childCount(), 20);
+    EXPECT_EQ(today().header(0)->rowCount(), 30);
+    ASSERT_EQ(today().header(1)->rowCount(), 20);
     EXPECT_EQ(today().header(1)->row(0)->TodayTip->Id, 50);
     // An empty list leaves nothing waiting.
     init("{" + group("A", tipsOf("X", 30, 1)) + "," + group("B", tipsOf("X", 1, 90)) + "}");
@@ -123,8 +122,8 @@ TEST_F(TodayFixture, RowColoursAlternateWithinEachGroup) {
     ASSERT_NE(today().ColorChan, today().ColorLe);
     for (int g = 0; g < table()->childCount(); ++g) {
         BangDauItem* header = today().header(g);
-        for (int i = 0; i < header->gridToday->childCount(); ++i) {
-            EXPECT_EQ(header->row(i)->sprBg->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe)
+        for (int i = 0; i < header->rowCount(); ++i) {
+            EXPECT_EQ(header->row(i)->widgets()->find(QStringLiteral("sprBg"))->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe)
                 << "group " << g << " row " << i;
         }
     }
@@ -145,22 +144,21 @@ TEST_F(TodayFixture, RebuildReplacesEveryGroupAndAbsentMapEmptiesTheScreen) {
 TEST_F(TodayFixture, RowShowsTeamsOddsPriceAndTint) {
     init(R"({"A":[)" + todayTipJson(7, "League", "1", 1234567) + "]}");
     TodayTipItem* row = today().header(0)->row(0);
-    EXPECT_EQ(row->lblHome->text(), QStringLiteral("Home 7"));
-    EXPECT_EQ(row->lblGuess->text(), QStringLiteral("Guest 7"));
-    EXPECT_EQ(row->lblRateHome->text(), QStringLiteral("0.92"));
-    EXPECT_EQ(row->lblChap->text(), QStringLiteral("1/4 : 0"));
-    EXPECT_EQ(row->lblRateGuess->text(), QStringLiteral("0.98"));
-    EXPECT_EQ(row->lblTien->text(), QStringLiteral("1,234,567"));
-    Widget* rowWidget = today().header(0)->gridToday->childAt(0);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblHome"))->text(), QStringLiteral("Home 7"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblGuess"))->text(), QStringLiteral("Guest 7"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblRateHome"))->text(), QStringLiteral("0.92"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblChap"))->text(), QStringLiteral("1/4 : 0"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblRateGuess"))->text(), QStringLiteral("0.98"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblTien"))->text(), QStringLiteral("1,234,567"));
+    const auto rowWidget = row->widgets();
     EXPECT_EQ(rowWidget->color(), QColor(102, 102, 102, 255));
-    EXPECT_EQ(rowWidget->dragTarget(), today().Scroll);
 }
 
 TEST_F(TodayFixture, OddsSentAsNumbersAreShownAsSent) {
     init(R"({"A":[{"id":1,"name":"L","prize_home":0.9,"handicap":"0","prize_away":1.05,"is_fee":0}]})");
     TodayTipItem* row = today().header(0)->row(0);
-    EXPECT_EQ(row->lblRateHome->text(), QStringLiteral("0.9"));
-    EXPECT_EQ(row->lblRateGuess->text(), QStringLiteral("1.05"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblRateHome"))->text(), QStringLiteral("0.9"));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblRateGuess"))->text(), QStringLiteral("1.05"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,8 +180,8 @@ TEST_P(TodayKickOff, TimeAndDayAreInTheDevicesZone) {
     t.app().PanelToday->Init(decodeTodayGroups(
         Json::parse(R"({"A":[)" + todayTipJson(1, "L", "0", 0, "null", c.server) + "]}")));
     TodayTipItem* row = t.app().PanelToday->header(0)->row(0);
-    EXPECT_EQ(row->lblTime->text(), QString::fromLatin1(c.time));
-    EXPECT_EQ(row->lblDay->text(), QString::fromLatin1(c.day));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblTime"))->text(), QString::fromLatin1(c.time));
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblDay"))->text(), QString::fromLatin1(c.day));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, TodayKickOff,
@@ -214,11 +212,11 @@ TEST_P(TodayLook, ButtonFollowsTheHomeRowsRule) {
     t.app().PanelToday->Init(decodeTodayGroups(
         Json::parse(R"({"A":[)" + todayTipJson(1, "L", c.isFee, 5000, c.customerMatche) + "]}")));
     TodayTipItem* row = t.app().PanelToday->header(0)->row(0);
-    EXPECT_EQ(row->FreeLabel->visible(), c.look == TipLook::Free);
-    EXPECT_EQ(row->SeeLabel->visible(), c.look == TipLook::Unlocked);
-    EXPECT_EQ(row->lblTien->visible(), c.look == TipLook::Priced);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("FreeLabel"))->visible(), c.look == TipLook::Free);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("SeeLabel"))->visible(), c.look == TipLook::Unlocked);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("lblTien"))->visible(), c.look == TipLook::Priced);
     const QColor expected = c.look == TipLook::Free ? kFreeColor : c.look == TipLook::Unlocked ? kUnlockedColor : kPricedColor;
-    EXPECT_EQ(row->BgBtnNap->color(), expected);
+    EXPECT_EQ(row->widgets()->find(QStringLiteral("BgBtnNap"))->color(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

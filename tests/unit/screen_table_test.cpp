@@ -8,6 +8,7 @@
 #include "account/panel_setting.h"
 #include "account/privacy_policy.h"
 #include "fakes/fake_platform.h"
+#include "tip_rows.h"
 #include "history/lich_su_items.h"
 #include "history/panel_lich_su.h"
 #include "realtime/chat_item.h"
@@ -180,18 +181,70 @@ void expectRowBound(const ScreenTable<R>& table, Widget* (*buildRow)(Widget*), M
     }
 }
 
+// A row of a list of records: brought into being as widgets, it holds every widget of its table as
+// the table starts it, each widget showing what its role gives the view, and its list's roles are
+// the table's, each once.
+template <class R>
+void expectRecordRow(std::unique_ptr<R> row, QStringList& checked) {
+    const auto& table = R::table;
+    checked << QString::fromLatin1(table.panel);
+    RecordModel list;
+    R::declareRoles(&list);
+    R* r = row.get();
+    list.append(std::move(row));
+    const auto widgets = r->widgets();
+    EXPECT_EQ(widgets->name(), QLatin1String(table.panel));
+    EXPECT_EQ(widgets->kind(), table.kind) << table.panel;
+    QSet<QByteArray> roles;
+    for (const QByteArray& name : list.roleNames()) roles.insert(name);
+    EXPECT_EQ(roles.size(), list.roleNames().size()) << table.panel << ": a role name twice";
+    for (const auto& e : table.widgets) {
+        const std::string path = std::string(table.panel) + "/" + e.path;
+        Widget* w = widgets.get();
+        for (const QString& step : QString::fromLatin1(e.path).split(QLatin1Char('/'))) {
+            Widget* next = nullptr;
+            for (Widget* c : w->children())
+                if (c->name() == step) next = c;
+            ASSERT_NE(next, nullptr) << path;
+            w = next;
+        }
+        EXPECT_EQ(w->kind(), e.kind) << path;
+        EXPECT_EQ(e.field, nullptr) << path << ": a record row fills no widget field";
+        if (e.action) EXPECT_EQ(w->actionCount(), 1) << path;
+        if (!e.start.sprite.isEmpty()) EXPECT_EQ(w->sprite(), e.start.sprite) << path;
+        for (const auto& v : e.shows) {
+            const int role = list.roleOf(v.role);
+            ASSERT_GE(role, Qt::UserRole) << path << " " << v.role;
+            const QVariant value = list.data(list.index(0), role);
+            switch (v.what) {
+            case Shows::Text: EXPECT_EQ(w->text(), value.toString()) << path; break;
+            case Shows::Visible: EXPECT_EQ(w->visible(), value.toBool()) << path; break;
+            case Shows::Enabled: EXPECT_EQ(w->enabled(), value.toBool()) << path; break;
+            case Shows::Color: EXPECT_EQ(w->color(), value.value<QColor>()) << path; break;
+            case Shows::Sprite: EXPECT_EQ(w->sprite(), value.toString()) << path; break;
+            case Shows::Size: EXPECT_EQ(w->size(), value.toSizeF()) << path; break;
+            }
+        }
+    }
+}
+
 TEST(RowTables, EveryRowIsBuiltAndBoundAsItsTableSays) {
     TestApp t;
     PanelManager& app = t.app();
     const QColor c(1, 2, 3, 255);
     Widget todayTable(Widget::Kind::Grid, QStringLiteral("tableToday"));
     QStringList checked;
-    expectRowBound(ItemTip::table, &ItemTip::BuildRow, [&](Widget* r) { return std::make_unique<ItemTip>(app, r); }, checked);
-    expectRowBound(TodayTipItem::table, &TodayTipItem::BuildRow,
-                   [&](Widget* r) { return std::make_unique<TodayTipItem>(app, r, c, c); }, checked);
+    auto tip = std::make_unique<ItemTip>(app);
+    tip->Init(decodeRecord<TipHome>(Json::parse(tipJson(1, 1, 15000))));
+    expectRecordRow(std::move(tip), checked);
+    auto today = std::make_unique<TodayTipItem>(app, c, c);
+    today->Init(decodeRecord<TodayTip>(Json::parse(test::todayTipJson(2, "League"))), 1);
+    expectRecordRow(std::move(today), checked);
     expectRowBound(BangDauItem::table, &BangDauItem::BuildRow,
                    [&](Widget* r) { return std::make_unique<BangDauItem>(app, r, &todayTable, 0, c, c); }, checked);
-    expectRowBound(SuperTip::table, &SuperTip::BuildRow, [&](Widget* r) { return std::make_unique<SuperTip>(app, r); }, checked);
+    auto super = std::make_unique<SuperTip>(app);
+    super->Init(decodeRecord<DataSuperTip>(Json::parse(test::superTipJson(3, 1, 100, "Pick", 1))));
+    expectRecordRow(std::move(super), checked);
     expectRowBound(ChatItem::table, &ChatItem::BuildRow, [&](Widget* r) { return std::make_unique<ChatItem>(app, r); }, checked);
     expectRowBound(LiveItem::table, &LiveItem::BuildRow, [&](Widget* r) { return std::make_unique<LiveItem>(r, t.time); }, checked);
     expectRowBound(FAQItem::table, &FAQItem::BuildRow, [&](Widget* r) { return std::make_unique<FAQItem>(r); }, checked);

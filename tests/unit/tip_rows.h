@@ -46,16 +46,19 @@ inline std::string superTipJson(int32_t id, int isFee = 1, int32_t price = 15000
 // What a test needs of one row, whatever its kind.
 struct RowUnderTest {
     RowKind kind;
-    Widget* widget = nullptr;
+    RecordModel* list = nullptr;  // the row's list: its taps go through it, as the view's do
+    int index = 0;
+    const char* button = "BtnMuaTip";
     std::function<void()> view;
     std::function<void()> pay;
-    Widget* lblTien = nullptr;
-    Widget* SeeLabel = nullptr;
-    Widget* FreeLabel = nullptr;  // none on super-tip rows
-    Widget* BgBtnNap = nullptr;
-    Widget* button = nullptr;
     QString viewEvent;
     QString payEvent;
+
+    ListRow* row() const { return list->at(index); }
+    // The row's widgets as they stand now, made anew at each call.
+    std::unique_ptr<Widget> widgets() const { return row()->widgets(); }
+    // A tap on the row's action button.
+    void tap() const { list->tap(index, QString::fromLatin1(button)); }
 };
 
 // Puts one row holding a tip of `id`, `price` and fee flag on its screen and returns it.
@@ -67,11 +70,9 @@ inline RowUnderTest makeRow(TestApp& t, RowKind kind, int64_t id, int64_t price,
         const Json list = Json::parse("[" + tipJson(id, isFee, price) + "]");
         t.app().PanelHome->Init(decodeList<TipHome>(list));
         ItemTip* row = t.app().PanelHome->row(0);
-        r.widget = t.app().PanelHome->GridTip->childAt(0);
+        r.list = t.app().PanelHome->GridTip->records();
         r.view = [row] { row->ClickXemTip(); };
         r.pay = [row] { row->ClickBuyTip(); };
-        r.lblTien = row->lblTien, r.SeeLabel = row->SeeLabel, r.FreeLabel = row->FreeLabel, r.BgBtnNap = row->BgBtnNap;
-        r.button = row->BtnMuaTip;
         r.viewEvent = QStringLiteral("View_TIP_Detail"), r.payEvent = QStringLiteral("BUY_TIP");
         break;
     }
@@ -79,11 +80,9 @@ inline RowUnderTest makeRow(TestApp& t, RowKind kind, int64_t id, int64_t price,
         const Json data = Json::parse(R"({"g":[)" + todayTipJson(id, "League", std::to_string(isFee), price) + "]}");
         t.app().PanelToday->Init(decodeTodayGroups(data));
         TodayTipItem* row = t.app().PanelToday->header(0)->row(0);
-        r.widget = t.app().PanelToday->header(0)->gridToday->childAt(0);
+        r.list = t.app().PanelToday->header(0)->gridToday->records();
         r.view = [row] { row->ClickXemTip(); };
         r.pay = [row] { row->ClickBuyTip(); };
-        r.lblTien = row->lblTien, r.SeeLabel = row->SeeLabel, r.FreeLabel = row->FreeLabel, r.BgBtnNap = row->BgBtnNap;
-        r.button = row->BtnMuaTip;
         r.viewEvent = QStringLiteral("VIEW_TIP_TODAY"), r.payEvent = QStringLiteral("BUY_TIP_TODAY");
         break;
     }
@@ -91,11 +90,10 @@ inline RowUnderTest makeRow(TestApp& t, RowKind kind, int64_t id, int64_t price,
         const Json list = Json::parse("[" + superTipJson(int32_t(id), isFee, int32_t(price), title) + "]");
         t.app().PanelSuperTip->InitTip(decodeList<DataSuperTip>(list));
         SuperTip* row = t.app().PanelSuperTip->row(0);
-        r.widget = t.app().PanelSuperTip->GridTip->childAt(0);
+        r.list = t.app().PanelSuperTip->GridTip->records();
+        r.button = "BtnBuy";
         r.view = [row] { row->ClickBuy(); };
         r.pay = [row] { row->ClickBuyTip(); };
-        r.lblTien = row->lblTien, r.SeeLabel = row->SeeLabel, r.BgBtnNap = row->BgBtnNap;
-        r.button = row->BtnBuy;
         r.viewEvent = QStringLiteral("VIEW_SUPER_TIP"), r.payEvent = QStringLiteral("BUY_SUPER_TIP");
         break;
     }

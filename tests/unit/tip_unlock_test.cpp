@@ -27,12 +27,18 @@ public:
     QString payPath() const { return QStringLiteral("api/user/payformatch/") + QString::number(kTipId); }
     bool detailShown() const { return t.find(QStringLiteral("PanelTip"))->visible(); }
     bool unlockedLook() const {
-        return row.SeeLabel->visible() && !row.lblTien->visible() && row.BgBtnNap->color() == kUnlockedColor &&
-               (!row.FreeLabel || !row.FreeLabel->visible());
+        const auto w = row.widgets();
+        const Widget* free = w->find(QStringLiteral("FreeLabel"));
+        return w->find(QStringLiteral("SeeLabel"))->visible() && !w->find(QStringLiteral("lblTien"))->visible() &&
+               w->find(QStringLiteral("BgBtnNap"))->color() == kUnlockedColor && (!free || !free->visible());
     }
     bool pricedLook() const {
-        return !row.SeeLabel->visible() && row.lblTien->visible() && row.BgBtnNap->color() == kPricedColor;
+        const auto w = row.widgets();
+        return !w->find(QStringLiteral("SeeLabel"))->visible() && w->find(QStringLiteral("lblTien"))->visible() &&
+               w->find(QStringLiteral("BgBtnNap"))->color() == kPricedColor;
     }
+    QColor buttonColor() const { return row.widgets()->find(QStringLiteral("BgBtnNap"))->color(); }
+    bool seeShown() const { return row.widgets()->find(QStringLiteral("SeeLabel"))->visible(); }
     Widget* mainButton() const { return t.app().LoginNotice()->BtnMain; }
     Widget* balanceNote() const { return t.app().LoginNotice()->lblSoDu; }
     bool toastShown() const { return t.find(QStringLiteral("Toast"))->visible(); }
@@ -203,7 +209,7 @@ TEST_P(UnlockRow, LoggedOutShowsTheLogInPromptAndSendsNothing) {
     UnlockFixture f(GetParam());
     f.t.app().IsLogin = false;
     f.t.app().UserInfo.reset();
-    f.row.button->click();
+    f.row.tap();
     EXPECT_TRUE(f.t.http.sent.empty());
     EXPECT_TRUE(f.t.social.events.isEmpty());
     EXPECT_TRUE(f.t.loginNoticeShown());
@@ -217,7 +223,7 @@ TEST_P(UnlockRow, PaidUnlockRunsViewConfirmPayAndRefreshesTheBalance) {
     TestApp& t = f.t;
     t.http.ok(f.viewPath(), "null", "12");
     t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
-    f.row.button->click();  // the row's own button
+    f.row.tap();  // the row's own button
     ASSERT_EQ(t.http.count(f.payPath()), 0);
     // The confirmation shows the price and, under it, the balance the user holds now.
     EXPECT_TRUE(f.balanceNote()->visible());
@@ -264,12 +270,12 @@ TEST_P(UnlockRow, NoBalanceMessageWithoutAPaymentOrWithoutTheNewBalance) {
 
 TEST_P(UnlockRow, FreeTipAnsweredAtOnceKeepsItsLookButRefreshesTheBalance) {
     UnlockFixture f(GetParam(), /*isFee=*/0);
-    const QColor before = f.row.BgBtnNap->color();
+    const QColor before = f.buttonColor();
     f.t.http.ok(f.viewPath(), detailJson(int32_t(kTipId)));
     f.row.view();
     EXPECT_TRUE(f.detailShown());
-    EXPECT_EQ(f.row.BgBtnNap->color(), before);
-    EXPECT_FALSE(f.row.SeeLabel->visible());
+    EXPECT_EQ(f.buttonColor(), before);
+    EXPECT_FALSE(f.seeShown());
     EXPECT_EQ(f.t.http.count(QStringLiteral("api/user/profile")), 1);
 }
 
@@ -416,11 +422,11 @@ TEST(UnlockToday, WideFeeFlagStillRestylesTheRow) {
     const Json data = Json::parse(R"({"g":[)" + todayTipJson(kTipId, "League", "4294967296", kPrice) + "]}");
     t.app().PanelToday->Init(decodeTodayGroups(data));
     TodayTipItem* item = t.app().PanelToday->header(0)->row(0);
-    ASSERT_EQ(item->BgBtnNap->color(), kPricedColor);
+    ASSERT_EQ(item->widgets()->find(QStringLiteral("BgBtnNap"))->color(), kPricedColor);
     t.http.ok(QStringLiteral("api/match/gettip/3001"), detailJson(3001));
     item->ClickXemTip();
-    EXPECT_EQ(item->BgBtnNap->color(), kUnlockedColor);
-    EXPECT_TRUE(item->SeeLabel->visible());
+    EXPECT_EQ(item->widgets()->find(QStringLiteral("BgBtnNap"))->color(), kUnlockedColor);
+    EXPECT_TRUE(item->widgets()->find(QStringLiteral("SeeLabel"))->visible());
 }
 
 }  // namespace

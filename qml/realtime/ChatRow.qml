@@ -6,15 +6,22 @@ import "../controls"
 // with an initial badge; administrators get a gold badge and a warm bubble. Texts are plain text.
 Item {
     id: rowItem
-    required property Widget row
-    readonly property Widget mainUser: row ? row.w("MainUser") : null
-    readonly property Widget other: row ? row.w("NguoiKhac") : null
-    readonly property bool own: mainUser ? mainUser.visible : false
-    readonly property bool admin: other && other.w("AdSprite") ? other.w("AdSprite").visible : false
+    required property int index
+    required property bool own
+    required property bool admin
+    required property string author
+    required property color authorColor
+    required property string initial
+    required property color badgeColor
+    required property string time
+    required property string text
+    required property color bubbleColor
+    required property string likes
+    required property bool likesShown
+    required property color likeColor
+    required property string likeButton
+    property RowModel rows: null   // the room's list, which runs the row's taps
     readonly property real bubbleMax: Math.round(width * 0.72)
-
-    function label(name) { return rowItem.row ? rowItem.row.w(name) : null; }
-    function textOf(name) { var l = label(name); return l ? l.text : ""; }
 
     height: (own ? ownBlock.height : otherBlock.height) + 6
 
@@ -29,13 +36,13 @@ Item {
             id: badge
             x: Theme.pad
             width: 36; height: 36; radius: 18
-            color: rowItem.admin ? Theme.gold : (rowItem.label("TxtCircle") ? rowItem.label("TxtCircle").color : Theme.surfaceHigh)
+            color: rowItem.admin ? Theme.gold : rowItem.badgeColor
             Accessible.role: Accessible.Graphic
-            Accessible.name: rowItem.admin ? qsTrId("ChatAdmin") : rowItem.textOf("lblten")
+            Accessible.name: rowItem.admin ? qsTrId("ChatAdmin") : rowItem.initial
             AppText {
                 anchors.centerIn: parent
                 visible: !rowItem.admin
-                text: rowItem.textOf("lblten")
+                text: rowItem.initial
                 color: Theme.textOn(badge.color)
                 font.pixelSize: 16
                 font.weight: Font.Bold
@@ -61,8 +68,8 @@ Item {
                 width: parent.width
                 AppText {
                     id: otherName
-                    text: rowItem.textOf("lblTenNguoiKhac")
-                    color: rowItem.label("lblTenNguoiKhac") ? rowItem.label("lblTenNguoiKhac").color : Theme.textSecondary
+                    text: rowItem.author
+                    color: rowItem.authorColor
                     font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
                     width: Math.min(implicitWidth, parent.width - otherChip.width - otherTime.width - 16)
@@ -85,7 +92,7 @@ Item {
                 }
                 AppText {
                     id: otherTime
-                    text: rowItem.textOf("lblThoiGianKhac")
+                    text: rowItem.time
                     color: Theme.textMuted
                     font.pixelSize: Theme.sizeTiny
                     anchors.verticalCenter: otherName.verticalCenter
@@ -97,7 +104,7 @@ Item {
                 width: Math.min(otherText.implicitWidth, rowItem.bubbleMax - 24) + 24
                 height: otherText.height + 18
                 radius: 14
-                color: rowItem.label("BgAdmin") ? rowItem.label("BgAdmin").color : Theme.card
+                color: rowItem.bubbleColor
                 border.width: 1
                 border.color: rowItem.admin ? Theme.adminBorder : Theme.cardBorder
                 AppText {
@@ -107,16 +114,12 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     elide: Text.ElideNone
-                    text: rowItem.textOf("lblContentKhac")
+                    text: rowItem.text
                     lineHeight: 1.1
                 }
             }
 
-            LikeBar {
-                button: rowItem.label("BtnLike")
-                caption: rowItem.label("lblLike")
-                count: rowItem.label("lblSoLike")
-            }
+            LikeBar {}
         }
     }
 
@@ -132,10 +135,10 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: Theme.pad
             width: 36; height: 36; radius: 18
-            color: rowItem.label("TxtCircleMain") ? rowItem.label("TxtCircleMain").color : Theme.accent
+            color: rowItem.badgeColor
             AppText {
                 anchors.centerIn: parent
-                text: rowItem.textOf("lbltenMain")
+                text: rowItem.initial
                 color: Theme.textOn(ownBadge.color)
                 font.pixelSize: 16
                 font.weight: Font.Bold
@@ -153,14 +156,14 @@ Item {
                 anchors.right: parent.right
                 spacing: 8
                 AppText {
-                    text: rowItem.textOf("lblThoigianMain")
+                    text: rowItem.time
                     color: Theme.textMuted
                     font.pixelSize: Theme.sizeTiny
                     anchors.verticalCenter: ownName.verticalCenter
                 }
                 AppText {
                     id: ownName
-                    text: rowItem.textOf("lblFullTenMain")
+                    text: rowItem.author
                     color: Theme.accent
                     font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
@@ -184,7 +187,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     elide: Text.ElideNone
-                    text: rowItem.textOf("lblContentMain")
+                    text: rowItem.text
                     color: Theme.textOnFill
                     lineHeight: 1.1
                 }
@@ -192,9 +195,6 @@ Item {
 
             LikeBar {
                 anchors.right: parent.right
-                button: rowItem.label("BtnLikeMain")
-                caption: rowItem.label("lblLikeMain")
-                count: rowItem.label("lblSoLikeMain")
             }
         }
     }
@@ -202,21 +202,18 @@ Item {
     // The like button: a heart and "Like" in the caption's colour, then the count when shown.
     component LikeBar: Item {
         id: bar
-        property Widget button: null
-        property Widget caption: null
-        property Widget count: null
-        readonly property color tint: caption ? caption.color : Theme.textMuted
+        readonly property color tint: rowItem.likeColor
         width: likeRow.width
         height: 22
 
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: qsTrId("ChatLike") + (bar.count && bar.count.visible ? " " + bar.count.text : "")
+        Accessible.name: qsTrId("ChatLike") + (rowItem.likesShown ? " " + rowItem.likes : "")
         Accessible.onPressAction: activate()
         Keys.onSpacePressed: activate()
         Keys.onReturnPressed: activate()
         Keys.onEnterPressed: activate()
-        function activate() { if (bar.button) bar.button.tap(); }
+        function activate() { if (rowItem.rows) rowItem.rows.tap(rowItem.index, rowItem.likeButton); }
         FocusRing { radius: 6 }
 
         Row {
@@ -238,8 +235,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
-                visible: bar.count ? bar.count.visible : false
-                text: bar.count ? bar.count.text : ""
+                visible: rowItem.likesShown
+                text: rowItem.likes
                 color: Theme.textSecondary
                 font.pixelSize: Theme.sizeTiny + 1
                 anchors.verticalCenter: parent.verticalCenter

@@ -124,6 +124,7 @@ BaseScreen {
         boundsBehavior: Flickable.StopAtBounds
         delegate: ChatRow {
             width: ListView.view.width
+            rows: screen.table ? screen.table.rows : null
         }
 
         // The list's position and the model's follow each other; 1 keeps the newest message in view.

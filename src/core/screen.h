@@ -105,6 +105,12 @@ struct RowValue {
     std::function<QVariant(const R&)> get;
 };
 
+// A role of a row table that no widget of the table shows alone (`what` does not apply):
+// `rowRole<ChatItem>("author", &ChatItem::author)`.
+template <class R, class F>
+RowValue<R> rowRole(const char* role, F get) {
+    return {Shows::Text, role, [get](const R& row) { return QVariant::fromValue(std::invoke(get, row)); }};
+}
 
 // One widget of a screen or row: its path below the panel or row ("LoggedInBlock/lblTen"; every step
 // but the last names an earlier entry), its kind, the public field it fills and its tap's action.
@@ -323,6 +329,19 @@ public:
 private:
     const R& self() const { return static_cast<const R&>(*this); }
 };
+
+// A list of widget rows whose view reads the rows' roles, as the row type's table declares them,
+// from each row's controller (`R`, set with setController).
+template <class R>
+void declareWidgetRowRoles(RowModel* list) {
+    const auto& roles = R::table.rowRoles();
+    list->setRoles(roles.names, [&roles](const Widget& row, int role) {
+        const R* self = row.controller<R>();
+        const int i = role - Qt::UserRole;
+        if (!self || i < 0 || i >= int(roles.values.size())) return QVariant();
+        return roles.values[size_t(i)]->get(*self);
+    });
+}
 
 template <class S>
 void Screen::bind(const ScreenTable<S>& table) {

@@ -322,11 +322,41 @@ int RowModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant RowModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::UserRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return QVariant::fromValue(exposeToQml(owner_->childAt(index.row())));
+    if (!index.isValid() || index.parent().isValid() || index.row() >= rowCount()) return {};
+    const Widget* row = owner_->childAt(index.row());
+    if (value_) return roles_.contains(role) ? value_(*row, role) : QVariant();
+    if (role != Qt::UserRole) return {};
+    return QVariant::fromValue(exposeToQml(const_cast<Widget*>(row)));
 }
 
-QHash<int, QByteArray> RowModel::roleNames() const { return {{Qt::UserRole, "row"}}; }
+QHash<int, QByteArray> RowModel::roleNames() const {
+    if (value_) return roles_;
+    return {{Qt::UserRole, "row"}};
+}
+
+void RowModel::setRoles(QList<QByteArray> names, RoleValue value) {
+    beginResetModel();
+    roles_.clear();
+    for (int i = 0; i < names.size(); ++i) roles_.insert(Qt::UserRole + i, names[i]);
+    value_ = std::move(value);
+    endResetModel();
+}
+
+void RowModel::tap(int row, const QString& part) {
+    if (row < 0 || row >= rowCount()) return;
+    if (Widget* w = owner_->childAt(row)->find(part)) w->tap();
+}
+
+void RowModel::rowChanged(const Widget* row) {
+    const int i = owner_->indexOf(row);
+    if (i < 0 || i >= rowCount()) return;  // a row the view does not know of yet
+    const QModelIndex at = index(i);
+    Q_EMIT dataChanged(at, at);
+}
+
+void Widget::rowChanged() {
+    if (parent_ && parent_->rowModel_) parent_->rowModel_->rowChanged(this);
+}
 
 void ListRow::changed() {
     if (model_) model_->rowChanged(index_);

@@ -172,6 +172,9 @@ public:
     void relayout();
     int layoutRevision() const { return layoutRevision_; }
 
+    // A row of a list of widgets tells its list's view that what its roles read changed.
+    void rowChanged();
+
     // Rows carry the controller object that shows them (ChatItem and friends).
     void setController(std::shared_ptr<void> c) { controller_ = std::move(c); }
     template <class T> T* controller() const { return static_cast<T*>(controller_.get()); }
@@ -248,7 +251,9 @@ private:
     std::vector<Widget*> members_;
 };
 
-// A widget's children as a list model, so QML lists reuse their delegates.
+// A widget's children as a list model, so QML lists reuse their delegates. Given roles (each row's
+// fields, read from the row widget by `value`), a delegate reads those; without, the one role "row"
+// hands it the row widget itself.
 class RowModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -258,9 +263,18 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     Q_INVOKABLE md::Widget* at(int i) const { return i < rowCount() ? exposeToQml(owner_->childAt(i)) : nullptr; }
 
+    // The roles' names, in role order from Qt::UserRole, and what each reads of a row.
+    using RoleValue = std::function<QVariant(const Widget& row, int role)>;
+    void setRoles(QList<QByteArray> names, RoleValue value);
+    // A tap on the widget named `part` of row `row` (what a delegate calls).
+    Q_INVOKABLE void tap(int row, const QString& part);
+
 private:
     friend class Widget;
+    void rowChanged(const Widget* row);
     Widget* owner_;
+    QHash<int, QByteArray> roles_;
+    RoleValue value_;
 };
 
 // One row of a list of records: the values its roles read, what a tap on one of its parts runs,

@@ -24,7 +24,8 @@ using K = Widget::Kind;
 using W = ScreenWidget<ChatItem>;
 
 // Both layouts start hidden; Init shows the message's own.
-const ScreenTable<ChatItem> ChatItem::table{"ChatItem", {
+const ScreenTable<ChatItem> ChatItem::table = [] {
+    ScreenTable<ChatItem> t{"ChatItem", {
     // The user's own message: text on the right, badge beside it.
     W{"MainUser", K::Panel, &ChatItem::MainUser}.startHidden(),
     {"MainUser/BtnMain", K::Panel, &ChatItem::BtnMain},
@@ -49,7 +50,25 @@ const ScreenTable<ChatItem> ChatItem::table{"ChatItem", {
     {"NguoiKhac/BtnLike", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
     {"NguoiKhac/BtnLike/lblLike", K::Label, &ChatItem::lblLike},
     {"NguoiKhac/lblSoLike", K::Label, &ChatItem::lblSoLike},
-}};
+    }};
+    // What the view reads: the message as its layout shows it.
+    t.roles = {
+        rowRole<ChatItem>("own", &ChatItem::own),
+        rowRole<ChatItem>("admin", &ChatItem::admin),
+        rowRole<ChatItem>("author", &ChatItem::author),
+        rowRole<ChatItem>("authorColor", &ChatItem::authorColor),
+        rowRole<ChatItem>("initial", &ChatItem::initial),
+        rowRole<ChatItem>("badgeColor", &ChatItem::badgeColor),
+        rowRole<ChatItem>("time", &ChatItem::time),
+        rowRole<ChatItem>("text", &ChatItem::text),
+        rowRole<ChatItem>("bubbleColor", &ChatItem::bubbleColor),
+        rowRole<ChatItem>("likes", &ChatItem::likes),
+        rowRole<ChatItem>("likesShown", &ChatItem::likesShown),
+        rowRole<ChatItem>("likeColor", &ChatItem::likeColor),
+        rowRole<ChatItem>("likeButton", &ChatItem::likeButton),
+    };
+    return t;
+}();
 
 Widget* ChatItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
@@ -163,6 +182,7 @@ void ChatItem::Init(const ItemChat& item, Widget* scroll, bool check) {
 
     // 11. Drags on the row scroll the list.
     row_->setDragTarget(scroll);
+    row_->rowChanged();
 }
 
 void ChatItem::OnLikeMessage() {

@@ -55,6 +55,22 @@ public:
     Layout layout() const { return layout_; }
     Widget* row() const { return row_; }
 
+    // What the room's view shows of the message (its roles), from the layout the message took.
+    bool own() const { return MainUser->visible(); }
+    bool admin() const { return AdSprite->visible(); }
+    QString author() const { return (own() ? lblFullTenMain : lblTenNguoiKhac)->text(); }
+    QColor authorColor() const { return lblTenNguoiKhac->color(); }
+    QString initial() const { return (own() ? lbltenMain : lblten)->text(); }
+    QColor badgeColor() const { return (own() ? TxtCircleMain : TxtCircle)->color(); }
+    QString time() const { return (own() ? lblThoigianMain : lblThoiGianKhac)->text(); }
+    QString text() const { return (own() ? lblContentMain : lblContentKhac)->text(); }
+    QColor bubbleColor() const { return BgAdmin->color(); }
+    QString likes() const { return (own() ? lblSoLikeMain : lblSoLike)->text(); }
+    bool likesShown() const { return (own() ? lblSoLikeMain : lblSoLike)->visible(); }
+    QColor likeColor() const { return (own() ? lblLikeMain : lblLike)->color(); }
+    // The like button of the message's layout (what a tap on the row's like control presses).
+    QString likeButton() const { return own() ? QStringLiteral("BtnLikeMain") : QStringLiteral("BtnLike"); }
+
     // Like counts: up to 999,999 written out, then K from a million, M from a billion, B from a
     // trillion; 0 or less gives "0".
     static QString Format_TienChu(int64_t money);

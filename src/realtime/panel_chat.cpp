@@ -77,6 +77,7 @@ double PanelChat::textWidth(const QString& text) {
 
 PanelChat::PanelChat(PanelManager& app, Widget* panel) : Screen(app, panel), PreChatItem(&ChatItem::BuildRow) {
     bind(table);
+    declareWidgetRowRoles<ChatItem>(Table->rowModel());
     lblNoiDung->setPos(0, kTickerY, 0);
     lblNoiDungTo->setPos(0, kTickerY, 0);
     verticalScrollBar->setScroll(1);

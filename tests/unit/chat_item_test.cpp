@@ -5,6 +5,7 @@
 #include "realtime/item_chat.h"
 #include "unit/chat_rows.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -281,6 +282,44 @@ TEST_F(ChatItemRow, AnUnreadableTimeLeavesNoOldTimeBehind) {
     ASSERT_EQ(item->lblThoiGianKhac->text(), QStringLiteral("01/03   11:20:00"));
     draw(chatMessage(2, {{"created_at", "soon"}}));
     EXPECT_EQ(item->lblThoiGianKhac->text(), QString());
+}
+
+// ---- What the room's view reads -------------------------------------------------------
+
+// The view reads each message through the list's roles, whatever the layout the message took, and
+// hears of a redraw (a like) as a change of that row.
+TEST_F(ChatItemRow, TheViewReadsTheMessageOfEitherLayoutThroughItsRoles) {
+    row->setController(std::shared_ptr<ChatItem>(item.get(), [](ChatItem*) {}));
+    RowModel* model = list.rowModel();
+    declareWidgetRowRoles<ChatItem>(model);
+    auto role = [&](const char* name) {
+        const QHash<int, QByteArray> roles = model->roleNames();
+        return model->data(model->index(0), roles.key(name, -1));
+    };
+    QSignalSpy changed(model, &RowModel::dataChanged);
+    draw(chatMessage(1, {{"customer_id", 42}, {"display_name", "Demo User"}, {"like_count", 3}, {"customer_chat_like_id", 9}}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(role("own").toBool());
+    EXPECT_EQ(role("author").toString(), QStringLiteral("Demo User"));
+    EXPECT_EQ(role("initial").toString(), QStringLiteral("D"));
+    EXPECT_EQ(role("text").toString(), QStringLiteral("message 1"));
+    EXPECT_EQ(role("time").toString(), QStringLiteral("01/03   11:20:00"));
+    EXPECT_EQ(role("likes").toString(), QStringLiteral("3"));
+    EXPECT_TRUE(role("likesShown").toBool());
+    EXPECT_EQ(role("likeColor").value<QColor>(), ChatItem::kLike);
+    EXPECT_EQ(role("likeButton").toString(), QStringLiteral("BtnLikeMain"));
+
+    draw(chatMessage(2, {{"customer_id", nullptr}, {"user_id", 5}, {"name", "Admin Lan"}}));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(role("own").toBool());
+    EXPECT_TRUE(role("admin").toBool());
+    EXPECT_EQ(role("author").toString(), QStringLiteral("Admin Lan"));
+    EXPECT_EQ(role("authorColor").value<QColor>(), ChatItem::kNameAdmin);
+    EXPECT_EQ(role("bubbleColor").value<QColor>(), ChatItem::kColorAdmin);
+    EXPECT_EQ(role("text").toString(), QStringLiteral("message 2"));
+    EXPECT_FALSE(role("likesShown").toBool());
+    EXPECT_EQ(role("likeButton").toString(), QStringLiteral("BtnLike"));
+    EXPECT_FALSE(model->roleNames().values().contains("row")) << "the view gets no widget";
 }
 
 // ---- Outgoing texts ------------------------------------------------------------------

@@ -193,3 +193,23 @@ TEST(Widgets, WidgetsHandedToQmlStayTheTrees) {
     EXPECT_EQ(ownershipOnceHandedOver(second), QJSEngine::CppOwnership);
     EXPECT_EQ(root.w("missing"), nullptr);
 }
+
+// A delegate's tap on a part of a widget row runs what a tap on that widget runs, and nothing when
+// the part is disabled or the row is past the end.
+TEST(Widgets, ATapThroughTheRowModelTapsTheRowsPart) {
+    md::Widget list(md::Widget::Kind::Grid, QStringLiteral("List"));
+    auto* row = new md::Widget(md::Widget::Kind::Panel, QStringLiteral("Row"), &list);
+    auto* button = new md::Widget(md::Widget::Kind::Button, QStringLiteral("BtnLike"), row);
+    int taps = 0;
+    button->setAction([&] { ++taps; });
+    md::RowModel* model = list.rowModel();
+    model->tap(0, QStringLiteral("BtnLike"));
+    EXPECT_EQ(taps, 1);
+    model->tap(1, QStringLiteral("BtnLike"));
+    model->tap(-1, QStringLiteral("BtnLike"));
+    model->tap(0, QStringLiteral("BtnNone"));
+    EXPECT_EQ(taps, 1);
+    button->setEnabled(false);
+    model->tap(0, QStringLiteral("BtnLike"));
+    EXPECT_EQ(taps, 1);
+}

@@ -12,7 +12,6 @@ BaseScreen {
     property Widget paymentContent: Bridge.find("PanelLichSu/ContentAIP")
 
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
-    function rgba(c) { return c ? Qt.rgba(c.r, c.g, c.b, c.a) : Theme.textPrimary; }
 
     Rectangle { anchors.fill: parent; color: Theme.bg }
     MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
@@ -178,10 +177,14 @@ BaseScreen {
             boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: coinRow
-                required property Widget row
+                required property int index
+                required property string time
+                required property string amount
+                required property color amountColor
+                required property string reason
+                required property string balance
                 width: ListView.view.width
                 height: 62
-                property Widget amount: row ? row.w("LblXu") : null
                 Card {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
@@ -192,7 +195,7 @@ BaseScreen {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 3
                         AppText {
-                            text: coinRow.row ? coinRow.row.w("LblTime").text : ""
+                            text: coinRow.time
                             color: Theme.textSecondary
                             font.pixelSize: Theme.sizeSmall
                         }
@@ -200,8 +203,7 @@ BaseScreen {
                             spacing: 4
                             Icon { width: 13; height: 13; name: "info"; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                             AppText {
-                                property string reason: coinRow.row ? coinRow.row.w("LblLydo").text : ""
-                                text: reason !== "" ? reason : qsTrId("Details")
+                                text: coinRow.reason !== "" ? coinRow.reason : qsTrId("Details")
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.sizeTiny + 1
                             }
@@ -214,8 +216,8 @@ BaseScreen {
                         spacing: 3
                         AppText {
                             anchors.right: parent.right
-                            text: coinRow.amount ? coinRow.amount.text : ""
-                            color: screen.rgba(coinRow.amount ? coinRow.amount.color : null)
+                            text: coinRow.amount
+                            color: coinRow.amountColor
                             font.pixelSize: Theme.sizeBody + 1
                             font.weight: Font.Bold
                         }
@@ -224,7 +226,7 @@ BaseScreen {
                             spacing: 4
                             AppText { text: qsTrId("Balance"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                             AppText {
-                                text: coinRow.row ? coinRow.row.w("LblSoDu").text : ""
+                                text: coinRow.balance
                                 color: Theme.gold
                                 font.pixelSize: Theme.sizeTiny + 1
                                 font.weight: Font.DemiBold
@@ -232,8 +234,8 @@ BaseScreen {
                         }
                     }
                     TapArea {
-                        widget: coinRow.row
-                        label: coinRow.row ? coinRow.row.w("LblTime").text + " " + coinRow.row.w("LblXu").text + " " + coinRow.row.w("LblLydo").text : ""
+                        label: coinRow.time + " " + coinRow.amount + " " + coinRow.reason
+                        onActivated: if (screen.coins) screen.coins.rows.tap(coinRow.index, "")
                         ringRadius: 12
                     }
                 }
@@ -251,7 +253,9 @@ BaseScreen {
             boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: payRow
-                required property Widget row
+                required property string time
+                required property string price
+                required property string description
                 width: ListView.view.width
                 height: 62
                 Card {
@@ -266,11 +270,11 @@ BaseScreen {
                         spacing: 3
                         AppText {
                             width: parent.width
-                            text: payRow.row ? payRow.row.w("LblLydo").text : ""
+                            text: payRow.description
                             font.pixelSize: Theme.sizeSmall + 1
                         }
                         AppText {
-                            text: payRow.row ? payRow.row.w("LblTime").text : ""
+                            text: payRow.time
                             color: Theme.textSecondary
                             font.pixelSize: Theme.sizeSmall
                         }
@@ -280,7 +284,7 @@ BaseScreen {
                         anchors.right: parent.right
                         anchors.rightMargin: 14
                         anchors.verticalCenter: parent.verticalCenter
-                        text: payRow.row ? payRow.row.w("Lblxu").text : ""
+                        text: payRow.price
                         color: Theme.accent
                         font.pixelSize: Theme.sizeBody
                         font.weight: Font.Bold

@@ -8,23 +8,17 @@ import "../controls"
 // costs no canvas and no image decoding.
 Item {
     id: rowItem
-    required property Widget row
-    readonly property Widget bg: row ? row.w("sprBg") : null
-    readonly property Widget matchLabel: row ? row.w("lblTran") : null
-    readonly property Widget dateLeagueLabel: row ? row.w("lblNgayGiai") : null
-    readonly property Widget oddsLabel: row ? row.w("lblTiLe") : null
-    readonly property Widget pickLabel: row ? row.w("lblChon") : null
-    readonly property Widget resultIcon: row ? row.w("SpriteKetQua") : null
-    readonly property Widget newestMark: row ? row.w("spriteMoiNhat") : null
-    readonly property Widget inPlayIcon: row ? row.w("spriteDangDa") : null
-    readonly property Widget turnIcon: inPlayIcon ? inPlayIcon.w("Xoay") : null
-
-    readonly property bool shown: row ? row.visible : false
-    readonly property bool newest: newestMark ? newestMark.visible : false
-    readonly property bool settled: resultIcon ? resultIcon.visible : false
-    readonly property string result: resultIcon ? resultIcon.sprite : ""
-    readonly property bool inPlay: inPlayIcon ? inPlayIcon.visible : false
-    readonly property bool turning: inPlay && turnIcon ? turnIcon.enabled : false
+    required property bool shown
+    required property color background
+    required property bool newest
+    required property bool settled
+    required property string result     // "win", "Lost" or "draw" once settled
+    required property bool inPlay
+    required property bool turning
+    required property string match
+    required property string dateLeague
+    required property string odds
+    required property string pick
     property bool pooled: false
 
     ListView.onPooled: pooled = true
@@ -39,7 +33,7 @@ Item {
         y: 6
         width: rowItem.width - 2 * Theme.pad
         height: body.height + 26
-        fill: rowItem.bg ? rowItem.bg.color : Theme.card
+        fill: rowItem.background
         borderColor: rowItem.newest ? Theme.accentBorder : Theme.cardBorder
 
         Rectangle {   // the newest entry's stripe
@@ -66,7 +60,7 @@ Item {
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: rowItem.dateLeagueLabel ? rowItem.dateLeagueLabel.text : ""
+                    text: rowItem.dateLeague
                     color: rowItem.newest ? Theme.accent : Theme.textSecondary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -155,7 +149,7 @@ Item {
             AppText {
                 width: parent.width
                 textFormat: Text.PlainText
-                text: rowItem.matchLabel ? rowItem.matchLabel.text : ""
+                text: rowItem.match
                 font.pixelSize: 16
                 font.weight: Font.Bold
                 wrapMode: Text.Wrap
@@ -177,7 +171,7 @@ Item {
                     anchors.right: pick.left
                     anchors.rightMargin: 12
                     textFormat: Text.PlainText
-                    text: rowItem.oddsLabel ? rowItem.oddsLabel.text : ""
+                    text: rowItem.odds
                     color: Theme.textBody
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
@@ -199,7 +193,7 @@ Item {
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.width - 20)
                         textFormat: Text.PlainText
-                        text: rowItem.pickLabel ? rowItem.pickLabel.text : ""
+                        text: rowItem.pick
                         color: Theme.accent
                         font.pixelSize: 13
                         font.weight: Font.Bold

@@ -49,7 +49,9 @@ BaseScreen {
 
         delegate: Item {
             id: item
-            required property Widget row
+            required property string number
+            required property string question
+            required property string answer
             width: ListView.view.width
             height: body.implicitHeight + 32
 
@@ -65,7 +67,7 @@ BaseScreen {
                     color: Theme.accentSoft
                     AppText {
                         anchors.centerIn: parent
-                        text: item.row ? item.row.w("LblThuTu").text : ""
+                        text: item.number
                         color: Theme.accent
                         font.pixelSize: Theme.sizeSmall
                         font.weight: Font.Bold
@@ -83,14 +85,14 @@ BaseScreen {
                         width: parent.width
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
-                        text: item.row ? item.row.w("LblTieuDe").text : ""
+                        text: item.question
                         font.weight: Font.DemiBold
                     }
                     AppText {
                         width: parent.width
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
-                        text: item.row ? item.row.w("LblContent").text : ""
+                        text: item.answer
                         color: Theme.textSecondary
                         font.pixelSize: Theme.sizeSmall + 1
                         lineHeight: 1.15

@@ -7,19 +7,20 @@ import "../controls"
 // groups below move up or down with it.
 Item {
     id: group
-    required property Widget row           // the group header widget
-    readonly property Widget button: row ? row.w("BtnGroup") : null
-    readonly property Widget grid: row ? row.w("gridToday") : null
-    readonly property Widget arrow: row ? row.w("spriteMuiten") : null
-    readonly property bool expanded: grid ? grid.visible : false
-    readonly property string league: row ? row.w("lbltengiai").text : ""
+    required property int index
+    required property string league
+    required property bool expanded        // the group's rows show
+    required property string arrow         // the header's arrow picture
+    required property bool shown
+    required property RecordModel tips     // the group's rows
+    property RowModel groups: null          // the list of groups, which runs the header's taps
     // The fold runs as long as the header's animation in the screen definition (HeaderTweenMs).
     readonly property int foldMs: 200
 
     readonly property int rowHeight: 86  // TodayTipRow's
     readonly property ItemView view: ListView.view  // the list of groups
 
-    visible: row ? row.visible : false
+    visible: group.shown
     height: visible ? card.height + 12 : 0
 
     Card {
@@ -42,7 +43,7 @@ Item {
             Keys.onSpacePressed: toggle()
             Keys.onReturnPressed: toggle()
             Keys.onEnterPressed: toggle()
-            function toggle() { if (group.button) group.button.tap(); }
+            function toggle() { if (group.groups) group.groups.tap(group.index, "BtnGroup"); }
 
             Rectangle {  // keyboard focus ring
                 visible: header.activeFocus
@@ -85,7 +86,7 @@ Item {
                 AppText {
                     id: countText
                     anchors.centerIn: parent
-                    text: group.grid ? group.grid.records.count : ""
+                    text: group.tips ? group.tips.count : ""
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: Theme.textSecondary
@@ -100,7 +101,7 @@ Item {
                 width: 18; height: 18
                 name: "chevron"
                 color: Theme.textSecondary
-                rotation: group.arrow && group.arrow.sprite === "muitentrai" ? 180 : 90
+                rotation: group.arrow === "muitentrai" ? 180 : 90
                 Behavior on rotation { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
             }
             MouseArea {
@@ -115,7 +116,7 @@ Item {
             x: 8
             width: parent.width - 16
             // From the rows' count: the list measures this group before any of its rows exists.
-            height: group.expanded ? (group.grid ? group.grid.records.count : 0) * group.rowHeight + 8 : 0
+            height: group.expanded ? (group.tips ? group.tips.count : 0) * group.rowHeight + 8 : 0
             clip: true
             visible: height > 0
             Behavior on height { NumberAnimation { duration: group.foldMs; easing.type: Easing.OutCubic } }
@@ -123,7 +124,7 @@ Item {
             // A group's rows reach far below the screen: each is created when it comes within a row of
             // the list's visible part, not with the group, and kept from then on.
             Repeater {
-                model: group.grid ? group.grid.records : null
+                model: group.tips
                 delegate: Loader {
                     id: slot
                     required property int index
@@ -169,7 +170,7 @@ Item {
                             seen: slot.seen
                             free: slot.free
                             buttonColor: slot.buttonColor
-                            rows: group.grid ? group.grid.records : null
+                            rows: group.tips
                         }
                     }
                 }

@@ -110,6 +110,7 @@ BaseScreen {
         boundsBehavior: Flickable.DragOverBounds
         delegate: TodayGroup {
             width: ListView.view.width
+            groups: screen.table ? screen.table.rows : null
         }
         // The table is laid out again after a group folded or unfolded, and once after it was filled.
         Connections {

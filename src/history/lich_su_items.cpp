@@ -13,12 +13,22 @@ QString dayOf(const QDateTime& t) { return t.isValid() ? t.toString(QStringLiter
 using K = Widget::Kind;
 
 // The whole row is the button that shows the movement's reason.
-const ScreenTable<LichSuItemXu> LichSuItemXu::table{"LichSuItemXu", K::Button, {
-    {"LblTime", K::Label, &LichSuItemXu::LblTime},
-    {"LblXu", K::Label, &LichSuItemXu::LblXu},
-    {"LblLydo", K::Label, &LichSuItemXu::LblLydo},
-    {"LblSoDu", K::Label, &LichSuItemXu::LblSoDu},
-}};
+const ScreenTable<LichSuItemXu> LichSuItemXu::table = [] {
+    ScreenTable<LichSuItemXu> t{"LichSuItemXu", K::Button, {
+        {"LblTime", K::Label, &LichSuItemXu::LblTime},
+        {"LblXu", K::Label, &LichSuItemXu::LblXu},
+        {"LblLydo", K::Label, &LichSuItemXu::LblLydo},
+        {"LblSoDu", K::Label, &LichSuItemXu::LblSoDu},
+    }};
+    t.roles = {
+        rowRole<LichSuItemXu>("time", &LichSuItemXu::time),
+        rowRole<LichSuItemXu>("amount", &LichSuItemXu::amount),
+        rowRole<LichSuItemXu>("amountColor", &LichSuItemXu::amountColor),
+        rowRole<LichSuItemXu>("reason", &LichSuItemXu::reason),
+        rowRole<LichSuItemXu>("balance", &LichSuItemXu::balance),
+    };
+    return t;
+}();
 
 Widget* LichSuItemXu::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
@@ -39,6 +49,7 @@ void LichSuItemXu::Init(const LichSuXu& record) {
         LblXu->setColor(ColorAm);
     }
     LblSoDu->setText(formatCoins(record.LastCoin));
+    LblTime->parentWidget()->rowChanged();
 }
 
 void LichSuItemXu::ShowDetail() {
@@ -46,11 +57,19 @@ void LichSuItemXu::ShowDetail() {
     app_.PanelPopup->SetupPopup(QString::fromStdString(item->Description));
 }
 
-const ScreenTable<LichSuItemIAP> LichSuItemIAP::table{"LichSuItemIAP", {
-    {"LblTime", K::Label, &LichSuItemIAP::LblTime},
-    {"Lblxu", K::Label, &LichSuItemIAP::Lblxu},
-    {"LblLydo", K::Label, &LichSuItemIAP::LblLydo},
-}};
+const ScreenTable<LichSuItemIAP> LichSuItemIAP::table = [] {
+    ScreenTable<LichSuItemIAP> t{"LichSuItemIAP", {
+        {"LblTime", K::Label, &LichSuItemIAP::LblTime},
+        {"Lblxu", K::Label, &LichSuItemIAP::Lblxu},
+        {"LblLydo", K::Label, &LichSuItemIAP::LblLydo},
+    }};
+    t.roles = {
+        rowRole<LichSuItemIAP>("time", &LichSuItemIAP::time),
+        rowRole<LichSuItemIAP>("price", &LichSuItemIAP::price),
+        rowRole<LichSuItemIAP>("description", &LichSuItemIAP::description),
+    };
+    return t;
+}();
 
 Widget* LichSuItemIAP::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
@@ -60,6 +79,7 @@ void LichSuItemIAP::Init(const LichsuIAPItem& record) {
     LblTime->setText(dayOf(record.CreatedAt));
     LblLydo->setText(QString::fromStdString(record.Description));
     Lblxu->setText(QString::fromStdString(record.Price + record.Currency));
+    LblTime->parentWidget()->rowChanged();
 }
 
 }  // namespace md

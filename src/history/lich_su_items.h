@@ -24,6 +24,13 @@ public:
     std::optional<LichSuXu> item;
 
     void Init(const LichSuXu& record);
+
+    // What the view shows of the movement (its roles).
+    QString time() const { return LblTime->text(); }
+    QString amount() const { return LblXu->text(); }
+    QColor amountColor() const { return LblXu->color(); }
+    QString reason() const { return LblLydo->text(); }
+    QString balance() const { return LblSoDu->text(); }
     // A tap on the row: the movement's reason in the notice dialog.
     void ShowDetail();
 
@@ -43,6 +50,11 @@ public:
     Widget* LblLydo = nullptr;
 
     void Init(const LichsuIAPItem& record);
+
+    // What the view shows of the payment (its roles).
+    QString time() const { return LblTime->text(); }
+    QString price() const { return Lblxu->text(); }
+    QString description() const { return LblLydo->text(); }
 
     static Widget* BuildRow(Widget* parent);
     static const ScreenTable<LichSuItemIAP> table;

@@ -57,6 +57,8 @@ PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
       ColorDuong(0x2F, 0xB3, 0x6B, 255),
       Status(app) {
     bind(table);
+    declareWidgetRowRoles<LichSuItemXu>(GridXu->rowModel());
+    declareWidgetRowRoles<LichSuItemIAP>(GridIAP->rowModel());
     Status.attach(child(QStringLiteral("lblListStatus")));
     for (Widget* tab : {XuToggle, IAPToggle}) {
         tab->setGroup(&tabs_);
@@ -188,11 +190,12 @@ void PanelLichSu::InitXu(const std::vector<LichSuXu>& list) {
     XuToggle->setOn(true, false);
     IAPToggle->setOn(false, false);
     if (!list.empty()) {
+        const AppendBatch batch(GridXu);  // the view hears of the rows once, drawn
         for (const LichSuXu& record : list) {
             Widget* row = PreXuItem(GridXu);
             auto item = std::make_shared<LichSuItemXu>(app_, row, ColorAm, ColorDuong);
-            item->Init(record);
             row->setController(item);
+            item->Init(record);
             row->setDragTarget(GridXu->parentWidget());
         }
         GridXu->relayout();
@@ -208,11 +211,12 @@ void PanelLichSu::InitIAP(const std::vector<LichsuIAPItem>& list) {
     IAPToggle->setOn(true, false);
     XuToggle->setOn(false, false);
     if (!list.empty()) {
+        const AppendBatch batch(GridIAP);  // the view hears of the rows once, drawn
         for (const LichsuIAPItem& record : list) {
             Widget* row = PreIAPItem(GridIAP);
             auto item = std::make_shared<LichSuItemIAP>(app_, row);
-            item->Init(record);
             row->setController(item);
+            item->Init(record);
             row->setDragTarget(GridIAP->parentWidget());
         }
         GridIAP->relayout();

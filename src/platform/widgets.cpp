@@ -344,7 +344,9 @@ void RowModel::setRoles(QList<QByteArray> names, RoleValue value) {
 
 void RowModel::tap(int row, const QString& part) {
     if (row < 0 || row >= rowCount()) return;
-    if (Widget* w = owner_->childAt(row)->find(part)) w->tap();
+    // Without a part's name the row itself is tapped (a row that is one button).
+    Widget* r = owner_->childAt(row);
+    if (Widget* w = part.isEmpty() ? r : r->find(part)) w->tap();
 }
 
 void RowModel::rowChanged(const Widget* row) {

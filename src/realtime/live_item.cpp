@@ -32,7 +32,8 @@ QString nonEmptyOr(const std::string& text, const char* fallback) {
 using K = Widget::Kind;
 using W = ScreenWidget<LiveItem>;
 
-const ScreenTable<LiveItem> LiveItem::table{"LiveItem", {
+const ScreenTable<LiveItem> LiveItem::table = [] {
+    ScreenTable<LiveItem> t{"LiveItem", {
     {"sprBg", K::Sprite, &LiveItem::sprBg},
     {"lblTran", K::Label, &LiveItem::lblTran},
     {"lblNgayGiai", K::Label, &LiveItem::lblNgayGiai},
@@ -43,7 +44,23 @@ const ScreenTable<LiveItem> LiveItem::table{"LiveItem", {
     // The in-play icon; its first child rotates while the match is on.
     {"spriteDangDa", K::Sprite, &LiveItem::spriteDangDa},
     W{"spriteDangDa/Xoay", K::Sprite}.startDisabled(),
-}};
+    }};
+    // What the view reads of each entry.
+    t.roles = {
+        rowRole<LiveItem>("shown", &LiveItem::rowShown),
+        rowRole<LiveItem>("background", &LiveItem::background),
+        rowRole<LiveItem>("newest", &LiveItem::newest),
+        rowRole<LiveItem>("settled", &LiveItem::settled),
+        rowRole<LiveItem>("result", &LiveItem::resultIcon),
+        rowRole<LiveItem>("inPlay", &LiveItem::inPlay),
+        rowRole<LiveItem>("turning", &LiveItem::turning),
+        rowRole<LiveItem>("match", &LiveItem::match),
+        rowRole<LiveItem>("dateLeague", &LiveItem::dateLeague),
+        rowRole<LiveItem>("odds", &LiveItem::odds),
+        rowRole<LiveItem>("pick", &LiveItem::pick),
+    };
+    return t;
+}();
 
 Widget* LiveItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
@@ -53,6 +70,13 @@ void LiveItem::setShade(Shade shade) {
     if (shade == shade_) return;
     shade_ = shade;
     sprBg->setColor(shade == Shade::Chan ? colChan : shade == Shade::Le ? colLe : colDangDa);
+    row_->rowChanged();
+}
+
+void LiveItem::setNewest(bool newest) {
+    if (spriteMoiNhat->visible() == newest) return;
+    spriteMoiNhat->setVisible(newest);
+    row_->rowChanged();
 }
 
 Widget* LiveItem::rotation() const { return spriteDangDa->childAt(0); }
@@ -169,6 +193,7 @@ void LiveItem::Init(const ItemLive& entry, Widget* scroll) {
     row_->setVisible(entry.status == 1);
     spriteMoiNhat->hide();
     row_->setDragTarget(scroll);
+    row_->rowChanged();
 }
 
 int LiveItem::result() const {

@@ -37,12 +37,27 @@ public:
     enum class Shade { Unset, Chan, Le, DangDa };
     void setShade(Shade shade);
     Shade shade() const { return shade_; }
+    // The marker of the newest shown row.
+    void setNewest(bool newest);
     bool shown() const { return Item.status == 1; }
     // The settled result the row's icon shows: 1 win, 2 lost, 3 draw; 0 while not settled.
     int result() const;
     Widget* row() const { return row_; }
     // The rotating child of the in-play icon; enabled while it turns.
     Widget* rotation() const;
+
+    // What the feed's view shows of the entry (its roles).
+    bool rowShown() const { return row_->visible(); }
+    QColor background() const { return sprBg->color(); }
+    bool newest() const { return spriteMoiNhat->visible(); }
+    bool settled() const { return SpriteKetQua->visible(); }
+    QString resultIcon() const { return SpriteKetQua->sprite(); }
+    bool inPlay() const { return spriteDangDa->visible(); }
+    bool turning() const { return spriteDangDa->visible() && rotation()->enabled(); }
+    QString match() const { return lblTran->text(); }
+    QString dateLeague() const { return lblNgayGiai->text(); }
+    QString odds() const { return lblTiLe->text(); }
+    QString pick() const { return lblChon->text(); }
 
     // The row's widgets, built whole before the row joins `parent`.
     static Widget* BuildRow(Widget* parent);

@@ -100,6 +100,7 @@ const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
 
 PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), LiveRowTemplate(&LiveItem::BuildRow) {
     bind(table);
+    declareWidgetRowRoles<LiveItem>(Table->rowModel());
     showRecord();
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {
@@ -277,7 +278,7 @@ void PanelLive::markNewest() {
     // shown rows before it alternate colChan, colLe, ... Hidden rows keep their colour. Only one
     // row ever carries the marker, so only that one needs hiding.
     using Shade = LiveItem::Shade;
-    if (marked_) marked_->spriteMoiNhat->hide();
+    if (marked_) marked_->setNewest(false);
     marked_ = nullptr;
     int back = 0;
     const auto& rows = Table->children();
@@ -286,7 +287,7 @@ void PanelLive::markNewest() {
         if (!item->shown()) continue;
         if (back == 0) {
             item->setShade(Shade::DangDa);
-            item->spriteMoiNhat->show();
+            item->setNewest(true);
             marked_ = item;
         } else {
             item->setShade(back % 2 == 1 ? Shade::Chan : Shade::Le);
@@ -322,7 +323,7 @@ void PanelLive::afterChange(bool shownRowsChanged) {
         // The same rows are shown in the same order, so every colour still holds; only the marker
         // that a row's own display step took away has to come back on the newest row.
         if (LiveItem* newest = newestShown()) {
-            newest->spriteMoiNhat->show();
+            newest->setNewest(true);
             marked_ = newest;
         }
         scrollByShownRows();

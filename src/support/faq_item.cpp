@@ -6,11 +6,19 @@ namespace md {
 
 using K = Widget::Kind;
 
-const ScreenTable<FAQItem> FAQItem::table{"FAQItem", {
-    {"LblThuTu", K::Label, &FAQItem::LblThuTu},
-    {"LblTieuDe", K::Label, &FAQItem::LblTieuDe},
-    {"LblContent", K::Label, &FAQItem::LblContent},
-}};
+const ScreenTable<FAQItem> FAQItem::table = [] {
+    ScreenTable<FAQItem> t{"FAQItem", {
+        {"LblThuTu", K::Label, &FAQItem::LblThuTu},
+        {"LblTieuDe", K::Label, &FAQItem::LblTieuDe},
+        {"LblContent", K::Label, &FAQItem::LblContent},
+    }};
+    t.roles = {
+        rowRole<FAQItem>("number", &FAQItem::number),
+        rowRole<FAQItem>("question", &FAQItem::question),
+        rowRole<FAQItem>("answer", &FAQItem::answer),
+    };
+    return t;
+}();
 
 Widget* FAQItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
@@ -21,6 +29,7 @@ void FAQItem::Init(int stt, const QString& tieude, const QString& noidung, Widge
     LblTieuDe->setText(tieude);
     LblContent->setText(noidung);
     row_->setDragTarget(scroll);
+    row_->rowChanged();
 }
 
 }  // namespace md

@@ -17,6 +17,11 @@ public:
 
     void Init(int stt, const QString& tieude, const QString& noidung, Widget* scroll);
 
+    // What the view shows of the question (its roles).
+    QString number() const { return LblThuTu->text(); }
+    QString question() const { return LblTieuDe->text(); }
+    QString answer() const { return LblContent->text(); }
+
     // The row's widgets, built from the row template.
     static Widget* BuildRow(Widget* parent);
     static const ScreenTable<FAQItem> table;

@@ -29,7 +29,10 @@ const ScreenTable<PanelFAQ> PanelFAQ::table{"PanelFAQ", {
      }},
 }};
 
-PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel) : Screen(app, panel), FAQItem(&md::FAQItem::BuildRow) { bind(table); }
+PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel) : Screen(app, panel), FAQItem(&md::FAQItem::BuildRow) {
+    bind(table);
+    declareWidgetRowRoles<md::FAQItem>(Table->rowModel());
+}
 
 PanelFAQ::~PanelFAQ() {
     app_.platform().timers.stop(checkTimer_);
@@ -61,6 +64,7 @@ void PanelFAQ::Init(const std::optional<std::vector<FAQ>>& list) {
     Scroll->setScroll(1.0);
     if (!list || list->empty()) return;
     int stt = 0;
+    const AppendBatch batch(Table);  // the view hears of the rows once, drawn
     for (const FAQ& q : *list) {
         Widget* r = FAQItem(Table);
         auto item = std::make_shared<md::FAQItem>(r);

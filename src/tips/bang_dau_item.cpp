@@ -9,12 +9,22 @@ namespace md {
 
 using K = Widget::Kind;
 
-const ScreenTable<BangDauItem> BangDauItem::table{"BangDauItem", {
-    {"BtnGroup", K::Button, &BangDauItem::BtnGroup, MD_OP(BangDauItem, OnClick)},
-    {"BtnGroup/lbltengiai", K::Label, &BangDauItem::lbltengiai},
-    ScreenWidget<BangDauItem>{"BtnGroup/spriteMuiten", K::Sprite, &BangDauItem::spriteMuiten}.withSprite(kArrowDown),
-    {"gridToday", K::Grid, &BangDauItem::gridToday},
-}};
+const ScreenTable<BangDauItem> BangDauItem::table = [] {
+    ScreenTable<BangDauItem> t{"BangDauItem", {
+        {"BtnGroup", K::Button, &BangDauItem::BtnGroup, MD_OP(BangDauItem, OnClick)},
+        {"BtnGroup/lbltengiai", K::Label, &BangDauItem::lbltengiai},
+        ScreenWidget<BangDauItem>{"BtnGroup/spriteMuiten", K::Sprite, &BangDauItem::spriteMuiten}.withSprite(kArrowDown),
+        {"gridToday", K::Grid, &BangDauItem::gridToday},
+    }};
+    t.roles = {
+        rowRole<BangDauItem>("league", &BangDauItem::league),
+        rowRole<BangDauItem>("expanded", &BangDauItem::rowsShown),
+        rowRole<BangDauItem>("arrow", &BangDauItem::arrow),
+        rowRole<BangDauItem>("shown", &BangDauItem::shown),
+        rowRole<BangDauItem>("tips", &BangDauItem::tips),
+    };
+    return t;
+}();
 
 Widget* BangDauItem::BuildRow(Widget* parent) { return buildRow(table, parent); }
 
@@ -44,6 +54,7 @@ void BangDauItem::Init(std::vector<TodayTip> list, Widget* scroll, bool buildRow
     expanded_ = true;
     spriteMuiten->setSprite(kArrowDown);
     header_->show();
+    header_->rowChanged();
 }
 
 void BangDauItem::BuildRows() {
@@ -64,6 +75,7 @@ void BangDauItem::OnClick() {
     expanded_ = !expanded_;
     spriteMuiten->setSprite(expanded_ ? kArrowDown : kArrowLeft);
     PlayTween(expanded_);
+    header_->rowChanged();
 }
 
 void BangDauItem::PlayTween(bool forward) {

@@ -45,6 +45,14 @@ public:
     TodayTipItem* row(int i) const;
     int rowCount() const;
 
+    // What the view shows of the group (its roles): the league, whether the rows show, the
+    // arrow's picture, whether the header shows, and the group's own list of rows.
+    QString league() const { return lbltengiai->text(); }
+    bool rowsShown() const { return gridToday->visible(); }
+    QString arrow() const { return spriteMuiten->sprite(); }
+    bool shown() const { return header_->visible(); }
+    RecordModel* tips() const { return gridToday->records(); }
+
     static Widget* BuildRow(Widget* parent);
     static const ScreenTable<BangDauItem> table;
 

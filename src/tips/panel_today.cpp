@@ -27,6 +27,7 @@ PanelToday::PanelToday(PanelManager& app, Widget* panel)
       ColorLe(0x1B, 0x2D, 0x48, 255),
       Status(app) {
     bind(table);
+    declareWidgetRowRoles<BangDauItem>(tableToday->rowModel());
     Status.attach(child(QStringLiteral("lblListStatus")));
     for (Widget* t : {GiaiDauToggle, ThoiGianToggle}) t->setSwitchOnTap(false);
 }

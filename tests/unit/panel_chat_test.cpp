@@ -7,6 +7,7 @@
 #include "realtime/panel_chat.h"
 #include "realtime/pool_manager.h"
 #include "unit/chat_rows.h"
+#include "unit/view_mirror.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -253,6 +254,33 @@ TEST_F(PanelChatTest, AFloodOfMessagesKeepsOnlyTheNewestRows) {
     // The room still works as before: a like reaches a kept row, the send button follows.
     socket()->serverSends("server-sent-like-chat", Json::array({chatMessage(100 + flood - 1, {{"like_count", 5}}).dump()}));
     EXPECT_EQ(chat().row(PanelChat::kMaxRows - 1)->data.like_count, 5);
+}
+
+// The room's view reads each message through the list's roles and hears of every redraw, rows
+// recycled from the pool included, and a tap through the list likes the message.
+TEST_F(PanelChatTest, TheViewShowsEachRowsMessageThroughRecycledRowsAndTapsThroughTheList) {
+    test::ViewMirror view(*w("PanelChat/Table")->rowModel());
+    auto expectViewMatches = [&](const char* step) {
+        ASSERT_EQ(view.size(), chat().rowCount()) << step;
+        for (int i = 0; i < chat().rowCount(); ++i) {
+            ChatItem* r = chat().row(i);
+            EXPECT_EQ(view.value(i, "text").toString(), r->text()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "text").toString().toStdString(), r->data.content) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "likes").toString(), r->likes()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "own").toBool(), r->own()) << step << " row " << i;
+        }
+    };
+    openWithList(3);
+    expectViewMatches("the list");
+    for (int id = 100; id < 100 + PanelChat::kMaxRows + 20; ++id) newMessage(chatMessage(id, {{"customer_id", id % 2 ? 42 : 47}}));
+    expectViewMatches("a flood through the pool");
+    socket()->serverSends("server-sent-like-chat", Json::array({chatMessage(200, {{"like_count", 5}}).dump()}));
+    expectViewMatches("a like event");
+    const int last = chat().rowCount() - 1;
+    w("PanelChat/Table")->rowModel()->tap(last, view.value(last, "likeButton").toString());
+    const auto sent = socket()->emittedAs("client-sent-like-chat");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Json::parse(sent[0].args[0].get<std::string>()).at("id"), std::to_string(chat().row(last)->data.id));
 }
 
 TEST_F(PanelChatTest, ALongListDrawsOnlyItsNewestMessages) {

@@ -6,6 +6,7 @@
 #include "realtime/live_item.h"
 #include "realtime/panel_live.h"
 #include "tips/panel_main.h"
+#include "unit/view_mirror.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +400,37 @@ TEST_F(PanelLiveTest, AnUpdateOfTheNewestRowKeepsItsMarker) {
     push(kUpdate, text(changed));
     EXPECT_EQ(looks(), "LCD");
     EXPECT_EQ(live().row(2)->SpriteKetQua->sprite(), QStringLiteral("Lost"));
+}
+
+// The feed's view reads each entry through the list's roles and hears of every change of what a
+// row shows: the marker moving, the colours, a row hidden, an entry redrawn.
+TEST_F(PanelLiveTest, TheViewHearsOfEveryChangeOfWhatARowShows) {
+    test::ViewMirror view(*table()->rowModel());
+    auto expectViewMatches = [&](const char* step) {
+        ASSERT_EQ(view.size(), live().rowCount()) << step;
+        for (int i = 0; i < live().rowCount(); ++i) {
+            LiveItem* r = live().row(i);
+            EXPECT_EQ(view.value(i, "shown").toBool(), r->row()->visible()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "newest").toBool(), r->spriteMoiNhat->visible()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "background").value<QColor>(), r->sprBg->color()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "match").toString(), r->lblTran->text()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "pick").toString(), r->lblChon->text()) << step << " row " << i;
+            EXPECT_EQ(view.value(i, "result").toString(), r->SpriteKetQua->sprite()) << step << " row " << i;
+        }
+    };
+    openWithList(entries(5, {3}));
+    expectViewMatches("the list");
+    push(kInsert, text(entry(6)));
+    expectViewMatches("an insert");
+    push(kUpdate, text(entry(6, 0)));
+    expectViewMatches("the newest hidden");
+    Json changed = entry(2, 1, 1);
+    changed["team_prediction"] = "Other pick";
+    push(kUpdate, text(changed));
+    expectViewMatches("an entry redrawn");
+    push(kDelete, Json::array({5}));
+    expectViewMatches("a deletion");
+    EXPECT_EQ(view.value(1, "pick").toString(), QStringLiteral("Other pick"));
 }
 
 TEST_F(PanelLiveTest, HidingTheNewestRowMovesTheMarkerAndTheColours) {

@@ -334,3 +334,33 @@ TEST(RowTables, ARowLackingAWidgetOfItsTableFailsToBind) {
 }
 
 }  // namespace
+
+// Every list a screen draws gives its view the roles of its row type, never a row's widget: the
+// delegates declare each role they read (qmllint checks them) and look nothing up by name.
+TEST(RowTables, EveryListsViewReadsRolesNotRowWidgets) {
+    TestApp t;
+    struct List {
+        const char* path;
+        QList<QByteArray> roles;
+    };
+    const List lists[] = {
+        {"PanelChat/Table", ChatItem::table.rowRoles().names},
+        {"PanelLive/Table", LiveItem::table.rowRoles().names},
+        {"PanelFAQ/Table", FAQItem::table.rowRoles().names},
+        {"PanelLichSu/GridXu", LichSuItemXu::table.rowRoles().names},
+        {"PanelLichSu/GridIAP", LichSuItemIAP::table.rowRoles().names},
+        {"PanelToday/tableToday", BangDauItem::table.rowRoles().names},
+    };
+    for (const List& l : lists) {
+        const QHash<int, QByteArray> names = t.find(QString::fromLatin1(l.path))->rowModel()->roleNames();
+        ASSERT_FALSE(l.roles.isEmpty()) << l.path;
+        EXPECT_EQ(names.size(), l.roles.size()) << l.path;
+        for (const QByteArray& role : l.roles) EXPECT_TRUE(names.values().contains(role)) << l.path << " " << role.constData();
+        EXPECT_FALSE(names.values().contains("row")) << l.path;
+    }
+    for (const char* path : {"PanelHome/GridTip", "PanelSuperTip/GridTip"}) {
+        Widget* grid = t.find(QString::fromLatin1(path));
+        ASSERT_TRUE(grid->hasRecords()) << path;
+        EXPECT_FALSE(grid->records()->roleNames().isEmpty()) << path;
+    }
+}

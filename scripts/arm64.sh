@@ -8,7 +8,7 @@
 #   bash scripts/arm64.sh --quick    the cross build of the app and the unit tests, and the unit tests
 #                                    under qemu (what CI runs)
 #
-#   MATCHDAY_ARM64_BUILD   build dir (default build-arm64/ in the source tree)
+#   MATCHDAY_ARM64_BUILD   build dir (default build-arm64/ in the source tree, build-arm64-quick/ for --quick)
 #   MATCHDAY_JOBS          compiler jobs and test processes (default: nproc)
 #
 # How: Debian multiarch. The arm64 architecture is added to dpkg, crossbuild-essential-arm64 brings
@@ -20,7 +20,6 @@
 # the keyring are the build machine's own. docs/linux-phones.md has what this shows and what not.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${MATCHDAY_ARM64_BUILD:-$root/build-arm64}"
 jobs="${MATCHDAY_JOBS:-$(nproc)}"
 # Test processes at once: at most 4, since the screen tests' touch and animation timing suffers when
 # many emulated processes share the machine.
@@ -31,6 +30,9 @@ case "${1:-}" in
   --quick) mode=quick ;;
   *) echo "usage: scripts/arm64.sh [--quick]" >&2; exit 2 ;;
 esac
+suffix=""
+[[ "$mode" == quick ]] && suffix=-quick
+build="${MATCHDAY_ARM64_BUILD:-$root/build-arm64$suffix}"
 
 # Inside the private session bus (second pass, below): the tests.
 if [[ -n "${MATCHDAY_ARM64_TESTS:-}" ]]; then
@@ -141,8 +143,14 @@ binfmt() {
 }
 
 configure() {
+  # The quick run is a check that the code builds for arm64 and its unit tests pass there: without
+  # optimisation or debug information it compiles in 59 % of the CPU time of the packaged build's
+  # -O2 -g (454 s against 766 s on 2 cores); the whole run builds what is packaged.
+  local type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  [[ "$mode" == quick ]] && type=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0)
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
-    -DCMAKE_CXX_COMPILER_LAUNCHER="$(bash "$root/scripts/compile-slot.sh" --launcher)" >/dev/null
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(bash "$root/scripts/compile-slot.sh" --launcher)" "${type[@]}" \
+    ${MATCHDAY_ARM64_CMAKE_ARGS:-} >/dev/null
 }
 
 compile() {

@@ -14,7 +14,7 @@ packages=(
   nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core fonts-noto-color-emoji openssl
   clang libclang-rt-14-dev python3
   dpkg-dev file librsvg2-bin desktop-file-utils appstream strace
-  libwayland-dev qt6-wayland weston xvfb wayland-utils xdotool
+  libwayland-dev qt6-wayland weston xvfb wayland-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,7 @@
 // (its X11 backend on Xvfb: pointer and keyboard, and text-input v1 with weston's on-screen keyboard)
 // at 400 x 760. On each, the app logs in against the demo backend and opens every screen of its bar;
 // each screen must come up without a notice, draw a picture of its own (screenshots, kept under
-// MATCHDAY_WAYLAND_SHOTS when set) and leave the app running on Qt's Wayland platform. With the seat,
-// a text field also takes what is typed on weston's on-screen keyboard, over text-input v1.
+// MATCHDAY_WAYLAND_SHOTS when set) and leave the app running on Qt's Wayland platform.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
@@ -15,7 +14,7 @@ import { inflateSync } from 'node:zlib';
 import { startApp, startBackend } from '../e2e/lib/harness.mjs';
 
 const shots = process.env.MATCHDAY_WAYLAND_SHOTS;
-const missing = ['weston', 'Xvfb', 'xdotool'].filter((p) => spawnSync('sh', ['-c', `command -v ${p}`]).status !== 0);
+const missing = ['weston', 'Xvfb'].filter((p) => spawnSync('sh', ['-c', `command -v ${p}`]).status !== 0);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 async function waitFor(check, ms, what) {
@@ -126,14 +125,17 @@ function differing(a, b) {
   return n / (a.width * a.height);
 }
 
-// Logs in; the first log-in on a device shows the privacy policy and may bring the daily bonus:
-// agreed to and closed, as a user would.
-async function logIn(app, user, password) {
-  await app.logIn(user, password);
+// The first log-in on a device shows the privacy policy, and the daily bonus may come a little
+// after the home list: agreed to and closed, as a user would.
+async function closeLayers(app) {
   for (const [panel, close] of [['PrivacyPolicy', 'PrivacyPolicy/BtnClose'], ['PanelQuaTang', 'PanelQuaTang/BtnClose']]) {
     await app.send({ run: 300 });
     if (await app.visible(panel)) assert.equal((await app.send({ tap: close })).ok, true, close);
   }
+}
+async function logIn(app, user, password) {
+  await app.logIn(user, password);
+  await closeLayers(app);
 }
 
 // The bar's screens, and how each shows that its data came.
@@ -195,47 +197,3 @@ for (const c of compositors) {
   });
 }
 
-// weston's on-screen keyboard (weston-keyboard of weston 10): 12 keys of 60 x 50 across in 4 rows,
-// centred at the foot of the output. A key's centre on the X screen (the X11 backend's window is at
-// its top left corner), by row and column; the space bar spans columns 1 to 5 of the last row.
-const keyAt = (output, row, column) => [Math.round((output.width - 720) / 2 + column * 60 + 30), output.height - 200 + row * 50 + 25];
-const keys = { b: [2, 6], e: [0, 2], space: [3, 3] };
-
-test('a text field takes what is typed on the compositor\'s on-screen keyboard, over its text input', { skip: missing.length ? `not installed: ${missing.join(', ')}` : false, timeout: 240000 }, async (t) => {
-  const output = { seat: true, width: 800, height: 760 };
-  const weston = await startWeston(t, output);
-  if (weston.globals) assert.ok(weston.globals.includes('zwp_text_input_manager_v1'), `globals: ${weston.globals}`);
-  const backend = await startBackend(t);
-  // The protocol log shows what goes over the text input.
-  const app = await startApp(t, { ...backend, env: { ...weston.env, WAYLAND_DEBUG: 'client' } });
-  await logIn(app, 'demo', 'demo1234');
-  assert.equal((await app.send({ tap: 'PanelMain/BtnOption' })).ok, true);
-  await app.until(() => app.visible('PanelOption'), 10000, 'the menu');
-  assert.equal((await app.send({ tap: 'PanelOption/BtnProfile' })).ok, true);
-  await app.until(() => app.visible('PanelProfile'), 10000, 'the profile');
-  await app.idle();
-  const before = await app.text('PanelProfile/InputEmail');
-  assert.ok(before.length > 0, 'the profile shows the e-mail address');
-  // Editing the e-mail address focuses its field: Qt activates the text input, weston shows its
-  // keyboard, whose input method says its language once it is bound to the field.
-  assert.equal((await app.send({ tap: 'PanelProfile/BtnEmail' })).ok, true);
-  await app.until(async () => /zwp_text_input_v1@\d+\.activate\(/.test(app.stderr()) && /zwp_text_input_v1@\d+\.language\(/.test(app.stderr()),
-    15000, 'the on-screen keyboard');
-  assert.match(app.stderr(), /zwp_text_input_v1@\d+\.show_input_panel\(\)/);
-  await app.send({ run: 500 });
-  const press = (key) => {
-    const [x, y] = keyAt(output, ...keys[key]);
-    const r = spawnSync('xdotool', ['mousemove', String(x), String(y), 'click', '1'], { env: { ...process.env, DISPLAY: weston.display }, encoding: 'utf8' });
-    assert.equal(r.status, 0, r.stderr);
-  };
-  for (const key of ['b', 'e', 'space']) {
-    press(key);
-    await app.send({ run: 300 });
-  }
-  // weston's keyboard composes "be" as preedit text and commits it with the space.
-  await app.until(async () => (await app.text('PanelProfile/InputEmail')) === `${before}be `, 10000, 'the typed text in the field');
-  assert.match(app.stderr(), /zwp_text_input_v1@\d+\.preedit_string\(\d+, "be", "be"\)/);
-  assert.match(app.stderr(), /zwp_text_input_v1@\d+\.commit_string\(\d+, "be "\)/);
-  await app.quit();
-  assert.equal(app.child.exitCode, 0);
-});

@@ -57,7 +57,7 @@ void bigAnswer(qint64 size, bool withLength) {
         QElapsedTimer t;
         t.start();
         md::AnswerKind kind = md::AnswerKind::Pending;
-        api.send(md::Endpoint::get(QStringLiteral("api/match/tiplimit")), [&kind](const md::Answer& a) { kind = a.kind; });
+        api.send(md::Endpoint::get(QStringLiteral("api/match/tiplimit")), {}, [&kind](const md::Answer& a) { kind = a.kind; });
         md::waitFor([&kind] { return kind != md::AnswerKind::Pending; }, 120000);
         std::printf("%4lld MB answer, %-22s %-10s in %5lld ms: RSS %6.1f MiB before, peak %7.1f MiB\n",
                     static_cast<long long>(size / 1000000), withLength ? "with Content-Length:" : "without Content-Length:",

@@ -11,6 +11,8 @@ BaseScreen {
     property Widget caption: Bridge.find("PanelSuperTip/lblnoidung")
     property Widget emptyNotice: Bridge.find("PanelSuperTip/lblThongBaoEmpty")
     property Widget emptyText: Bridge.find("PanelSuperTip/lblThongBaoEmpty/lblText")
+    property Widget refreshFailed: Bridge.find("PanelSuperTip/RefreshFailed")
+    readonly property bool failed: refreshFailed ? refreshFailed.visible : false
 
     Rectangle {
         anchors.fill: parent
@@ -72,9 +74,10 @@ BaseScreen {
 
     // The empty-list notice: the server's message, or the screen's own text. A list that came with
     // no tip gets the screen's own text too, so the screen is never an empty area under its intro.
+    // After a failed fetch with no list: why, and a way to ask again.
     Column {
         readonly property bool noticeShown: screen.emptyNotice ? screen.emptyNotice.visible : false
-        visible: noticeShown || (screen.caption !== null && screen.caption.visible && list.count === 0)
+        visible: screen.failed || noticeShown || (screen.caption !== null && screen.caption.visible && list.count === 0)
         anchors.centerIn: list
         spacing: 14
         width: parent.width - 64
@@ -94,8 +97,16 @@ BaseScreen {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
-            text: parent.noticeShown && screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
+            text: screen.failed ? qsTrId("HomeFailed")
+                  : parent.noticeShown && screen.emptyText && screen.emptyText.text !== "" ? screen.emptyText.text : qsTrId("SuperTipsEmpty")
             color: Theme.textSecondary
+        }
+        AppButton {
+            visible: screen.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: Bridge.find("PanelSuperTip/RefreshFailed/BtnTryAgain")
+            caption: qsTrId("TryAgain")
         }
     }
 }

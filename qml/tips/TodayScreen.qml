@@ -10,6 +10,8 @@ BaseScreen {
     property Widget table: Bridge.find("PanelToday/tableToday")
     property Widget byLeague: Bridge.find("PanelToday/GiaiDauToggle")
     property Widget byTime: Bridge.find("PanelToday/ThoiGianToggle")
+    property Widget refreshFailed: Bridge.find("PanelToday/RefreshFailed")
+    readonly property bool failed: refreshFailed ? refreshFailed.visible : false
 
     Rectangle {
         anchors.fill: parent
@@ -140,8 +142,15 @@ BaseScreen {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTrId("TodayEmpty")
+            text: screen.failed ? qsTrId("HomeFailed") : qsTrId("TodayEmpty")
             color: Theme.textSecondary
+        }
+        AppButton {  // after a failed fetch: ask again
+            visible: screen.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 46
+            widget: Bridge.find("PanelToday/RefreshFailed/BtnTryAgain")
+            caption: qsTrId("TryAgain")
         }
     }
 }

@@ -134,7 +134,6 @@ void PanelLogin::RememberCredentials(const QString& user, const QString& passwor
 void PanelLogin::ClickDangNhap() {
     if (ToggNhoMk->isOn()) RememberCredentials(LoginTenDangNhap->text(), LoginMatKhau->text());
     isDangNhapTk = true;
-    app_.PanelLoading->show();
     SendLogin(QStringLiteral("api/user/postlogin"), {{QStringLiteral("username"), LoginTenDangNhap->text()},
                                                      {QStringLiteral("password"), LoginMatKhau->text()},
                                                      {QStringLiteral("device_id"), app_.DeviceId},
@@ -161,7 +160,6 @@ void PanelLogin::ClickGuiDangKy() {
     app_.platform().log.debug(QStringLiteral("Click Dang Ky"));
     ToggNhoMk->setOn(true);
     isDangNhapTk = true;
-    app_.PanelLoading->show();
     // The new account's credentials replace the remembered ones only once the server accepts it: a
     // refused registration (a name already taken) must not cost the user the account they had.
     const QString user = RegisTenDangNhap->text();
@@ -209,13 +207,14 @@ void PanelLogin::ConnectFacebook() {
                                                          {QStringLiteral("is_global"), QStringLiteral("1")},
                                                          {QStringLiteral("opera_system"), QStringLiteral("1")}});
     app_.platform().prefs.setInt(kLoginFacebook, 1);
-    app_.PanelLoading->show();
 }
 
 void PanelLogin::SendLogin(const QString& path, NameValues fields, std::function<void()> onAccepted) {
     Endpoint e{HttpMethod::Post, path, std::move(fields)};
     e.noAuth().noLog();
-    app_.api().send(e, [this, onAccepted = std::move(onAccepted)](const Answer& a) { OnLoginFinished(a, onAccepted); });
+    // Over the home list the device kept (a log-in at start-up) the user waits for nothing.
+    app_.api().send(e, {Purpose::Login, !app_.HomeShowsKeptList()},
+                    [this, onAccepted = std::move(onAccepted)](const Answer& a) { OnLoginFinished(a, onAccepted); });
 }
 
 void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& onAccepted) {
@@ -234,7 +233,6 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
             vip = donation(a.data(), "donate_vip");
         } catch (const std::exception& e) {
             app_.platform().log.debug(QString::fromUtf8(e.what()));
-            app_.PanelLoading->hide();
             app_.Notice(QT_TRID_NOOP("Unreadable"));
             return;
         }
@@ -255,7 +253,6 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
     }
     case AnswerKind::StatusCode: {
         isDangNhapTk = false;
-        app_.PanelLoading->hide();
         auto errors = a.envelope.find("errors");
         if (errors != a.envelope.end()) app_.platform().log.debug(QString::fromStdString(errors->dump()));
         const QString serverText = firstError(a.envelope);
@@ -276,54 +273,42 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
 }
 
 void PanelLogin::GetTipHome() {
-    // Over the home list the device kept, the screen's own indicator tells of the refresh.
-    if (!app_.HomeShowsKeptList()) app_.PanelLoading->show();
-    Endpoint e = Endpoint::get(QStringLiteral("api/match/tiplimit"));
+    // Over the home list the device kept, the screen's own indicator tells of the refresh. A newer
+    // request for the bar's screen (the back key pressed while home loads, a log-in after a list
+    // asked for without it, another tab) supersedes this one: its answer is then dropped.
+    const bool overKept = app_.HomeShowsKeptList();
+    RequestOptions options{Purpose::BarScreen, !overKept};
+    if (overKept)
+        options.onDropped = [this](Drop) { app_.KeptListNotRefreshed(KeptList::Home); };
     app_.LogEvent(QStringLiteral("GetTipHome"));
-    // Only the latest request's answer counts: an earlier one still out (the back key pressed while
-    // home loads, a log-in after a list asked for without it) would show home again once the user
-    // has gone on to another screen, or show the list of an account no longer logged in.
-    const uint64_t request = ++homeRequest_;
-    const uint64_t opened = app_.BarScreensOpened;
-    app_.api().send(e, [this, request, opened](const Answer& a) {
-        if (request != homeRequest_) {
-            if (a.kind != AnswerKind::Pending) app_.platform().log.debug(QStringLiteral("Home list of an earlier request dropped"));
-            return;
-        }
-        OnHomeFinished(a, app_.BarScreensOpened != opened);
-    });
+    app_.api().send(Endpoint::get(QStringLiteral("api/match/tiplimit")), std::move(options),
+                    [this](const Answer& a) { OnHomeFinished(a); });
 }
 
-void PanelLogin::OnHomeFinished(const Answer& a, bool userMovedOn) {
+void PanelLogin::OnHomeFinished(const Answer& a) {
     if (a.kind == AnswerKind::Pending) return;
     bool shown = false;
     if (a.ok()) {
         app_.Guard([&] {
-            app_.ShowHomeTips(a.data(), userMovedOn);
+            app_.ShowHomeTips(a.data());
             if (app_.PanelQuaTang->IsActive) {
                 app_.PanelQuaTang->IsActive = false;
                 app_.PanelQuaTang->Show();
             }
-            app_.PanelLoading->hide();
             shown = true;
         });
     } else if (a.kind == AnswerKind::SuccessNot200) {
         // 204, 304: an answer without the list is no list either.
-        app_.PanelLoading->hide();
         app_.Notice(QT_TRID_NOOP("Unreadable"));
-    } else if (!userMovedOn && app_.ShowKeptList(KeptList::Home, a)) {
+    } else if (app_.ShowKeptList(KeptList::Home, a)) {
         // No server: the list the device kept, marked offline.
         shown = true;
     } else {
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
     }
-    // Whatever went wrong, the user is left on the home screen (unless they went on to another one
-    // meanwhile): its last rows, or its empty state with a way to try again. A refused token has
-    // already led to the log-in screen.
-    if (!shown && a.kind != AnswerKind::Unauthorized) {
-        app_.ShowHomeAfterFailure(userMovedOn);
-        app_.PanelLoading->hide();
-    }
+    // Whatever went wrong, the user is left on the home screen they chose: its last rows, or its
+    // empty state with a way to try again. A refused token has already led to the log-in screen.
+    if (!shown && a.kind != AnswerKind::Unauthorized) app_.ShowHomeAfterFailure();
     app_.DailyVersionCheck();
 }
 

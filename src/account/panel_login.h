@@ -40,8 +40,7 @@ public:
 
     // `onAccepted` runs when the server accepts the log-in (a registration remembers its credentials).
     void OnLoginFinished(const Answer& answer, const std::function<void()>& onAccepted = {});
-    // `userMovedOn`: the user opened another screen with the bar after the list was asked for.
-    void OnHomeFinished(const Answer& answer, bool userMovedOn);
+    void OnHomeFinished(const Answer& answer);
 
 private:
     void UpdateDeviceId();
@@ -51,8 +50,6 @@ private:
     void RememberCredentials(const QString& user, const QString& password);
 
     bool keystoreNoticeShown_ = false;
-    // The home list asked for last: only its answer shows home (see GetTipHome).
-    uint64_t homeRequest_ = 0;
 };
 
 }  // namespace md

@@ -113,8 +113,7 @@ void PanelOption::OnEnableClick(bool loggedIn) {
 
 // Every opening asks for the current support address.
 void PanelOption::OnShown() {
-    app_.PanelLoading->show();
-    app_.FetchEmail(false);
+    app_.FetchEmail(false, panel_);
     app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
 }
 
@@ -131,9 +130,8 @@ void PanelOption::ClickProfile() {
         return;
     }
     CloseMenu();
-    app_.PanelLoading->show();
     // The answer carries the account record: never logged.
-    app_.api().send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(),
+    app_.api().send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), {Purpose::Panel, true},
                     [this](const Answer& a) { OnRequesProfileFinished(a); });
     app_.LogEvent(QStringLiteral("OPEN_PROFILE"));
 }
@@ -146,7 +144,6 @@ void PanelOption::OnRequesProfileFinished(const Answer& a) {
     app_.Guard([&] {
         const md::UserInfo user = decodeRecord<md::UserInfo>(a.data());
         app_.PanelProfile->Init(user);
-        app_.PanelLoading->hide();
         app_.PanelProfile->Show();
     });
 }
@@ -184,8 +181,7 @@ void PanelOption::OnClickLogOut() {
         return;
     }
     CloseMenu();
-    app_.PanelLoading->show();
-    app_.api().send(Endpoint::get(QStringLiteral("api/user/getlogout")),
+    app_.api().send(Endpoint::get(QStringLiteral("api/user/getlogout")), {Purpose::Logout, true},
                     [this](const Answer& a) { OnRequesLogoutFinished(a); });
 }
 
@@ -194,6 +190,8 @@ void PanelOption::OnRequesLogoutFinished(const Answer& a) {
         app_.ApplyFailure(a);
         return;
     }
+    // Whatever else was out was for the account that leaves.
+    app_.requests().abandonAll();
     app_.ForgetKeptData();
     auto& social = app_.platform().social;
     if (social.isLoggedIn()) social.logOut();
@@ -203,7 +201,6 @@ void PanelOption::OnRequesLogoutFinished(const Answer& a) {
     app_.PanelLogin->isDangNhapTk = false;
     CloseMenu();
     app_.ClickLoginTogg();
-    app_.PanelLoading->hide();
 }
 
 // Links are built by the shared contact rules: only what can be dialled or named goes into them.

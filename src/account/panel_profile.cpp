@@ -225,8 +225,7 @@ void PanelProfile::UpdateThongTin() {
     }
     Endpoint e{HttpMethod::Put, QStringLiteral("api/user/") + QString::number(app_.UserInfo->Id), updateFields()};
     e.noLog();
-    app_.PanelLoading->show();
-    app_.api().send(e, [this](const Answer& a) { OnUpdateFinished(a); });
+    app_.api().send(e, {Purpose::ProfileUpdate, true}, [this](const Answer& a) { OnUpdateFinished(a); });
     app_.LogEvent(QStringLiteral("Update_User_Info"));
 }
 
@@ -239,7 +238,6 @@ void PanelProfile::OnUpdateFinished(const Answer& a) {
     app_.Guard([&] {
         const md::UserInfo user = decodeRecord<md::UserInfo>(a.data());
         Init(user);
-        app_.PanelLoading->hide();
         Show();
     });
 }

@@ -36,6 +36,7 @@ const AppAction kOperations[] = {
     MD_APP(OpenHistory),   MD_APP(OpenFeedback),  MD_APP(OpenFAQ),     MD_APP(OpenLive),
     MD_APP(OpenChat),      MD_APP(ShowChatTab),   MD_APP(RefreshToken),
     MD_APP(DailyVersionCheck), MD_APP(OnBackKey), MD_APP(OnReturnKey), MD_APP(OnEscapeKey), MD_APP(RefreshHome),
+    MD_APP(CancelWait),
 };
 
 }  // namespace
@@ -60,7 +61,6 @@ void AppController::SetReminders(std::unique_ptr<KickoffReminders> reminders) {
 
 void AppController::Awake() {
     HideAllPanel();
-    PanelLoading->show();
     PanelSetting->CapNhatTiengAnh(true);
 }
 
@@ -71,29 +71,30 @@ void AppController::StartupDecision() {
     offline().setAccount(stayed ? prefs.getString(QStringLiteral("KeptAccount")).toLongLong() : 0);
     offline().prune();
     if (Reminders) Reminders->Reschedule();
-    bool kept = false;
     if (stayed) {
         const int facebook = prefs.getInt(QStringLiteral("LoginFacebook"));
         ClickLoginTogg();
         // The log-in screen has set itself up (and started a social log-in); the kept list shows
         // over it while the log-in runs.
-        kept = showKeptHomeAtStart();
+        const bool kept = showKeptHomeAtStart();
         if (facebook == 1) return;
         if (!prefs.getString(QStringLiteral("Username")).isEmpty()) {
             // The password comes from the keystore, which answers after the first frame: the log-in
             // (or, without a password, the home list) waits for it, the kept list on screen meanwhile.
-            platform().secure.whenLoaded([this, kept] {
+            // Without the kept list the user waits for the keystore as for the log-in after it.
+            Request keystore = requests().begin(QStringLiteral("keystore"), {Purpose::None, !kept});
+            platform().secure.whenLoaded([this, keystore]() mutable {
+                if (keystore.dropped()) return;  // the overlay's Cancel: the log-in form stays
                 if (!platform().secure.read(QStringLiteral("Password")).isEmpty()) PanelLogin->ClickDangNhap();
                 else PanelLogin->GetTipHome();
-                if (kept && HomeShowsKeptList()) PanelLoading->hide();
+                keystore.finish();
             });
             return;
         }
     } else {
-        kept = showKeptHomeAtStart();
+        showKeptHomeAtStart();
     }
     PanelLogin->GetTipHome();
-    if (kept && HomeShowsKeptList()) PanelLoading->hide();
 }
 
 bool AppController::showKeptHomeAtStart() {
@@ -107,7 +108,6 @@ bool AppController::showKeptHomeAtStart() {
     }
     offline().setShownFromDevice(KeptList::Home, true);
     PanelHome->Status.Updating();
-    PanelLoading->hide();
     return true;
 }
 
@@ -117,7 +117,6 @@ void AppController::HideAllPanel() {
 }
 
 void AppController::showWithBar(Screen* screen) {
-    if (screen != PanelHome) ++BarScreensOpened;
     HideAllPanel();
     PanelMain->Show();
     screen->Show();
@@ -144,33 +143,78 @@ void AppController::ClickRegisterTogg() {
 }
 
 void AppController::HomePanelClick() {
-    HideAllPanel();
-    PanelLoading->show();
+    // The screen on view and the bar stay usable under the overlay until the list comes.
+    ChooseBarScreen(0);
+    closePanelsOverBase();
     PanelLogin->GetTipHome();
 }
 
+void AppController::ChooseBarScreen(int tab) {
+    requests().abandonBarScreen();
+    markTab(tab);
+}
+
+void AppController::markTab(int tab) {
+    PanelMain->ConfgBotom(tab);
+    Widget* toggles[] = {PanelMain->BtnHome, PanelMain->BtnToday, PanelMain->BtnTips};
+    if (tab >= 0 && tab < 3) toggles[tab]->setOn(true);
+}
+
+int AppController::tabOf(const Screen* screen) const {
+    const Screen* tabs[] = {PanelHome, PanelToday, PanelSuperTip, PanelChat, nullptr, PanelLive};
+    for (int i = 0; i < 6; ++i)
+        if (screen && tabs[i] == screen) return i;
+    return -1;
+}
+
+void AppController::CancelWait() {
+    requests().cancelForeground();
+    const Screen* onView = screenOnView();
+    if (onView == PanelLogin) return;
+    if (onView) {
+        markTab(tabOf(onView));
+        return;
+    }
+    // Nothing was on view yet (the first list of the run): home, with its way to try again.
+    ShowHomeAfterFailure();
+}
+
+std::vector<Screen*> AppController::panelsOverBase() const {
+    return {PanelOption, PanelSetting, PanelProfile, PanelTip, PanelFeedback, PanelFAQ, PanelHoTro, PanelQuaTang, PanelLichSu};
+}
+
+void AppController::closePanelsOverBase() {
+    for (Screen* s : panelsOverBase()) s->Hide();
+    PanelThongBaoLogin->hide();
+}
+
 void AppController::OnBackKey() {
+    // During a wait the back key is the way back, as the overlay's Cancel.
+    if (requests().anyForeground()) {
+        CancelWait();
+        return;
+    }
     if (!PanelHome->shown()) {
+        ChooseBarScreen(0);
         PanelLogin->GetTipHome();
         return;
     }
     LoginNotice()->Ask(T(QT_TRID_NOOP("Quit")), [this] { CloseApp(); }, T(QT_TRID_NOOP("Exit")));
 }
 
-void AppController::ShowHomeTips(const Json& tips, bool userMovedOn) {
-    // Over the kept list the refresh ran without the overlay, and the overlay of any refresh may
-    // have gone with another request's answer, so the user may have gone on to another screen or
-    // opened a panel over home meanwhile: the list is brought up to date where it stands, without a
-    // screen change that would call them back or close the panel.
-    const QString onView = VisibleScreen();
+void AppController::ShowHomeTips(const Json& tips) {
+    // An answer that comes is for the screen the user chose last (any other was abandoned). With home
+    // on view already (the kept list's refresh, the home tab over a panel the user then opened), the
+    // list is brought up to date where it stands, without a screen change that would close a panel.
     auto list = tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips));
     // Kept before the rows are built: a long list's text is written out while its rows do not yet
     // hold memory of their own (60,000 tips: the rows about 30 MB, the text as much again).
     offline().keep(KeptList::Home, tips);
-    if ((userMovedOn || offline().shownFromDevice(KeptList::Home)) && !onView.isEmpty() &&
-        onView != PanelLogin->panel()->name()) {
+    if (screenOnView() == PanelHome) {
         PanelHome->Init(std::move(list));
         PanelMain->BtnLogin->setVisible(!IsLogin);
+        PanelMain->ShowBalance();
+        markTab(0);
     } else {
         PanelHome->Init(std::move(list));
         showHomeWithBar();
@@ -184,16 +228,15 @@ void AppController::showHomeList(const Json& tips) {
     showHomeWithBar();
 }
 
-void AppController::ShowHomeAfterFailure(bool userMovedOn) {
-    if (!userMovedOn) showHomeWithBar();
+void AppController::ShowHomeAfterFailure() {
+    if (screenOnView() != PanelHome) showHomeWithBar();
     PanelHome->ShowRefreshFailed();
     KeptListNotRefreshed(KeptList::Home);
 }
 
 void AppController::showHomeWithBar() {
     Login();
-    PanelMain->BtnHome->setOn(true);
-    PanelMain->ConfgBotom(0);
+    markTab(0);
     PanelMain->BtnLogin->setVisible(!IsLogin);
 }
 
@@ -217,9 +260,7 @@ bool AppController::DeadEnd() const {
     if (const Screen* base = screenOnView(); base && !base->blank()) return false;
     if (PanelPopup->panel()->activeInHierarchy() || PanelThongBaoLogin->activeInHierarchy()) return false;
     // Panels shown over the base carry a close or back button of their own.
-    const Screen* detail[] = {PanelOption, PanelSetting, PanelProfile, PanelTip, PanelFeedback,
-                              PanelFAQ,    PanelHoTro,   PanelQuaTang, PanelLichSu};
-    for (const Screen* s : detail)
+    for (const Screen* s : panelsOverBase())
         if (s->shown()) return false;
     Widget* policy = root()->find(QStringLiteral("PrivacyPolicy"));
     return !(policy && policy->activeInHierarchy());
@@ -257,9 +298,15 @@ void AppController::OpenFeedback() { PanelFeedback->Show(); }
 
 void AppController::OpenFAQ() { PanelFAQ->Open(); }
 
-void AppController::OpenLive() { PanelLive->ClickLive(); }
+void AppController::OpenLive() {
+    if (IsLogin) ChooseBarScreen(5);
+    PanelLive->ClickLive();
+}
 
-void AppController::OpenChat() { PanelChat->ClickChattIO(); }
+void AppController::OpenChat() {
+    if (IsLogin) ChooseBarScreen(3);
+    PanelChat->ClickChattIO();
+}
 
 void AppController::ShowChatTab() { PanelMain->OnClickChat(); }
 
@@ -307,7 +354,6 @@ bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
         return false;
     }
     offline().setShownFromDevice(kind, true);
-    PanelLoading->hide();
     // The server answered with a failure of its own: that is told too; a lost connection is told by
     // the offline line alone.
     if (a.kind == AnswerKind::HttpFailure) Notice(QT_TRID_NOOP("ServerFull"));
@@ -339,7 +385,6 @@ bool AppController::OpenKeptTip(int64_t id) {
     PanelTip->MarkSaved();
     PanelThongBaoLogin->hide();
     PanelTip->Show();
-    PanelLoading->hide();
     return true;
 }
 

@@ -25,8 +25,10 @@ public:
     void HomePanelClick() override;
     void OnBackKey() override;
 
-    void ShowHomeTips(const Json& tips, bool userMovedOn) override;
-    void ShowHomeAfterFailure(bool userMovedOn) override;
+    void ShowHomeTips(const Json& tips) override;
+    void ShowHomeAfterFailure() override;
+    void ChooseBarScreen(int tab) override;
+    void CancelWait() override;
     void RefreshHome() override;
     QString VisibleScreen() const override;
     bool DeadEnd() const override;
@@ -60,6 +62,15 @@ private:
     const Screen* screenOnView() const;
     void showWithBar(Screen* screen);
     void showHomeWithBar();
+    // The bar marks tab `tab` (its toggle too, for home, today and super tips).
+    void markTab(int tab);
+    // The bar's tab of a base screen; -1 for none.
+    int tabOf(const Screen* screen) const;
+    // Hides what lies over the base screen (the panels with a back or close button of their own and
+    // the log-in notice); the base screen and the bar stay.
+    void closePanelsOverBase();
+    // The panels shown over a base screen, each with a close or back button of its own.
+    std::vector<Screen*> panelsOverBase() const;
     void showHomeList(const Json& tips);
     // At start-up: the home list the device kept, at once, under "Updating…".
     bool showKeptHomeAtStart();

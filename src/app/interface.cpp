@@ -87,6 +87,10 @@ void addNotices(AppController& app) {
     app.Toast = add(K::Panel, "Toast", root);
     add(K::Label, "lblToast", app.Toast);
     app.PanelLoading = add(K::Panel, "PanelLoading", root);
+    // The way back out of a long wait; shown once the wait has lasted kCancelAfterMs.
+    Widget* cancel = add(K::Button, "BtnCancel", app.PanelLoading);
+    cancel->setAction([&app] { app.CancelWait(); });
+    cancel->hide();
 }
 
 // The layers the keys reach, bottom first as qml/Main.qml stacks them: Esc does what the layer's

@@ -30,8 +30,11 @@ QString loggedBody(const std::string& body) {
 }
 }  // namespace
 
+Api::Api(IHttpClient& http, ILog& log, Requests& requests, std::function<RequestContext()> context)
+    : http_(http), log_(log), requests_(requests), context_(std::move(context)) {}
+
 Api::Api(IHttpClient& http, ILog& log, std::function<RequestContext()> context)
-    : http_(http), log_(log), context_(std::move(context)) {}
+    : http_(http), log_(log), own_(std::make_unique<Requests>(log)), requests_(*own_), context_(std::move(context)) {}
 
 HttpRequest Api::build(const Endpoint& endpoint) const {
     const RequestContext ctx = context_();
@@ -49,11 +52,29 @@ HttpRequest Api::build(const Endpoint& endpoint) const {
     return r;
 }
 
-void Api::send(const Endpoint& endpoint, std::function<void(const Answer&)> onAnswer) {
-    http_.send(build(endpoint), [this, endpoint, onAnswer = std::move(onAnswer)](const HttpResult& result) {
-        const Answer a = classify(endpoint, result);
-        if (a.kind != AnswerKind::Pending) onAnswer(a);
+namespace {
+QString describe(const Endpoint& e) {
+    const char* method = e.method == HttpMethod::Post ? "POST " : e.method == HttpMethod::Put ? "PUT " : "GET ";
+    return QLatin1String(method) + (e.absoluteUrl.isEmpty() ? e.path : QUrl(e.absoluteUrl).path().mid(1));
+}
+
+// Ends the entry once its answer has been handled, also when the handler throws: a chained request
+// the handler sent is already out by then, so the overlay does not blink between the two.
+struct Finish {
+    Request& request;
+    ~Finish() { request.finish(); }
+};
+}  // namespace
+
+Request Api::send(const Endpoint& endpoint, RequestOptions options, std::function<void(const Answer&)> onAnswer) {
+    Request request = requests_.begin(describe(endpoint), std::move(options));
+    http_.send(build(endpoint), [this, endpoint, request, onAnswer = std::move(onAnswer)](const HttpResult& result) mutable {
+        if (result.state == RequestState::Queued || result.state == RequestState::Processing) return;
+        if (!requests_.arrive(request)) return;
+        const Finish finish{request};
+        onAnswer(classify(endpoint, result));
     });
+    return request;
 }
 
 Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {

@@ -1,11 +1,13 @@
 #pragma once
 // REST requests: building them with the standard headers, and turning a final request state into
 // a typed answer that the controllers switch on.
+#include "core/requests.h"
 #include "platform/http.h"
 #include "platform/json.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,16 +83,22 @@ struct RequestContext {
 
 class Api {
 public:
+    Api(IHttpClient& http, ILog& log, Requests& requests, std::function<RequestContext()> context);
+    // With a registry of its own (a tool or test that sends without an app controller).
     Api(IHttpClient& http, ILog& log, std::function<RequestContext()> context);
 
     HttpRequest build(const Endpoint& endpoint) const;
-    void send(const Endpoint& endpoint, std::function<void(const Answer&)> onAnswer);
+    // Sends a request for `options.purpose`; `onAnswer` runs once with its final answer, unless the
+    // request was superseded, abandoned or cancelled by then (the answer is then dropped).
+    Request send(const Endpoint& endpoint, RequestOptions options, std::function<void(const Answer&)> onAnswer);
     // Classifies a final request state; writes the HTTP-logger line of a 200 answer when allowed.
     Answer classify(const Endpoint& endpoint, const HttpResult& result) const;
 
 private:
     IHttpClient& http_;
     ILog& log_;
+    std::unique_ptr<Requests> own_;
+    Requests& requests_;
     std::function<RequestContext()> context_;
 };
 

@@ -40,9 +40,11 @@ PanelManager::PanelManager(Platform& platform, Widget* root, QString baseUrl, QS
       urlChat(std::move(chatUrl)),
       platform_(platform),
       root_(root),
-      api_(platform.http, platform.log, [this] {
+      requests_(platform.log),
+      api_(platform.http, platform.log, requests_, [this] {
           return RequestContext{url, UserInfo ? QString::fromStdString(UserInfo->Token) : QString(), IsVietNamese};
       }) {
+    requests_.onChanged([this] { FollowRequests(); });
     offline_ = std::make_unique<OfflineStore>(platform.files, platform.clock, platform.log, [this] { return IsVietNamese; });
     offline_->onNoRoom([this] { TellNoRoom(); });
     platform.prefs.onNoRoom([this] { TellNoRoom(); });
@@ -53,7 +55,26 @@ PanelManager::~PanelManager() {
     if (g_instance == this) g_instance = nullptr;
     platform_.timers.stop(toastTimer_);
     platform_.prefs.onNoRoom({});
+    platform_.timers.stop(cancelTimer_);
+    requests_.onChanged(nullptr);
     releaseScreens();
+}
+
+void PanelManager::FollowRequests() {
+    if (!PanelLoading) return;
+    const bool waiting = requests_.anyForeground();
+    if (waiting == PanelLoading->visible()) return;
+    PanelLoading->setVisible(waiting);
+    // The way back comes once the wait is long enough to be a doubt, and goes with the wait.
+    platform_.timers.stop(cancelTimer_);
+    Widget* cancel = PanelLoading->find(QStringLiteral("BtnCancel"));
+    if (!cancel) return;
+    cancel->hide();
+    if (waiting)
+        cancelTimer_ = platform_.timers.start(kCancelAfterMs, [this, cancel] {
+            cancelTimer_ = 0;
+            cancel->show();
+        });
 }
 
 void PanelManager::releaseScreens() {
@@ -101,7 +122,6 @@ void PanelManager::OpenUrlApp(const QString& link) {
 void PanelManager::CloseApp() { platform_.device.quit(); }
 
 void PanelManager::MessageError(const std::optional<std::string>& code) {
-    PanelLoading->hide();
     PanelPopup->SetupPopup(T(statusKey(code)));
 }
 
@@ -148,6 +168,8 @@ void PanelManager::ForgetKeptData() {
 }
 
 void PanelManager::ForcedLogout(Logout form) {
+    // Whatever else was out was for the account that is gone.
+    requests_.abandonAll();
     ForgetKeptData();
     auto& social = platform_.social;
     if (social.isLoggedIn()) social.logOut();
@@ -155,7 +177,6 @@ void PanelManager::ForcedLogout(Logout form) {
     IsLogin = false;
     if (form == Logout::StoreZero) platform_.prefs.setInt(QStringLiteral("IsLogin"), 0);
     ClickLoginTogg();
-    PanelLoading->hide();
 }
 
 void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
@@ -167,33 +188,27 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
         return;
     case AnswerKind::Unauthorized:
         ForcedLogout(policy.logout);
-        PanelLoading->hide();
         // The user finds the log-in screen in place of what they were doing: say why.
         Notice(QT_TRID_NOOP("SessionExpired"));
         return;
-    case AnswerKind::SuccessNot200: PanelLoading->hide(); return;
-    case AnswerKind::HttpFailure:
-        PanelLoading->hide();
-        Notice(QT_TRID_NOOP("ServerFull"));
-        return;
+    case AnswerKind::SuccessNot200: return;
+    case AnswerKind::HttpFailure: Notice(QT_TRID_NOOP("ServerFull")); return;
     case AnswerKind::Failed:
     case AnswerKind::Aborted:
     case AnswerKind::ConnectionTimedOut:
     case AnswerKind::TimedOut:
-        PanelLoading->hide();
         Notice(QT_TRID_NOOP("Disconnect"));
         if (policy.failureLogLine) platform_.log.debug(failureLogLine(a));
         return;
     case AnswerKind::Unreadable:
         platform_.log.debug(a.error);
-        PanelLoading->hide();
         Notice(QT_TRID_NOOP("Unreadable"));
         return;
     }
 }
 
 void PanelManager::CapNhapTien(bool announce) {
-    api_.send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), [this, announce](const Answer& a) {
+    api_.send(Endpoint::get(QStringLiteral("api/user/profile")).noLog(), {Purpose::Balance}, [this, announce](const Answer& a) {
         // A refusal or a 2xx other than 200 changes nothing; an unreadable body is only logged.
         if (a.kind == AnswerKind::StatusCode || a.kind == AnswerKind::SuccessNot200) return;
         if (a.kind == AnswerKind::Unreadable) {
@@ -239,10 +254,9 @@ void PanelManager::ShowToast(const QString& text) {
 }
 
 void PanelManager::RefreshToken() {
-    api_.send(Endpoint::get(QStringLiteral("api/user/refreshtoken")).noLog(), [this](const Answer& a) {
+    api_.send(Endpoint::get(QStringLiteral("api/user/refreshtoken")).noLog(), {Purpose::Token, true}, [this](const Answer& a) {
         if (a.kind == AnswerKind::StatusCode) {
             ForcedLogout(Logout::KeepStoredFlag);
-            PanelLoading->hide();
             return;
         }
         if (!a.ok()) {
@@ -255,10 +269,8 @@ void PanelManager::RefreshToken() {
                 UserInfo = decodeRecord<md::UserInfo>(data);
                 ShowBalance();
             }
-            PanelLoading->hide();
         });
     });
-    PanelLoading->show();
 }
 
 void PanelManager::GetEmail(const Answer& a) {
@@ -274,15 +286,14 @@ void PanelManager::GetEmail(const Answer& a) {
         platform_.log.debug(email);
         if (!email.isEmpty()) Urlemail = email;
         ShowSupportEmail(email);
-        PanelLoading->hide();
     });
 }
 
-void PanelManager::FetchEmail(bool withToken) {
+void PanelManager::FetchEmail(bool withToken, Widget* owner) {
     Endpoint e = Endpoint::get(QStringLiteral("api/app/getmmailcontact"));
     e.alsoSuccess("10");
     if (!withToken) e.noAuth();
-    api_.send(e, [this](const Answer& a) { GetEmail(a); });
+    api_.send(e, {Purpose::Panel, true, owner}, [this](const Answer& a) { GetEmail(a); });
 }
 
 const Layer* PanelManager::topLayer() const {
@@ -300,7 +311,7 @@ void PanelManager::OnEscapeKey() {
 }
 
 void PanelManager::OnReturnKey() {
-    if (PanelLoading->activeInHierarchy()) return;
+    if (requests_.anyForeground()) return;
     if (const Layer* top = topLayer()) {
         if (top->submit) top->submit();
         return;
@@ -313,7 +324,7 @@ void PanelManager::DailyVersionCheck() {
     const int stored = platform_.prefs.getInt(QStringLiteral("update"));
     const int today = platform_.clock.now().toTimeZone(platform_.clock.zone()).date().day();
     if (stored != 0 && stored == today) return;
-    api_.send(Endpoint::get(QStringLiteral("api/app/getversion/?opera_system=") + QString::number(1)),
+    api_.send(Endpoint::get(QStringLiteral("api/app/getversion/?opera_system=") + QString::number(1)), {Purpose::Version},
               [this](const Answer& a) { OnVersionFinished(a); });
 }
 

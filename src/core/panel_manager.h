@@ -6,6 +6,7 @@
 #include "core/offline_store.h"
 #include "core/operations.h"
 #include "core/platform.h"
+#include "core/requests.h"
 #include "core/screen.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -74,7 +75,10 @@ public:
     md::PanelHome* PanelHome = nullptr;
     md::PanelProfile* PanelProfile = nullptr;
     md::PanelPopup* PanelPopup = nullptr;
+    // The loading overlay: shown exactly while a foreground request is out (requests()); its
+    // BtnCancel appears after kCancelAfterMs and runs CancelWait. Never shown or hidden by hand.
     Widget* PanelLoading = nullptr;
+    static constexpr int kCancelAfterMs = 3000;
     md::PanelTip* PanelTip = nullptr;
     std::optional<md::UserInfo> UserInfo;
     Widget* PanelThongBaoLogin = nullptr;
@@ -90,9 +94,6 @@ public:
     QString DeviceId;
     bool IsLogin = false;
     bool IsVietNamese = false;
-    // Counts the screens other than home the user opened with the bar: a home answer asked for
-    // before the latest of them leaves the user where they went (see ShowHomeTips).
-    uint64_t BarScreensOpened = 0;
     QString url;
     QString urlChat;
     QString Urlemail;
@@ -143,11 +144,18 @@ public:
 
     // Between the parts: one part's screen asking for another part's.
     // The home list from the tips answer's `data`, shown with the bar on its home tab; brought up
-    // to date where it stands when the user has gone on to another screen since it was asked for.
-    virtual void ShowHomeTips(const Json& tips, bool userMovedOn) = 0;
+    // to date where it stands when home is on view already (a panel over it stays open).
+    virtual void ShowHomeTips(const Json& tips) = 0;
     // A home refresh failed: the home screen with the bar all the same, its last rows or, without
-    // any, its empty state with a way to try again (only marked so when the user has moved on).
-    virtual void ShowHomeAfterFailure(bool userMovedOn) = 0;
+    // any, its empty state with a way to try again.
+    virtual void ShowHomeAfterFailure() = 0;
+    // The user chose a bar screen (a tab id as PanelMain::ConfgBotom takes it): what was out for the
+    // screen left and the panels over it is abandoned, and the bar marks the choice at once.
+    virtual void ChooseBarScreen(int tab) = 0;
+    // The overlay's Cancel (and the back key during a wait): every request the user waits for is
+    // abandoned and the bar marks the screen on view again; with none on view (the start), home
+    // shows with the bar and its way to try again.
+    virtual void CancelWait() = 0;
     // The home refresh (the empty home screen's "Try again").
     virtual void RefreshHome() = 0;
     // The account menu and the history header show the held account record.
@@ -180,12 +188,13 @@ public:
     void RefreshToken();
     void GetEmail(const Answer& answer);
     // The support e-mail fetch; the account menu's carries no token, the support panel's does.
-    void FetchEmail(bool withToken);
+    // `owner`: the panel on view the address is for (the account menu); closing it abandons the fetch.
+    void FetchEmail(bool withToken, Widget* owner = nullptr);
     virtual void OnBackKey() = 0;
     // The desktop's Esc: closes the topmost layer shown; with none, it is the device's back key.
     void OnEscapeKey();
     // The Return key goes to the topmost layer shown; with none, to the screens that watch it. While a
-    // request is out (the overlay is up) it does nothing, so a form is never sent twice.
+    // foreground request is out (the overlay is up) it does nothing, so a form is never sent twice.
     void OnReturnKey();
     void watchReturnKey(std::function<void()> listener) { returnKeyListeners_.push_back(std::move(listener)); }
     // Layers are added bottom first, in the order the window stacks them.
@@ -209,8 +218,8 @@ public:
     void Notice(const char* id);
     // The standard reaction to every answer that is not a success (HTTP, transport, status code).
     void ApplyFailure(const Answer& answer, const AnswerPolicy& policy = {});
-    // Runs a success action; a decoding error is logged, the overlay hidden, the screen left as it
-    // was, and the user told that the answer could not be read.
+    // Runs a success action; a decoding error is logged, the screen left as it was, and the user
+    // told that the answer could not be read.
     template <class F>
     void Guard(F&& f);
     void DailyVersionCheck();
@@ -219,6 +228,8 @@ public:
     QString T(const char* id) const;
     Platform& platform() { return platform_; }
     Api& api() { return api_; }
+    // Everything out: requests and the real-time screens' waits (the overlay follows it).
+    Requests& requests() { return requests_; }
     Operations& operations() { return operations_; }
     Widget* root() const { return root_; }
 
@@ -246,9 +257,12 @@ protected:
 
 private:
     void OnVersionFinished(const Answer& answer);
+    // The overlay and its Cancel follow what is out.
+    void FollowRequests();
 
     Platform& platform_;
     Widget* root_;
+    Requests requests_;
     Api api_;
     Operations operations_;
     std::unique_ptr<md::PanelPopup> loginNotice_;
@@ -264,6 +278,7 @@ private:
     std::vector<Layer> layers_;
     TimerId toastTimer_ = 0;
     bool toldNoRoom_ = false;
+    TimerId cancelTimer_ = 0;
 };
 
 template <class F>
@@ -272,7 +287,6 @@ void PanelManager::Guard(F&& f) {
         f();
     } catch (const std::exception& e) {
         platform_.log.debug(QString::fromUtf8(e.what()));
-        PanelLoading->hide();
         Notice(QT_TRID_NOOP("Unreadable"));
     }
 }

@@ -68,10 +68,15 @@ PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
 
 void PanelLichSu::Fetch(const Endpoint& endpoint, bool xu, bool quiet) {
     IsXu = xu;
-    if (quiet) Status.Updating();
-    else app_.PanelLoading->show();
+    // Opening the history waits in the foreground; a page or tab of the open panel belongs to it
+    // (closing the panel abandons it), and a refresh runs under its own line.
+    RequestOptions options{quiet ? Purpose::HistoryList : Purpose::Panel, !quiet, shown() ? panel_ : nullptr};
+    if (quiet) {
+        Status.Updating();
+        options.onDropped = [this](Drop) { Status.Clear(); };
+    }
     // The answer is read as the tab it was asked for, even if another tab was tapped meanwhile.
-    app_.api().send(endpoint, [this, xu, quiet, endpoint](const Answer& a) {
+    app_.api().send(endpoint, std::move(options), [this, xu, quiet, endpoint](const Answer& a) {
         if (a.ok()) last_ = endpoint;
         OnRequesLichSuFinished(a, xu, quiet);
     });
@@ -180,7 +185,6 @@ void PanelLichSu::OnRequesLichSuFinished(const Answer& a, bool xu, bool quiet) {
             app_.CapNhapTien();
             Show();
         }
-        app_.PanelLoading->hide();
     });
 }
 

@@ -294,7 +294,7 @@ void PanelChat::WaitAndPrint() {
         waits_.erase(std::remove(waits_.begin(), waits_.end(), *id), waits_.end());
         Table->relayout();
         verticalScrollBar->setScroll(1);
-        app_.PanelLoading->hide();
+        socket_->EndWait();
     });
     waits_.push_back(*id);
 }
@@ -332,7 +332,6 @@ void PanelChat::OnReviceMessage(const Json& args) {
 
 void PanelChat::OnLikeMessage(const Json& args) {
     app_.LogEvent(QStringLiteral("LikeComment"));
-    app_.PanelLoading->hide();
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
         app_.platform().log.debug(QStringLiteral("Like event dropped: the argument is not a text: ") + argumentText(args));
@@ -377,7 +376,6 @@ void PanelChat::OnDeleteMessage(const Json& args) {
 void PanelChat::OnBlockUser(const Json&) {
     socket_->Close();
     app_.ForcedLogout(Logout::StoreZero);
-    app_.PanelLoading->hide();
 }
 
 void PanelChat::OnError(const QString& error) {
@@ -420,7 +418,8 @@ void PanelChat::OnLikeMessage(int32_t id, int islike) {
 // ---- warning text --------------------------------------------------------------
 
 void PanelChat::RequestWarning() {
-    app_.api().send(Endpoint::get(QStringLiteral("api/app/gettextwarning")), [this, alive = alive_](const Answer& a) {
+    app_.api().send(Endpoint::get(QStringLiteral("api/app/gettextwarning")), {Purpose::ChatWarning, false, panel_},
+                    [this, alive = alive_](const Answer& a) {
         if (*alive) OnWarningFinished(a);
     });
 }
@@ -450,7 +449,6 @@ void PanelChat::OnWarningFinished(const Answer& a) {
     case AnswerKind::Aborted:
     case AnswerKind::ConnectionTimedOut:
     case AnswerKind::TimedOut:
-        app_.PanelLoading->hide();
         app_.Notice(QT_TRID_NOOP("Disconnect"));
         app_.platform().log.debug(failureLogLine(a));
         return;

@@ -270,7 +270,7 @@ void PanelLive::WaitAndPrint() {
     Table->relayout();
     SetScrollPosition(shownCount_ > 4 ? 1.0 : 0.0);
     Show();
-    app_.PanelLoading->hide();
+    socket_->EndWait();
 }
 
 void PanelLive::markNewest() {

@@ -26,7 +26,6 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
         app_.ShowLoginPrompt();
         return;
     }
-    app_.PanelLoading->show();
     show();  // hiding every panel first closes this screen's previous connection
     if (prepare) prepare();
     ISocketFactory* factory = app_.platform().sockets;
@@ -35,6 +34,16 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
         return;
     }
     Close();  // normally done by the screen change already; a connection is never left behind
+    // Superseded or abandoned for another bar screen, the connection goes on until this screen is
+    // hidden; the overlay's Cancel ends it and leaves the screen's failure state, with Try again.
+    wait_ = app_.requests().begin(QStringLiteral("socket ") + events_.analytics,
+                                  {Purpose::BarScreen, true, nullptr, [this, alive = std::weak_ptr<bool>(alive_)](Drop why) {
+                                       const auto a = alive.lock();
+                                       if (!a || !*a || why != Drop::Cancelled) return;
+                                       Close();
+                                       failed_ = true;
+                                       if (onFailure_) onFailure_();
+                                   }});
     SocketOptions options;
     options.url = app_.urlChat;
     options.query = {{QStringLiteral("token"), app_.UserInfo ? QString::fromStdString(app_.UserInfo->Token) : QString()}};
@@ -92,6 +101,7 @@ void SocketScreen::subscribePermission(ISocketClient& client) {
 
 void SocketScreen::Close() {
     waiting_ = false;
+    wait_.abandon();
     StopLimit();
     step_ = Step::None;
     if (!manager_) return;
@@ -112,8 +122,8 @@ void SocketScreen::OnPermission(const Json& args) {
     if (!allowed.get<bool>()) {
         waiting_ = false;
         if (clearList_) clearList_();
+        wait_.finish();
         Close();
-        app_.PanelLoading->hide();
         app_.PanelThongBaoLogin->hide();
         app_.Notice(QT_TRID_NOOP("MuaVip"));
         return;
@@ -131,7 +141,7 @@ void SocketScreen::ShowFailure(const char* id) {
     waiting_ = false;
     if (failed_) return;
     failed_ = true;
-    app_.PanelLoading->hide();
+    wait_.finish();
     if (onFailure_) onFailure_();
     app_.Notice(id);
 }

@@ -8,6 +8,7 @@
 // kPermissionLimitMs and the list after its request kListLimitMs. Past a limit, on a message above
 // the size limit, and when the client gives up, the screen fails: the connection is closed, the
 // overlay goes, the notice says so and the screen shows its failure state with Try again.
+#include "core/requests.h"
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/socketio.h"
@@ -69,6 +70,12 @@ public:
     void Fail(const char* id, const QString& why);
     // The screen's list has been read: nothing is waited for any more, and the failure state goes.
     void ListArrived();
+    // The screen's list is on view: the overlay no longer waits for it. From Open to here (or to a
+    // failure, a refusal or Close) the screen's wait is foreground work of the bar screen
+    // (Purpose::BarScreen): a newer bar screen supersedes it (the overlay then no longer waits for
+    // it), and the overlay's Cancel drops it, which closes the connection and leaves the failure
+    // state without a notice.
+    void EndWait() { wait_.finish(); }
     bool waiting() const { return waiting_; }
     // The failure state is shown (ShowFailure since the last open or list).
     bool failed() const { return failed_; }
@@ -116,6 +123,7 @@ private:
     bool failed_ = false;
     Step step_ = Step::None;
     TimerId limit_ = 0;
+    Request wait_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -39,9 +39,7 @@ PanelFAQ::~PanelFAQ() {
 }
 
 void PanelFAQ::Open() {
-    // Shown before sending: an answer may arrive at once and must find the overlay up to hide it.
-    app_.PanelLoading->show();
-    app_.api().send(Endpoint::get(QStringLiteral("api/qa/getlistquestionanswer")).noAuth(),
+    app_.api().send(Endpoint::get(QStringLiteral("api/qa/getlistquestionanswer")).noAuth(), {Purpose::Panel, true},
                     [this](const Answer& a) { OnRequesFAQFinished(a); });
 }
 
@@ -55,7 +53,6 @@ void PanelFAQ::OnRequesFAQFinished(const Answer& a) {
         // Decoded whole before the old rows go, so a list that cannot be read leaves the panel as it was.
         Init(data.is_null() ? std::nullopt : std::optional(decodeList<FAQ>(data)));
         Show();
-        app_.PanelLoading->hide();
     });
 }
 

@@ -39,9 +39,9 @@ void PanelFeedback::SendFeedback() {
         app_.PanelPopup->SetupPopup(kEmptyNotice);
         return;
     }
-    app_.PanelLoading->show();
     app_.api().send(Endpoint{HttpMethod::Post, QStringLiteral("api/user/feedback/postfeedback"),
                              {{QStringLiteral("email"), email}, {QStringLiteral("contents"), contents}}},
+                    {Purpose::Feedback, true},
                     [this](const Answer& a) { OnSendFeedbackFinished(a); });
     app_.LogEvent(QStringLiteral("SendFeedback"));
 }
@@ -57,7 +57,6 @@ void PanelFeedback::OnSendFeedbackFinished(const Answer& a) {
         std::string text;
         assignValue("data", text, data);
         app_.PanelPopup->SetupPopup(QString::fromStdString(text));
-        app_.PanelLoading->hide();
     });
 }
 

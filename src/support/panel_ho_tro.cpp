@@ -74,8 +74,7 @@ void PanelHoTro::OpenPanelHoTro() {
         app_.ShowLoginPrompt();
         return;
     }
-    app_.PanelLoading->show();
-    app_.api().send(Endpoint::get(QStringLiteral("api/contact/getcontact")).alsoSuccess("10"),
+    app_.api().send(Endpoint::get(QStringLiteral("api/contact/getcontact")).alsoSuccess("10"), {Purpose::Panel, true},
                     [this](const Answer& a) { OnRequesHoTroFinished(a); });
     app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
 }
@@ -85,7 +84,6 @@ void PanelHoTro::OpenPanelEmail() {
         app_.ShowLoginPrompt();
         return;
     }
-    app_.PanelLoading->show();
     app_.FetchEmail(true);
     app_.LogEvent(QStringLiteral("OPEN_HOTRO"));
 }
@@ -101,7 +99,6 @@ void PanelHoTro::OnRequesHoTroFinished(const Answer& a) {
         const ContactChannels c = decodeContacts(data);
         Init(c.phone.on, c.phone.value, c.zalo.on, c.zalo.value, c.messenger.on, c.messenger.value);
         Show();
-        app_.PanelLoading->hide();
     });
 }
 

@@ -39,7 +39,10 @@ void PanelHome::Refresh() {
     if (Status.updating()) return;
     Status.Updating();
     app_.LogEvent(QStringLiteral("GetTipHome"));
-    app_.api().send(Endpoint::get(QStringLiteral("api/match/tiplimit")), [this](const Answer& a) {
+    // The refresh belongs to the list on view: leaving home abandons it, and its line then says how
+    // old the list is.
+    RequestOptions options{Purpose::HomeList, false, panel_, [this](Drop) { app_.KeptListNotRefreshed(KeptList::Home); }};
+    app_.api().send(Endpoint::get(QStringLiteral("api/match/tiplimit")), std::move(options), [this](const Answer& a) {
         if (a.ok()) {
             app_.Guard([&] {
                 const Json& data = a.data();

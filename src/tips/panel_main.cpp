@@ -70,21 +70,27 @@ void PanelMain::OnTodayClick() { FetchToday(1); }
 
 void PanelMain::OnTodayClick2() { FetchToday(2); }
 
+namespace {
+// A fetch for the tab the user chose waits in the foreground; a refresh runs under the list on view,
+// which it belongs to (leaving the screen abandons it, and its line then goes).
+RequestOptions fetchOptions(bool quiet, Purpose refresh, Screen& screen, ListStatus& status) {
+    if (!quiet) return {Purpose::BarScreen, true};
+    status.Updating();
+    return {refresh, false, screen.panel(), [&status](Drop) { status.Clear(); }};
+}
+}  // namespace
+
 void PanelMain::FetchToday(int ordering, bool quiet) {
+    PanelToday& screen = *app_.PanelToday;
     // The screen holds the new ordering even if the fetch fails.
-    app_.PanelToday->Id = ordering;
-    BtnToday->setOn(true);
-    if (quiet) app_.PanelToday->Status.Updating();
-    else app_.PanelLoading->show();
-    // An answer that comes after the user opened another screen with the bar updates the list
-    // without calling them back, as a refresh does.
-    const uint64_t opened = app_.BarScreensOpened;
+    screen.Id = ordering;
+    // The tab is marked at once, and what was out for the screen left is abandoned: the user's last
+    // choice is the one that shows.
+    if (!quiet) app_.ChooseBarScreen(1);
     app_.api().send(Endpoint::get(QStringLiteral("api/match/gettiptoday?ordering=") + QString::number(ordering)),
-                    [this, ordering, quiet, opened](const Answer& a) {
-                        OnTodayRequestFinished(a, ordering, quiet || app_.BarScreensOpened != opened);
-                    });
+                    fetchOptions(quiet, Purpose::TodayList, screen, screen.Status),
+                    [this, ordering, quiet](const Answer& a) { OnTodayRequestFinished(a, ordering, quiet); });
     app_.LogEvent(ordering == 1 ? QStringLiteral("TodayClick_League") : QStringLiteral("TodayClick_Time"));
-    ConfgBotom(1);
 }
 
 void PanelMain::RefreshToday() {
@@ -107,15 +113,13 @@ void PanelMain::RefreshSuperTips() {
 }
 
 void PanelMain::FetchSuperTips(bool quiet) {
-    BtnTips->setOn(true);
-    ConfgBotom(2);
-    if (quiet) app_.PanelSuperTip->Status.Updating();
-    else app_.PanelLoading->show();
+    PanelSuperTip& screen = *app_.PanelSuperTip;
+    if (!quiet) app_.ChooseBarScreen(2);  // as for today's tips
     const int store = 1;
-    const uint64_t opened = app_.BarScreensOpened;  // as for today's tips
     app_.api().send(
         Endpoint::get(QStringLiteral("api/match/gettiphot?store=") + QString::number(store) + QStringLiteral("&is_global=1")),
-        [this, quiet, opened](const Answer& a) { OnSuperTipRequestFinished(a, quiet || app_.BarScreensOpened != opened); });
+        fetchOptions(quiet, Purpose::SuperTipList, screen, screen.Status),
+        [this, quiet](const Answer& a) { OnSuperTipRequestFinished(a, quiet); });
     app_.LogEvent(QStringLiteral("SuperTipClick"));
 }
 
@@ -138,9 +142,14 @@ void PanelMain::OnTodayRequestFinished(const Answer& a, int ordering, bool quiet
     PanelToday& screen = *app_.PanelToday;
     if (!a.ok()) {
         // A refresh over the list on screen keeps it; without a network the kept copy shows.
-        if ((!quiet || screen.shown()) && app_.ShowKeptList(kind, a)) return;
+        if (app_.ShowKeptList(kind, a)) return;
         screen.Status.Clear();
         app_.ApplyFailure(a, kFetchPolicy);
+        // The tab the user chose shows its own state under the notice, never the screen left.
+        if (!quiet && a.kind != AnswerKind::Unauthorized) {
+            if (!screen.shown()) app_.ToDay();
+            screen.ShowRefreshFailed();
+        }
         return;
     }
     app_.Guard([&] {
@@ -154,17 +163,25 @@ void PanelMain::OnTodayRequestFinished(const Answer& a, int ordering, bool quiet
         app_.offline().setShownFromDevice(kind, false);
         screen.Status.Clear();
         if (!quiet) app_.ToDay();
-        app_.PanelLoading->hide();
     });
     if (screen.Status.updating()) screen.Status.Clear();
+    // An answer that could not be read leaves the chosen tab in its own state as well.
+    if (!quiet && !screen.shown()) {
+        app_.ToDay();
+        screen.ShowRefreshFailed();
+    }
 }
 
 void PanelMain::OnSuperTipRequestFinished(const Answer& a, bool quiet) {
     PanelSuperTip& screen = *app_.PanelSuperTip;
     if (!a.ok()) {
-        if ((!quiet || screen.shown()) && app_.ShowKeptList(KeptList::SuperTips, a)) return;
+        if (app_.ShowKeptList(KeptList::SuperTips, a)) return;
         screen.Status.Clear();
         app_.ApplyFailure(a, kFetchPolicy);
+        if (!quiet && a.kind != AnswerKind::Unauthorized) {
+            if (!screen.shown()) app_.SuperTip();
+            screen.ShowRefreshFailed();
+        }
         return;
     }
     if (screen.Status.updating()) screen.Status.Clear();
@@ -184,8 +201,11 @@ void PanelMain::OnSuperTipRequestFinished(const Answer& a, bool quiet) {
         app_.offline().keep(KeptList::SuperTips, data);
         app_.offline().setShownFromDevice(KeptList::SuperTips, false);
         if (!quiet) app_.SuperTip();
-        app_.PanelLoading->hide();
     });
+    if (!quiet && !screen.shown()) {
+        app_.SuperTip();
+        screen.ShowRefreshFailed();
+    }
 }
 
 }  // namespace md

@@ -21,6 +21,9 @@ const ScreenTable<PanelSuperTip> PanelSuperTip::table{"PanelSuperTip", {
     // The status line over the list and the refresh the pull gesture and F5 tap.
     {"lblListStatus", K::Label},
     {"BtnRefresh", K::Button, nullptr, MD_OP(PanelSuperTip, Refresh)},
+    // After a failed fetch with no list to show: why, and a way to try again.
+    W{"RefreshFailed", K::Panel, &PanelSuperTip::RefreshFailed}.startHidden(),
+    {"RefreshFailed/BtnTryAgain", K::Button, nullptr, MD_OP(PanelSuperTip, TryAgain)},
 }, {
     MD_OP(PanelSuperTip, Reset),
 }};
@@ -35,8 +38,21 @@ void PanelSuperTip::Refresh() { app_.PanelMain->RefreshSuperTips(); }
 
 void PanelSuperTip::Reset() { GridTip->records()->reset(); }
 
+void PanelSuperTip::TryAgain() { app_.PanelMain->OnSuperTipClick(); }
+
+void PanelSuperTip::ShowRefreshFailed() {
+    const bool none = rowCount() == 0;
+    RefreshFailed->setVisible(none);
+    if (!none) return;
+    // Neither the list's caption nor the no-list notice: no list came.
+    lblnoidung->hide();
+    goMain->hide();
+    lblThongBaoEmpty->hide();
+}
+
 void PanelSuperTip::InitTip(const std::optional<std::vector<DataSuperTip>>& list) {
     Reset();
+    RefreshFailed->hide();
     if (!list) {
         lblnoidung->hide();
         goMain->hide();

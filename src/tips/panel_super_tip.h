@@ -24,6 +24,10 @@ public:
     Widget* lblThongBaoEmpty = nullptr; // the empty-list notice
     Widget* lblThongBaoEmptyText = nullptr;
     ListStatus Status;
+    Widget* RefreshFailed = nullptr;  // the empty state after a failed fetch, with "Try again"
+    // After a failed fetch for this tab: the rows it last had, or its empty state with a way to try again.
+    void ShowRefreshFailed();
+    void TryAgain();
 
     void Reset();
     // Pull to refresh: the super-tip fetch under the screen's own indicator.

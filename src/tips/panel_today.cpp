@@ -8,6 +8,7 @@
 namespace md {
 
 using K = Widget::Kind;
+using W = ScreenWidget<PanelToday>;
 
 // The two ordering toggles over a scrolled table of group headers.
 const ScreenTable<PanelToday> PanelToday::table{"PanelToday", {
@@ -18,6 +19,9 @@ const ScreenTable<PanelToday> PanelToday::table{"PanelToday", {
     // The status line over the list and the refresh the pull gesture and F5 tap.
     {"lblListStatus", K::Label},
     {"BtnRefresh", K::Button, nullptr, MD_OP(PanelToday, Refresh)},
+    // After a failed fetch with no list to show: why, and a way to try again.
+    W{"RefreshFailed", K::Panel, &PanelToday::RefreshFailed}.startHidden(),
+    {"RefreshFailed/BtnTryAgain", K::Button, nullptr, MD_OP(PanelToday, TryAgain)},
 }};
 
 PanelToday::PanelToday(PanelManager& app, Widget* panel)
@@ -38,12 +42,20 @@ void PanelToday::OrderByTime() { app_.PanelMain->OnTodayClick2(); }
 
 void PanelToday::Refresh() { app_.PanelMain->RefreshToday(); }
 
+void PanelToday::TryAgain() {
+    if (Id == 2) app_.PanelMain->OnTodayClick2();
+    else app_.PanelMain->OnTodayClick();
+}
+
+void PanelToday::ShowRefreshFailed() { RefreshFailed->setVisible(tableToday->childCount() == 0); }
+
 PanelToday::~PanelToday() {
     app_.platform().timers.stop(checkTimer_);
     app_.platform().timers.stop(laterRowsTimer_);
 }
 
 void PanelToday::Init(std::optional<TodayGroups> groups) {
+    RefreshFailed->hide();
     tableToday->destroyChildren();
     bool later = false;
     if (groups) {

@@ -30,6 +30,10 @@ public:
     QColor ColorLe;
     int HeaderTweenMs = 200;
     ListStatus Status;
+    Widget* RefreshFailed = nullptr;  // the empty state after a failed fetch, with "Try again"
+
+    // After a failed fetch for this tab: the rows it last had, or its empty state with a way to try again.
+    void ShowRefreshFailed();
 
     // Builds the groups; the rows of the groups past the first kFirstRows rows come kLaterRowsMs
     // later (BuildLaterRows), once the screen has drawn its first frame with the rows at its top.
@@ -47,6 +51,8 @@ private:
     void OrderByTime();
     // Pull to refresh: today's fetch under the screen's own indicator.
     void Refresh();
+    // The empty state's "Try again": the fetch of the ordering asked for last.
+    void TryAgain();
     void LayoutWhenChecked();
     TimerId checkTimer_ = 0;
     TimerId laterRowsTimer_ = 0;

@@ -41,7 +41,6 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
         if (*payOut_) return;
         *payOut_ = true;
     }
-    app_.PanelLoading->show();
     Endpoint e = Endpoint::get(path + QString::number(tip.id));
     e.alsoSuccess("10");
     // A payment costs coins: the network layer must never send it twice.
@@ -56,7 +55,13 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     // the row it was sent for, which may be gone by now.
     if (!sent_) flow.alive_ = row_->liveness();
     flow.sent_ = true;
-    app_.api().send(e, [flow = std::move(flow), tip](const Answer& a) mutable { flow.OnRequesClickTipFinished(tip, a); });
+    RequestOptions options{paying ? Purpose::Payment : Purpose::TipDetail, true};
+    if (paying)
+        options.onDropped = [payOut = payOut_](Drop) {
+            if (payOut) *payOut = false;
+        };
+    app_.api().send(e, std::move(options),
+                    [flow = std::move(flow), tip](const Answer& a) mutable { flow.OnRequesClickTipFinished(tip, a); });
     app_.LogEvent(event);
 }
 
@@ -71,7 +76,6 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
             app_.PanelTip->Init(detail, tip.title);
             app_.PanelThongBaoLogin->hide();
             app_.PanelTip->Show();
-            app_.PanelLoading->hide();
             if (tip.isFee != 0 && !alive_.expired() && restyle_) restyle_();
             // Coins were spent only when the pay request succeeded: then the new balance is announced.
             app_.CapNhapTien(paying_);
@@ -85,7 +89,6 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
         return;
     }
-    app_.PanelLoading->hide();
     if (a.code == "12") {
         QString text = app_.T(QT_TRID_NOOP("ConfirmText"));
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));

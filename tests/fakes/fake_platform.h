@@ -303,6 +303,9 @@ struct TestApp {
     bool loginNoticeShown() const { return find(QStringLiteral("PanelThongBaoLogin"))->visible(); }
     QString loginNoticeText() const { return find(QStringLiteral("PanelThongBaoLogin/lblThongBao"))->text(); }
     bool loading() const { return find(QStringLiteral("PanelLoading"))->visible(); }
+    // A wait of the user's that no request of the test stands for: the overlay is up until the
+    // wait ends or something drops it (a log-out, the overlay's Cancel).
+    Request holdOverlay() { return app().requests().begin(QStringLiteral("a wait"), {Purpose::None, true}); }
     QString T(const char* id) const { return texts.text(id); }
     // Logs a user in as the log-in answer would, without a request.
     void logIn(int32_t id = 42, const std::string& token = "tok-42", int customerType = 0, int64_t coin = 1000) {

@@ -93,7 +93,11 @@ TEST_F(DriverFixture, CallsTheAppControllersOwnOperations) {
 
     t.http.immediate = false;
     EXPECT_EQ(send(R"({"call":"PanelManager.HomePanelClick"})")["ok"], true);
-    EXPECT_FALSE(t.find("PanelLogin")->visible());
     EXPECT_TRUE(t.app().PanelLoading->visible());
     EXPECT_EQ(t.http.count("api/match/tiplimit"), 1);
+    t.http.ok("api/match/tiplimit", "[]");
+    t.http.ok("api/app/getversion", R"({"version":""})");
+    t.http.flush();
+    EXPECT_FALSE(t.find("PanelLogin")->visible());
+    EXPECT_TRUE(t.find("PanelHome")->visible());
 }

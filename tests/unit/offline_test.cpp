@@ -177,16 +177,19 @@ struct HeldHomeAnswer {
     HttpCallback done;
 };
 
+// Choosing another bar screen abandons the kept list's refresh: its answer is dropped, and the list
+// says how old it is for the way back.
 TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
     HeldHomeAnswer held;
     TestApp& t = held.t;
     t.app().PanelMain->OnTodayClick();  // the user goes on before the home answer
     ASSERT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
+    EXPECT_TRUE(status(t, "PanelHome")->text().startsWith(QStringLiteral("Offline"))) << status(t, "PanelHome")->text().toStdString();
     held.answer();
     EXPECT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
     EXPECT_FALSE(t.find(QStringLiteral("PanelHome"))->visible());
-    EXPECT_EQ(homeTeams(t), QStringList{QStringLiteral("Home 7")}) << "the list is up to date for the way back";
-    EXPECT_FALSE(offline(t));
+    EXPECT_EQ(homeTeams(t).size(), 2) << "the device's copy stays";
+    EXPECT_TRUE(t.log.anyContains(QStringLiteral("Answer dropped (abandoned, bar screen): GET api/match/tiplimit")));
 }
 
 TEST(KeptLists, TheAnswerOverAKeptListLeavesAPanelOpenedOverHomeOpen) {

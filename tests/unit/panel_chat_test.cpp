@@ -472,13 +472,13 @@ TEST_F(PanelChatTest, TheRowsLikeButtonLikesThenUnlikesAfterTheUsersOwnLikeEvent
 TEST_F(PanelChatTest, ALikeEventRedrawsTheFirstMatchingRowOnly) {
     openWithList(3);
     newMessage(chatMessage(2, {{"content", "same id later"}}));
-    t.app().PanelLoading->show();
+    const Request wait = t.holdOverlay();
     const QColor before = chat().row(1)->lblLike->color();
     socket()->serverSends("server-sent-like-chat",
                           Json::array({chatMessage(2, {{"like_count", 5}, {"customer_like_id", 47},
                                                        {"customer_chat_like_id", 9}}).dump()}));
     EXPECT_EQ(t.social.events.count(QStringLiteral("LikeComment")), 1);
-    EXPECT_FALSE(t.loading());
+    EXPECT_TRUE(t.loading()) << "a like ends no wait of the user's";
     EXPECT_EQ(chat().row(1)->lblSoLike->text(), QStringLiteral("5"));
     EXPECT_TRUE(chat().row(1)->lblSoLike->visible());
     EXPECT_EQ(chat().row(1)->lblLike->color(), before) << "someone else's like leaves the user's colour";
@@ -520,7 +520,7 @@ TEST_F(PanelChatTest, DeletingAnUnknownIdChangesNothing) {
 TEST_F(PanelChatTest, ABlockLogsTheUserOutForGood) {
     t.prefs.setInt(QStringLiteral("IsLogin"), 1);
     openWithList(3);
-    t.app().PanelLoading->show();
+    const Request wait = t.holdOverlay();
     FakeSocketClient* c = socket();
     c->serverSends("server-sent-block-customer", Json::array({R"({"customer_id":42})"}));
     EXPECT_TRUE(c->closed);
@@ -625,14 +625,14 @@ class PanelChatMalformed : public PanelChatTest, public ::testing::WithParamInte
 
 TEST_P(PanelChatMalformed, DropsTheEventWithADebugLine) {
     openWithList(3);
-    t.app().PanelLoading->show();
+    const Request wait = t.holdOverlay();
     w("PanelChat/btnSend")->setEnabled(false);
     const int lines = t.log.debugLines.size();
     ASSERT_NO_THROW(socket()->serverSends(GetParam().event, GetParam().args));
     EXPECT_GT(t.log.debugLines.size(), lines) << "a debug line says why";
     EXPECT_EQ(rowIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(w("PanelChat/btnSend")->enabled());
-    if (GetParam().event != "server-sent-like-chat") EXPECT_TRUE(t.loading()) << "the overlay stays";
+    EXPECT_TRUE(t.loading()) << "the overlay stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -913,11 +913,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DraftCase{"another_account_opens_the_room", [](PanelChatTest& f) { reopenAs(f, 43); }, ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The warning text failed, so the overlay went before the first list: the user began to write.
+// A warning text that fails ends no wait: the room still waits for its first list. A word already in
+// the input when that list comes stays.
 TEST_F(PanelChatTest, AWordTypedBeforeTheFirstListIsKept) {
     t.http.fail(kWarning, RequestState::Error, QStringLiteral("Connection closed"));
     openPermitted();
-    ASSERT_FALSE(t.loading());
+    ASSERT_TRUE(t.loading());
     w("PanelChat/input")->type(QStringLiteral("first!"));
     socket()->serverSends("server-sent-chat-list", Json::array({chatListText(1, 3)}));
     EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("first!"));

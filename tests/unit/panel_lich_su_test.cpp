@@ -214,7 +214,9 @@ TEST_F(PanelLichSuView, TheTabsFetchTheirFirstPageAndSelectingATabFromCodeSendsN
     EXPECT_TRUE(t.social.events.contains("XEM_LICH_SU_NAP_IAP"));
 }
 
-TEST_F(PanelLichSuView, EachAnswerIsReadAsTheTabItWasAskedFor) {
+// The tab tapped last is the one shown: the answer of the one before is dropped, whatever order the
+// two come in, and the last one is read as its own tab.
+TEST_F(PanelLichSuView, TheTabTappedLastWins) {
     firstPage();
     t.http.immediate = false;
     h().ClickXemXu();
@@ -224,7 +226,8 @@ TEST_F(PanelLichSuView, EachAnswerIsReadAsTheTabItWasAskedFor) {
                   page(R"([{"id":3,"price":"1","currency":"USD","created_at":"2018-05-20 10:00:00"}])", "1"));
     t.http.flush();
     ASSERT_NE(h().xuRow(0), nullptr);
-    EXPECT_EQ(h().xuRow(0)->item->Id, 9);
+    EXPECT_EQ(h().xuRow(0)->item->Id, 1) << "the coin tab's answer was dropped";
+    EXPECT_TRUE(t.log.anyContains(QStringLiteral("Answer dropped (superseded, panel): GET api/user/gethistory?perpage=7")));
     ASSERT_NE(h().iapRow(0), nullptr);
     EXPECT_EQ(h().iapRow(0)->Lblxu->text(), QStringLiteral("1USD"));
     EXPECT_TRUE(h().ContentAIP->visible()) << "the last answer's tab is on show";

@@ -298,11 +298,11 @@ TEST_F(PanelLiveTest, ANewListReplacesEveryOldRow) {
 class PanelLiveEmpty : public PanelLiveTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PanelLiveEmpty, ShowsTheEmptyTableAfterTheWait) {
-    openWithList(entries(3));
-    table()->hide();
-    t.app().PanelLoading->show();
+    openPermitted();
+    ASSERT_FALSE(table()->visible());
     socket()->serverSends(kList, Json::array({GetParam()}));
     EXPECT_EQ(live().rowCount(), 0);
+    EXPECT_TRUE(t.loading()) << "until the list is on view";
     t.time.advance(live().DelayMs);
     EXPECT_TRUE(table()->visible());
     EXPECT_FALSE(t.loading());
@@ -536,7 +536,7 @@ class PanelLiveMalformed : public PanelLiveTest, public ::testing::WithParamInte
 TEST_P(PanelLiveMalformed, DropsTheEventWithADebugLine) {
     openWithList(entries(3));
     table()->hide();
-    t.app().PanelLoading->show();
+    const Request wait = t.holdOverlay();
     live().SetScrollPosition(0.5);
     const int lines = t.log.debugLines.size();
     const size_t emitted = socket()->emitted.size();

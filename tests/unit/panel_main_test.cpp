@@ -26,6 +26,14 @@ public:
         return out;
     }
     bool shown(const char* panel) { return t.find(QString::fromLatin1(panel))->visible(); }
+    // A failed fetch leaves the tab the user chose on view, in its own state: no list came, so its
+    // empty state offers to try again; the screen left is gone.
+    void expectOwnFailedState(const char* screen) {
+        EXPECT_TRUE(shown(screen)) << "the tab marked is the screen on view";
+        EXPECT_TRUE(shown("PanelMain"));
+        EXPECT_FALSE(shown("PanelHome"));
+        EXPECT_TRUE(t.find(QString::fromLatin1(screen) + QStringLiteral("/RefreshFailed"))->visible());
+    }
     TestApp t;
 };
 
@@ -113,8 +121,7 @@ TEST_P(BarFetch, EndsAsTheAnswerSays) {
     case Outcome::Notice:
         EXPECT_TRUE(t.popupShown());
         EXPECT_EQ(t.popupText(), t.T(c.noticeKey));
-        EXPECT_TRUE(f.shown("PanelHome")) << "the previous screen stays";
-        EXPECT_FALSE(f.shown(screen));
+        f.expectOwnFailedState(screen);
         break;
     case Outcome::Logout:
         EXPECT_FALSE(t.app().IsLogin);
@@ -124,14 +131,12 @@ TEST_P(BarFetch, EndsAsTheAnswerSays) {
         break;
     case Outcome::Silent:
         EXPECT_FALSE(t.popupShown());
-        EXPECT_TRUE(f.shown("PanelHome"));
-        EXPECT_FALSE(f.shown(screen));
+        f.expectOwnFailedState(screen);
         break;
     case Outcome::Unreadable:
         EXPECT_TRUE(t.popupShown());
         EXPECT_EQ(t.popupText(), t.T("Unreadable"));
-        EXPECT_TRUE(f.shown("PanelHome"));
-        EXPECT_FALSE(f.shown(screen));
+        f.expectOwnFailedState(screen);
         break;
     }
     if (c.outcome == Outcome::Unreadable) EXPECT_FALSE(t.log.debugLines.isEmpty());

@@ -25,9 +25,7 @@ const char* homeOk = R"({"status_code":"00","data":[]})";
 
 TEST_P(StatusCodeNotice, ShowsTheKeysText) {
     TestApp t;
-    t.app().PanelLoading->show();
     t.app().MessageError(GetParam().code);
-    EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T(GetParam().key));
 }
 
@@ -55,7 +53,6 @@ TEST(AppController, FirstStartIsEnglishFetchesHomeAndShowsIt) {
     t.prefs.setInt("language", 2);
     t.http.immediate = false;
     t.app().Awake();
-    EXPECT_TRUE(t.loading());
     EXPECT_EQ(t.prefs.getInt("language"), 1);
     EXPECT_FALSE(t.app().IsVietNamese);
     EXPECT_EQ(t.texts.language(), Language::English);
@@ -64,6 +61,7 @@ TEST(AppController, FirstStartIsEnglishFetchesHomeAndShowsIt) {
 
     t.app().StartupDecision();
     ASSERT_EQ(t.http.count("api/match/tiplimit"), 1);
+    EXPECT_TRUE(t.loading()) << "from the first request on";
     t.http.answer("api/match/tiplimit", 200, homeOk);
     t.http.ok("api/app/getversion", R"({"version":""})");
     t.http.flush();
@@ -143,33 +141,32 @@ TEST(BackKey, AwayFromHomeRefreshesTheHomeList) {
     EXPECT_TRUE(t.find("PanelLogin")->visible()) << "nothing is hidden before the answer";
 }
 
-// The back key while the home list loads asks for it once more. The first answer shows home and
-// takes the overlay away; a user who goes on to the chat room meanwhile stays there when the second
-// answer comes.
-TEST(BackKey, WhileHomeLoadsTheLaterAnswerDoesNotTakeTheUserBackHome) {
+// The back key during a wait is the way back, as the overlay's Cancel: nothing more is asked, the
+// user stays where they were, and the list that comes later is dropped.
+TEST(BackKey, DuringAWaitItIsTheWayBack) {
     TestApp t;
     t.logIn();
-    t.http.answer("api/match/tiplimit", 200, homeOk);
+    t.http.ok("api/match/gettiptoday", "{}");
     t.http.ok("api/app/getversion", R"({"version":""})");
-    t.http.ok("api/app/gettextwarning", R"("")");
+    t.app().PanelMain->OnTodayClick();
+    ASSERT_TRUE(t.find("PanelToday")->visible());
+    t.http.answer("api/match/tiplimit", 200, homeOk);
     t.http.immediate = false;
     t.app().HomePanelClick();
+    ASSERT_TRUE(t.loading());
+    EXPECT_EQ(t.app().PanelMain->Vang[0]->visible(), true) << "the tab is marked at once";
     t.app().OnBackKey();
-    ASSERT_EQ(t.http.count("api/match/tiplimit"), 2);
-    while (t.http.answerNext() && t.loading()) {}
-    ASSERT_TRUE(t.find("PanelHome")->visible());
-    ASSERT_FALSE(t.loading());
-    t.app().OpenChat();
-    ASSERT_TRUE(t.find("PanelChat")->visible());
+    EXPECT_FALSE(t.loading());
+    EXPECT_EQ(t.http.count("api/match/tiplimit"), 1);
+    EXPECT_TRUE(t.app().PanelMain->Vang[1]->visible()) << "the bar marks the screen on view again";
     t.http.flush();
-    EXPECT_EQ(t.http.count("api/match/tiplimit"), 2);
-    EXPECT_TRUE(t.find("PanelChat")->visible()) << "the room the user opened stays on screen";
+    EXPECT_TRUE(t.find("PanelToday")->visible());
     EXPECT_FALSE(t.find("PanelHome")->visible());
+    EXPECT_TRUE(t.log.anyContains(QStringLiteral("Answer dropped (cancelled, bar screen): GET api/match/tiplimit")));
 }
 
-// A list's overlay can go with another request's answer (a failed fetch of another tab), so the
-// bar takes the user on while a list still loads: its answer, good or bad, must not call them back.
-// A good list still brings its screen up to date for when they come back.
+// The bar stays usable while a list loads: the room the user opens meanwhile is where they stay.
+// The list's answer, good or bad, is dropped with one debug line and changes nothing.
 TEST(ListAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
     struct Case {
         const char* what;
@@ -178,23 +175,21 @@ TEST(ListAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
         const char* screen;
         int status;
         std::string body;
-        std::function<bool(TestApp&)> updated;
     };
     const std::string home = R"({"status_code":"00","data":[)" + tipJson(7, 0, 0) + "]}";
     const std::string today = R"({"status_code":"00","data":{"1":[)" + test::todayTipJson(7, "League") + "]}}";
     const std::string super = R"({"status_code":"00","data":[)" + test::superTipJson(7) + "]}";
-    const auto homeRows = [](TestApp& t) { return t.app().PanelHome->row(0) != nullptr; };
-    const auto todayRows = [](TestApp& t) { return t.find("PanelToday/tableToday")->children().size() > 0; };
-    const auto superRows = [](TestApp& t) { return t.app().PanelSuperTip->rowCount() > 0; };
-    const auto none = [](TestApp&) { return false; };
+    const auto rows = [](TestApp& t) {
+        return t.app().PanelHome->rowCount() + t.find("PanelToday/tableToday")->childCount() + t.app().PanelSuperTip->rowCount();
+    };
     const auto askHome = [](TestApp& t) { t.app().HomePanelClick(); };
     const auto askToday = [](TestApp& t) { t.find("PanelMain/BtnToday")->tap(); };
     const auto askSuper = [](TestApp& t) { t.find("PanelMain/BtnTips")->tap(); };
-    for (const Case& c : {Case{"home list", "api/match/tiplimit", askHome, "PanelHome", 200, home, homeRows},
-                          Case{"home failure", "api/match/tiplimit", askHome, "PanelHome", 500, "", none},
-                          Case{"today list", "api/match/gettiptoday", askToday, "PanelToday", 200, today, todayRows},
-                          Case{"today failure", "api/match/gettiptoday", askToday, "PanelToday", 500, "", none},
-                          Case{"super tips", "api/match/gettiphot", askSuper, "PanelSuperTip", 200, super, superRows}}) {
+    for (const Case& c : {Case{"home list", "api/match/tiplimit", askHome, "PanelHome", 200, home},
+                          Case{"home failure", "api/match/tiplimit", askHome, "PanelHome", 500, ""},
+                          Case{"today list", "api/match/gettiptoday", askToday, "PanelToday", 200, today},
+                          Case{"today failure", "api/match/gettiptoday", askToday, "PanelToday", 500, ""},
+                          Case{"super tips", "api/match/gettiphot", askSuper, "PanelSuperTip", 200, super}}) {
         TestApp t;
         t.logIn();
         t.http.answer(c.path, c.status, c.body);
@@ -203,13 +198,16 @@ TEST(ListAnswer, ArrivingAfterTheUserOpenedAnotherScreenLeavesThemThere) {
         t.http.immediate = false;
         c.ask(t);
         ASSERT_EQ(t.http.count(c.path), 1) << c.what;
-        t.app().PanelLoading->hide();  // another answer took the overlay down
+        ASSERT_TRUE(t.loading()) << c.what;
         t.app().OpenChat();
         ASSERT_TRUE(t.find("PanelChat")->visible()) << c.what;
         t.http.flush();
         EXPECT_TRUE(t.find("PanelChat")->visible()) << c.what << ": the room the user opened stays on screen";
         EXPECT_FALSE(t.find(c.screen)->visible()) << c.what;
-        EXPECT_EQ(c.updated(t), c.status == 200) << c.what << ": a list updates its screen where it stands";
+        EXPECT_EQ(rows(t), 0) << c.what << ": the answer was dropped";
+        EXPECT_FALSE(t.popupShown()) << c.what;
+        EXPECT_EQ(t.log.debugLines.filter(QStringLiteral("Answer dropped")).size(), 1) << c.what;
+        EXPECT_TRUE(t.app().PanelMain->Vang[3]->visible()) << c.what;
         EXPECT_FALSE(t.app().DeadEnd()) << c.what;
     }
 }
@@ -268,7 +266,7 @@ TEST(ForcedLogout, BothFormsForgetTheAccountButKeepTheCredentials) {
         t.secure.values["Password"] = "pw";
         t.logIn();
         t.social.loggedIn = true;
-        t.app().PanelLoading->show();
+        const Request wait = t.holdOverlay();
         t.app().ShowLoginPrompt();
         t.app().ForcedLogout(form);
         EXPECT_FALSE(t.app().UserInfo.has_value());

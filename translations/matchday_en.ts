@@ -615,5 +615,13 @@
         <source></source>
         <translation>Release to refresh</translation>
     </message>
+    <message id="CertificateUntrusted">
+        <source></source>
+        <translation>The server's certificate is not trusted, so the app did not connect. Someone may be listening in on this network: try another one.</translation>
+    </message>
+    <message id="PaymentNotCharged">
+        <source></source>
+        <translation>The payment did not go through. Nothing was charged.</translation>
+    </message>
 </context>
 </TS>

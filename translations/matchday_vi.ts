@@ -615,5 +615,13 @@
         <source></source>
         <translation>Thả để làm mới</translation>
     </message>
+    <message id="CertificateUntrusted">
+        <source></source>
+        <translation>Chứng chỉ của máy chủ không đáng tin cậy nên ứng dụng không kết nối. Mạng này có thể đang bị nghe lén: hãy thử mạng khác.</translation>
+    </message>
+    <message id="PaymentNotCharged">
+        <source></source>
+        <translation>Thanh toán chưa thực hiện. Bạn chưa bị trừ xu nào.</translation>
+    </message>
 </context>
 </TS>

@@ -354,9 +354,10 @@ bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
         return false;
     }
     offline().setShownFromDevice(kind, true);
-    // The server answered with a failure of its own: that is told too; a lost connection is told by
-    // the offline line alone.
+    // The server answered with a failure of its own, or its certificate is not trusted: that is told
+    // too; a lost connection is told by the offline line alone.
     if (a.kind == AnswerKind::HttpFailure) Notice(QT_TRID_NOOP("ServerFull"));
+    else if (a.untrusted()) Notice(QT_TRID_NOOP("CertificateUntrusted"));
     return true;
 }
 

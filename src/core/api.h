@@ -37,11 +37,14 @@ struct Answer {
     std::string body;     // raw body of a 200 answer
     QString error;        // transport or decoding message
     QString trace;        // transport error detail; empty when the request holds none
+    QStringList certificateErrors;  // Qt's names of what was wrong with the server's certificate
     int httpStatus = 0;
 
     const Json& data() const;
     bool ok() const { return kind == AnswerKind::Ok; }
     bool transportFailure() const;
+    // A transport failure because the server's certificate is not trusted or not valid.
+    bool untrusted() const { return !certificateErrors.isEmpty(); }
     // No answer of the server's own came: a transport failure or an HTTP failure status.
     bool unreachable() const { return transportFailure() || kind == AnswerKind::HttpFailure; }
 };

@@ -186,18 +186,23 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
     case AnswerKind::StatusCode:
         MessageError(a.hasCode ? std::optional<std::string>(a.code) : std::nullopt);
         return;
-    case AnswerKind::Unauthorized:
+    case AnswerKind::Unauthorized: {
+        // A user who was logged in finds the log-in screen in place of what they were doing: say
+        // why. Nobody logged in had no session to end.
+        const bool hadSession = IsLogin || UserInfo.has_value();
         ForcedLogout(policy.logout);
-        // The user finds the log-in screen in place of what they were doing: say why.
-        Notice(QT_TRID_NOOP("SessionExpired"));
+        if (hadSession) Notice(QT_TRID_NOOP("SessionExpired"));
         return;
+    }
     case AnswerKind::SuccessNot200: return;
     case AnswerKind::HttpFailure: Notice(QT_TRID_NOOP("ServerFull")); return;
     case AnswerKind::Failed:
     case AnswerKind::Aborted:
     case AnswerKind::ConnectionTimedOut:
     case AnswerKind::TimedOut:
-        Notice(QT_TRID_NOOP("Disconnect"));
+        // A certificate that is not trusted is no network trouble: told as what it is (and logged
+        // with Qt's names of the errors as the answer was classified).
+        Notice(a.untrusted() ? QT_TRID_NOOP("CertificateUntrusted") : QT_TRID_NOOP("Disconnect"));
         if (policy.failureLogLine) platform_.log.debug(failureLogLine(a));
         return;
     case AnswerKind::Unreadable:

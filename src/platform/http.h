@@ -1,6 +1,7 @@
 #pragma once
 // HTTP client seam: one request, one answer callback on the main thread.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -38,6 +39,9 @@ struct HttpResult {
     RequestState state = RequestState::Finished;
     QString errorMessage;  // for Error
     QString errorTrace;    // for Error; empty when the request holds no error detail
+    // For Error: Qt's names of what was wrong with the server's certificate (QSslError::SslError keys,
+    // "SelfSignedCertificate", "HostNameMismatch", ...); empty unless the certificate was refused.
+    QStringList certificateErrors;
     std::optional<HttpResponse> response;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/qt_http.h"
 
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QSslError>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -151,6 +153,7 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
         QString refused;         // a header we do not accept
         int redirectStatus = 0;  // a redirect to another origin, not followed
         QUrl at;                 // where the request is now, after the redirects followed
+        QStringList certificateErrors;  // why the server's certificate was refused
         HeaderPairs redirectHeaders;  // those of the last redirect followed
     };
     auto watch = std::make_shared<Watch>();
@@ -205,6 +208,14 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
         reply->abort();
     });
 
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [watch](const QList<QSslError>& errors) {
+        const QMetaEnum names = QMetaEnum::fromType<QSslError::SslError>();
+        for (const QSslError& e : errors) {
+            const char* name = names.valueToKey(e.error());
+            watch->certificateErrors << (name ? QString::fromLatin1(name) : QString::number(int(e.error())));
+        }
+    });
+
     QObject::connect(reply, &QNetworkReply::finished, this, [reply, watch, done = std::move(done)] {
         reply->deleteLater();
         HttpResult result;
@@ -234,6 +245,7 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
             result.state = RequestState::Error;
             result.errorMessage = reply->errorString();
             result.errorTrace = QStringLiteral("QNetworkReply error %1 for %2").arg(int(error)).arg(where());
+            result.certificateErrors = watch->certificateErrors;
         }
         done(result);
     });

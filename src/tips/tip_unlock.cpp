@@ -56,9 +56,12 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     if (!sent_) flow.alive_ = row_->liveness();
     flow.sent_ = true;
     RequestOptions options{paying ? Purpose::Payment : Purpose::TipDetail, true};
+    // A payment cancelled (or left) while it was out may have been charged all the same: the server
+    // is asked what is true, without the overlay, and the user told.
     if (paying)
-        options.onDropped = [payOut = payOut_](Drop) {
-            if (payOut) *payOut = false;
+        options.onDropped = [flow, tip](Drop why) mutable {
+            if (flow.payOut_) *flow.payOut_ = false;
+            if (why != Drop::LoggedOut) flow.Reconcile(tip, false);
         };
     app_.api().send(e, std::move(options),
                     [flow = std::move(flow), tip](const Answer& a) mutable { flow.OnRequesClickTipFinished(tip, a); });
@@ -83,10 +86,21 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         return;
     }
     if (a.kind != AnswerKind::StatusCode) {
+        // A payment whose answer was lost or timed out may have been charged: the server is asked.
+        if (paying_ && a.transportFailure() && !reconciling_) {
+            Reconcile(tip, true);
+            return;
+        }
         // Without a network a bought tip opens from the device; a payment whose answer was lost is
         // told as such, never covered by a kept copy.
         if (!paying_ && a.unreachable() && app_.OpenKeptTip(tip.id)) return;
         app_.ApplyFailure(a, AnswerPolicy{Logout::StoreZero, false});
+        return;
+    }
+    if (a.code == "12" && reconciling_) {
+        // The server holds the tip unbought: the payment did not go through. The confirmation, if
+        // still open, stays bound to pay again.
+        app_.Notice(QT_TRID_NOOP("PaymentNotCharged"));
         return;
     }
     if (a.code == "12") {
@@ -108,6 +122,20 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
     }
     if (a.hasCode && routedToStatusNotice(a.code)) app_.MessageError(a.code);
     else app_.Notice(QT_TRID_NOOP("ServerFull"));
+}
+
+void TipUnlock::Reconcile(const UnlockTip& tip, bool foreground) {
+    // The balance the server keeps, and the tip's own state: bought (the tip opens, the new balance
+    // is told) or not (nothing was charged).
+    app_.CapNhapTien();
+    Endpoint e = Endpoint::get(QStringLiteral("api/match/gettip/") + QString::number(tip.id));
+    e.alsoSuccess("10");
+    e.noLog();
+    TipUnlock check = *this;
+    check.paying_ = true;
+    check.reconciling_ = true;
+    app_.api().send(e, {Purpose::Payment, foreground},
+                    [check = std::move(check), tip](const Answer& a) mutable { check.OnRequesClickTipFinished(tip, a); });
 }
 
 }  // namespace md

@@ -40,6 +40,9 @@ public:
 
 private:
     void Send(const QString& path, const QString& event, const UnlockTip& tip, bool paying);
+    // After a payment whose answer never came: the balance refreshed and the tip's state asked again
+    // (a view request, never a second payment); its answer tells the user what is true.
+    void Reconcile(const UnlockTip& tip, bool foreground);
     PanelManager& app_;
     UnlockKind kind_;
     const ListRow* row_;
@@ -47,6 +50,7 @@ private:
     std::weak_ptr<const void> alive_;  // a copy that was sent: the row it was sent for
     std::function<void()> restyle_;
     bool paying_ = false;  // this copy of the flow waits for the pay request's answer
+    bool reconciling_ = false;  // ... or for the tip's state after that answer was lost
     // Set while the pay request of the confirmation this flow was made for is out: a second tap on
     // the confirmation meanwhile sends nothing, so one confirmation never charges twice.
     std::shared_ptr<bool> payOut_;

@@ -25,17 +25,30 @@ test('the home list is shown with its three looks, and the driver dumps it', asy
   await app.quit();
 });
 
-test('a 401 gives the log-in screen and says the session expired', async (t) => {
+test('a 401 gives the log-in screen; only a user who had a session is told it expired', async (t) => {
   const backend = await startBackend(t);
   await backend.admin('fault', { path: 'api/match/tiplimit', kind: '401' });
   const app = await startApp(t, backend);
   await app.idle();
   assert.equal(await app.visible('PanelLogin'), true);
-  assert.equal(await app.visible('PanelPopup'), true);
-  assert.match(await app.text('PanelPopup/lblThongBao'), /session has expired/i);
+  assert.equal(await app.visible('PanelPopup'), false, 'a guest had no session to end');
   const state = await app.send({ state: true });
   assert.equal(state.screen, 'PanelLogin');
   assert.equal(state.deadEnd, false);
+
+  // From the log-in screen the refused token led to.
+  await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'demo' });
+  await app.send({ type: 'PanelLogin/LoginMatKhau', text: 'demo1234' });
+  assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
+  await app.until(async () => (await app.send({ state: true })).IsLogin, 15000, 'the log-in');
+  await app.idle();
+  for (const panel of ['PrivacyPolicy', 'PanelQuaTang'])
+    if (await app.visible(panel)) await app.send({ tap: `${panel}/BtnClose` });
+  await backend.admin('fault', { path: 'api/match/tiplimit', kind: '401' });
+  assert.equal((await app.send({ tap: 'PanelMain/BtnHome' })).ok, true);
+  await app.idle();
+  assert.equal(await app.visible('PanelLogin'), true);
+  assert.match(await app.text('PanelPopup/lblThongBao'), /session has expired/i);
 });
 
 // Every failed refresh at start leaves the home screen and its bar, with a way to try again.

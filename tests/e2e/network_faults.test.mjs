@@ -40,35 +40,50 @@ async function openHistory(app) {
 
 const requestsTo = async (backend, path) => (await backend.admin(`requests?path=${encodeURIComponent(path)}`)).requests;
 
-test('a payment whose connection drops before the answer reaches the server once; the next try works', async (t) => {
-  const backend = await startBackend(t);
-  const app = await startApp(t, backend);
-  await logIn(app);
-  const row = await pricedRow(app);
-  const before = (await backend.admin('accounts/demo')).coin;
+// A payment whose answer is lost: the app asks the server what is true. Charged (the answer lost
+// after the charge): the tip opens and the balance is the server's within 5 s. Not charged (the
+// connection dropped before the server acted): it says nothing was charged, and the confirmation is
+// still there to pay again. Each confirmation sends one pay request.
+for (const { kind, charged } of [{ kind: 'lost', charged: true }, { kind: 'drop', charged: false }]) {
+  test(`a payment whose answer is ${kind === 'lost' ? 'lost after the charge' : 'dropped before it'} is reconciled with the server`, async (t) => {
+    const backend = await startBackend(t);
+    const app = await startApp(t, backend);
+    await logIn(app);
+    const row = await pricedRow(app);
+    const before = (await backend.admin('accounts/demo')).coin;
 
-  await tap(app, `PanelHome/GridTip/${row}/BtnMuaTip`);
-  await app.until(async () => app.visible('PanelThongBaoLogin'), 10000, 'the payment question');
-  await app.idle();
-  // The server charges, then closes the connection without a word.
-  await backend.admin('fault', { path: 'api/user/payformatch', kind: 'lost', count: 1 });
-  await tap(app, 'PanelThongBaoLogin/BtnMain');
-  await app.until(async () => app.visible('PanelPopup'), 10000, 'the failure notice');
-  await app.idle();
-  await new Promise((r) => setTimeout(r, 500));  // a resend by the network layer would arrive now
-  assert.equal((await requestsTo(backend, 'api/user/payformatch')).length, 1, 'one pay request');
-  assert.match(await app.text('PanelPopup/lblThongBao'), /connection/i);
-  const charged = (await backend.admin('accounts/demo')).coin;
-  assert.ok(charged < before, 'the lost answer was charged');
-  await tap(app, 'PanelPopup/BtnMain');
-
-  // The confirmation is still there; agreeing again shows the tip, and the server does not charge twice.
-  assert.equal(await app.visible('PanelThongBaoLogin'), true);
-  await tap(app, 'PanelThongBaoLogin/BtnMain');
-  await app.until(async () => app.visible('PanelTip'), 10000, 'the tip detail');
-  assert.equal((await requestsTo(backend, 'api/user/payformatch')).length, 2);
-  assert.equal((await backend.admin('accounts/demo')).coin, charged);
-});
+    await tap(app, `PanelHome/GridTip/${row}/BtnMuaTip`);
+    await app.until(async () => app.visible('PanelThongBaoLogin'), 10000, 'the payment question');
+    await app.idle();
+    await backend.admin('fault', { path: 'api/user/payformatch', kind, count: 1 });
+    await tap(app, 'PanelThongBaoLogin/BtnMain');
+    const failedAt = Date.now();
+    const server = async () => (await backend.admin('accounts/demo')).coin;
+    await app.until(async () => (await app.send({ state: true })).coin === (await server()), 5000, "the server's balance");
+    const reconciledIn = Date.now() - failedAt;
+    assert.ok(reconciledIn < 5000, `the balance was the server's after ${reconciledIn} ms`);
+    t.diagnostic(`the balance was the server's ${reconciledIn} ms after the failure`);
+    await app.idle();
+    await new Promise((r) => setTimeout(r, 500));  // a resend by the network layer would arrive now
+    assert.equal((await requestsTo(backend, 'api/user/payformatch')).length, 1, 'one pay request');
+    if (charged) {
+      assert.ok((await server()) < before, 'the lost answer was charged');
+      await app.until(async () => app.visible('PanelTip'), 10000, 'the tip detail');
+      assert.equal(await app.visible('PanelThongBaoLogin'), false);
+      return;
+    }
+    assert.equal(await server(), before, 'nothing was charged');
+    await app.until(async () => app.visible('PanelPopup'), 10000, 'the notice');
+    assert.match(await app.text('PanelPopup/lblThongBao'), /nothing was charged/i);
+    await tap(app, 'PanelPopup/BtnMain');
+    // The confirmation is still there; agreeing again pays once and shows the tip.
+    assert.equal(await app.visible('PanelThongBaoLogin'), true);
+    await tap(app, 'PanelThongBaoLogin/BtnMain');
+    await app.until(async () => app.visible('PanelTip'), 10000, 'the tip detail');
+    assert.equal((await requestsTo(backend, 'api/user/payformatch')).length, 2);
+    assert.ok((await server()) < before);
+  });
+}
 
 test('a redirect to another origin is not followed and carries no token; one to the same origin is', async (t) => {
   const backend = await startBackend(t);

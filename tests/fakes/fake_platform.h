@@ -87,6 +87,14 @@ public:
         r.errorMessage = message;
         script_[path].push_back(r);
     }
+    // A transport failure because the server's certificate was refused, with Qt's names of the errors.
+    void untrusted(const QString& path, const QStringList& errors) {
+        HttpResult r;
+        r.state = RequestState::Error;
+        r.errorMessage = QStringLiteral("The host name did not match any of the valid hosts for this certificate");
+        r.certificateErrors = errors;
+        script_[path].push_back(r);
+    }
     void ok(const QString& path, const std::string& dataJson, const std::string& code = "00") {
         answer(path, 200, R"({"status_code":")" + code + R"(","data":)" + dataJson + "}");
     }

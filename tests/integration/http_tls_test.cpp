@@ -98,6 +98,11 @@ TEST(QtHttpClientTls, RefusesAServerTheSystemDoesNotTrustAndFetchesOverPlainHttp
     EXPECT_TRUE(overHttps->errorMessage.contains(QStringLiteral("SSL"), Qt::CaseInsensitive) ||
                 overHttps->errorMessage.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
         << overHttps->errorMessage.toStdString();
+    // Qt's names of what is wrong with the certificate come with the failure, for the notice and the log.
+    EXPECT_TRUE(overHttps->certificateErrors.contains(QStringLiteral("SelfSignedCertificate")))
+        << overHttps->certificateErrors.join(QStringLiteral(", ")).toStdString();
+    // Over plain http there is no certificate to refuse.
+    EXPECT_TRUE(overHttp->certificateErrors.isEmpty());
 }
 
 }  // namespace

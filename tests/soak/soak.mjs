@@ -1107,7 +1107,7 @@ async function probes(label) {
     c('a redirect to another origin carries no credential there', foreign.every((r) => r.credentials.length === 0),
       foreign.map((r) => `${r.method} ${r.path}: ${r.credentials.join('+') || 'none'}`).join('; '));
 
-    // A payment carried out whose answer is lost: told, sent once, charged once; the next try works.
+    // A payment carried out whose answer is lost: sent once, charged once, reconciled (the tip opens).
     await adminCall(backend, 'POST', 'state', { accounts: { [USER]: { purchases: [], coin: 200000 } } });
     await home();
     let v = await d.view();
@@ -1126,18 +1126,11 @@ async function probes(label) {
         await d.run(500);
         const reqs = (await adminCall(backend, 'GET', 'requests?path=api/user/payformatch')).requests;
         c('a payment whose answer was lost was sent once', reqs.length === 1, reqs.map((r) => `${r.fault ?? 'answered'} ${r.http}`).join(', '));
-        await told('a payment whose answer was lost');
+        // The server charged: asked what is true (its balance, the tip's state), the app opens the tip.
+        v = await d.view();
+        c('a payment whose answer was lost opens the tip once the server is asked', v.shown('PanelTip'), panelsOnScreen(v));
         await clearDialogs();
         await checkNoDeadEnd('a lost payment answer');
-        await d.tap(`PanelHome/GridTip/${row}/BtnMuaTip`);
-        await settle();
-        v = await d.view();
-        if (v.shown('PanelThongBaoLogin') && confirmRe.test(v.text('PanelThongBaoLogin/lblThongBao') ?? '')) {
-          await d.tap('PanelThongBaoLogin/BtnMain');
-          await settle();
-          v = await d.view();
-        }
-        c('after a lost payment answer the next try shows the tip', v.shown('PanelTip'), panelsOnScreen(v));
         const charges = purchasesOf(await adminCall(backend, 'GET', `accounts/${USER}`)) - before;
         c('a payment whose answer was lost is charged once', charges === 1, `${charges} charges`);
         await clearDialogs();

@@ -464,9 +464,9 @@ TEST(BoughtTips, ALostPaymentAnswerIsToldEvenForAKeptTip) {
     b.t.http.ok(QStringLiteral("api/match/gettip/3001"), "null", "12");  // the server asks to pay again
     row.view();
     ASSERT_TRUE(b.t.loginNoticeShown());
-    row.pay();  // no answer comes
-    EXPECT_FALSE(b.tip().shown());
-    EXPECT_EQ(b.t.popupText(), b.t.T("Disconnect"));
+    row.pay();  // no answer comes; the server, asked again, holds the tip unbought
+    EXPECT_FALSE(b.tip().shown()) << "the kept copy does not cover it";
+    EXPECT_EQ(b.t.popupText(), b.t.T("PaymentNotCharged"));
 }
 
 TEST(BoughtTips, AFreeTipIsNotKeptAndAnUnkeptTipStillTellsTheFailure) {

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"ServerError", RequestState::Finished, 500, "", "ServerFull", false, false},
         OutcomeCase{"NoContent", RequestState::Finished, 204, "", "Unreadable", false, false},
         OutcomeCase{"NotModified", RequestState::Finished, 304, "", "Unreadable", false, false},
-        OutcomeCase{"Unauthorized", RequestState::Finished, 401, "", "SessionExpired", false, true},
+        // Nobody was logged in: there was no session to end, so none is said to have expired.
+        OutcomeCase{"UnauthorizedWithoutASession", RequestState::Finished, 401, "", "", false, true},
         OutcomeCase{"NotJson", RequestState::Finished, 200, "<html>oops</html>", "Unreadable", true, false},
         OutcomeCase{"DataNotAList", RequestState::Finished, 200, R"({"status_code":"00","data":{"id":1}})", "Unreadable", true, false},
         OutcomeCase{"NoStatusCode", RequestState::Finished, 200, R"({"data":[]})", "ServerFull", false, false},
@@ -65,6 +66,31 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"ConnectTimeout", RequestState::ConnectionTimedOut, 0, "", "Disconnect", false, false},
         OutcomeCase{"ProcessingTimeout", RequestState::TimedOut, 0, "", "Disconnect", false, false}),
     [](const auto& info) { return info.param.name; });
+
+// A certificate that is not trusted is told as such, not as a lost network, and the debug log names
+// Qt's errors; the kept list shows all the same, with the same notice.
+TEST(RequestConventions, AnUntrustedCertificateIsToldAndLoggedWithQtsErrorNames) {
+    for (bool kept : {false, true}) {
+        TestApp first;
+        if (kept) {
+            first.http.ok("api/match/tiplimit", "[" + tipJson(1, 0, 0) + "]");
+            first.http.ok("api/app/getversion", R"({"version":""})");
+            first.start();
+        }
+        TestApp t;
+        t.files.files = first.files.files;
+        t.prefs.values = first.prefs.values;
+        t.http.untrusted("api/match/tiplimit", {QStringLiteral("SelfSignedCertificate"), QStringLiteral("HostNameMismatch")});
+        t.http.ok("api/app/getversion", R"({"version":""})");
+        t.start();
+        EXPECT_EQ(t.popupText(), t.T("CertificateUntrusted")) << "kept: " << kept;
+        EXPECT_NE(t.T("CertificateUntrusted"), t.T("Disconnect"));
+        EXPECT_TRUE(t.log.anyContains(
+            QStringLiteral("Server certificate refused (SelfSignedCertificate, HostNameMismatch): GET api/match/tiplimit")))
+            << "kept: " << kept;
+        EXPECT_EQ(t.app().PanelHome->rowCount(), kept ? 1 : 0);
+    }
+}
 
 TEST(RequestConventions, EarlierStatesNeverReachTheHandler) {
     TestApp t;

@@ -131,6 +131,17 @@ TEST_P(UnlockAnswer, EndsAsTheAnswerSays) {
     EXPECT_FALSE(t.loading()) << "the overlay ends hidden on every path";
 
     const bool confirmationWasOpen = step == Step::PayFromConfirmation;
+    // A payment whose answer never came is reconciled with the server, which here holds the tip
+    // unbought: the balance is the server's again and nothing was charged.
+    const bool lost = confirmationWasOpen && c.http == 0;
+    if (lost) {
+        EXPECT_EQ(t.http.count(f.viewPath()), 2) << "the tip's state, asked again";
+        EXPECT_EQ(t.http.count(QStringLiteral("api/user/profile")), 1) << "the balance is refreshed";
+        EXPECT_EQ(t.popupText(), t.T("PaymentNotCharged"));
+        EXPECT_TRUE(t.loginNoticeShown()) << "the confirmation stays bound to pay again";
+        EXPECT_TRUE(f.pricedLook());
+        return;
+    }
     switch (c.expect) {
     case Expect::Detail:
         EXPECT_TRUE(f.detailShown());
@@ -311,22 +322,60 @@ TEST_P(UnlockRow, FailedPaymentKeepsTheConfirmationBoundToPayAgain) {
     EXPECT_TRUE(f.detailShown());
 }
 
-TEST_P(UnlockRow, PaymentWhoseConnectionDroppedTellsTheUserAndTheNextTryWorks) {
+// A pay request whose connection dropped may have been charged or not: the server's balance and the
+// tip's own state (a view request, never a second payment) tell which, and the user is told that.
+TEST_P(UnlockRow, APaymentWhoseAnswerIsLostIsReconciledWithTheServer) {
+    for (bool charged : {false, true}) {
+        UnlockFixture f(GetParam());
+        TestApp& t = f.t;
+        t.http.ok(f.viewPath(), "null", "12");
+        if (charged) t.http.ok(f.viewPath(), detailJson(int32_t(kTipId)));
+        t.http.fail(f.payPath(), RequestState::Error, QStringLiteral("Connection closed"));
+        t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
+        t.http.forget(QStringLiteral("api/user/profile"));
+        t.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":700})");
+        f.row.view();
+        f.mainButton()->click();
+        EXPECT_EQ(t.http.count(f.payPath()), 1) << charged;
+        EXPECT_EQ(t.http.count(f.viewPath()), 2) << charged;
+        EXPECT_EQ(t.app().UserInfo->Coin, 700) << "the server's balance, charged: " << charged;
+        EXPECT_FALSE(t.loading());
+        if (charged) {
+            EXPECT_TRUE(f.detailShown());
+            EXPECT_TRUE(f.unlockedLook());
+            EXPECT_FALSE(t.loginNoticeShown());
+            EXPECT_FALSE(t.popupShown());
+            continue;
+        }
+        EXPECT_EQ(t.popupText(), t.T("PaymentNotCharged"));
+        EXPECT_FALSE(f.unlockedLook());
+        f.mainButton()->click();  // the confirmation still pays, once
+        EXPECT_EQ(t.http.count(f.payPath()), 2);
+        EXPECT_TRUE(f.detailShown());
+    }
+}
+
+// Cancel while the pay request is out: the server is asked in the background what is true, and the
+// answer that comes later is dropped.
+TEST_P(UnlockRow, ACancelledPaymentIsReconciledWithoutTheOverlay) {
     UnlockFixture f(GetParam());
     TestApp& t = f.t;
     t.http.ok(f.viewPath(), "null", "12");
-    t.http.fail(f.payPath(), RequestState::Error, QStringLiteral("Connection closed"));
+    t.http.ok(f.viewPath(), detailJson(int32_t(kTipId)));
     t.http.ok(f.payPath(), detailJson(int32_t(kTipId)));
+    t.http.forget(QStringLiteral("api/user/profile"));
+    t.http.ok(QStringLiteral("api/user/profile"), R"({"id":42,"coin":700})");
     f.row.view();
+    t.http.immediate = false;
     f.mainButton()->click();
+    ASSERT_TRUE(t.loading());
+    t.app().CancelWait();
+    EXPECT_FALSE(t.loading()) << "the reconciliation runs in the background";
+    t.http.flush();
     EXPECT_EQ(t.http.count(f.payPath()), 1);
-    EXPECT_TRUE(t.popupShown());
-    EXPECT_EQ(t.popupText(), t.T("Disconnect"));
-    EXPECT_FALSE(t.loading());
-    EXPECT_FALSE(f.unlockedLook());
-    f.mainButton()->click();
-    EXPECT_EQ(t.http.count(f.payPath()), 2);
-    EXPECT_TRUE(f.detailShown());
+    EXPECT_TRUE(f.detailShown()) << "the server had charged: the tip opens";
+    EXPECT_EQ(t.app().UserInfo->Coin, 700);
+    EXPECT_TRUE(t.log.anyContains(QStringLiteral("Answer dropped (cancelled, payment)")));
 }
 
 TEST_P(UnlockRow, ASecondTapWhileThePaymentIsOutSendsNothingAndTheAnswerRearmsIt) {
@@ -341,7 +390,7 @@ TEST_P(UnlockRow, ASecondTapWhileThePaymentIsOutSendsNothingAndTheAnswerRearmsIt
     f.mainButton()->click();
     EXPECT_EQ(t.http.count(f.payPath()), 1);
     t.http.flush();
-    EXPECT_EQ(t.popupText(), t.T("Disconnect"));
+    EXPECT_EQ(t.popupText(), t.T("PaymentNotCharged"));
     f.mainButton()->click();
     t.http.flush();
     EXPECT_EQ(t.http.count(f.payPath()), 2);

@@ -699,6 +699,22 @@ const ScreenCase kEmojiScreens[] = {
          s.t.app().PanelOption->ClickProfile();
          return QStringList{};
      }},
+    // The badge of another member's newest message.
+    {"ChatRoom", "PanelChat", [](Screens& s) {
+         s.answer("api/app/gettextwarning", "warning_text.json");
+         s.t.logIn();
+         s.t.app().PanelChat->ClickChattIO();
+         FakeSocketClient* socket = s.t.sockets.last();
+         socket->serverConnects();
+         socket->serverSends("server-sent-authenticate", Json::array({true}));
+         Json list = fixture("chat_list.json");
+         Json& last = list[list.size() - 1];
+         last["display_name"] = "\u26BD V\u0103n Nguy\u1EC5n";
+         last["customer_color"] = "#FF8800";
+         socket->serverSends("server-sent-chat-list", Json::array({list.dump()}));
+         s.t.time.advance(PanelChat::kWaitMs);
+         return QStringList{};
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealWindow, EmojiFirstName, ::testing::ValuesIn(kEmojiScreens),

@@ -9,6 +9,22 @@ BaseScreen {
     property Widget loginForm: panel ? panel.w("DangNhapObject") : null
     property Widget registerForm: panel ? panel.w("DangKyObject") : null
 
+    // Each form opens with the keys in its first field, so that Tab follows the picture from there.
+    function focusFirstField() {
+        if (!screen.visible) return;
+        if (loginForm && loginForm.visible) loginUser.input.forceActiveFocus();
+        else if (registerForm && registerForm.visible) registerUser.input.forceActiveFocus();
+    }
+    onVisibleChanged: Qt.callLater(focusFirstField)
+    Connections {
+        target: screen.loginForm
+        function onVisibleChanged() { Qt.callLater(screen.focusFirstField); }
+    }
+    Connections {
+        target: screen.registerForm
+        function onVisibleChanged() { Qt.callLater(screen.focusFirstField); }
+    }
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -110,6 +126,7 @@ BaseScreen {
                     width: parent.width - 40
                     spacing: 14
                     InputField {
+                        id: loginUser
                         width: parent.width
                         widget: screen.w("LoginTenDangNhap")
                         label: qsTrId("UserName")
@@ -164,6 +181,7 @@ BaseScreen {
                     width: parent.width - 40
                     spacing: 12
                     InputField {
+                        id: registerUser
                         width: parent.width
                         widget: screen.w("RegisTenDangNhap")
                         label: qsTrId("UserName")
@@ -194,6 +212,8 @@ BaseScreen {
                         CheckToggle {
                             widget: screen.w("TogglePolicy")
                             caption: qsTrId("AcceptPolicy")
+                            // The sentence goes on in the link beside it: the box is named by all of it.
+                            Accessible.name: qsTrId("AcceptPolicy") + " " + qsTrId("PolicyLink")
                         }
                         LinkButton {
                             height: 36

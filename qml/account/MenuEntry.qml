@@ -17,12 +17,15 @@ Item {
     Accessible.role: section !== "" ? Accessible.Heading : Accessible.Button
     Accessible.name: section !== "" ? section : caption
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
     function activate() { if (entry.section === "" && entry.widget) entry.widget.tap(); }
 
     AppText {
+
+        spoken: false
         visible: entry.section !== ""
         x: 22
         anchors.bottom: parent.bottom
@@ -52,6 +55,7 @@ Item {
             color: Theme.textSecondary
         }
         AppText {
+            spoken: false
             anchors.left: glyph.right
             anchors.leftMargin: 16
             anchors.right: chevron.left

@@ -24,6 +24,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: caption
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
@@ -62,6 +63,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
+                spoken: false
                 text: button.caption
                 color: button.captionColor
                 font.pixelSize: button.pixelSize

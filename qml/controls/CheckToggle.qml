@@ -20,6 +20,7 @@ Item {
     Accessible.checked: widget ? widget.on : false
     Accessible.onToggleAction: activate()
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     function activate() { if (check.widget) check.widget.tap(); }
 
@@ -42,6 +43,7 @@ Item {
         }
     }
     AppText {
+        spoken: false
         id: label
         anchors.left: box.right
         anchors.leftMargin: 10

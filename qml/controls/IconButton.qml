@@ -20,6 +20,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

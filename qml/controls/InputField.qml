@@ -16,6 +16,7 @@ Column {
     visible: widget ? widget.visible : true
 
     AppText {
+        spoken: false   // the field below is named by it
         text: field.label
         color: Theme.textSecondary
         font.pixelSize: Theme.sizeSmall
@@ -71,6 +72,7 @@ Column {
             Accessible.name: field.label !== "" ? field.label : placeholderText
             Accessible.description: field.label   // what a screen reader says of a password field
             Accessible.passwordEdit: field.password
+            Accessible.ignored: !field.visible || !field.enabled   // hidden, or under the layer in front
         }
         // The view follows the widget's focus flag.
         Connections {

@@ -18,12 +18,15 @@ Item {
     Accessible.role: Accessible.Link
     Accessible.name: caption
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
     function activate() { if (link.widget) link.widget.tap(); }
 
     AppText {
+
+        spoken: false
         id: label
         anchors.centerIn: parent
         width: Math.min(implicitWidth, link.width)

@@ -20,6 +20,7 @@ Item {
     Accessible.selectable: true
     Accessible.selected: selected
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
@@ -51,6 +52,7 @@ Item {
         color: tab.selected ? Theme.accent : Theme.textMuted
     }
     AppText {
+        spoken: false
         anchors.top: glyph.bottom
         anchors.topMargin: 6
         anchors.left: parent.left

@@ -25,6 +25,7 @@ MouseArea {
     Accessible.selectable: role === Accessible.PageTab
     Accessible.selected: selected
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

@@ -38,8 +38,10 @@ Item {
             width: 36; height: 36; radius: 18
             color: rowItem.admin ? Theme.gold : rowItem.badgeColor
             Accessible.role: Accessible.Graphic
-            Accessible.name: rowItem.admin ? qsTrId("ChatAdmin") : rowItem.initial
+            Accessible.name: rowItem.admin ? rowItem.author + ", " + qsTrId("ChatAdmin") : rowItem.author
+            Accessible.ignored: !visible || !enabled
             AppText {
+                spoken: false
                 anchors.centerIn: parent
                 visible: !rowItem.admin
                 text: rowItem.initial
@@ -136,7 +138,11 @@ Item {
             anchors.rightMargin: Theme.pad
             width: 36; height: 36; radius: 18
             color: rowItem.badgeColor
+            Accessible.role: Accessible.Graphic
+            Accessible.name: rowItem.author
+            Accessible.ignored: !visible || !enabled
             AppText {
+                spoken: false
                 anchors.centerIn: parent
                 text: rowItem.initial
                 color: Theme.textOn(ownBadge.color)
@@ -208,8 +214,10 @@ Item {
 
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: qsTrId("ChatLike") + (rowItem.likesShown ? " " + rowItem.likes : "")
+        // Whose message it is and how many have liked it: every row's button says "Like".
+        Accessible.name: qsTrId("ChatLike") + ": " + rowItem.author + (rowItem.likesShown ? ", " + rowItem.likes : "")
         Accessible.onPressAction: activate()
+        Accessible.ignored: !visible || !enabled
         Keys.onSpacePressed: activate()
         Keys.onReturnPressed: activate()
         Keys.onEnterPressed: activate()
@@ -228,6 +236,7 @@ Item {
                 Rectangle { x: 6.2; y: 1.6; width: 6.6; height: 6.6; radius: 3.3; color: bar.tint }
             }
             AppText {
+                spoken: false
                 text: qsTrId("ChatLike")
                 color: bar.tint
                 font.pixelSize: Theme.sizeTiny + 1
@@ -235,6 +244,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
+                spoken: false
                 visible: rowItem.likesShown
                 text: rowItem.likes
                 color: Theme.textSecondary

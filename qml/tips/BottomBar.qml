@@ -36,6 +36,7 @@ BaseScreen {
         color: Theme.warnSurface
         border.color: Theme.warnBorder
         Accessible.role: Accessible.StaticText
+        Accessible.ignored: !visible || !enabled
         Accessible.name: qsTrId("Balance") + ": " + amount + " " + qsTrId("CoinUnit")
         Row {
             id: coinRow

@@ -13,6 +13,7 @@ Rectangle {
     property string price: ""
     property color tint: Theme.accent
     property string subject: ""       // what the button unlocks (the teams, a title), for screen readers
+    property bool offered: true       // false while the row holding it is outside its list's view
     signal activated()
 
     readonly property string caption: free ? qsTrId("Free")
@@ -30,6 +31,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: subject !== "" ? subject + ": " + caption : caption
     Accessible.onPressAction: activate()
+    Accessible.ignored: !visible || !enabled || !offered   // hidden, under the layer in front, out of view
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
@@ -54,6 +56,7 @@ Rectangle {
     }
     // "Free" or "See": one caption, only "Free" shrinks to fit.
     AppText {
+        spoken: false
         anchors.centerIn: parent
         width: parent.width - 12
         horizontalAlignment: Text.AlignHCenter
@@ -79,6 +82,7 @@ Rectangle {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             AppText {  // long prices shrink to fit the button
+                spoken: false
                 width: Math.min(implicitWidth, action.width - 38)
                 text: action.price
                 font.pixelSize: 15
@@ -89,6 +93,7 @@ Rectangle {
                 height: 18
             }
             AppText {
+                spoken: false
                 text: qsTrId("CoinUnit")
                 font.pixelSize: 10
                 color: Theme.textOnFillSoft

@@ -19,6 +19,15 @@ Item {
 
     height: 128
 
+    // Read as one: the teams, the league, the kick-off and what the button offers.
+    // Rows the list keeps ready outside its view are not offered until they come into it.
+    readonly property bool inView: !ListView.view || (y + height > ListView.view.contentY
+                                                      && y < ListView.view.contentY + ListView.view.height)
+    Accessible.role: Accessible.ListItem
+    Accessible.name: rowItem.homeTeam + " – " + rowItem.guestTeam + ", " + rowItem.league + ", "
+                     + rowItem.kickOff + ", " + action.caption
+    Accessible.ignored: !visible || !enabled || !inView
+
     Card {
         anchors.fill: parent
         anchors.leftMargin: Theme.pad
@@ -34,6 +43,7 @@ Item {
             anchors.verticalCenter: league.verticalCenter
         }
         AppText {
+            spoken: false
             id: league
             anchors.left: leagueDot.right
             anchors.leftMargin: 8
@@ -62,6 +72,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
+                spoken: false
                 text: rowItem.kickOff
                 color: Theme.textSecondary
                 font.pixelSize: Theme.sizeSmall
@@ -98,6 +109,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppText {
+                    spoken: false
                     width: parent.width - 30
                     text: rowItem.homeTeam
                     font.pixelSize: Theme.sizeBody
@@ -115,6 +127,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppText {
+                    spoken: false
                     width: parent.width - 30
                     text: rowItem.guestTeam
                     font.pixelSize: Theme.sizeBody
@@ -136,6 +149,7 @@ Item {
             priced: rowItem.priced
             price: rowItem.price
             tint: rowItem.buttonColor
+            offered: rowItem.inView
             subject: rowItem.homeTeam + " – " + rowItem.guestTeam
             onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnMuaTip")
         }

@@ -1,7 +1,8 @@
 // One chat row: like counts, layouts, administrators, initials, badge colours, times, the like
 // state, and what a reused row shows.
-#include "fakes/fake_platform.h"
 #include "realtime/chat_item.h"
+#include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 #include "realtime/item_chat.h"
 #include "unit/chat_rows.h"
 
@@ -31,11 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{1, "1"}, MoneyCase{999, "999"}, MoneyCase{1000, "1,000"}, MoneyCase{999999, "999,999"},
                       MoneyCase{1000000, "1,000K"}, MoneyCase{1000499, "1,000K"}, MoneyCase{1000500, "1,001K"},
                       MoneyCase{1500500, "1,501K"}, MoneyCase{999999999, "1,000,000K"}, MoneyCase{1000000000, "1,000M"},
-                      MoneyCase{2147483647, "2,147M"}, MoneyCase{999999999999, "1,000,000M"},
-                      MoneyCase{1000000000000, "1,000B"},
+                      MoneyCase{2147483647, "2,147M"}, MoneyCase{999999999999, "1,000,000M"}, MoneyCase{1000000000000, "1,000B"},
                       // Beyond a double's 53 bits the rounding stays exact.
                       MoneyCase{6877956651499999789, "6,877,956,651B"},
-                      MoneyCase{std::numeric_limits<int64_t>::max(), "9,223,372,037B"}));
+                      MoneyCase{std::numeric_limits<int64_t>::max(), "9,223,372,037B"}),
+    md::test::namedBy([](const MoneyCase& c) { return std::to_string(c.money); }));
 
 // ---- A row on the real interface --------------------------------------------------
 
@@ -265,17 +266,19 @@ TEST_P(ChatItemTime, ShowsSocketTimesInTheDevicesZone) {
     EXPECT_EQ(ChatItem::formatTime(c.createdAt, QTimeZone(c.zoneHours * 3600)), QString::fromUtf8(c.shown)) << c.createdAt;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChatItemTable, ChatItemTime,
-    ::testing::Values(TimeCase{"2025-03-01T04:20:00Z", 7, "01/03   11:20:00"},
-                      TimeCase{"2025-03-01T04:20:00.250Z", 7, "01/03   11:20:00"},
-                      TimeCase{"2025-03-01T04:20:00", 7, "01/03   11:20:00"},   // no zone: UTC
-                      TimeCase{"2025-03-01 04:20:00", 7, "01/03   11:20:00"},
-                      TimeCase{"2025-03-01T06:20:05+02:00", 7, "01/03   11:20:05"},
-                      TimeCase{"2025-12-31T20:00:00Z", 7, "01/01   03:00:00"},
-                      TimeCase{"2025-03-01T01:00:00Z", -5, "28/02   20:00:00"},
-                      TimeCase{"2024-02-29T23:59:59Z", 0, "29/02   23:59:59"},
-                      TimeCase{"yesterday", 7, ""}, TimeCase{"", 7, ""}, TimeCase{"2025-13-01T00:00:00Z", 7, ""}));
+INSTANTIATE_TEST_SUITE_P(ChatItemTable, ChatItemTime,
+                         ::testing::Values(TimeCase{"2025-03-01T04:20:00Z", 7, "01/03   11:20:00"},
+                                           TimeCase{"2025-03-01T04:20:00.250Z", 7, "01/03   11:20:00"},
+                                           TimeCase{"2025-03-01T04:20:00", 7, "01/03   11:20:00"},  // no zone: UTC
+                                           TimeCase{"2025-03-01 04:20:00", 7, "01/03   11:20:00"},
+                                           TimeCase{"2025-03-01T06:20:05+02:00", 7, "01/03   11:20:05"},
+                                           TimeCase{"2025-12-31T20:00:00Z", 7, "01/01   03:00:00"},
+                                           TimeCase{"2025-03-01T01:00:00Z", -5, "28/02   20:00:00"},
+                                           TimeCase{"2024-02-29T23:59:59Z", 0, "29/02   23:59:59"}, TimeCase{"yesterday", 7, ""},
+                                           TimeCase{"", 7, ""}, TimeCase{"2025-13-01T00:00:00Z", 7, ""}),
+                         md::test::namedBy([](const TimeCase& c) {
+                             return std::string(c.createdAt) + " zone " + std::to_string(c.zoneHours);
+                         }));
 
 TEST_F(ChatItemRow, AnUnreadableTimeLeavesNoOldTimeBehind) {
     draw(chatMessage(1));

@@ -1,5 +1,6 @@
-#include "platform/color.h"
 #include "platform/format.h"
+#include "fakes/param_names.h"
+#include "platform/color.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -17,9 +18,10 @@ TEST_P(CoinFormat, GroupsDigitsInThrees) { EXPECT_EQ(formatCoins(GetParam().amou
 
 INSTANTIATE_TEST_SUITE_P(Amounts, CoinFormat,
                          ::testing::Values(CoinCase{0, ""}, CoinCase{7, "7"}, CoinCase{999, "999"}, CoinCase{1000, "1,000"},
-                                           CoinCase{15000, "15,000"}, CoinCase{1234567, "1,234,567"},
-                                           CoinCase{-500, "-500"}, CoinCase{-1234567, "-1,234,567"},
-                                           CoinCase{std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}));
+                                           CoinCase{15000, "15,000"}, CoinCase{1234567, "1,234,567"}, CoinCase{-500, "-500"},
+                                           CoinCase{-1234567, "-1,234,567"},
+                                           CoinCase{std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}),
+                         md::test::namedBy([](const CoinCase& c) { return std::to_string(c.amount); }));
 
 TEST(CoinFormat, ZeroShowsZeroWhereAskedFor) {
     EXPECT_EQ(formatCoinsOrZero(0), QStringLiteral("0"));
@@ -102,12 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, HtmlColor,
                          ::testing::Values(ColorCase{"#FF8800", true, QColor(255, 136, 0)},
                                            ColorCase{"#FF880080", true, QColor(255, 136, 0, 128)},  // alpha last
                                            ColorCase{"red", true, QColor(255, 0, 0)},
-                                           ColorCase{"#F80", true, QColor(255, 136, 0)},
-                                           ColorCase{"#GG0000", false, {}}, ColorCase{"", false, {}},
-                                           ColorCase{"notacolour", false, {}}, ColorCase{"#12345", false, {}},
+                                           ColorCase{"#F80", true, QColor(255, 136, 0)}, ColorCase{"#GG0000", false, {}},
+                                           ColorCase{"", false, {}}, ColorCase{"notacolour", false, {}},
+                                           ColorCase{"#12345", false, {}},
                                            // Only hex digits: no sign and no "0x" prefix.
                                            ColorCase{"#+FFF", false, {}}, ColorCase{"#0x12", false, {}},
-                                           ColorCase{"#0x1234", false, {}}));
+                                           ColorCase{"#0x1234", false, {}}),
+                         md::test::numberedBy([](const ColorCase& c) { return c.text; }));
 
 // The direct formatting gives what QDateTime::toString gives, for the lists' patterns and for the
 // ones it hands back to Qt.

@@ -1,10 +1,11 @@
 // The chat room on the real interface with a scripted socket server: opening, permission, the
 // list and its delayed step, new messages, sending, likes, deletions, blocks, connection errors,
 // the warning ticker, and events whose argument cannot be read.
+#include "realtime/panel_chat.h"
 #include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 #include "realtime/chat_item.h"
 #include "realtime/item_chat.h"
-#include "realtime/panel_chat.h"
 #include "realtime/pool_manager.h"
 #include "unit/chat_rows.h"
 #include "unit/view_mirror.h"
@@ -348,7 +349,8 @@ TEST_P(PanelChatFollow, FollowsOnlyAReaderAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatFollow,
                          ::testing::Values(FollowCase{0.96, 1.0}, FollowCase{0.95, 0.95}, FollowCase{0.5, 0.5},
-                                           FollowCase{0.0, 0.0}, FollowCase{0.951, 1.0}));
+                                           FollowCase{0.0, 0.0}, FollowCase{0.951, 1.0}),
+                         md::test::namedBy([](const FollowCase& c) { return "from " + ::testing::PrintToString(c.before); }));
 
 TEST_F(PanelChatTest, ANewMessageTakesAPooledRowFirst) {
     openWithList(2);
@@ -509,7 +511,10 @@ TEST_P(PanelChatDelete, TheRowIsDiscardedNotPooled) {
     EXPECT_GT(w("PanelChat/Table")->layoutRevision(), revision);
 }
 
-INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatDelete, ::testing::Values(DeleteCase{2}, DeleteCase{"2"}, DeleteCase{2.0}));
+INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatDelete, ::testing::Values(DeleteCase{2}, DeleteCase{"2"}, DeleteCase{2.0}),
+                         md::test::namedBy([](const DeleteCase& c) {
+                             return std::string(c.id.type_name()) + " " + c.id.dump();
+                         }));
 
 TEST_F(PanelChatTest, DeletingAnUnknownIdChangesNothing) {
     openWithList(3);

@@ -1,7 +1,8 @@
+#include "history/panel_lich_su.h"
 #include "account/panel_option.h"
 #include "fakes/fake_image_loader.h"
 #include "fakes/fake_platform.h"
-#include "history/panel_lich_su.h"
+#include "fakes/param_names.h"
 #include "unit/account_answers.h"
 
 #include <gtest/gtest.h>
@@ -341,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("https://api.test/api/user/gethistory?page=2", "http://api.test/api/user/gethistory?page=2",
                       "https://api.test:8443/api/user/gethistory?page=2", "https://alias.test/api/user/gethistory?page=2",
                       "https://user@alias.test/api/user/gethistory?page=2", "//alias.test/api/user/gethistory?page=2",
-                      "http://10.0.0.5:8080/v1/api/user/gethistory/?page=2", "/api/user/gethistory?page=2"));
+                      "http://10.0.0.5:8080/v1/api/user/gethistory/?page=2", "/api/user/gethistory?page=2"),
+    md::test::namedBy([](const char* link) { return link; }));
 
 // A link that names no history list cannot be used: the user is told, and nothing is sent.
 class PanelLichSuUnusableLink : public PanelLichSuView, public ::testing::WithParamInterface<const char*> {};
@@ -361,11 +363,12 @@ TEST_P(PanelLichSuUnusableLink, IsToldAndSendsNothing) {
     EXPECT_EQ(h().GridXu->childCount(), 1) << "the list stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelLichSu, PanelLichSuUnusableLink,
-    ::testing::Values("javascript:alert(1)", "https://evil.test/steal?page=2", "ftp://api.test/api/user/gethistory?page=2",
-                      "https://evil.test/api/user/gethistory/../../steal", "https://evil.test/api/user/gethistoryx",
-                      "http://[::1"));
+INSTANTIATE_TEST_SUITE_P(PanelLichSu, PanelLichSuUnusableLink,
+                         ::testing::Values("javascript:alert(1)", "https://evil.test/steal?page=2",
+                                           "ftp://api.test/api/user/gethistory?page=2",
+                                           "https://evil.test/api/user/gethistory/../../steal",
+                                           "https://evil.test/api/user/gethistoryx", "http://[::1"),
+                         md::test::namedBy([](const char* link) { return link; }));
 
 TEST(PanelLichSuPageLinkRequest, TheTokenIsOnlyAttachedForTheAppsOwnServer) {
     TestApp t;

@@ -1,10 +1,11 @@
 // The live score feed on the real interface with a scripted socket server: opening, permission,
 // the list and its delayed step, inserts, updates and deletions, the colours and the newest marker,
 // the row display (texts, times, icons), the scroll rules, and events whose argument cannot be read.
+#include "realtime/panel_live.h"
 #include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 #include "realtime/item_live.h"
 #include "realtime/live_item.h"
-#include "realtime/panel_live.h"
 #include "tips/panel_main.h"
 #include "unit/view_mirror.h"
 
@@ -309,7 +310,8 @@ TEST_P(PanelLiveEmpty, ShowsTheEmptyTableAfterTheWait) {
     EXPECT_EQ(live().ScrollPosition(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PanelLiveEmpty, ::testing::Values("[]", "null", " [ ] "));
+INSTANTIATE_TEST_SUITE_P(Table, PanelLiveEmpty, ::testing::Values("[]", "null", " [ ] "),
+                         md::test::numberedBy([](const char* list) { return list; }));
 
 // The alternation is counted back from the newest shown row; hidden rows are skipped.
 struct AlternationCase {
@@ -328,11 +330,11 @@ TEST_P(PanelLiveAlternation, ColoursCountBackFromTheNewest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelLiveAlternation,
-                         ::testing::Values(AlternationCase{"1", "D"}, AlternationCase{"11", "CD"},
-                                           AlternationCase{"111", "LCD"}, AlternationCase{"11111", "LCLCD"},
-                                           AlternationCase{"111111", "CLCLCD"}, AlternationCase{"1100", "CDhh"},
-                                           AlternationCase{"0101", "hChD"}, AlternationCase{"000", "hhh"},
-                                           AlternationCase{"1201", "ChhD"}));
+                         ::testing::Values(AlternationCase{"1", "D"}, AlternationCase{"11", "CD"}, AlternationCase{"111", "LCD"},
+                                           AlternationCase{"11111", "LCLCD"}, AlternationCase{"111111", "CLCLCD"},
+                                           AlternationCase{"1100", "CDhh"}, AlternationCase{"0101", "hChD"},
+                                           AlternationCase{"000", "hhh"}, AlternationCase{"1201", "ChhD"}),
+                         md::test::namedBy([](const AlternationCase& c) { return std::string("statuses ") + c.statuses; }));
 
 // ---- Inserts, updates and deletions ----------------------------------------------------------
 
@@ -836,7 +838,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LiveRowContent,
                                            ContentCase{"Bayern", "Bayern"}, ContentCase{"corner", "corner"},
                                            ContentCase{"Home -1\r\nOver 2", "Home -1\nOver 2"},
                                            ContentCase{"RN stays", "RN stays"}, ContentCase{"", "..."},
-                                           ContentCase{"<b>bold</b>", "<b>bold</b>"}));
+                                           ContentCase{"<b>bold</b>", "<b>bold</b>"}),
+                         md::test::numberedBy([](const ContentCase& c) { return c.content; }));
 
 struct TimeCase {
     const char* what;

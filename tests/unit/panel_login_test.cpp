@@ -1,5 +1,6 @@
 #include "account/privacy_policy.h"
 #include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,8 @@ TEST_P(LoginUnreadable, AppliesNothingAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Bodies, LoginUnreadable,
                          ::testing::Values(R"({"status_code":"00","data":"just a text"})",
-                                           R"({"status_code":"00","data":{"id":"forty-two"}})", "<html>maintenance</html>"));
+                                           R"({"status_code":"00","data":{"id":"forty-two"}})", "<html>maintenance</html>"),
+                         md::test::namedBy([](const std::string& body) { return body; }));
 
 TEST_F(LoginFixture, UnauthorizedEndsInTheForcedLogOut) {
     t.prefs.setInt("IsLogin", 1);

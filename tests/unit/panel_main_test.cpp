@@ -1,7 +1,8 @@
+#include "tips/panel_main.h"
 #include "core/panel_popup.h"
 #include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 #include "tip_rows.h"
-#include "tips/panel_main.h"
 
 #include <gtest/gtest.h>
 
@@ -352,7 +353,8 @@ TEST_P(BarMarkers, ExactlyTheMarkerOfTheIdIsShown) {
     for (size_t i = 0; i < f.bar().Vang.size(); ++i) EXPECT_EQ(f.bar().Vang[i]->visible(), int(i) == id) << "marker " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, BarMarkers, ::testing::Values(-1, 0, 1, 2, 3, 4, 5, 6, 99));
+INSTANTIATE_TEST_SUITE_P(Ids, BarMarkers, ::testing::Values(-1, 0, 1, 2, 3, 4, 5, 6, 99),
+                         md::test::namedBy([](int id) { return std::to_string(id); }));
 
 TEST(BarMarkers, TheBarStartsWithTheHomeMarkerAlone) {
     BarFixture f;

@@ -1,6 +1,7 @@
 #include "account/panel_login.h"
 #include "core/panel_popup.h"
 #include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 #include "tips/panel_home.h"
 #include "unit/tip_rows.h"
 
@@ -38,7 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"16", "DateOfBirth"}, CodeCase{"21", "BanUser"}, CodeCase{"99", "ServerFull"},
                       CodeCase{"10", "ServerFull"}, CodeCase{"11", "ServerFull"}, CodeCase{"12", "ServerFull"},
                       CodeCase{"20", "ServerFull"}, CodeCase{"1", "ServerFull"}, CodeCase{" 01", "ServerFull"},
-                      CodeCase{"", "ServerFull"}, CodeCase{std::nullopt, "ServerFull"}));
+                      CodeCase{"", "ServerFull"}, CodeCase{std::nullopt, "ServerFull"}),
+    md::test::namedBy([](const CodeCase& c) {
+        if (!c.code) return std::string("no code");
+        if (c.code->empty()) return std::string("empty code");
+        std::string words = "code";
+        for (char ch : *c.code) words += ch == ' ' ? std::string(" space ") : std::string(1, ch);
+        return words;
+    }));
 
 TEST(StatusCodeNotice, FollowsTheLanguage) {
     TestApp t;

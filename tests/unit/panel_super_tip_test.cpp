@@ -1,4 +1,5 @@
 #include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 #include "tip_rows.h"
 #include "tips/tip_looks.h"
 
@@ -82,7 +83,8 @@ TEST_P(SuperTipPin, OnlyPinOneUsesThePinnedStyle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pins, SuperTipPin,
-                         ::testing::Values(std::pair{1, true}, std::pair{0, false}, std::pair{2, false}, std::pair{-1, false}));
+                         ::testing::Values(std::pair{1, true}, std::pair{0, false}, std::pair{2, false}, std::pair{-1, false}),
+                         md::test::namedBy([](std::pair<int, bool> c) { return "pin " + std::to_string(c.first); }));
 
 struct SuperLookCase {
     const char* name;
@@ -154,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, SuperTipEndTime,
                          ::testing::Values(EndTimeCase{"2025-03-01 19:50:00", true, 12},
                                            EndTimeCase{"2025-03-01T19:50:00+07:00", true, 12},
                                            EndTimeCase{"2025-03-01T19:50:00+01:00", true, 18},
-                                           EndTimeCase{"2025-03-01T19:50:00Z", true, 19},
-                                           EndTimeCase{"tonight", false, 0}, EndTimeCase{"", false, 0}));
+                                           EndTimeCase{"2025-03-01T19:50:00Z", true, 19}, EndTimeCase{"tonight", false, 0},
+                                           EndTimeCase{"", false, 0}),
+                         md::test::namedBy([](const EndTimeCase& c) { return c.text; }));
 
 TEST(SuperTipDecode, IdBeyondThirtyTwoBitsIsRefused) {
     EXPECT_THROW(decodeList<DataSuperTip>(Json::parse(R"([{"id":4294967296}])")), DecodeError);

@@ -1,8 +1,9 @@
 // The connection conventions every real-time screen shares, on a screen of the test's own: the
 // opening steps and their order, the connection settings and token, the permission handshake and
 // its list request, reconnection, and closing when the screen is hidden.
-#include "fakes/fake_platform.h"
 #include "realtime/socket_screen.h"
+#include "fakes/fake_platform.h"
+#include "fakes/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SocketScreenListRequest,
                          ::testing::Values(ListRequestCase{42, R"({"customer_id":42})"},
                                            ListRequestCase{0, R"({"customer_id":0})"},
                                            ListRequestCase{-7, R"({"customer_id":-7})"},
-                                           ListRequestCase{2147483647, R"({"customer_id":2147483647})"}));
+                                           ListRequestCase{2147483647, R"({"customer_id":2147483647})"}),
+                         md::test::namedBy([](const ListRequestCase& c) { return "id " + std::to_string(c.id); }));
 
 class SocketScreenUnreadablePermission : public SocketScreenTest, public ::testing::WithParamInterface<Json> {};
 
@@ -226,7 +228,8 @@ TEST_P(SocketScreenUnreadablePermission, DropsTheOverlayAndSaysItCouldNotBeRead)
 
 INSTANTIATE_TEST_SUITE_P(Table, SocketScreenUnreadablePermission,
                          ::testing::Values(Json::array(), Json::array({"true"}), Json::array({1}), Json::array({nullptr}),
-                                           Json::array({Json::object()})));
+                                           Json::array({Json::object()})),
+                         md::test::numberedBy([](const Json& args) { return args.dump(); }));
 
 TEST_F(SocketScreenTest, OnlyTheFirstArgumentCounts) {
     t.logIn();

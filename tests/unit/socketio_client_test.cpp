@@ -1,7 +1,8 @@
 // Socket.IO client protocol logic, driven through a scripted WebSocket and manual time.
+#include "platform/socketio_client.h"
 #include "fakes/fake_socket_transport.h"
 #include "fakes/fake_timers.h"
-#include "platform/socketio_client.h"
+#include "fakes/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"https://chat.example.com:3400/socket.io/", "a+b/c=d&e f?#%",
                 "wss://chat.example.com:3400/socket.io/?EIO=4&transport=websocket&token=a%2Bb%2Fc%3Dd%26e%20f%3F%23%25"},
         UrlCase{"http://127.0.0.1:3400/socket.io/", "abc", "ws://127.0.0.1:3400/socket.io/?EIO=4&transport=websocket&token=abc"},
-        UrlCase{"wss://h.example/", "Ti\xE1\xBA\xBFng", "wss://h.example/socket.io/?EIO=4&transport=websocket&token=Ti%E1%BA%BFng"},
+        UrlCase{"wss://h.example/", "Ti\xE1\xBA\xBFng",
+                "wss://h.example/socket.io/?EIO=4&transport=websocket&token=Ti%E1%BA%BFng"},
         UrlCase{"ws://h.example:81", "A-z_0.9~", "ws://h.example:81/socket.io/?EIO=4&transport=websocket&token=A-z_0.9~"},
         UrlCase{"HTTPS://h.example/custom/path", nullptr, "wss://h.example/custom/path/?EIO=4&transport=websocket"},
-        UrlCase{"ftp://h.example/socket.io/", "x", nullptr},
-        UrlCase{"not an address", "x", nullptr}));
+        UrlCase{"ftp://h.example/socket.io/", "x", nullptr}, UrlCase{"not an address", "x", nullptr}),
+    md::test::namedBy([](const UrlCase& c) { return c.address; }));
 
 TEST_F(SocketIoClientTest, OpensTheBuiltAddressAndKeepsTheTokenOutOfTheLog) {
     client->open();
@@ -246,18 +248,19 @@ TEST_P(BackoffTableTest, FollowsTheJitteredExponentialRule) {
     EXPECT_EQ(b.next(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Delays, BackoffTableTest,
-    ::testing::Values(BackoffCase{0, 0.0, 1000},       // even tenth, no deviation
-                      BackoffCase{0, 0.05, 975},       // even tenth: minus floor(0.05 * 0.5 * 1000)
-                      BackoffCase{0, 0.15, 1075},      // odd tenth: plus
-                      BackoffCase{0, 0.999, 1499},     // odd tenth, almost the full half
-                      BackoffCase{1, 0.15, 2150},
-                      BackoffCase{2, 0.45, 3100},
-                      BackoffCase{2, 0.55, 5000},      // 4000 + 1100, capped
-                      BackoffCase{3, 0.875, 4500},     // 8000 - 3500: below the cap
-                      BackoffCase{3, 0.15, 5000},      // 8000 + 600, capped
-                      BackoffCase{4000, 0.0, 5000}));  // very many attempts: still the cap, never 0
+INSTANTIATE_TEST_SUITE_P(Delays, BackoffTableTest,
+                         ::testing::Values(BackoffCase{0, 0.0, 1000},    // even tenth, no deviation
+                                           BackoffCase{0, 0.05, 975},    // even tenth: minus floor(0.05 * 0.5 * 1000)
+                                           BackoffCase{0, 0.15, 1075},   // odd tenth: plus
+                                           BackoffCase{0, 0.999, 1499},  // odd tenth, almost the full half
+                                           BackoffCase{1, 0.15, 2150}, BackoffCase{2, 0.45, 3100},
+                                           BackoffCase{2, 0.55, 5000},     // 4000 + 1100, capped
+                                           BackoffCase{3, 0.875, 4500},    // 8000 - 3500: below the cap
+                                           BackoffCase{3, 0.15, 5000},     // 8000 + 600, capped
+                                           BackoffCase{4000, 0.0, 5000}),  // very many attempts: still the cap, never 0
+                         md::test::namedBy([](const BackoffCase& c) {
+                             return "attempt " + std::to_string(c.attempt) + " random " + ::testing::PrintToString(c.random);
+                         }));
 
 TEST(BackoffTest, StaysWithinTheJitterBoundsOverManyAttempts) {
     std::mt19937 engine(7);
@@ -725,6 +728,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class Hook { Event, Connect, Disconnect, Error, Ack, Stopped, Oversized };
 
+std::string hookName(Hook h) {
+    switch (h) {
+    case Hook::Event: return "Event";
+    case Hook::Connect: return "Connect";
+    case Hook::Disconnect: return "Disconnect";
+    case Hook::Error: return "Error";
+    case Hook::Ack: return "Ack";
+    case Hook::Stopped: return "Stopped";
+    case Hook::Oversized: return "Oversized";
+    }
+    return "Unknown";
+}
+
 class DestroyInsideHandlerTest : public SocketIoClientTest, public ::testing::WithParamInterface<Hook> {};
 
 TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
@@ -802,7 +818,8 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Hooks, DestroyInsideHandlerTest,
                          ::testing::Values(Hook::Event, Hook::Connect, Hook::Disconnect, Hook::Error, Hook::Ack,
-                                           Hook::Stopped, Hook::Oversized));
+                                           Hook::Stopped, Hook::Oversized),
+                         [](const ::testing::TestParamInfo<Hook>& info) { return hookName(info.param); });
 
 TEST_F(SocketIoClientTest, DestroyingWithAReconnectionPendingCancelsIt) {
     client->open();
@@ -866,21 +883,23 @@ TEST_P(JsonReaderParityTest, AgreesWithJsonParse) {
     if (ok) EXPECT_EQ(typed(ours), typed(reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, JsonReaderParityTest,
-    ::testing::Values(
-        // valid
-        "{}", "[]", " \t\n{ \"k\" : \"v\" } \r\n", R"({"z":1,"a":[1,2,{"c":null}],"m":{}})", R"({"a":1,"a":2,"b":3})",
-        R"("\"\\\/\b\f\n\r\t")", R"("\u00e9\ud83d\ude00\u0041")", "\"Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t \xF0\x9F\x98\x80\"",
-        R"("0123456789abcdef\"0123456\\78")", R"(["server-sent-chat","{\"Id\":1,\"Content\":\"a\\\\b\"}"])",
-        "true", "false", "null", "0", "-0", "-9223372036854775808", "9223372036854775807", "9223372036854775808",
-        "18446744073709551615", "18446744073709551616", "-9223372036854775809", "1.5e3", "-1E-2", "0.1", "1e-400",
-        "[1,[2,[3,[4]]]]",
-        // invalid
-        "", " ", "{", "[1,]", R"({"a":1,})", R"({"a" 1})", "{1:2}", "01", "1.", ".5", "-", "1e", "+1", "\"abc",
-        R"("\x")", R"("\u12")", R"("\ud800")", R"("\ud800\u0041")", R"("\udc00")", std::string("\"a\x01" "b\""),
-        "tru", "nul", "[1 2]", R"({"a":1}x)", "1e400", "NaN", "\"\xC3\x28\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
-        "\"\xF4\x90\x80\x80\"", "\"abc\\"));
+INSTANTIATE_TEST_SUITE_P(Documents, JsonReaderParityTest,
+                         ::testing::Values(
+                             // valid
+                             "{}", "[]", " \t\n{ \"k\" : \"v\" } \r\n", R"({"z":1,"a":[1,2,{"c":null}],"m":{}})",
+                             R"({"a":1,"a":2,"b":3})", R"("\"\\\/\b\f\n\r\t")", R"("\u00e9\ud83d\ude00\u0041")",
+                             "\"Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t \xF0\x9F\x98\x80\"", R"("0123456789abcdef\"0123456\\78")",
+                             R"(["server-sent-chat","{\"Id\":1,\"Content\":\"a\\\\b\"}"])", "true", "false", "null", "0", "-0",
+                             "-9223372036854775808", "9223372036854775807", "9223372036854775808", "18446744073709551615",
+                             "18446744073709551616", "-9223372036854775809", "1.5e3", "-1E-2", "0.1", "1e-400", "[1,[2,[3,[4]]]]",
+                             // invalid
+                             "", " ", "{", "[1,]", R"({"a":1,})", R"({"a" 1})", "{1:2}", "01", "1.", ".5", "-", "1e", "+1",
+                             "\"abc", R"("\x")", R"("\u12")", R"("\ud800")", R"("\ud800\u0041")", R"("\udc00")",
+                             std::string("\"a\x01"
+                                         "b\""),
+                             "tru", "nul", "[1 2]", R"({"a":1}x)", "1e400", "NaN", "\"\xC3\x28\"", "\"\xC0\xAF\"",
+                             "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"abc\\"),
+                         md::test::numberedBy([](const std::string& text) { return text.substr(0, 24); }));
 
 // Objects above the size the reader scans in place go through its key index: repeated keys must
 // still keep their first place and take the last value, at every nesting level.

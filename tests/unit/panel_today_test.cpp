@@ -52,17 +52,19 @@ TEST_F(TodayFixture, GroupsFollowTheServersKeyOrderAndShowTheFirstTipsLeague) {
 // A long list: the groups holding the first rows are built with it, the rest a moment later, in
 // the same order and colours as if built at once.
 TEST_F(TodayFixture, RowsFarDownTheListAreBuiltAfterTheFirstOnesInOrder) {
-    const int perGroup = 10, groups = 5;
+    constexpr int perGroup = 10, groups = 5;
     ASSERT_GT(groups * perGroup, PanelToday::kFirstRows + perGroup);  // some groups wait
     std::string data = "{";
     for (int g = 0; g < groups; ++g)
         data += (g ? "," : "") + group("k" + std::to_string(g), tipsOf("L" + std::to_string(g), perGroup, 100 * g));
     init(data + "}");
     ASSERT_EQ(table()->childCount(), groups);
-    const int firstGroups = (PanelToday::kFirstRows + perGroup - 1) / perGroup;
+    // Whole groups until at least 24 rows: the groups starting at rows 0, 10 and 20 come at once.
+    static_assert(PanelToday::kFirstRows == 24, "the rows built at once below are those of 24 first rows");
+    const int builtAtOnce[groups] = {10, 10, 10, 0, 0};
     for (int g = 0; g < groups; ++g) {
         EXPECT_EQ(today().header(g)->lbltengiai->text(), QStringLiteral("L%1").arg(g)) << g;
-        EXPECT_EQ(today().header(g)->rowCount(), g < firstGroups ? perGroup : 0) << g;
+        EXPECT_EQ(today().header(g)->rowCount(), builtAtOnce[g]) << g;
     }
     EXPECT_TRUE(today().rowsPending());
     // A group folded before its rows came stays folded.

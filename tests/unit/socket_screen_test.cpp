@@ -396,7 +396,12 @@ TEST_F(SocketScreenTest, HidingTheScreenClosesTheConnection) {
 }
 
 TEST_F(SocketScreenTest, ClosingWithoutAConnectionDoesNothing) {
-    EXPECT_NO_THROW(screen->Close());
+    const size_t timers = t.time.pendingCount();
+    screen->Close();
+    EXPECT_EQ(screen->manager(), nullptr);
+    EXPECT_EQ(t.time.pendingCount(), timers) << "no connection to retire";
+    EXPECT_FALSE(t.loading());
+    EXPECT_FALSE(t.popupShown());
     panel->show();
     panel->hide();
     EXPECT_TRUE(t.sockets.clients.empty());
@@ -419,7 +424,14 @@ TEST_F(SocketScreenTest, DestroyingTheScreenClosesItsConnection) {
     ASSERT_TRUE(t.sockets.alive(0));
     screen.reset();
     EXPECT_FALSE(t.sockets.alive(0));
-    EXPECT_NO_THROW(panel->hide()) << "a screen change after the screen is gone touches nothing";
+    // A screen change after the screen is gone touches nothing: no connection, timer or overlay.
+    const size_t timers = t.time.pendingCount();
+    const bool loading = t.loading();
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(t.sockets.clients.size(), 1u);
+    EXPECT_EQ(t.time.pendingCount(), timers);
+    EXPECT_EQ(t.loading(), loading);
 }
 
 // ---- Arguments ---------------------------------------------------------------------------

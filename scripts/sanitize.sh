@@ -59,6 +59,15 @@ run() {  # name, binary
   if grep -qE "$findings" "$logs/$name.log"; then
     [[ $rc -ne 0 ]] || rc=66
   fi
+  # A test that skipped ran nothing under the sanitizer: every test's needs (bus, keyring, openssl,
+  # node) are met here, so a skip is a failure of the run.
+  local skipped
+  skipped=$(grep -oE '^\[  SKIPPED \] [0-9]+' "$logs/$name.log" | grep -oE '[0-9]+$' | tail -1 || true)
+  if [[ -n "$skipped" && "$skipped" != 0 ]]; then
+    echo "sanitize ($kind): $name SKIPPED $skipped tests; log: $logs/$name.log"
+    grep -A1 ': Skipped$' "$logs/$name.log" | head -20 || true
+    [[ $rc -ne 0 ]] || rc=67
+  fi
   if [[ $rc -ne 0 ]]; then
     echo "sanitize ($kind): $name FAILED (exit $rc); log: $logs/$name.log"
     grep -E -A30 "$findings|\[  FAILED  \]" "$logs/$name.log" | head -80 || true
@@ -85,6 +94,11 @@ if [[ "$kind" == address ]]; then
     cd "$root" && node --test --test-concurrency=4 tests/e2e/
   ) >"$logs/e2e.log" 2>&1 || e2e_rc=$?
   reports=$(find "$logs/app" -type f -size +0 | sort)
+  if grep -qE '^# skipped [1-9]' "$logs/e2e.log"; then
+    echo "sanitize ($kind): e2e skipped tests:"
+    grep -E '# SKIP' "$logs/e2e.log" | head -20 || true
+    [[ $e2e_rc -ne 0 ]] || e2e_rc=67
+  fi
   if [[ $e2e_rc -ne 0 || -n "$reports" ]]; then
     echo "sanitize ($kind): e2e FAILED (exit $e2e_rc); log: $logs/e2e.log"
     grep -E "^not ok|^# (pass|fail)" "$logs/e2e.log" | head -20 || true

@@ -187,8 +187,11 @@ void QtClock::cancel(TimerId id) {
 QString QtDevice::uniqueId() const { return QString::fromLatin1(QSysInfo::machineUniqueId()); }
 
 void QtDevice::openUrl(const QString& url) {
-    opened_ << url;
-    if (!recordOnly_) QDesktopServices::openUrl(QUrl(url));
+    if (recordOnly_) {
+        opened_ << url;
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(url));
 }
 
 void QtDevice::quit() { QCoreApplication::quit(); }

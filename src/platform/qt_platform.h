@@ -90,7 +90,8 @@ public:
     void quit() override;
     // Nothing on the desktop runs on the app's clock while another window covers it.
     void setTimeScale(double) override {}
-    // URLs are recorded instead of opened (the test driver watches them).
+    // While the test driver runs the app, links are recorded instead of opened, for the driver to
+    // read; otherwise they are opened and nothing is kept.
     void setRecordOnly(bool r) { recordOnly_ = r; }
     QStringList opened() const { return opened_; }
 

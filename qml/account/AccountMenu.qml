@@ -93,7 +93,7 @@ BaseScreen {
                             }
                             Row {
                                 spacing: 4
-                                AppText { text: "ID"; color: Theme.textMuted; font.pixelSize: Theme.sizeSmall }
+                                AppText { text: qsTrId("AccountId"); color: Theme.textMuted; font.pixelSize: Theme.sizeSmall }
                                 AppText { text: screen.label("lblUID"); color: Theme.textSecondary; font.pixelSize: Theme.sizeSmall }
                             }
                         }
@@ -149,7 +149,7 @@ BaseScreen {
                                         AppText {
                                             id: vipCaption
                                             anchors.centerIn: parent
-                                            text: "VIP"
+                                            text: qsTrId("VipBadge")
                                             font.pixelSize: 10
                                             font.weight: Font.Bold
                                             color: Theme.textOnFill
@@ -274,7 +274,7 @@ BaseScreen {
                 font.pixelSize: Theme.sizeSmall
             }
             AppText {
-                text: qsTrId("Version")
+                text: Bridge.versionText
                 color: Theme.textMuted
                 font.pixelSize: Theme.sizeTiny
             }

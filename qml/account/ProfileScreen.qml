@@ -137,7 +137,7 @@ BaseScreen {
                             AppText {
                                 id: vipCaption
                                 anchors.centerIn: parent
-                                text: "VIP"
+                                text: qsTrId("VipBadge")
                                 font.pixelSize: 10
                                 font.weight: Font.Bold
                                 color: Theme.textOnFill

@@ -211,7 +211,7 @@ BaseScreen {
             topPadding: 20
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTrId("Version")
+            text: Bridge.versionText
             color: Theme.textMuted
             font.pixelSize: Theme.sizeSmall
         }

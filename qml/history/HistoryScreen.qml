@@ -90,7 +90,7 @@ BaseScreen {
                     width: vipCaption.implicitWidth + 12; height: 16; radius: 8
                     color: Theme.vip
                     anchors.verticalCenter: parent.verticalCenter
-                    AppText { id: vipCaption; anchors.centerIn: parent; text: "VIP"; font.pixelSize: 10; font.weight: Font.Bold; color: Theme.textOnFill }
+                    AppText { id: vipCaption; anchors.centerIn: parent; text: qsTrId("VipBadge"); font.pixelSize: 10; font.weight: Font.Bold; color: Theme.textOnFill }
                 }
                 AppText {
                     property Widget value: parent.block ? parent.block.w("lblVip") : null

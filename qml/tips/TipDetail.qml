@@ -116,7 +116,7 @@ BaseScreen {
                             color: Theme.surfaceHigh
                             AppText {
                                 anchors.centerIn: parent
-                                text: "VS"
+                                text: qsTrId("Versus")
                                 color: Theme.textSecondary
                                 font.pixelSize: Theme.sizeSmall
                                 font.weight: Font.Bold

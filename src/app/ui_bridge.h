@@ -24,6 +24,7 @@ class UiBridge : public QObject {
     // that prompt is open); empty while only a base screen shows. Everything below it is inert.
     Q_PROPERTY(QString topLayer READ topLayer NOTIFY topLayerChanged)
     Q_PROPERTY(QString policyText READ policyText NOTIFY languageChanged)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY languageChanged)
 public:
     UiBridge(Interface& ui, QtTranslations& texts);
     // Makes this the Bridge of what `engine` loads; it stays this object's (the engine never deletes
@@ -42,6 +43,7 @@ public:
     QString topLayer() const;
     Q_INVOKABLE void refreshKey();
     QString policyText() const;
+    QString versionText() const { return ui_.app->VersionText(); }
 
     // The desktop social log-in asks for an access token through this prompt; an empty answer cancels.
     void openSocialPrompt(std::function<void(const QString&)> answer);

@@ -103,6 +103,8 @@ void PanelManager::setPlainNotice(std::unique_ptr<md::PanelPopup> popup) {
 
 QString PanelManager::T(const char* id) const { return platform_.texts.text(id); }
 
+QString PanelManager::VersionText() const { return T(QT_TRID_NOOP("Version")).arg(QStringLiteral(MATCHDAY_VERSION)); }
+
 void PanelManager::Start() {
     Awake();
     StartupDecision();
@@ -340,7 +342,7 @@ void PanelManager::OnVersionFinished(const Answer& a) {
     auto version = data.find("version");
     if (version == data.end() || !version->is_string()) return;
     const QString server = QString::fromStdString(version->get<std::string>());
-    if (T(QT_TRID_NOOP("Version")).contains(server)) return;
+    if (VersionText().contains(server)) return;
     auto link = data.find("link_download");
     UpdateApp(link != data.end() && link->is_string() ? QString::fromStdString(link->get<std::string>()) : QString());
 }

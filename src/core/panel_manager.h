@@ -226,6 +226,9 @@ public:
 
     // The app's text of `id` in the current language.
     QString T(const char* id) const;
+    // The app's name and version in the current language ("Matchday 1.0.0"): the build's version
+    // (CMake's PROJECT_VERSION) in the text "Version".
+    QString VersionText() const;
     Platform& platform() { return platform_; }
     Api& api() { return api_; }
     // Everything out: requests and the real-time screens' waits (the overlay follows it).

@@ -1,15 +1,19 @@
 // The app's texts: every text id the code and QML use (as lupdate reads them) has a text in both
 // languages' .ts files, the two files hold the same ids, and the .qm files built into the resources
 // give exactly those texts.
+#include "account/panel_setting.h"
 #include "fakes/fake_platform.h"
 #include "platform/qt_translations.h"
+#include "platform/text_catalogue.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace md::test {
 namespace {
@@ -91,6 +95,68 @@ TEST(Translations, TheControllersTextsFollowTheLanguageAndAMissingIdShowsItself)
     EXPECT_EQ(texts.language(), Language::Vietnamese);
     EXPECT_EQ(texts.text("Cancel"), textIn(Language::Vietnamese, "Cancel"));
     EXPECT_EQ(texts.text("NoSuchTextId"), QStringLiteral("NoSuchTextId"));
+}
+
+// What a translator reads beside each id: the English text and a note on where it shows.
+struct SourceAndNote {
+    QString source, note;
+};
+
+std::map<QString, SourceAndNote> readSources(const QString& path) {
+    std::map<QString, SourceAndNote> messages;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return messages;
+    }
+    QXmlStreamReader xml(&f);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("source")) messages[id].source = xml.readElementText();
+        else if (xml.name() == QLatin1String("extracomment")) messages[id].note = xml.readElementText();
+    }
+    return messages;
+}
+
+TEST(Translations, EveryIdCarriesItsEnglishTextAndANoteForTheTranslator) {
+    const auto english = readTs(kEnglish);
+    for (const QString& file : {kEnglish, kVietnamese}) {
+        const auto sources = readSources(file);
+        ASSERT_EQ(sources.size(), english.size()) << file.toStdString();
+        for (const auto& [id, m] : sources) {
+            EXPECT_FALSE(m.note.isEmpty()) << file.toStdString() << ": " << id.toStdString() << " has no note";
+            auto en = english.find(id);
+            ASSERT_NE(en, english.end()) << id.toStdString();
+            EXPECT_EQ(m.source, en->second.text) << file.toStdString() << ": the source of " << id.toStdString()
+                                                 << " is not its English text";
+        }
+    }
+}
+
+// The catalogue (platform/text_catalogue.h) gives lupdate the English text and note of each id: it
+// must name every id the code and QML use, and no other.
+TEST(Translations, TheCatalogueHoldsExactlyTheIdsInUse) {
+    std::set<QString> catalogue;
+    for (const char* id : kTextIds) EXPECT_TRUE(catalogue.insert(QString::fromLatin1(id)).second) << id << " twice";
+    std::set<QString> used;
+    for (const auto& [id, m] : readTs(QStringLiteral(MATCHDAY_USED_TEXT_IDS))) used.insert(id);
+    for (const QString& id : used) EXPECT_TRUE(catalogue.count(id)) << id.toStdString() << " is used but not in the catalogue";
+    for (const QString& id : catalogue) EXPECT_TRUE(used.count(id)) << id.toStdString() << " is in the catalogue but unused";
+}
+
+// The version the app shows is the one CMakeLists.txt gives the project, in both languages.
+TEST(Translations, TheVersionTextIsTheProjectsVersion) {
+    QFile cmake(QStringLiteral(MATCHDAY_SOURCE_DIR "/CMakeLists.txt"));
+    ASSERT_TRUE(cmake.open(QIODevice::ReadOnly));
+    const auto match = QRegularExpression(QStringLiteral(R"(project\(Matchday VERSION ([0-9.]+))")).match(QString::fromUtf8(cmake.readAll()));
+    ASSERT_TRUE(match.hasMatch()) << "no project(Matchday VERSION x.y.z) in CMakeLists.txt";
+    const QString expected = QStringLiteral("Matchday ") + match.captured(1);
+    TestApp t;
+    EXPECT_EQ(t.app().VersionText(), expected);
+    t.app().PanelSetting->TiengViet();
+    EXPECT_EQ(t.app().VersionText(), expected);
 }
 
 // QML asks Qt for its texts: a screen still written for the old context property `texts` would

@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtqml
   nlohmann-json3-dev libgtest-dev libgmock-dev
   nodejs npm dbus dbus-x11 gnome-keyring libsecret-1-0 fonts-noto-core fonts-noto-color-emoji openssl
-  clang libclang-rt-14-dev python3
+  clang libclang-rt-14-dev clang-format clang-tidy python3
   dpkg-dev file librsvg2-bin desktop-file-utils appstream strace
   libwayland-dev qt6-wayland weston xvfb wayland-utils
 )

@@ -60,14 +60,14 @@ IImageLoader::Handle QtImageLoader::load(const QString& url, int cacheLifeSecond
     if (cacheLifeSeconds > 0 && fromCache(url, cached)) {
         // Still later than the call, as a download would be.
         QTimer::singleShot(0, this, [this, handle, url, cached, done = std::move(done)]() mutable {
-            deliver(handle, url, std::move(cached), std::move(done));
+            deliver(handle, url, std::move(cached), done);
         });
         return handle;
     }
     const QUrl address(url);
     if (!address.isValid() || address.scheme().isEmpty()) {
         QTimer::singleShot(0, this, [this, handle, url, done = std::move(done)]() mutable {
-            deliver(handle, url, failureImage(), std::move(done));
+            deliver(handle, url, failureImage(), done);
         });
         return handle;
     }
@@ -85,12 +85,12 @@ IImageLoader::Handle QtImageLoader::load(const QString& url, int cacheLifeSecond
             image = QImage::fromData(bytes);
             if (!image.isNull() && cacheLifeSeconds > 0) toCache(url, bytes, cacheLifeSeconds);
         }
-        deliver(handle, url, image.isNull() ? failureImage() : std::move(image), std::move(done));
+        deliver(handle, url, image.isNull() ? failureImage() : std::move(image), done);
     });
     return handle;
 }
 
-void QtImageLoader::deliver(Handle, const QString& url, QImage image, std::function<void(QImage)> done) {
+void QtImageLoader::deliver(Handle, const QString& url, QImage image, const std::function<void(QImage)>& done) {
     if (!isFailureImage(image)) {
         QMutexLocker lock(&shown_->mutex);
         shown_->byKey.insert(keyOf(url), image);

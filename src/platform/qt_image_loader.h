@@ -42,7 +42,7 @@ public:
     };
 
 private:
-    void deliver(Handle handle, const QString& url, QImage image, std::function<void(QImage)> done);
+    void deliver(Handle handle, const QString& url, QImage image, const std::function<void(QImage)>& done);
     bool fromCache(const QString& url, QImage& out);
     void toCache(const QString& url, const QByteArray& bytes, int cacheLifeSeconds);
 

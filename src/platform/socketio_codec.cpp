@@ -186,7 +186,7 @@ std::string ackPacket(uint64_t id) { return "3" + std::to_string(id) + "[]"; }
 
 QString engineMessage(std::string_view packet) {
     QString text;
-    text.reserve(static_cast<qsizetype>(packet.size() + 1));
+    text.reserve(static_cast<qsizetype>(packet.size()) + 1);
     text += QLatin1Char('4');
     text += QString::fromUtf8(packet.data(), static_cast<qsizetype>(packet.size()));
     return text;

@@ -22,7 +22,7 @@ class FakeTimers final : public ITimers, public IClock {
 public:
     explicit FakeTimers(QDateTime start = QDateTime(QDate(2024, 1, 1), QTime(12, 0), QTimeZone::utc()),
                         QTimeZone zone = QTimeZone::utc())
-        : now_(std::move(start)), zone_(std::move(zone)) {}
+        : now_(std::move(start)), zone_(zone) {}
 
     // ITimers
     TimerId start(int ms, std::function<void()> fn) override {

@@ -27,7 +27,7 @@ struct Outcome {
 };
 
 // One request through the client; waits for its callback (and a little longer for a second one).
-Outcome send(QtHttpClient& http, HttpRequest request, int waitMs = 10000) {
+Outcome send(QtHttpClient& http, const HttpRequest& request, int waitMs = 10000) {
     auto out = std::make_shared<Outcome>();
     QElapsedTimer clock;
     clock.start();

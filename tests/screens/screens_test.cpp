@@ -302,7 +302,7 @@ protected:
     QStringList open() {
         EXPECT_NE(s.window, nullptr) << "the screens failed to load";
         if (!s.window) return {};
-        const QStringList wanted = GetParam().open(s);
+        QStringList wanted = GetParam().open(s);
         EXPECT_TRUE(s.t.find(QString::fromLatin1(GetParam().panel))->activeInHierarchy()) << "the screen is not up";
         EXPECT_FALSE(s.t.popupShown()) << "a notice came up: " << s.t.popupText().toStdString();
         return wanted;

@@ -9,7 +9,7 @@ namespace {
 struct DriverFixture : ::testing::Test {
     TestApp t;
     int quits = 0;
-    Driver driver{t.ui, [](int, std::function<void()> then) { then(); }, [this] { ++quits; }};
+    Driver driver{t.ui, [](int, const std::function<void()>& then) { then(); }, [this] { ++quits; }};
     Json send(const std::string& line) {
         Json out;
         driver.handle(line, [&](const Json& a) { out = a; });

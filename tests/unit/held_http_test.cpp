@@ -20,7 +20,7 @@ struct Held {
         inner.immediate = false;
         inner.answer(QString(), 200, "{}");
     }
-    void get(const QString& path, std::function<void()> then = {}) {
+    void get(const QString& path, const std::function<void()>& then = {}) {
         http.send(HttpRequest{HttpMethod::Get, inner.base + path}, [this, path, then](const HttpResult& r) {
             EXPECT_EQ(r.response->status, 200);
             delivered << path;

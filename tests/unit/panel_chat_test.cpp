@@ -415,7 +415,7 @@ TEST_F(PanelChatTest, TextsThatNeedEscapingTravelIntact) {
     EXPECT_EQ(back.at("customer_id"), 42) << "a message cannot smuggle another account id";
     EXPECT_EQ(back.at("chat_content"), text);
     EXPECT_EQ(back.size(), 2u);
-    EXPECT_EQ(payload.find("\n"), std::string::npos) << "compact, the line break escaped";
+    EXPECT_EQ(payload.find('\n'), std::string::npos) << "compact, the line break escaped";
 }
 
 TEST_F(PanelChatTest, TheReturnKeySendsWhileTheRoomIsShown) {

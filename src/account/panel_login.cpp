@@ -157,7 +157,7 @@ void PanelLogin::ClickGuiDangKy() {
         app_.PanelPopup->SetupPopup(QStringLiteral("You need agree VORKAN Policy"));
         return;
     }
-    app_.platform().log.debug(QStringLiteral("Click Dang Ky"));
+    app_.platform().log.debug(lcAccount(), QStringLiteral("Click Dang Ky"));
     ToggNhoMk->setOn(true);
     isDangNhapTk = true;
     // The new account's credentials replace the remembered ones only once the server accepts it: a
@@ -182,11 +182,11 @@ void PanelLogin::ShowPolicy() {
 void PanelLogin::ClickDangNhapFacebook() {
     auto& social = app_.platform().social;
     if (social.isLoggedIn()) {
-        app_.platform().log.debug(QStringLiteral("Dang Nhap Face_ IsLoggedIn"));
+        app_.platform().log.debug(lcAccount(), QStringLiteral("Dang Nhap Face_ IsLoggedIn"));
         ConnectFacebook();
         return;
     }
-    app_.platform().log.debug(QStringLiteral("Dang Nhap Face"));
+    app_.platform().log.debug(lcAccount(), QStringLiteral("Dang Nhap Face"));
     app_.platform().device.setTimeScale(0);
     social.logInWithReadPermissions({QStringLiteral("public_profile"), QStringLiteral("email")},
                                     [this](const SocialLoginResult& result) {
@@ -195,7 +195,7 @@ void PanelLogin::ClickDangNhapFacebook() {
                                             ConnectFacebook();
                                             return;
                                         }
-                                        app_.platform().log.debug(QStringLiteral("LOI CALLBACK ") + result.error);
+                                        app_.platform().log.debug(lcAccount(), QStringLiteral("LOI CALLBACK ") + result.error);
                                         GetTipHome();
                                         app_.platform().prefs.setInt(kLoginFacebook, 0);
                                     });
@@ -232,7 +232,7 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
             coin = donation(a.data(), "donate_coin");
             vip = donation(a.data(), "donate_vip");
         } catch (const std::exception& e) {
-            app_.platform().log.debug(QString::fromUtf8(e.what()));
+            app_.platform().log.warning(lcAccount(), QString::fromUtf8(e.what()));
             app_.Notice(QT_TRID_NOOP("Unreadable"));
             return;
         }
@@ -254,7 +254,7 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
     case AnswerKind::StatusCode: {
         isDangNhapTk = false;
         auto errors = a.envelope.find("errors");
-        if (errors != a.envelope.end()) app_.platform().log.debug(QString::fromStdString(errors->dump()));
+        if (errors != a.envelope.end()) app_.platform().log.debug(lcAccount(), QString::fromStdString(errors->dump()));
         const QString serverText = firstError(a.envelope);
         const char* id = a.hasCode && a.code == "20" ? QT_TRID_NOOP("UsernameFail") : statusKey(a.hasCode ? std::optional(a.code) : std::nullopt);
         if (qstrcmp(id, "ServerFull") == 0) app_.Notice(id);

@@ -215,7 +215,7 @@ QString PanelOption::messengerUrl() const {
 
 void PanelOption::open(const QString& link, const char* what) {
     if (link.isEmpty()) {
-        app_.platform().log.debug(QStringLiteral("no %1 to open").arg(QString::fromLatin1(what)));
+        app_.platform().log.debug(lcAccount(), QStringLiteral("no %1 to open").arg(QString::fromLatin1(what)));
         return;
     }
     app_.platform().device.openUrl(link);
@@ -228,7 +228,7 @@ void PanelOption::OpenMessenger() { open(messengerUrl(), "Messenger thread"); }
 void PanelOption::OpenZalo() { open(zaloUrl(), "Zalo number"); }
 
 void PanelOption::OpenEmail() {
-    app_.platform().log.debug(QStringLiteral("open Email"));
+    app_.platform().log.debug(lcAccount(), QStringLiteral("open Email"));
     if (app_.Urlemail.isEmpty()) return;
     // A server text is opened only as a mail or web link, never as a file or another app's scheme.
     open(mailLink(app_.Urlemail), "mail address");

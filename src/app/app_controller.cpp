@@ -103,7 +103,7 @@ bool AppController::showKeptHomeAtStart() {
     try {
         showHomeList(kept->data);
     } catch (const std::exception& e) {
-        platform().log.debug(QString::fromUtf8(e.what()));
+        platform().log.warning(lcApp(), QString::fromUtf8(e.what()));
         return false;
     }
     offline().setShownFromDevice(KeptList::Home, true);
@@ -350,7 +350,7 @@ bool AppController::ShowKeptList(KeptList kind, const Answer& a) {
         }
     } catch (const std::exception& e) {
         // A kept copy that no longer reads is dropped from view: the failure takes its usual course.
-        platform().log.debug(QString::fromUtf8(e.what()));
+        platform().log.warning(lcApp(), QString::fromUtf8(e.what()));
         return false;
     }
     offline().setShownFromDevice(kind, true);
@@ -380,7 +380,7 @@ bool AppController::OpenKeptTip(int64_t id) {
     try {
         PanelTip->Init(decodeRecord<TipDetail>(kept->detail), kept->title);
     } catch (const std::exception& e) {
-        platform().log.debug(QString::fromUtf8(e.what()));
+        platform().log.warning(lcApp(), QString::fromUtf8(e.what()));
         return false;
     }
     PanelTip->MarkSaved();

@@ -113,8 +113,8 @@ int runMatchday(int argc, char** argv) {
     // unless the settings ask for the system's; before anything asks for a font.
     const bool ownFonts = withWindow && prefs.getInt(QStringLiteral("fonts/system")) != 1 && useAppFonts();
     if (withWindow)
-        log.debug(ownFonts ? QStringLiteral("Fonts: the app's own font configuration (Noto Sans, Noto Color Emoji)")
-                           : QStringLiteral("Fonts: the system's font configuration"));
+        log.info(lcApp(), ownFonts ? QStringLiteral("Fonts: the app's own font configuration (Noto Sans, Noto Color Emoji)")
+                                   : QStringLiteral("Fonts: the system's font configuration"));
     QtClock clock;
     QtDevice device;
     device.setRecordOnly(args.isSet(driveOpt));
@@ -132,7 +132,7 @@ int runMatchday(int argc, char** argv) {
     DesktopSocialLogin social(clock, location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/analytics.jsonl")),
                               prefs.getString(QStringLiteral("dev/social_token")));
     // The socket client's own lines (connections, drops) go to the debug log; they never carry the token.
-    QtSocketFactory sockets([&log](const QString& line) { log.debug(line); });
+    QtSocketFactory sockets([&log](const QString& line) { log.debug(lcSocket(), line); });
     QtImageLoader images(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"));
 
     // Command line first, then the settings file, then the addresses built into the app.

@@ -83,7 +83,7 @@ void OfflineStore::keep(KeptList kind, const Json& data) {
 
 void OfflineStore::failed(const QString& what, const FileWrite& write) {
     // One line per failure; the file before stays as it was.
-    log_.debug(QStringLiteral("could not keep %1 (%2)").arg(what, write.detail));
+    log_.warning(lcStore(), QStringLiteral("could not keep %1 (%2)").arg(what, write.detail));
     if (write.outcome != FileWrite::Outcome::NoRoom) return;
     auto listeners = noRoom_;
     for (auto& f : listeners) f();
@@ -158,11 +158,11 @@ std::optional<std::vector<KeptTip>> OfflineStore::tipsToChange() {
     const QString name = tipsName(account_);
     const FileWrite aside = file.bytes ? files_->write(IFileStore::asideName(name), *file.bytes) : files_->setAside(name);
     if (!aside.ok()) {
-        log_.debug(QStringLiteral("the bought tips could not be read (%1) nor set aside (%2); they are left as they are")
+        log_.warning(lcStore(), QStringLiteral("the bought tips could not be read (%1) nor set aside (%2); they are left as they are")
                        .arg(file.problem, aside.detail));
         return std::nullopt;
     }
-    log_.debug(QStringLiteral("the bought tips could not be read (%1); set aside as %2, a new file begins")
+    log_.warning(lcStore(), QStringLiteral("the bought tips could not be read (%1); set aside as %2, a new file begins")
                    .arg(file.problem, IFileStore::asideName(name)));
     return std::move(file.tips);
 }

@@ -205,10 +205,10 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
         // A certificate that is not trusted is no network trouble: told as what it is (and logged
         // with Qt's names of the errors as the answer was classified).
         Notice(a.untrusted() ? QT_TRID_NOOP("CertificateUntrusted") : QT_TRID_NOOP("Disconnect"));
-        if (policy.failureLogLine) platform_.log.debug(failureLogLine(a));
+        if (policy.failureLogLine) platform_.log.debug(lcHttp(), failureLogLine(a));
         return;
     case AnswerKind::Unreadable:
-        platform_.log.debug(a.error);
+        platform_.log.debug(lcHttp(), a.error);
         Notice(QT_TRID_NOOP("Unreadable"));
         return;
     }
@@ -219,7 +219,7 @@ void PanelManager::CapNhapTien(bool announce) {
         // A refusal or a 2xx other than 200 changes nothing; an unreadable body is only logged.
         if (a.kind == AnswerKind::StatusCode || a.kind == AnswerKind::SuccessNot200) return;
         if (a.kind == AnswerKind::Unreadable) {
-            platform_.log.debug(a.error);
+            platform_.log.debug(lcHttp(), a.error);
             return;
         }
         if (!a.ok()) {
@@ -237,7 +237,7 @@ void PanelManager::CapNhapTien(bool announce) {
             if (announce)
                 ShowToast(T(QT_TRID_NOOP("BalanceNow")).replace(QStringLiteral("{0}"), formatCoinsOrZero(UserInfo->Coin)));
         } catch (const std::exception& e) {
-            platform_.log.debug(QString::fromUtf8(e.what()));
+            platform_.log.warning(lcApp(), QString::fromUtf8(e.what()));
         }
     });
 }
@@ -290,7 +290,7 @@ void PanelManager::GetEmail(const Answer& a) {
         const QString email = data.is_string() ? QString::fromStdString(data.get<std::string>())
                               : data.is_null() ? QString()
                                                : QString::fromStdString(data.dump());
-        platform_.log.debug(email);
+        platform_.log.debug(lcSupport(), email);
         if (!email.isEmpty()) Urlemail = email;
         ShowSupportEmail(email);
     });

@@ -289,7 +289,7 @@ void PanelManager::Guard(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        platform_.log.debug(QString::fromUtf8(e.what()));
+        platform_.log.warning(lcApp(), QString::fromUtf8(e.what()));
         Notice(QT_TRID_NOOP("Unreadable"));
     }
 }

@@ -126,7 +126,7 @@ bool Requests::arrive(const Request& request) {
     const auto& e = request.entry_;
     if (!e) return false;
     if (e->state == Request::Entry::State::Dropped) {
-        log_.debug(QStringLiteral("Answer dropped (%1, %2): %3")
+        log_.debug(lcHttp(), QStringLiteral("Answer dropped (%1, %2): %3")
                        .arg(QLatin1String(dropName(e->why)), QLatin1String(purposeName(e->options.purpose)), e->what));
         return false;
     }

@@ -126,11 +126,11 @@ void PanelLichSu::followLink(const std::optional<std::string> Pagination::*link)
     const QString given = QString::fromStdString(*address);
     const std::optional<QString> url = pageAddress(given, app_.url);
     if (!url) {
-        app_.platform().log.debug(QStringLiteral("History page link not usable: ") + given);
+        app_.platform().log.debug(lcHistory(), QStringLiteral("History page link not usable: ") + given);
         app_.Notice(QT_TRID_NOOP("PageLinkUnusable"));
         return;
     }
-    if (*url != given) app_.platform().log.debug(QStringLiteral("History page link taken to the app's server: ") + given);
+    if (*url != given) app_.platform().log.debug(lcHistory(), QStringLiteral("History page link taken to the app's server: ") + given);
     Fetch(Endpoint::getUrl(*url), IsXu);
 }
 

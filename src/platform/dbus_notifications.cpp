@@ -31,7 +31,7 @@ bool DBusNotifications::reachBus() {
 
 void DBusNotifications::show(const QString& key, const QString& title, const QString& body) {
     if (!reachBus()) {
-        log_.debug(QStringLiteral("notification dropped: no session bus"));
+        log_.warning(lcNotify(), QStringLiteral("notification dropped: no session bus"));
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -47,7 +47,7 @@ void DBusNotifications::show(const QString& key, const QString& title, const QSt
         w->deleteLater();
         --unanswered_;
         if (reply.isError()) {
-            log_.debug(QStringLiteral("notification not shown: ") + reply.error().name());
+            log_.warning(lcNotify(), QStringLiteral("notification not shown: ") + reply.error().name());
         } else {
             ids_.insert(key, reply.value());
             // What the user did to it before its number reached us.

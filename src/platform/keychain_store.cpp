@@ -15,7 +15,7 @@ void KeychainStore::unavailable(const QString& why) {
     available_ = false;
     if (reported_) return;
     reported_ = true;
-    log_.debug(QStringLiteral("Secure credential store unavailable, the password will not be remembered: ") + why);
+    log_.warning(lcStore(), QStringLiteral("Secure credential store unavailable, the password will not be remembered: ") + why);
 }
 
 void KeychainStore::loadLater(const QStringList& keys) {

@@ -88,7 +88,7 @@ QtFileStore::QtFileStore(QString folder, ILog& log) : folder_(std::move(folder))
     const Folder f = openFolder(true);
     usable_ = bool(f.fd);
     if (!usable_) {
-        log_.debug(QStringLiteral("offline folder %1: %2; nothing is kept on the device").arg(folder_, f.problem));
+        log_.warning(lcStore(), QStringLiteral("offline folder %1: %2; nothing is kept on the device").arg(folder_, f.problem));
         return;
     }
     removeLeftovers();
@@ -128,7 +128,7 @@ QtFileStore::Folder QtFileStore::openFolder(bool create) const {
             f.problem = QStringLiteral("it is open to other users and could not be closed: %1").arg(systemError(errno));
             return f;
         }
-        log_.debug(QStringLiteral("offline folder %1 was open to other users (mode %2); now 0700")
+        log_.warning(lcStore(), QStringLiteral("offline folder %1 was open to other users (mode %2); now 0700")
                        .arg(folder_, QString::number(st.st_mode & 0777, 8)));
     }
     f.fd = std::move(fd);
@@ -187,7 +187,7 @@ FileWrite QtFileStore::write(const QString& name, const QByteArray& bytes) {
     struct stat st {};
     if (::fstatat(dir, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // The rename below replaces a link itself, never what it points to.
-        if (S_ISLNK(st.st_mode)) log_.debug(name + QStringLiteral(": a link was in the file's place; it is replaced by a file"));
+        if (S_ISLNK(st.st_mode)) log_.warning(lcStore(), name + QStringLiteral(": a link was in the file's place; it is replaced by a file"));
         else if (!S_ISREG(st.st_mode)) return {O::Failed, name + QStringLiteral(": not a regular file; left as it is")};
     }
 
@@ -235,7 +235,7 @@ FileWrite QtFileStore::setAside(const QString& name) {
     // A link holds nothing of the store's: it goes, and what it points to stays as it is.
     if (::fstatat(f.fd.get(), from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
         if (::unlinkat(f.fd.get(), from.constData(), 0) != 0) return failure(name, "remove the link in its place", errno);
-        log_.debug(name + QStringLiteral(": a link was in the file's place; removed"));
+        log_.warning(lcStore(), name + QStringLiteral(": a link was in the file's place; removed"));
         return {};
     }
     // One copy set aside at most: an earlier one goes (a folder in its place stays, and the move fails).

@@ -72,7 +72,7 @@ void QtPreferences::failed(const QString& what) {
     struct statvfs fs {};
     const bool full = ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < kRoomBytes;
     if (log_)
-        log_->debug(QStringLiteral("could not write the settings file %1: %2%3")
+        log_->warning(lcStore(), QStringLiteral("could not write the settings file %1: %2%3")
                         .arg(settings_.fileName(), what, full ? QStringLiteral("; the device has no room") : QString()));
     if (full && noRoom_) noRoom_();
 }
@@ -118,11 +118,12 @@ void FileLog::rotate() {
     file_.open(QIODevice::Append | QIODevice::Text);
 }
 
-void FileLog::write(const QString& line) {
+void FileLog::append(const QLoggingCategory& category, QtMsgType level, const QString& line) {
     // Only the start of a long line is converted at all.
     QString head = line.left(kMaxLineBytes);
     if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
-    QByteArray bytes = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + head).toUtf8();
+    QByteArray bytes = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' + category.categoryName() + ' ' +
+                       levelName(level) + ' ' + head.toUtf8();
     if (bytes.size() > kMaxLineBytes || head.size() < line.size()) {
         qsizetype cut = std::min<qsizetype>(bytes.size(), kMaxLineBytes);
         while (cut > 0 && cut < bytes.size() && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
@@ -138,9 +139,11 @@ void FileLog::write(const QString& line) {
     if (echo_) std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-void FileLog::debug(const QString& line) { write(line); }
+void FileLog::write(const QLoggingCategory& category, QtMsgType level, const QString& line) { append(category, level, line); }
 
-void FileLog::http(const QString& division, const QString& text) { write(QLatin1Char('[') + division + QStringLiteral("] ") + text); }
+void FileLog::writeHttp(const QString& division, const QString& text) {
+    append(lcHttp(), QtInfoMsg, QLatin1Char('[') + division + QStringLiteral("] ") + text);
+}
 
 QTimeZone systemZone() {
     struct Kept {

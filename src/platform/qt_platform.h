@@ -40,8 +40,8 @@ private:
     std::function<void()> noRoom_;
 };
 
-// Debug log and HTTP logger lines, appended to a file (and to stderr when asked). A line is cut
-// after kMaxLineBytes; when the file would pass its cap it becomes "<path>.1" (replacing the one
+// Debug log and HTTP logger lines, appended to a file (and to stderr when asked), each as
+// "<UTC time> <category> <level> <text>". A line is cut after kMaxLineBytes; when the file would pass its cap it becomes "<path>.1" (replacing the one
 // before) and a new file begins, so the log never holds more than twice the cap.
 class FileLog : public ILog {
 public:
@@ -49,11 +49,13 @@ public:
     static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
 
     FileLog(const QString& path, bool echo, qint64 maxFileBytes = kMaxFileBytes);
-    void debug(const QString& line) override;
-    void http(const QString& division, const QString& text) override;
+
+protected:
+    void write(const QLoggingCategory& category, QtMsgType level, const QString& line) override;
+    void writeHttp(const QString& division, const QString& text) override;
 
 private:
-    void write(const QString& line);
+    void append(const QLoggingCategory& category, QtMsgType level, const QString& line);
     void rotate();
     QFile file_;
     bool echo_;

@@ -122,7 +122,7 @@ bool SocketIoClient::dispatch(const std::shared_ptr<const std::vector<Handler>>&
         try {
             handler(args...);
         } catch (const std::exception& e) {
-            if (*alive) log(QStringLiteral("socket: %1 failed: %2").arg(what, QString::fromUtf8(e.what())));
+            if (*alive) log(QStringLiteral("%1 failed: %2").arg(what, QString::fromUtf8(e.what())));
         }
         if (!*alive || state_ == State::Closed) return false;
     }
@@ -173,7 +173,7 @@ void SocketIoClient::close() {
     teardownLink();
     if (retryTimer_) timers_.cancel(retryTimer_);
     retryTimer_ = 0;
-    if (!buffer_.empty()) log(QStringLiteral("socket: closed with %1 unsent packet(s)").arg(buffer_.size()));
+    if (!buffer_.empty()) log(QStringLiteral("closed with %1 unsent packet(s)").arg(buffer_.size()));
     buffer_.clear();
     state_ = State::Closed;
 }
@@ -182,7 +182,7 @@ void SocketIoClient::startAttempt() {
     const QUrl url = connectionUrl(options_);
     if (!url.isValid()) {
         state_ = State::Idle;
-        log(QStringLiteral("socket: unusable address"));
+        log(QStringLiteral("unusable address"));
         if (dispatch(errorHandlers_, QStringLiteral("error handler"), QStringLiteral("invalid address")))
             dispatch(stoppedHandlers_, QStringLiteral("stopped handler"), QStringLiteral("invalid address"));
         return;
@@ -196,7 +196,7 @@ void SocketIoClient::startAttempt() {
         linkFailed(QStringLiteral("timeout"));
     });
     // The query carries the token: only the address without it goes to the log.
-    log(QStringLiteral("socket: connecting to %1 (attempt %2)")
+    log(QStringLiteral("connecting to %1 (attempt %2)")
             .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo))
             .arg(backoff_.attempts() + 1));
     transport_->open(url);
@@ -210,7 +210,7 @@ void SocketIoClient::teardownLink() {
     }
     inbox_.clear();
     if (!acksInFlight_.empty()) {
-        log(QStringLiteral("socket: link lost, %1 acknowledgement(s) will not come").arg(acksInFlight_.size()));
+        log(QStringLiteral("link lost, %1 acknowledgement(s) will not come").arg(acksInFlight_.size()));
         acksInFlight_.clear();
     }
     engineSid_.clear();
@@ -221,7 +221,7 @@ void SocketIoClient::teardownLink() {
 void SocketIoClient::linkFailed(const QString& reason, const QString& detail, bool reconnect) {
     if (state_ != State::Opening && state_ != State::Handshaking && state_ != State::Connected) return;
     const bool wasConnected = state_ == State::Connected;
-    log(QStringLiteral("socket: %1 %2%3")
+    log(QStringLiteral("%1 %2%3")
             .arg(wasConnected ? QStringLiteral("disconnected:") : QStringLiteral("attempt failed:"), reason,
                  detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
     teardownLink();
@@ -247,12 +247,12 @@ bool SocketIoClient::scheduleRetry() {
         const int64_t at = clock_.monotonicMs() + delay;
         while (!attemptTimes_.empty() && attemptTimes_.front() <= at - kAttemptWindowMs) attemptTimes_.pop_front();
         if (attemptTimes_.size() >= size_t(bound)) {
-            log(QStringLiteral("socket: %1 attempts within a minute, not reconnecting").arg(attemptTimes_.size()));
+            log(QStringLiteral("%1 attempts within a minute, not reconnecting").arg(attemptTimes_.size()));
             return false;
         }
     }
     state_ = State::WaitingRetry;
-    log(QStringLiteral("socket: reconnecting in %1 ms").arg(delay));
+    log(QStringLiteral("reconnecting in %1 ms").arg(delay));
     retryTimer_ = timers_.start(delay, [this] {
         retryTimer_ = 0;
         if (state_ == State::WaitingRetry) startAttempt();
@@ -263,7 +263,7 @@ bool SocketIoClient::scheduleRetry() {
 // --- transport callbacks ----------------------------------------------------------------------
 
 void SocketIoClient::onTransportOpened() {
-    if (state_ == State::Opening) log(QStringLiteral("socket: websocket open, waiting for handshake"));
+    if (state_ == State::Opening) log(QStringLiteral("websocket open, waiting for handshake"));
 }
 
 int64_t SocketIoClient::utf8Size(const QString& text) {
@@ -277,7 +277,7 @@ int64_t SocketIoClient::utf8Size(const QString& text) {
 }
 
 void SocketIoClient::messageTooLarge(int64_t bytes) {
-    log(QStringLiteral("socket: message of %1 bytes above the limit of %2 dropped").arg(bytes).arg(options_.maxMessageBytes));
+    log(QStringLiteral("message of %1 bytes above the limit of %2 dropped").arg(bytes).arg(options_.maxMessageBytes));
     if (state_ == State::Opening || state_ == State::Handshaking || state_ == State::Connected)
         dispatch(oversizedHandlers_, QStringLiteral("oversized handler"), bytes);
 }
@@ -305,7 +305,7 @@ void SocketIoClient::onTransportText(const QString& text) {
 }
 
 void SocketIoClient::onTransportBinary(const QByteArray& data) {
-    log(QStringLiteral("socket: binary frame of %1 byte(s) dropped").arg(data.size()));
+    log(QStringLiteral("binary frame of %1 byte(s) dropped").arg(data.size()));
 }
 
 void SocketIoClient::onTransportClosed(int code, const QString& reason) {
@@ -331,13 +331,13 @@ void SocketIoClient::handle(Incoming& in) {
         return;
     }
     if (in.message && state_ == State::Opening) {
-        log(QStringLiteral("socket: message before the open packet dropped"));
+        log(QStringLiteral("message before the open packet dropped"));
         return;
     }
     switch (in.kind) {
     case Kind::Open:
         if (state_ != State::Opening) {
-            log(QStringLiteral("socket: unexpected open packet dropped"));
+            log(QStringLiteral("unexpected open packet dropped"));
             return;
         }
         handleEngineOpen(in.data);
@@ -347,7 +347,7 @@ void SocketIoClient::handle(Incoming& in) {
         return;
     case Kind::Ping:
         if (state_ == State::Opening) {
-            log(QStringLiteral("socket: ping before the open packet dropped"));
+            log(QStringLiteral("ping before the open packet dropped"));
             return;
         }
         transport_->sendText(socketio::pong());
@@ -409,7 +409,7 @@ void SocketIoClient::sendPacket(std::string_view packet) { transport_->sendText(
 
 bool SocketIoClient::fitsPayload(const std::string& packet) {
     if (maxPayload_ <= 0 || static_cast<int64_t>(packet.size()) + 1 <= maxPayload_) return true;
-    log(QStringLiteral("socket: packet of %1 byte(s) exceeds the server's limit of %2, dropped")
+    log(QStringLiteral("packet of %1 byte(s) exceeds the server's limit of %2, dropped")
             .arg(packet.size() + 1)
             .arg(maxPayload_));
     return false;
@@ -417,12 +417,12 @@ bool SocketIoClient::fitsPayload(const std::string& packet) {
 
 void SocketIoClient::handleConnect(const Json& payload) {
     if (state_ != State::Handshaking) {
-        log(QStringLiteral("socket: unexpected connect packet dropped"));
+        log(QStringLiteral("unexpected connect packet dropped"));
         return;
     }
     std::optional<std::string> sid = socketio::readConnectSid(payload);
     if (!sid) {
-        log(QStringLiteral("socket: malformed connect packet dropped"));
+        log(QStringLiteral("malformed connect packet dropped"));
         return;
     }
     socketSid_ = std::move(*sid);
@@ -431,7 +431,7 @@ void SocketIoClient::handleConnect(const Json& payload) {
     state_ = State::Connected;
     if (!sizeLimitClosed_) backoff_.reset();
     sizeLimitClosed_ = false;
-    log(QStringLiteral("socket: connected"));
+    log(QStringLiteral("connected"));
     auto alive = alive_;
     const uint64_t generation = linkGeneration_;
     flushBuffer();
@@ -451,7 +451,7 @@ void SocketIoClient::flushBuffer() {
 
 void SocketIoClient::handleEvent(const Incoming& in) {
     if (state_ != State::Connected) {
-        log(QStringLiteral("socket: event before the namespace connect dropped"));
+        log(QStringLiteral("event before the namespace connect dropped"));
         return;
     }
     HandlerList<EventHandler> handlers;
@@ -467,7 +467,7 @@ void SocketIoClient::handleEvent(const Incoming& in) {
 void SocketIoClient::handleAck(const Incoming& in) {
     const auto it = acksInFlight_.find(in.id);
     if (it == acksInFlight_.end()) {
-        log(QStringLiteral("socket: acknowledgement %1 matches no emit, dropped").arg(in.id));
+        log(QStringLiteral("acknowledgement %1 matches no emit, dropped").arg(in.id));
         return;
     }
     AckHandler ack = std::move(it->second);
@@ -476,18 +476,18 @@ void SocketIoClient::handleAck(const Incoming& in) {
     try {
         ack(in.data);
     } catch (const std::exception& e) {
-        if (*alive) log(QStringLiteral("socket: acknowledgement handler failed: %1").arg(e.what()));
+        if (*alive) log(QStringLiteral("acknowledgement handler failed: %1").arg(e.what()));
     }
 }
 
 void SocketIoClient::handleConnectError(const Json& payload) {
     if (state_ != State::Handshaking) {
-        log(QStringLiteral("socket: unexpected connect error dropped"));
+        log(QStringLiteral("unexpected connect error dropped"));
         return;
     }
     const std::optional<QString> message = socketio::readConnectError(payload);
     if (!message) {
-        log(QStringLiteral("socket: malformed connect error dropped"));
+        log(QStringLiteral("malformed connect error dropped"));
         return;
     }
     linkFailed(QStringLiteral("connect error"), *message);
@@ -497,11 +497,11 @@ void SocketIoClient::handleConnectError(const Json& payload) {
 
 void SocketIoClient::emit(const std::string& event, const Json& args, AckHandler ack) {
     if (state_ == State::Closed) {
-        log(QStringLiteral("socket: emit of %1 after close dropped").arg(QString::fromStdString(event)));
+        log(QStringLiteral("emit of %1 after close dropped").arg(QString::fromStdString(event)));
         return;
     }
     if (socketio::isReservedEvent(event)) {
-        log(QStringLiteral("socket: reserved event name cannot be emitted: ") + QString::fromStdString(event));
+        log(QStringLiteral("reserved event name cannot be emitted: ") + QString::fromStdString(event));
         return;
     }
     Outgoing out;
@@ -518,7 +518,7 @@ void SocketIoClient::emit(const std::string& event, const Json& args, AckHandler
         return;
     }
     if (buffer_.size() >= kMaxBufferedPackets) {
-        log(QStringLiteral("socket: send buffer full, oldest packet dropped"));
+        log(QStringLiteral("send buffer full, oldest packet dropped"));
         buffer_.pop_front();
     }
     buffer_.push_back(std::move(out));

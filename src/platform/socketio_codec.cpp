@@ -26,15 +26,15 @@ Incoming dropped(QString problem, std::string_view text, bool message = false) {
 }
 
 Incoming decodeSocketPacket(std::string_view packet) {
-    if (packet.empty()) return dropped(QStringLiteral("socket: empty message dropped"), {}, true);
+    if (packet.empty()) return dropped(QStringLiteral("empty message dropped"), {}, true);
     const char type = packet[0];
-    if (type < '0' || type > '6') return dropped(QStringLiteral("socket: unknown packet type dropped"), packet, true);
-    if (type == '5' || type == '6') return dropped(QStringLiteral("socket: binary packet dropped"), packet, true);
+    if (type < '0' || type > '6') return dropped(QStringLiteral("unknown packet type dropped"), packet, true);
+    if (type == '5' || type == '6') return dropped(QStringLiteral("binary packet dropped"), packet, true);
     size_t i = 1;
     if (i < packet.size() && packet[i] == '/') {
         const size_t comma = packet.find(',', i);
         const std::string_view nsp = packet.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
-        if (nsp != "/") return dropped(QStringLiteral("socket: packet for another namespace dropped"), nsp, true);
+        if (nsp != "/") return dropped(QStringLiteral("packet for another namespace dropped"), nsp, true);
         i = comma == std::string_view::npos ? packet.size() : comma + 1;
     }
     Incoming in;
@@ -44,7 +44,7 @@ Incoming decodeSocketPacket(std::string_view packet) {
     if (digits > i) {
         const auto [end, ec] = std::from_chars(packet.data() + i, packet.data() + digits, in.id);
         if (ec != std::errc() || end != packet.data() + digits) {
-            return dropped(QStringLiteral("socket: packet id out of range, dropped"), packet, true);
+            return dropped(QStringLiteral("packet id out of range, dropped"), packet, true);
         }
         in.hasId = true;
         i = digits;
@@ -56,17 +56,17 @@ Incoming decodeSocketPacket(std::string_view packet) {
         in.data = payloadOf(data);
         return in;
     case '1':
-        if (!data.empty()) return dropped(QStringLiteral("socket: disconnect packet with payload dropped"), packet, true);
+        if (!data.empty()) return dropped(QStringLiteral("disconnect packet with payload dropped"), packet, true);
         in.kind = Incoming::Kind::Disconnect;
         return in;
     case '2': {
         Json args = payloadOf(data);
         if (!args.is_array() || args.empty() || !args.front().is_string()) {
-            return dropped(QStringLiteral("socket: malformed event dropped"), data, true);
+            return dropped(QStringLiteral("malformed event dropped"), data, true);
         }
         in.name = std::move(args.front().get_ref<std::string&>());
         if (isReservedEvent(in.name)) {
-            return dropped(QStringLiteral("socket: reserved event name from the server dropped"), in.name, true);
+            return dropped(QStringLiteral("reserved event name from the server dropped"), in.name, true);
         }
         args.erase(args.begin());
         in.kind = Incoming::Kind::Event;
@@ -74,9 +74,9 @@ Incoming decodeSocketPacket(std::string_view packet) {
         return in;
     }
     case '3':
-        if (!in.hasId) return dropped(QStringLiteral("socket: acknowledgement without id dropped"), {}, true);
+        if (!in.hasId) return dropped(QStringLiteral("acknowledgement without id dropped"), {}, true);
         in.data = payloadOf(data);
-        if (!in.data.is_array()) return dropped(QStringLiteral("socket: malformed acknowledgement dropped"), data, true);
+        if (!in.data.is_array()) return dropped(QStringLiteral("malformed acknowledgement dropped"), data, true);
         in.kind = Incoming::Kind::Ack;
         return in;
     default:  // '4'
@@ -93,7 +93,7 @@ bool isReservedEvent(std::string_view name) {
 }
 
 Incoming decode(const QString& frame) {
-    if (frame.isEmpty()) return dropped(QStringLiteral("socket: empty frame dropped"), {});
+    if (frame.isEmpty()) return dropped(QStringLiteral("empty frame dropped"), {});
     const std::string bytes = frame.toStdString();
     const std::string_view rest = std::string_view(bytes).substr(1);
     Incoming in;
@@ -107,7 +107,7 @@ Incoming decode(const QString& frame) {
         break;
     case '2':
         if (!rest.empty()) {
-            in = dropped(QStringLiteral("socket: ping with payload dropped"), bytes);
+            in = dropped(QStringLiteral("ping with payload dropped"), bytes);
         } else {
             in.kind = Incoming::Kind::Ping;
         }
@@ -119,7 +119,7 @@ Incoming decode(const QString& frame) {
         in.kind = Incoming::Kind::Noop;
         break;
     default:
-        in = dropped(QStringLiteral("socket: unsupported packet dropped"), bytes);
+        in = dropped(QStringLiteral("unsupported packet dropped"), bytes);
         break;
     }
     return in;

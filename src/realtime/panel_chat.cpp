@@ -185,15 +185,15 @@ void PanelChat::ReturnRows() {
 
 void PanelChat::Onauthenticate(const Json& args) {
     auto& log = app_.platform().log;
-    log.debug(QStringLiteral("Onauthenticate"));
-    log.debug(argumentText(args));
+    log.debug(lcChat(), QStringLiteral("Onauthenticate"));
+    log.debug(lcChat(), argumentText(args));
     socket_->OnPermission(args);
 }
 
 void PanelChat::OnOpenMessage(const Json& args) {
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
-        app_.platform().log.debug(QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
+        app_.platform().log.debug(lcChat(), QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
         socket_->TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
@@ -202,7 +202,7 @@ void PanelChat::OnOpenMessage(const Json& args) {
         const Json j = SocketScreen::readListText(*text).json;
         if (!j.is_null()) list = decodeList<ItemChat>(j);
     } catch (const std::exception& e) {
-        app_.platform().log.debug(QStringLiteral("Chat list dropped: ") + QString::fromUtf8(e.what()));
+        app_.platform().log.debug(lcChat(), QStringLiteral("Chat list dropped: ") + QString::fromUtf8(e.what()));
         socket_->TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
@@ -309,7 +309,7 @@ void PanelChat::OnReviceMessage(const Json& args) {
     if (args.is_array() && !args.empty()) {
         const auto text = SocketScreen::textArgument(args);
         if (!text) {
-            app_.platform().log.debug(QStringLiteral("Chat message dropped: the argument is not a text: ") + argumentText(args));
+            app_.platform().log.debug(lcChat(), QStringLiteral("Chat message dropped: the argument is not a text: ") + argumentText(args));
             return;
         }
         try {
@@ -322,7 +322,7 @@ void PanelChat::OnReviceMessage(const Json& args) {
                 Table->relayout();
             }
         } catch (const std::exception& e) {
-            app_.platform().log.debug(QStringLiteral("Chat message dropped: ") + QString::fromUtf8(e.what()));
+            app_.platform().log.debug(lcChat(), QStringLiteral("Chat message dropped: ") + QString::fromUtf8(e.what()));
             return;
         }
     }
@@ -334,7 +334,7 @@ void PanelChat::OnLikeMessage(const Json& args) {
     app_.LogEvent(QStringLiteral("LikeComment"));
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
-        app_.platform().log.debug(QStringLiteral("Like event dropped: the argument is not a text: ") + argumentText(args));
+        app_.platform().log.debug(lcChat(), QStringLiteral("Like event dropped: the argument is not a text: ") + argumentText(args));
         return;
     }
     if (text->empty()) return;
@@ -344,7 +344,7 @@ void PanelChat::OnLikeMessage(const Json& args) {
         if (j.is_null()) return;
         message = decodeRecord<ItemChat>(j);
     } catch (const std::exception& e) {
-        app_.platform().log.debug(QStringLiteral("Like event dropped: ") + QString::fromUtf8(e.what()));
+        app_.platform().log.debug(lcChat(), QStringLiteral("Like event dropped: ") + QString::fromUtf8(e.what()));
         return;
     }
     for (int i = 0; i < Table->childCount(); ++i) {
@@ -359,7 +359,7 @@ void PanelChat::OnLikeMessage(const Json& args) {
 void PanelChat::OnDeleteMessage(const Json& args) {
     const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
     if (!id) {
-        app_.platform().log.debug(QStringLiteral("Delete event dropped: not a message id: ") + argumentText(args));
+        app_.platform().log.debug(lcChat(), QStringLiteral("Delete event dropped: not a message id: ") + argumentText(args));
         return;
     }
     for (int i = 0; i < Table->childCount(); ++i) {
@@ -379,7 +379,7 @@ void PanelChat::OnBlockUser(const Json&) {
 }
 
 void PanelChat::OnError(const QString& error) {
-    app_.platform().log.debug(error);
+    app_.platform().log.debug(lcChat(), error);
     // The room is emptied and says so, once per outage; the connection stays and goes on trying, so
     // the room comes back by itself with its next list (or the client gives up: Try again).
     socket_->ShowFailure(QT_TRID_NOOP("SocketFailed"));
@@ -399,7 +399,7 @@ void PanelChat::ClickSendChat() {
     if (ISocketClient* m = socket_->failed() ? nullptr : manager()) {
         m->emit("client-sent-chat", Json::array({json}), [this, alive = alive_, text](const Json&) {
             if (!*alive) return;
-            app_.platform().log.debug(QStringLiteral("OnAckCallback!"));
+            app_.platform().log.debug(lcChat(), QStringLiteral("OnAckCallback!"));
             if (unconfirmed_ == text) Confirmed();
             btnSend->setEnabled(true);
         });
@@ -439,7 +439,7 @@ void PanelChat::OnWarningFinished(const Answer& a) {
     }
     case AnswerKind::Unreadable:
         // The ticker stays as it was.
-        app_.platform().log.debug(a.error);
+        app_.platform().log.debug(lcChat(), a.error);
         return;
     case AnswerKind::StatusCode:
     case AnswerKind::Unauthorized:
@@ -450,7 +450,7 @@ void PanelChat::OnWarningFinished(const Answer& a) {
     case AnswerKind::ConnectionTimedOut:
     case AnswerKind::TimedOut:
         app_.Notice(QT_TRID_NOOP("Disconnect"));
-        app_.platform().log.debug(failureLogLine(a));
+        app_.platform().log.debug(lcChat(), failureLogLine(a));
         return;
     }
 }

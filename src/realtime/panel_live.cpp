@@ -105,7 +105,7 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), Liv
     // Registered before the connection's own listener, so the connection still exists here.
     panel->onVisibility([this](bool visible) {
         if (visible) return;
-        if (manager()) app_.platform().log.debug(QStringLiteral("Close connection"));
+        if (manager()) app_.platform().log.debug(lcLive(), QStringLiteral("Close connection"));
         // A list shown after the user has left would bring the screen back over the next one.
         cancelDelayedStep();
     });
@@ -158,10 +158,10 @@ void PanelLive::ClickLive() {
                   [this](ISocketClient& c) {
                       c.on(kList, [this](const Json& args) { OnOpenMessage(args); });
                       socket_->subscribePermission(c);
-                      c.onConnect([this] { app_.platform().log.debug(QStringLiteral("Connect")); });
+                      c.onConnect([this] { app_.platform().log.debug(lcLive(), QStringLiteral("Connect")); });
                       // The client keeps reconnecting by itself; the user is told while still waiting.
                       c.onError([this](const QString& error) {
-                          app_.platform().log.debug(QStringLiteral("Live connection failed: ") + error);
+                          app_.platform().log.debug(lcLive(), QStringLiteral("Live connection failed: ") + error);
                           socket_->TellFailure(QT_TRID_NOOP("SocketFailed"));
                       });
                       c.on(kInsert, [this](const Json& args) { AddLiveScore(args); });
@@ -431,7 +431,7 @@ LiveItem* PanelLive::row(int i) const {
 }
 
 void PanelLive::dropEvent(const char* event, const QString& why) {
-    app_.platform().log.debug(QStringLiteral("Dropped ") + QString::fromLatin1(event) + QStringLiteral(": ") + why);
+    app_.platform().log.debug(lcLive(), QStringLiteral("Dropped ") + QString::fromLatin1(event) + QStringLiteral(": ") + why);
 }
 
 }  // namespace md

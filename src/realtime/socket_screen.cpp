@@ -30,7 +30,7 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
     if (prepare) prepare();
     ISocketFactory* factory = app_.platform().sockets;
     if (!factory) {
-        app_.platform().log.debug(QStringLiteral("No socket client on this platform"));
+        app_.platform().log.debug(lcSocket(), QStringLiteral("No socket client on this platform"));
         return;
     }
     Close();  // normally done by the screen change already; a connection is never left behind
@@ -114,7 +114,7 @@ void SocketScreen::Close() {
 void SocketScreen::OnPermission(const Json& args) {
     const Json& allowed = args.is_array() && !args.empty() ? args[0] : Json();
     if (!allowed.is_boolean()) {
-        app_.platform().log.debug(QStringLiteral("Permission answer that is not a boolean: ") +
+        app_.platform().log.debug(lcSocket(), QStringLiteral("Permission answer that is not a boolean: ") +
                                   QString::fromStdString(args.dump(-1, ' ', false, Json::error_handler_t::replace)));
         TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
@@ -147,7 +147,7 @@ void SocketScreen::ShowFailure(const char* id) {
 }
 
 void SocketScreen::Fail(const char* id, const QString& why) {
-    app_.platform().log.debug(QStringLiteral("Connection closed: ") + why);
+    app_.platform().log.debug(lcSocket(), QStringLiteral("Connection closed: ") + why);
     Close();
     ShowFailure(id);
 }

@@ -128,14 +128,14 @@ void PanelHoTro::Init(bool ktsdt, const QString& sdt, bool ktzalo, const QString
 
 void PanelHoTro::open(const QString& link, const char* what) {
     if (link.isEmpty()) {
-        app_.platform().log.debug(QStringLiteral("no %1 to open").arg(QString::fromLatin1(what)));
+        app_.platform().log.debug(lcSupport(), QStringLiteral("no %1 to open").arg(QString::fromLatin1(what)));
         return;
     }
     app_.platform().device.openUrl(link);
 }
 
 void PanelHoTro::OpenEmail() {
-    app_.platform().log.debug(QStringLiteral("open Email"));
+    app_.platform().log.debug(lcSupport(), QStringLiteral("open Email"));
     if (Urlemail.isEmpty()) return;
     open(mailLink(Urlemail), "mail address");
 }

@@ -238,7 +238,7 @@ for (const [what, bytes, logged] of [['a big text', 1500000, /above the limit of
     assert.equal(await app.visible('PanelChat/ConnectionFailed'), false);
     await app.quit();
     assert.match(app.debugLog(), logged);
-    assert.equal(app.debugLog().match(/socket: connecting to/g).length, 2, 'the first open and Try again');
+    assert.equal(app.debugLog().match(/md\.socket debug connecting to/g).length, 2, 'the first open and Try again');
   });
 }
 
@@ -267,4 +267,17 @@ test('a room opened while the socket server is down offers to try again and reco
   assert.equal(await app.visible('PanelChat/ConnectionFailed'), false);
   assert.equal(await app.visible('PanelPopup'), false);
   await app.quit();
+});
+
+// QT_LOGGING_RULES chooses what the debug log keeps: with the socket's debug lines left out, the
+// room still opens and the log holds the chat room's lines but none of the socket client's.
+test('QT_LOGGING_RULES leaves a category out of the debug log', async (t) => {
+  const backend = await startBackend(t);
+  const app = await startApp(t, { ...backend, env: { QT_LOGGING_RULES: 'md.socket.debug=false' } });
+  await app.logIn();
+  await openChat(app);
+  await app.quit();
+  const log = app.debugLog();
+  assert.match(log, / md\.chat debug /, log);
+  assert.doesNotMatch(log, / md\.socket debug /);
 });

@@ -156,14 +156,18 @@ private:
 
 class FakeLog : public ILog {
 public:
-    void debug(const QString& line) override { debugLines << line; }
-    void http(const QString& division, const QString& text) override { httpLines << division + QStringLiteral(": ") + text; }
+    void write(const QLoggingCategory& category, QtMsgType level, const QString& line) override {
+        debugLines << line;
+        categories << QString::fromLatin1(category.categoryName()) + QLatin1Char(' ') + QString::fromLatin1(levelName(level));
+    }
+    void writeHttp(const QString& division, const QString& text) override { httpLines << division + QStringLiteral(": ") + text; }
     bool anyContains(const QString& needle) const {
         for (const QString& l : debugLines + httpLines)
             if (l.contains(needle)) return true;
         return false;
     }
     QStringList debugLines;
+    QStringList categories;  // "md.socket debug" for each of debugLines
     QStringList httpLines;
 };
 

@@ -18,8 +18,8 @@ namespace {
 using namespace md;
 
 struct QuietLog : ILog {
-    void debug(const QString&) override {}
-    void http(const QString&, const QString&) override {}
+    void write(const QLoggingCategory&, QtMsgType, const QString&) override {}
+    void writeHttp(const QString&, const QString&) override {}
 };
 
 struct NoHttp : IHttpClient {

@@ -6,20 +6,14 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PrivacyPolicy"
-
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
-
-    ScreenHeader {
-        id: header
-        title: qsTrId("PolicyTitle")
-        leadingIcon: "close"
-        leadingWidget: screen.panel ? screen.panel.w("BtnClose") : null
-    }
+    fullScreen: true
+    title: qsTrId("PolicyTitle")
+    leadingIcon: "close"
+    leadingWidget: screen.w("BtnClose")
 
     Flickable {
         id: flick
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: footer.top

@@ -7,6 +7,10 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PanelProfile"
+    fullScreen: true
+    title: qsTrId("Profile")
+    leadingIcon: "back"
+    leadingWidget: screen.w("BtnBack")
 
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
     // Any field taking input means the form is being edited.
@@ -19,18 +23,8 @@ BaseScreen {
         return false;
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
-
-    ScreenHeader {
-        id: header
-        title: qsTrId("Profile")
-        leadingIcon: "back"
-        leadingWidget: screen.w("BtnBack")
-    }
-
     Flickable {
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.bottom: footer.top
         width: parent.width
         contentHeight: body.implicitHeight + 32

@@ -6,19 +6,13 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PanelSetting"
-
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
-
-    ScreenHeader {
-        id: header
-        title: qsTrId("Settings")
-        leadingIcon: "back"
-        leadingWidget: screen.panel ? screen.panel.w("BtnBack") : null
-    }
+    fullScreen: true
+    title: qsTrId("Settings")
+    leadingIcon: "back"
+    leadingWidget: screen.w("BtnBack")
 
     Column {
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.topMargin: 22
         x: Theme.pad
         width: parent.width - 2 * Theme.pad

@@ -6,6 +6,10 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PanelLichSu"
+    fullScreen: true
+    title: qsTrId("History")
+    leadingIcon: "close"
+    leadingWidget: screen.w("BtnClose")
     property Widget coins: Bridge.find("PanelLichSu/GridXu")
     property Widget payments: Bridge.find("PanelLichSu/GridIAP")
     property Widget coinContent: Bridge.find("PanelLichSu/ContentXu")
@@ -13,20 +17,10 @@ BaseScreen {
 
     function label(name) { var x = screen.w(name); return x ? x.text : ""; }
 
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
-
-    ScreenHeader {
-        id: header
-        title: qsTrId("History")
-        leadingIcon: "close"
-        leadingWidget: screen.w("BtnClose")
-    }
-
     // Account header
     Card {
         id: account
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.topMargin: 14
         x: Theme.pad
         width: parent.width - 2 * Theme.pad

@@ -6,21 +6,15 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PanelFAQ"
+    fullScreen: true
+    title: qsTrId("FAQ")
+    leadingIcon: "back"
+    leadingWidget: screen.w("BtnBack")
     property Widget table: Bridge.find("PanelFAQ/Table")
-
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
-
-    ScreenHeader {
-        id: header
-        title: qsTrId("FAQ")
-        leadingIcon: "back"
-        leadingWidget: screen.w("BtnBack")
-    }
 
     ListView {
         id: list
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -7,20 +7,15 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PanelFeedback"
+    fullScreen: true
+    title: qsTrId("Feedback")
+    leadingIcon: "back"
+    leadingWidget: screen.w("BtnBack")
+    onBackgroundTapped: screen.forceActiveFocus()
     property Widget message: panel ? panel.w("InputFeedback") : null
 
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: screen.forceActiveFocus() }
-
-    ScreenHeader {
-        id: header
-        title: qsTrId("Feedback")
-        leadingIcon: "back"
-        leadingWidget: screen.w("BtnBack")
-    }
-
     Flickable {
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -6,21 +6,15 @@ import "../controls"
 BaseScreen {
     id: screen
     panelName: "PanelTip"
+    fullScreen: true
+    title: screen.label("lblTop")
+    leadingIcon: "close"
+    leadingWidget: screen.w("BtnClose")
 
     function label(name) { return screen.panel ? screen.panel.w(name).text : ""; }
 
-    Rectangle { anchors.fill: parent; color: Theme.bg }
-    MouseArea { anchors.fill: parent; Accessible.ignored: true }  // stops taps, no control
-
-    ScreenHeader {
-        id: header
-        title: screen.label("lblTop")
-        leadingIcon: "close"
-        leadingWidget: screen.panel ? screen.panel.w("BtnClose") : null
-    }
-
     Flickable {
-        anchors.top: header.bottom
+        anchors.top: screen.topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -659,7 +659,8 @@
         <translation>Tip unlocked. Your balance is now {0} coins.</translation>
     </message>
     <message id="NoRoomOnDevice">
-        <source></source>
+        <source>This device is out of storage space, so the latest lists and changes could not be saved on it.</source>
+        <extracomment>Toast, once a run, when the device has no room left to keep the lists and changes.</extracomment>
         <translation>This device is out of storage space, so the latest lists and changes could not be saved on it.</translation>
     </message>
     <message id="PageFirst">

@@ -659,7 +659,8 @@
         <translation>Đã mở khóa tip. Số dư của bạn còn {0} xu.</translation>
     </message>
     <message id="NoRoomOnDevice">
-        <source></source>
+        <source>This device is out of storage space, so the latest lists and changes could not be saved on it.</source>
+        <extracomment>Toast, once a run, when the device has no room left to keep the lists and changes.</extracomment>
         <translation>Bộ nhớ của thiết bị đã đầy nên không lưu được danh sách và thay đổi mới nhất.</translation>
     </message>
     <message id="PageFirst">

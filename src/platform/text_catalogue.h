@@ -459,6 +459,9 @@ inline constexpr const char* kTextIds[] = {
     //: Between the two teams' names in the tip detail (home VS guest). Short, usually kept as VS.
     //% "VS"
     QT_TRID_NOOP("Versus"),
+    //: Toast, once a run, when the device has no room left to keep the lists and changes.
+    //% "This device is out of storage space, so the latest lists and changes could not be saved on it."
+    QT_TRID_NOOP("NoRoomOnDevice"),
 };
 
 }  // namespace md

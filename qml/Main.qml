@@ -1,7 +1,7 @@
 import QtQuick
 import Matchday.Ui
-import "controls"
-import "tips"
+import Matchday.Controls
+import Matchday.Tips
 
 Window {
     id: window
@@ -41,42 +41,42 @@ Window {
 
             // Screens
             HomeScreen { anchors.fill: parent }
-            LazyScreen { panelName: "PanelToday"; source: "tips/TodayScreen.qml" }
-            LazyScreen { panelName: "PanelSuperTip"; source: "tips/SuperTipsScreen.qml" }
-            LazyScreen { panelName: "PanelChat"; source: "realtime/ChatScreen.qml" }
-            LazyScreen { panelName: "PanelLive"; source: "realtime/LiveScreen.qml" }
-            LazyScreen { panelName: "PanelLogin"; source: "account/LoginScreen.qml" }
+            LazyScreen { panelName: "PanelToday"; screen: "Tips/TodayScreen" }
+            LazyScreen { panelName: "PanelSuperTip"; screen: "Tips/SuperTipsScreen" }
+            LazyScreen { panelName: "PanelChat"; screen: "Realtime/ChatScreen" }
+            LazyScreen { panelName: "PanelLive"; screen: "Realtime/LiveScreen" }
+            LazyScreen { panelName: "PanelLogin"; screen: "Account/LoginScreen" }
 
             // Bottom bar
             BottomBar { anchors.fill: parent }
         }
 
         // Detail overlays
-        LazyScreen { panelName: "PanelOption"; source: "account/AccountMenu.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelSetting"; source: "account/SettingsScreen.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelProfile"; source: "account/ProfileScreen.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelLichSu"; source: "history/HistoryScreen.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelFAQ"; source: "support/FaqScreen.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelFeedback"; source: "support/FeedbackScreen.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelHoTro"; source: "support/SupportScreen.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelTip"; source: "tips/TipDetail.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelQuaTang"; source: "account/DailyBonus.qml"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PrivacyPolicy"; source: "account/PrivacyPolicy.qml"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelOption"; screen: "Account/AccountMenu"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelSetting"; screen: "Account/SettingsScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelProfile"; screen: "Account/ProfileScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelLichSu"; screen: "History/HistoryScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelFAQ"; screen: "Support/FaqScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelFeedback"; screen: "Support/FeedbackScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelHoTro"; screen: "Support/SupportScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelTip"; screen: "Tips/TipDetail"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelQuaTang"; screen: "Account/DailyBonus"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PrivacyPolicy"; screen: "Account/PrivacyPolicy"; enabled: stage.front === panelName }
 
         // Notices and the loading overlay. A notice gets its panel once created, so that it still
         // pops in from its hidden state the first time.
         LazyScreen {
-            panelName: "PanelThongBaoLogin"; source: "core/Notice.qml"; enabled: stage.front === panelName
+            panelName: "PanelThongBaoLogin"; screen: "Core/Notice"; enabled: stage.front === panelName
             onLoaded: { item.iconName = "info"; item.panel = panel; }
         }
         LazyScreen {
-            panelName: "PanelPopup"; source: "core/Notice.qml"; enabled: stage.front === panelName
+            panelName: "PanelPopup"; screen: "Core/Notice"; enabled: stage.front === panelName
             onLoaded: { item.plain = true; item.iconName = "info"; item.panel = panel; }
         }
         // The short message after a payment: above the screens, below the overlay, never in the way.
-        LazyScreen { panelName: "Toast"; source: "core/Toast.qml"; enabled: false }
-        LazyScreen { panelName: "PanelLoading"; source: "core/Loading.qml" }
+        LazyScreen { panelName: "Toast"; screen: "Core/Toast"; enabled: false }
+        LazyScreen { panelName: "PanelLoading"; screen: "Core/Loading" }
         // The desktop social log-in asks for a token above everything else.
-        LazyScreen { wanted: Bridge.socialPromptOpen === true; source: "account/SocialPrompt.qml"; enabled: stage.front === "SocialPrompt" }
+        LazyScreen { wanted: Bridge.socialPromptOpen === true; screen: "Account/SocialPrompt"; enabled: stage.front === "SocialPrompt" }
     }
 }

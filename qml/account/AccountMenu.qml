@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The account menu: slides in from the left over a dimming mask.
 BaseScreen {

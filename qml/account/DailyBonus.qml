@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The daily bonus popup: coins and/or VIP days, each block placed by its offset from the centre.
 BaseScreen {

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // Log-in and registration forms; each form is shown per its widget.
 BaseScreen {

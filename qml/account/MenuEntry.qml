@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // One entry of the account menu (or a section caption when `section` is set).
 Item {

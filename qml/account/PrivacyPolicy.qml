@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The privacy policy, in the current language.
 BaseScreen {

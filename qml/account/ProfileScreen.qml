@@ -1,7 +1,7 @@
 import QtQuick
 import Matchday.Ui
 import QtQuick.Controls
-import "../controls"
+import Matchday.Controls
 
 // The profile: account header, balance and VIP status row, and the four editable fields.
 BaseScreen {

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The desktop social log-in: asks for the account's access token; an empty answer cancels.
 Item {

@@ -22,7 +22,7 @@ Item {
     Image {
         anchors.fill: parent
         visible: icon.file !== ""
-        source: icon.file !== "" ? Qt.resolvedUrl("../icons/" + icon.file) : ""
+        source: icon.file !== "" ? Qt.resolvedUrl("icons/" + icon.file) : ""
     }
     Loader {
         anchors.fill: parent

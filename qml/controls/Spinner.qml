@@ -15,7 +15,7 @@ Item {
     Image {
         id: arc
         anchors.fill: parent
-        source: spinner.standard ? Qt.resolvedUrl("../icons/spinner_48.png") : ""
+        source: spinner.standard ? Qt.resolvedUrl("icons/spinner_48.png") : ""
         RotationAnimator on rotation {
             from: 0; to: 360
             duration: 900

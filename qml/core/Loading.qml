@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The loading overlay: shown while the user waits for the server. It dims the screen and blocks
 // input to it, but leaves the bottom bar free, so another tab can be chosen during a wait; after a

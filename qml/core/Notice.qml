@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // A notice dialog: the message, the main button and (for the log-in notice) a cancel button.
 BaseScreen {

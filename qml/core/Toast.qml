@@ -1,5 +1,5 @@
 import QtQuick
-import "../controls"
+import Matchday.Controls
 
 // The short message after a payment: a pill above the bar that fades in and out by itself and lets
 // every tap through.

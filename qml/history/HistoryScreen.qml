@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // Coin and payment history: the account header, two tabs, the list of the tab on show and the pager.
 BaseScreen {

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // One message of the chat room: the user's own on the right in green, everyone else's on the left
 // with an initial badge; administrators get a gold badge and a warm bubble. Texts are plain text.

@@ -1,7 +1,7 @@
 import QtQuick
 import Matchday.Ui
 import QtQuick.Controls
-import "../controls"
+import Matchday.Controls
 
 // The chat room: the warning ticker under the header, the messages (own on the right, everyone
 // else's on the left, administrators in gold) and the input bar above the tab bar.

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // One entry of the live feed: time and league, the match, the prediction and the pick, and the
 // state icon (win, lost, draw, in play, still to come). The newest shown entry carries a green

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The live feed: one card per shown entry, oldest first, the newest at the end and marked. The
 // list stays hidden until its first layout (the model's Table), and follows the model's scroll

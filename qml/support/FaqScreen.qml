@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // FAQ: the numbered questions with their answers, and the way on to support.
 BaseScreen {

@@ -1,7 +1,7 @@
 import QtQuick
 import Matchday.Ui
 import QtQuick.Controls
-import "../controls"
+import Matchday.Controls
 
 // Feedback: a reply address and a message for the service.
 BaseScreen {

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // Support contacts: the channels the server offers, and the support e-mail address.
 BaseScreen {

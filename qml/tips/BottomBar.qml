@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The bottom tab bar, plus what sits at the right of the screens' header: the log-in button while
 // logged out, the balance chip while logged in.

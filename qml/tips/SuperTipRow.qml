@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // One super tip: its icon (the server's picture once it has arrived, else the built-in star), the
 // title and the unlock button. A pinned tip has a gold frame and a "pinned" badge.

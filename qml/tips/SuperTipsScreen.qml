@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // Super tips: the list in the server's order (pinned tips keep their place, only their style
 // differs), or the empty-list notice with the server's message when no list came.

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // The action button of every tip row, in its three looks: "Free", the price in coins, or "See" once
 // unlocked. The look follows the row's roles (which caption shows, the background colour); a tap is

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // A tip's detail: the match, the prediction, the correct score and the analysis.
 BaseScreen {

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // One tip of the home list: league, kick-off time, the two teams and the action button.
 Item {

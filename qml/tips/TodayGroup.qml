@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // A group of today's tips: the header (league, number of tips, arrow) and the group's rows. A tap on
 // the header folds the rows away or brings them back; the group's height follows the fold, so the

@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // Today's tips: the two orderings (by league, by kick-off time) over the groups the server sent, in
 // its order, each with a header that folds its rows away.

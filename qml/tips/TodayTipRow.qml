@@ -1,6 +1,6 @@
 import QtQuick
 import Matchday.Ui
-import "../controls"
+import Matchday.Controls
 
 // One of today's tips inside its group: kick-off time and day, the two teams, the three odds columns
 // (home price, handicap, away price) and the action button. The background alternates with the row's

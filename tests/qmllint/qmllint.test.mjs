@@ -1,5 +1,6 @@
 // qmllint over every QML file of qml/, against the build's own QML modules (Matchday.Ui: Widget,
-// RowModel, the Bridge singleton; the controls' qmldir with the Theme singleton), so that a misspelt
+// RowModel, the Bridge singleton; the screen modules' generated qmldirs, Matchday.Controls' with the
+// Theme singleton), so that a misspelt
 // widget property, an unknown type, an unqualified name or a value of the wrong type fails here
 // instead of turning silently into undefined at run time.
 //
@@ -27,6 +28,20 @@ const imports = process.env.MATCHDAY_QML_IMPORTS ?? join(root, 'build/qml');
 function qmlFiles(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
     e.isDirectory() ? qmlFiles(join(dir, e.name)) : e.name.endsWith('.qml') ? [join(dir, e.name)] : []);
+}
+
+// A file of a screen module (qml/tips/TipRow.qml) is linted as its module holds it, the build's copy
+// beside the generated qmldir (Matchday/Tips/TipRow.qml under the import folder), so that its own
+// module's types (Theme, a singleton) read as the module declares them; Main.qml, the window, stands
+// alone. The copy must be the source's: a stale build fails here.
+function asInModule(file) {
+  const folder = relative(qmlDir, file).split('/');
+  if (folder.length < 2) return file;
+  const copy = join(imports, 'Matchday', folder[0][0].toUpperCase() + folder[0].slice(1), ...folder.slice(1));
+  let held = '';
+  try { held = readFileSync(copy, 'utf8'); } catch { /* told below */ }
+  assert.equal(held, readFileSync(file, 'utf8'), `${copy} is not ${relative(root, file)} (build the qml modules)`);
+  return copy;
 }
 
 // The findings of qmllint on `files`, each { file, line, column, name, message } (name: the identifier
@@ -68,7 +83,7 @@ const show = (findings) => findings.map((f) => `${relative(root, f.file)}:${f.li
 test('every QML file of the app passes qmllint', () => {
   const files = qmlFiles(qmlDir);
   assert.ok(files.length > 40, `only ${files.length} QML files found under ${qmlDir}`);
-  const findings = mattering(lint(files));
+  const findings = mattering(lint(files.map(asInModule)));
   assert.equal(findings.length, 0, `qmllint:\n${show(findings)}`);
 });
 
@@ -80,7 +95,7 @@ test('a misspelt widget property, a misspelt id and an unknown name fail', () =>
     const file = join(dir, 'Probe.qml');
     writeFileSync(file, `import QtQuick
 import Matchday.Ui
-import "${join(qmlDir, 'controls')}"
+import Matchday.Controls
 
 BaseScreen {
     id: probe

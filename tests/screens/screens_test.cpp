@@ -1,8 +1,8 @@
 // Every main screen drawn from fixture data: the real interface and controllers on the fake platform,
-// the real QML (qml/Main.qml from the source tree) in an offscreen window. Each case brings a screen
-// up as the app would (a tab, a menu entry, a row's button) with answers from tests/data, then walks
-// the Qt Quick item tree and fails unless the data's own texts (teams, leagues, titles, messages)
-// are in Text items a user can see. A screen whose widgets hold the data but whose picture does not
+// the real QML (qml/Main.qml from the source tree over the screen modules built from qml/) in an
+// offscreen window. Each case brings a screen up as the app would (a tab, a menu entry, a row's
+// button) with answers from tests/data, then walks the Qt Quick item tree and fails unless the data's
+// own texts (teams, leagues, titles, messages) are in Text items a user can see. A screen whose widgets hold the data but whose picture does not
 // show it fails here, whatever the controllers' unit tests say.
 //
 // The same screens, and the dialogs and detail panels, also fail when a control a user can reach on

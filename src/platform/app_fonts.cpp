@@ -30,7 +30,7 @@ const char* const kOptional[] = {"NotoSans-Italic.ttf", "NotoSans-BoldItalic.ttf
 
 QString find(const char* file) {
     for (const char* folder : kFolders) {
-        const QString candidate = QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(file);
+        QString candidate = QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(file);
         if (QFileInfo(candidate).isFile()) return candidate;
     }
     return {};

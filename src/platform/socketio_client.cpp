@@ -116,7 +116,8 @@ template <typename Handler, typename... Args>
 bool SocketIoClient::dispatch(const std::shared_ptr<const std::vector<Handler>>& handlers, const QString& what,
                               const Args&... args) {
     if (!handlers) return true;
-    const auto snapshot = handlers;  // the list may be replaced while its handlers run
+    // The copy keeps the list alive: a handler may replace it while the loop runs.
+    const auto snapshot = handlers;  // NOLINT(performance-unnecessary-copy-initialization)
     auto alive = alive_;
     for (const auto& handler : *snapshot) {
         try {

@@ -759,11 +759,13 @@
         <translation>VS</translation>
     </message>
     <message id="CertificateUntrusted">
-        <source></source>
+        <source>The server&apos;s certificate is not trusted, so the app did not connect. Someone may be listening in on this network: try another one.</source>
+        <extracomment>Notice when the server&apos;s TLS certificate is refused (untrusted, expired, wrong host).</extracomment>
         <translation>The server's certificate is not trusted, so the app did not connect. Someone may be listening in on this network: try another one.</translation>
     </message>
     <message id="PaymentNotCharged">
-        <source></source>
+        <source>The payment did not go through. Nothing was charged.</source>
+        <extracomment>Notice after a payment whose answer was lost: the server says the tip was not bought.</extracomment>
         <translation>The payment did not go through. Nothing was charged.</translation>
     </message>
 </context>

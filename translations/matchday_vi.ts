@@ -759,11 +759,13 @@
         <translation>VS</translation>
     </message>
     <message id="CertificateUntrusted">
-        <source></source>
+        <source>The server&apos;s certificate is not trusted, so the app did not connect. Someone may be listening in on this network: try another one.</source>
+        <extracomment>Notice when the server&apos;s TLS certificate is refused (untrusted, expired, wrong host).</extracomment>
         <translation>Chứng chỉ của máy chủ không đáng tin cậy nên ứng dụng không kết nối. Mạng này có thể đang bị nghe lén: hãy thử mạng khác.</translation>
     </message>
     <message id="PaymentNotCharged">
-        <source></source>
+        <source>The payment did not go through. Nothing was charged.</source>
+        <extracomment>Notice after a payment whose answer was lost: the server says the tip was not bought.</extracomment>
         <translation>Thanh toán chưa thực hiện. Bạn chưa bị trừ xu nào.</translation>
     </message>
 </context>

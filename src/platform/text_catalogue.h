@@ -462,6 +462,12 @@ inline constexpr const char* kTextIds[] = {
     //: Toast, once a run, when the device has no room left to keep the lists and changes.
     //% "This device is out of storage space, so the latest lists and changes could not be saved on it."
     QT_TRID_NOOP("NoRoomOnDevice"),
+    //: Notice when the server's TLS certificate is refused (untrusted, expired, wrong host).
+    //% "The server's certificate is not trusted, so the app did not connect. Someone may be listening in on this network: try another one."
+    QT_TRID_NOOP("CertificateUntrusted"),
+    //: Notice after a payment whose answer was lost: the server says the tip was not bought.
+    //% "The payment did not go through. Nothing was charged."
+    QT_TRID_NOOP("PaymentNotCharged"),
 };
 
 }  // namespace md

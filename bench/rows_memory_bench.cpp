@@ -27,18 +27,6 @@ constexpr int kShortRows = 20;
 constexpr double kPeakBoundMiB = 150;
 constexpr double kAfterBoundMiB = 30;
 
-std::string homeAnswer(int rows) {
-    std::string out = R"({"status_code":"00","data":[)";
-    for (int i = 1; i <= rows; ++i) {
-        out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"home_team":"Home side )" +
-               std::to_string(i) + R"(","guest_team":"Away side )" + std::to_string(i) +
-               R"(","price":15000,"end_time":"2025-03-01 19:45:00","currency":1,"match_type":1,"name":"League )" +
-               std::to_string(i % 40) + R"(","customer_matche_id":)" + (i % 5 ? "null" : "7") +
-               R"(,"is_fee":)" + std::to_string(i % 3 ? 1 : 0) + "}";
-    }
-    return out + "]}";
-}
-
 void restartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 int homeProcess(int n) {
@@ -47,7 +35,7 @@ int homeProcess(int n) {
     const QString path = QStringLiteral("api/match/tiplimit");
     auto show = [&](int rows) {
         h.t.http.forget(path);
-        h.t.http.answer(path, 200, homeAnswer(rows));
+        h.t.http.answer(path, 200, homeListAnswer(rows));
         h.untilFrame([&] { h.t.app().PanelLogin->GetTipHome(); });
         // A few more frames and turns of the event loop: what the view defers (pooled delegates,
         // deleteLater) is done before the figure is read.

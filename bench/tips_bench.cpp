@@ -46,18 +46,6 @@ constexpr double kFrameMs = 16.0;
 constexpr int kProcesses = 5;  // fresh processes per figure, for the first lists
 constexpr int kRebuilds = 9;
 
-std::string homeAnswer(int rows) {
-    std::string out = R"({"status_code":"00","data":[)";
-    for (int i = 1; i <= rows; ++i) {
-        out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"home_team":"Home side )" +
-               std::to_string(i) + R"(","guest_team":"Away side )" + std::to_string(i) +
-               R"(","price":15000,"end_time":"2025-03-01 19:45:00","currency":1,"match_type":1,"name":"League )" +
-               std::to_string(i % 40) + R"(","customer_matche_id":)" + (i % 5 ? "null" : "7") +
-               R"(,"is_fee":)" + std::to_string(i % 3 ? 1 : 0) + "}";
-    }
-    return out + "]}";
-}
-
 std::string todayAnswer(int groups, int perGroup) {
     std::string out = R"({"status_code":"00","data":{)";
     int64_t id = 1;
@@ -204,7 +192,7 @@ Run measure(ViewHarness& h, RealPath& real, const std::string& path, const std::
 int homeProcess(int n) {
     const std::string path = "api/match/tiplimit";
     RealPath real(QString::fromStdString(path));
-    real.server.answer(path, homeAnswer(n));
+    real.server.answer(path, homeListAnswer(n));
     ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
     const Run r = measure(h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),

@@ -132,6 +132,18 @@ double statusMiB(const char* field) {
     return -1;
 }
 
+std::string homeListAnswer(int rows) {
+    std::string out = R"({"status_code":"00","data":[)";
+    for (int i = 1; i <= rows; ++i) {
+        out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"home_team":"Home side )" +
+               std::to_string(i) + R"(","guest_team":"Away side )" + std::to_string(i) +
+               R"(","price":15000,"end_time":"2025-03-01 19:45:00","currency":1,"match_type":1,"name":"League )" +
+               std::to_string(i % 40) + R"(","customer_matche_id":)" + (i % 5 ? "null" : "7") +
+               R"(,"is_fee":)" + std::to_string(i % 3 ? 1 : 0) + "}";
+    }
+    return out + "]}";
+}
+
 void resetPeak() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace md::bench {
@@ -56,6 +57,9 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };
+
+// A home list answer of `rows` tips (a third free, every fifth bought), as the server sends it.
+std::string homeListAnswer(int rows);
 
 // The process's resident memory.
 double rssMiB();

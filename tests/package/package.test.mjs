@@ -125,6 +125,7 @@ test('the package holds the app, its launcher entry, its icons and metadata, and
   const expected = [
     'usr/bin/matchday',
     `usr/share/applications/${appId}.desktop`,
+    `usr/share/doc/matchday/copyright`,
     `usr/share/metainfo/${appId}.metainfo.xml`,
     `usr/share/icons/hicolor/scalable/apps/${appId}.svg`,
     ...iconSizes.map((s) => `usr/share/icons/hicolor/${s}x${s}/apps/${appId}.png`),
@@ -162,9 +163,13 @@ test('the launcher entry and the software-centre entry validate and agree with e
   assert.ok(entry.Categories.split(';').includes('Network'), entry.Categories);
   // Phone shells list only the apps whose entry says they fit a phone.
   assert.deepEqual((entry['X-Purism-FormFactor'] ?? '').split(';').filter(Boolean).sort(), ['Mobile', 'Workstation']);
+  assert.match(readFileSync(join(root, 'usr/share/doc/matchday/copyright'), 'utf8'), /^MIT License/);
 
   const xml = readFileSync(metainfoFile, 'utf8');
   assert.equal(xml.match(/<id>([^<]*)<\/id>/)[1], appId);
+  assert.equal(xml.match(/<project_license>([^<]*)</)[1], 'MIT');
+  assert.match(readFileSync(join(sourceDir, 'LICENSE'), 'utf8'), /^MIT License\n\nCopyright \(c\) \d{4} The Matchday developers\n/);
+  assert.match(xml.match(/<url type="homepage">([^<]*)</)[1], /^https:\/\//);
   assert.equal(xml.match(/<launchable type="desktop-id">([^<]*)</)[1], basename(desktopFile));
   assert.match(xml, /<summary xml:lang="vi">[^<]+</);
   assert.match(xml, /<content_rating type="oars-1\.1">[\s\S]*social-chat[\s\S]*<\/content_rating>/);
@@ -215,6 +220,16 @@ test('the Wayland platform plugin comes with a package the app depends on', () =
   const pkg = owners([plugin]).get(plugin);
   assert.ok(pkg, `${plugin} belongs to no package`);
   assert.ok(directNames.has(pkg), `the Wayland plugin comes from ${pkg}, which Depends does not name: ${field('Depends')}`);
+});
+
+// Emoji in names and chat messages are drawn with the colour emoji font the app substitutes for its
+// text font (app_shell.cpp): without it they are boxes.
+test('the colour emoji font the app falls back to comes with a package it depends on', () => {
+  const file = run('fc-match', ['-f', '%{file}', 'Noto Color Emoji']).trim();
+  assert.match(basename(file), /^NotoColorEmoji/, `fontconfig gives ${file} for Noto Color Emoji`);
+  const pkg = owners([file]).get(file);
+  assert.ok(pkg, `${file} belongs to no package`);
+  assert.ok(directNames.has(pkg), `${file} comes from ${pkg}, which Depends does not name: ${field('Depends')}`);
 });
 
 test('the QML module of every import under qml/ is a package the app depends on', () => {

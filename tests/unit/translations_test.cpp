@@ -18,9 +18,12 @@
 namespace md::test {
 namespace {
 
+// A message of a .ts file: its text, and what a translator reads beside it (the English source and
+// a note on where it shows).
 struct Message {
     QString text;
     bool finished = true;  // neither "unfinished" nor left over from removed code
+    QString source, note;
 };
 
 // id -> message of a .ts file; fails the test when the file does not read.
@@ -33,14 +36,18 @@ std::map<QString, Message> readTs(const QString& path) {
     }
     QXmlStreamReader xml(&f);
     QString id;
+    Message m;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("message")) {
             id = xml.attributes().value(QLatin1String("id")).toString();
+            m = Message{};
+        } else if (xml.name() == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("extracomment")) {
+            m.note = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !id.isEmpty()) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            Message m;
-            m.finished = type.isEmpty();
+            m.finished = xml.attributes().value(QLatin1String("type")).toString().isEmpty();
             m.text = xml.readElementText();
             messages[id] = m;
             id.clear();
@@ -97,33 +104,10 @@ TEST(Translations, TheControllersTextsFollowTheLanguageAndAMissingIdShowsItself)
     EXPECT_EQ(texts.text("NoSuchTextId"), QStringLiteral("NoSuchTextId"));
 }
 
-// What a translator reads beside each id: the English text and a note on where it shows.
-struct SourceAndNote {
-    QString source, note;
-};
-
-std::map<QString, SourceAndNote> readSources(const QString& path) {
-    std::map<QString, SourceAndNote> messages;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return messages;
-    }
-    QXmlStreamReader xml(&f);
-    QString id;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("source")) messages[id].source = xml.readElementText();
-        else if (xml.name() == QLatin1String("extracomment")) messages[id].note = xml.readElementText();
-    }
-    return messages;
-}
-
 TEST(Translations, EveryIdCarriesItsEnglishTextAndANoteForTheTranslator) {
     const auto english = readTs(kEnglish);
     for (const QString& file : {kEnglish, kVietnamese}) {
-        const auto sources = readSources(file);
+        const auto sources = readTs(file);
         ASSERT_EQ(sources.size(), english.size()) << file.toStdString();
         for (const auto& [id, m] : sources) {
             EXPECT_FALSE(m.note.isEmpty()) << file.toStdString() << ": " << id.toStdString() << " has no note";

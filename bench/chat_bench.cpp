@@ -57,7 +57,8 @@ struct Room {
     void leave() { h.t.app().HomePanelClick(); }
     // The list event, to the first frame showing it; then the delayed step, to its frame.
     std::pair<FrameTiming, FrameTiming> list(const std::string& text) {
-        const FrameTiming shown = h.untilFrame([&] { h.t.sockets.last()->serverSends("server-sent-chat-list", Json::array({text})); });
+        const FrameTiming shown =
+            h.untilFrame([&] { h.t.sockets.last()->serverSends("server-sent-chat-list", Json::array({text})); });
         const FrameTiming settled = h.untilFrame([&] { h.t.time.advance(PanelChat::kWaitMs); });
         return {shown, settled};
     }
@@ -97,8 +98,8 @@ int listProcess(int n) {
 }
 
 bool listChildren(int n, ListRun& m) {
-    const auto cols = childResults(QCoreApplication::applicationFilePath(), {QStringLiteral("--list"), QString::number(n)},
-                                   kProcesses, 9);
+    const auto cols =
+        childResults(QCoreApplication::applicationFilePath(), {QStringLiteral("--list"), QString::number(n)}, kProcesses, 9);
     if (!cols) return false;
     m.coldCtl = percentile((*cols)[0], 0.5);
     m.coldFrame = percentile((*cols)[1], 0.5);
@@ -123,7 +124,8 @@ int stream(int seconds) {
     std::printf("  resident memory at the start: %.1f MiB (%d rows)\n", rssMiB(), chat.rowCount());
 
     int sent = 0, frames = 0, framesAtCheck = 0;
-    QObject::connect(room.h.window(), &QQuickWindow::frameSwapped, room.h.window(), [&] { ++frames; }, Qt::DirectConnection);
+    QObject::connect(
+        room.h.window(), &QQuickWindow::frameSwapped, room.h.window(), [&] { ++frames; }, Qt::DirectConnection);
     QElapsedTimer clock;
     clock.start();
     int64_t fakeMs = 0;
@@ -142,7 +144,8 @@ int stream(int seconds) {
         const int due = std::min<int64_t>(total, now * kPerSecond / 1000);
         for (; sent < due; ++sent) {
             Json extra = {{"content", "Stream message " + std::to_string(sent) + " — tỉ số 2-1, kèo Arsenal -0.5"},
-                          {"like_count", sent % 7}, {"customer_id", sent % 5 == 0 ? 42 : 47}};
+                          {"like_count", sent % 7},
+                          {"customer_id", sent % 5 == 0 ? 42 : 47}};
             if (sent % 50 == 0) extra.update(Json{{"user_id", 1}, {"name", "Admin Matchday"}});
             room.h.t.sockets.last()->serverSends("server-sent-chat", Json::array({chatMessage(100000 + sent, extra).dump()}));
         }
@@ -150,9 +153,11 @@ int stream(int seconds) {
         fakeMs = now;
         if (nextCheck < checks.size() && now >= int64_t(checks[nextCheck]) * 1000) {
             const double s = double(now) / 1000.0;
-            std::printf("  at %2d s: resident %.1f MiB, %d rows in the list, %d pooled, %d messages sent, %.0f frames/s since the last figure\n",
-                        checks[nextCheck], rssMiB(), chat.rowCount(), chat.pool().size(), sent,
-                        double(frames - framesAtCheck) / (s - lastCheckS));
+            std::printf(
+                "  at %2d s: resident %.1f MiB, %d rows in the list, %d pooled, %d messages sent, %.0f frames/s since the last "
+                "figure\n",
+                checks[nextCheck], rssMiB(), chat.rowCount(), chat.pool().size(), sent,
+                double(frames - framesAtCheck) / (s - lastCheckS));
             std::fflush(stdout);
             framesAtCheck = frames;
             lastCheckS = s;
@@ -215,7 +220,8 @@ int main(int argc, char** argv) {
 
     std::printf("Chat room lists, from the list event's bytes to the first frame showing them (real screen, offscreen).\n");
     std::printf("Medians of %d fresh processes (cold pool) and of %d reopenings in each (warm pool).\n", kProcesses, kReopenings);
-    std::printf("  list       cold pool: controllers / to frame (delayed step)   warm pool: controllers / to frame (delayed step)\n");
+    std::printf(
+        "  list       cold pool: controllers / to frame (delayed step)   warm pool: controllers / to frame (delayed step)\n");
     bool ok = true;
     for (int n : {30, 1000}) {
         ListRun r;
@@ -223,13 +229,16 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        std::printf("  %5d      %8.2f / %8.2f ms (%6.2f)                %8.2f / %8.2f ms (%6.2f)   %d rows visible, %d pooled on reopening\n",
-                    n, r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame, r.warmStep, r.shown, r.pooled);
+        std::printf(
+            "  %5d      %8.2f / %8.2f ms (%6.2f)                %8.2f / %8.2f ms (%6.2f)   %d rows visible, %d pooled on "
+            "reopening\n",
+            n, r.coldCtl, r.coldFrame, r.coldStep, r.warmCtl, r.warmFrame, r.warmStep, r.shown, r.pooled);
         if (n == 1000)
-            std::printf("chat_1000_cold_frame_ms=%.2f chat_1000_warm_frame_ms=%.2f (target: the frame < %.0f ms, %s; the "
-                        "controllers' part %.2f / %.2f ms)\n",
-                        r.coldFrame, r.warmFrame, kFrameMs,
-                        r.coldFrame < kFrameMs && r.warmFrame < kFrameMs ? "met" : "not met", r.coldCtl, r.warmCtl);
+            std::printf(
+                "chat_1000_cold_frame_ms=%.2f chat_1000_warm_frame_ms=%.2f (target: the frame < %.0f ms, %s; the "
+                "controllers' part %.2f / %.2f ms)\n",
+                r.coldFrame, r.warmFrame, kFrameMs, r.coldFrame < kFrameMs && r.warmFrame < kFrameMs ? "met" : "not met",
+                r.coldCtl, r.warmCtl);
     }
     return ok ? 0 : 1;
 }

@@ -60,8 +60,9 @@ void bigAnswer(qint64 size, bool withLength) {
         api.send(md::Endpoint::get(QStringLiteral("api/match/tiplimit")), {}, [&kind](const md::Answer& a) { kind = a.kind; });
         md::waitFor([&kind] { return kind != md::AnswerKind::Pending; }, 120000);
         std::printf("%4lld MB answer, %-22s %-10s in %5lld ms: RSS %6.1f MiB before, peak %7.1f MiB\n",
-                    static_cast<long long>(size / 1000000), withLength ? "with Content-Length:" : "without Content-Length:",
-                    kindName(kind), static_cast<long long>(t.elapsed()), before, statusMiB("VmHWM"));
+                    static_cast<long long>(size / 1000000),
+                    withLength ? "with Content-Length:" : "without Content-Length:", kindName(kind),
+                    static_cast<long long>(t.elapsed()), before, statusMiB("VmHWM"));
     }
     qint64 logged = 0;
     for (const QFileInfo& f : QDir(dir.filePath(QStringLiteral("logs"))).entryInfoList(QDir::Files)) logged += f.size();
@@ -80,8 +81,8 @@ void manyKeys(int keys, bool broken) {
     } catch (const md::DecodeError&) {
         ok = false;
     }
-    std::printf("object of %7d keys%s: %s in %6lld ms\n", keys, broken ? " (broken at its end)" : "",
-                ok ? "read" : "refused", static_cast<long long>(t.elapsed()));
+    std::printf("object of %7d keys%s: %s in %6lld ms\n", keys, broken ? " (broken at its end)" : "", ok ? "read" : "refused",
+                static_cast<long long>(t.elapsed()));
 }
 
 }  // namespace

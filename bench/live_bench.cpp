@@ -39,7 +39,8 @@ Json entry(int id, int status, int score, const char* at) {
 
 std::string listText() {
     Json list = Json::array();
-    for (int id = 1; id <= kEntries; ++id) list.push_back(entry(id, id % 10 == 0 ? 0 : 1, id % 4, id % 2 ? "2024-03-01 10:00:00" : "2024-03-01 20:00:00"));
+    for (int id = 1; id <= kEntries; ++id)
+        list.push_back(entry(id, id % 10 == 0 ? 0 : 1, id % 4, id % 2 ? "2024-03-01 10:00:00" : "2024-03-01 20:00:00"));
     return list.dump();
 }
 
@@ -86,9 +87,8 @@ int main(int argc, char** argv) {
     };
 
     // The list event as it arrives.
-    print("list event, 1,000 entries (read, decode, build, colour)", measure([] {}, [&] {
-              socket->serverSends("server-sent-livescore-list", list);
-          }));
+    print("list event, 1,000 entries (read, decode, build, colour)",
+          measure([] {}, [&] { socket->serverSends("server-sent-livescore-list", list); }));
     t.time.advance(live.DelayMs);
 
     // Bursts: the texts are made beforehand, as they would sit in the socket client's queue.
@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     };
 
     print("1,000 updates, rows stay shown, one frame", measure(freshList, burst("server-sent-update-livescore", keepShown)));
-    print("1,000 updates that hide or show their row, one frame", measure(freshList, burst("server-sent-update-livescore", toggle)));
+    print("1,000 updates that hide or show their row, one frame",
+          measure(freshList, burst("server-sent-update-livescore", toggle)));
     print("1,000 inserts onto 1,000 rows, one frame", measure(freshList, burst("server-sent-insert-livescore", inserts)));
     print("1,000 deletions of 1,000 rows, one frame", measure(freshList, burst("server-sent-delete-livescore", deletes)));
 

@@ -1,14 +1,14 @@
 #include "loopback_server.h"
 
 #include <arpa/inet.h>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace md::bench {
 
@@ -99,7 +99,8 @@ void LoopbackServer::serve(int fd) {
         // A body (a form) is read and dropped.
         size_t bodyBytes = 0;
         for (const char* name : {"\r\nContent-Length:", "\r\ncontent-length:"})
-            if (size_t at = head.find(name); at != std::string::npos) bodyBytes = std::strtoul(head.c_str() + at + std::strlen(name), nullptr, 10);
+            if (size_t at = head.find(name); at != std::string::npos)
+                bodyBytes = std::strtoul(head.c_str() + at + std::strlen(name), nullptr, 10);
         while (in.size() < end + 4 + bodyBytes) {
             const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
             if (n <= 0) return;
@@ -118,8 +119,9 @@ void LoopbackServer::serve(int fd) {
         }
         const std::string status = found ? "200 OK" : "404 Not Found";
         if (!found) body = R"({"status_code":"404"})", ++unknown_;
-        const std::string header = "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                   std::to_string(body.size()) + "\r\n\r\n";
+        const std::string header = "HTTP/1.1 " + status +
+                                   "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                                   "\r\n\r\n";
         if (!sendAll(fd, header.data(), header.size()) || !sendAll(fd, body.data(), body.size())) return;
         const auto at = std::chrono::steady_clock::now();
         {

@@ -9,9 +9,9 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <sys/prctl.h>
 #include <csignal>
 #include <cstdio>
-#include <sys/prctl.h>
 
 namespace md::bench {
 

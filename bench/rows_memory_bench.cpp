@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
 
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("Home list memory, the real screens in an offscreen window (MiB, one fresh process per size).\n");
-    std::printf("  tips      app with %d rows   peak (over it)        %d rows again (over it)   rows visible\n",
-                kShortRows, kShortRows);
+    std::printf("  tips      app with %d rows   peak (over it)        %d rows again (over it)   rows visible\n", kShortRows,
+                kShortRows);
     bool ok = true;
     for (int n : {1000, 10000, 60000}) {
         const auto cols = childResults(self, {QStringLiteral("--home"), QString::number(n)}, 1, 5);
@@ -73,11 +73,11 @@ int main(int argc, char** argv) {
             continue;
         }
         const double before = (*cols)[0][0], peak = (*cols)[1][0], after = (*cols)[2][0];
-        std::printf("  %6d    %8.1f           %8.1f (+%6.1f)     %8.1f (+%5.1f)          %d\n", n, before, peak,
-                    peak - before, after, after - before, int((*cols)[4][0]));
+        std::printf("  %6d    %8.1f           %8.1f (+%6.1f)     %8.1f (+%5.1f)          %d\n", n, before, peak, peak - before,
+                    after, after - before, int((*cols)[4][0]));
         if (n == 60000) {
-            std::printf("home_60000_peak_over_mib=%.1f (bound %.0f) home_60000_after_over_mib=%.1f (bound %.0f)\n",
-                        peak - before, kPeakBoundMiB, after - before, kAfterBoundMiB);
+            std::printf("home_60000_peak_over_mib=%.1f (bound %.0f) home_60000_after_over_mib=%.1f (bound %.0f)\n", peak - before,
+                        kPeakBoundMiB, after - before, kAfterBoundMiB);
         }
     }
     return ok ? 0 : 1;

@@ -26,9 +26,9 @@
 
 namespace {
 
+using md::waitFor;
 using md::bench::resetPeak;
 using md::bench::statusMiB;
-using md::waitFor;
 
 // What became of a message, as its RESULT figure.
 enum Outcome { Delivered = 0, DroppedLinkUp = 1, ClosedAndReconnected = 2, Nothing = 3 };
@@ -67,7 +67,8 @@ int runCase(const QString& url, md::QtSocketFactory::Thread thread, int64_t byte
     const double before = statusMiB("VmRSS");
     QElapsedTimer t;
     t.start();
-    client->emit("bench-big", md::Json("{\"bytes\":" + std::to_string(bytes) + ",\"fragment\":" + std::to_string(fragment) + "}"));
+    client->emit("bench-big",
+                 md::Json("{\"bytes\":" + std::to_string(bytes) + ",\"fragment\":" + std::to_string(fragment) + "}"));
     const bool done = waitFor([&] { return (ended && disconnects == 0) || (disconnects > 0 && connects >= 2); }, 60000);
     const double ms = double(t.elapsed());
     waitFor([] { return false; }, 300);
@@ -85,7 +86,8 @@ int runCase(const QString& url, md::QtSocketFactory::Thread thread, int64_t byte
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 5 && std::strcmp(argv[1], "--case") == 0) {
-        const auto thread = std::strcmp(argv[2], "network") == 0 ? md::QtSocketFactory::Thread::Network : md::QtSocketFactory::Thread::Main;
+        const auto thread =
+            std::strcmp(argv[2], "network") == 0 ? md::QtSocketFactory::Thread::Network : md::QtSocketFactory::Thread::Main;
         return runCase(QString::fromLocal8Bit(argv[5]), thread, std::atoll(argv[3]), std::atoi(argv[4]));
     }
 
@@ -110,8 +112,8 @@ int main(int argc, char** argv) {
         for (const char* thread : {"main", "network"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--case"), QString::fromLatin1(thread), QString::number(c.bytes), QString::number(c.fragment), url});
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--case"), QString::fromLatin1(thread),
+                                                                  QString::number(c.bytes), QString::number(c.fragment), url});
             child.waitForFinished(120000);
             const QByteArray out = child.readAllStandardOutput();
             const auto r = md::bench::readResult(out, 4);

@@ -13,10 +13,10 @@
 // The two clients take turns, round by round (ours, then the JS client in a fresh Node.js
 // process); each figure is the median over the rounds, each ratio the median of the rounds' ratios.
 // MATCHDAY_NODE_MODULES names the node_modules directory (default: devserver/node_modules).
-#include "platform/qt_socket_factory.h"
-#include "platform/socketio_client.h"
 #include "fakes/event_loop.h"
 #include "node_peer.h"
+#include "platform/qt_socket_factory.h"
+#include "platform/socketio_client.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,12 +26,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
-#include <csignal>
 #include <sys/prctl.h>
+#include <csignal>
 
 namespace {
 
@@ -214,8 +214,8 @@ int main(int argc, char** argv) {
                                                                            {"ours (main thread)   ", &main}};
     for (const auto& [name, ours] : clients) {
         std::printf("%s events/s: %.0f (%.2fx js)   cpu per event: %.2f us, js/ours %.2f (target >= 2)\n", name,
-                    med(*ours, &Figures::perSecond), ratio(*ours, &Figures::perSecond, true),
-                    med(*ours, &Figures::cpuUsPerEvent), ratio(*ours, &Figures::cpuUsPerEvent, false));
+                    med(*ours, &Figures::perSecond), ratio(*ours, &Figures::perSecond, true), med(*ours, &Figures::cpuUsPerEvent),
+                    ratio(*ours, &Figures::cpuUsPerEvent, false));
         std::printf("%s ack round trip p50: %.1f us, p99: %.1f us; ours/js p50 %.2f, p99 %.2f (target <= 1)\n", name,
                     med(*ours, &Figures::p50us), med(*ours, &Figures::p99us), ratio(*ours, &Figures::p50us, true),
                     ratio(*ours, &Figures::p99us, true));

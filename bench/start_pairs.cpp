@@ -15,21 +15,21 @@
 //
 // The order alternates (app first, then the base first), so neither is always the one that pays for
 // what the two share that is not yet in memory. Each run must end with status 0 within 60 s.
+#include <fcntl.h>
+#include <glob.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <glob.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
         wallRatio.add(a.wallMs / b.wallMs), peakRatio.add(a.peakKiB / b.peakKiB), cpuRatio.add(a.cpuMs / b.cpuMs);
     }
     if (header) {
-        std::printf("%-36s %22s %20s %18s %20s %9s\n", "start (medians of pairs)", "wall app / window ms",
-                    "time ratio (min-max)", "peak app / win", "memory ratio", "CPU ratio");
+        std::printf("%-36s %22s %20s %18s %20s %9s\n", "start (medians of pairs)", "wall app / window ms", "time ratio (min-max)",
+                    "peak app / win", "memory ratio", "CPU ratio");
     }
     char wall[64], ratio[64], peak[64], mem[64], cpu[64];
     std::snprintf(wall, sizeof wall, "%.1f / %.1f", aWall.med(), bWall.med());

@@ -53,12 +53,14 @@ std::string todayAnswer(int groups, int perGroup) {
         const std::string league = "League " + std::to_string(g);
         out += (g ? ",\"" : "\"") + league + "\":[";
         for (int i = 0; i < perGroup; ++i, ++id) {
-            out += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(id) +
-                   R"(,"football_league_id":)" + std::to_string(g) + R"(,"name":")" + league +
-                   R"(","home_team":"Home side )" + std::to_string(id) + R"(","guest_team":"Away side )" +
-                   std::to_string(id) + R"(","prize_home":"0.92","handicap":"1/4 : 0","prize_away":"0.98","is_fee":)" +
-                   std::to_string(id % 3 ? 1 : 0) + R"(,"price":15000,"end_time":"2025-03-01 19:45:00","match_type":1,)"
-                   R"("customer_matche_id":)" + (id % 5 ? "null" : "7") + "}";
+            out += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"football_league_id":)" +
+                   std::to_string(g) + R"(,"name":")" + league + R"(","home_team":"Home side )" + std::to_string(id) +
+                   R"(","guest_team":"Away side )" + std::to_string(id) +
+                   R"(","prize_home":"0.92","handicap":"1/4 : 0","prize_away":"0.98","is_fee":)" +
+                   std::to_string(id % 3 ? 1 : 0) +
+                   R"(,"price":15000,"end_time":"2025-03-01 19:45:00","match_type":1,)"
+                   R"("customer_matche_id":)" +
+                   (id % 5 ? "null" : "7") + "}";
         }
         out += "]";
     }
@@ -115,8 +117,8 @@ struct RealPath {
 };
 
 struct Timing {
-    double handled = -1;  // the answer's callback
-    double frame = -1;    // from the answer's last byte written to the end of the first frame after the callback
+    double handled = -1;    // the answer's callback
+    double frame = -1;      // from the answer's last byte written to the end of the first frame after the callback
     double delivered = -1;  // from the last byte to the callback: the client reading and handing the answer over
 };
 
@@ -152,7 +154,7 @@ struct Run {
     double firstCtl = 0, firstFrame = 0, rebuildCtl = 0, rebuildFrame = 0, rebuildWorst = 0;
     int rows = 0, shown = 0;
     double idle = 0;
-    double later = 0;  // what a list leaves for after its first frame (today: the rows further down)
+    double later = 0;      // what a list leaves for after its first frame (today: the rows further down)
     double keptBytes = 0;  // the kept copy on disk after the first list
     double delivered = 0;  // the first list's bytes, from the last one to the callback
 };
@@ -164,8 +166,9 @@ void printRun(const Run& r) {
 
 // `later`: runs what the step left for after its first frame (timed as Run::later after the first
 // list, untimed after each rebuild), so every rebuild replaces a whole list.
-Run measure(ViewHarness& h, RealPath& real, const std::string& path, const std::function<void()>& step,
-            const QString& grid, const std::function<int()>& rows, const std::function<void()>& later = [] {}) {
+Run measure(
+    ViewHarness& h, RealPath& real, const std::string& path, const std::function<void()>& step, const QString& grid,
+    const std::function<int()>& rows, const std::function<void()>& later = [] {}) {
     Run r;
     const Timing first = answerToFrame(h, real, path, step);
     r.firstCtl = first.handled;
@@ -195,8 +198,9 @@ int homeProcess(int n) {
     real.server.answer(path, homeListAnswer(n));
     ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
-    const Run r = measure(h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
-                          [&] { return h.t.app().PanelHome->rowCount(); });
+    const Run r = measure(
+        h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
+        [&] { return h.t.app().PanelHome->rowCount(); });
     printRun(r);
     return r.rows == n && r.shown > 0 && r.firstFrame > 0 && r.keptBytes > 0 ? 0 : 1;
 }
@@ -210,7 +214,8 @@ int todayProcess() {
     real.http.afterAnswer = [&] { h.t.time.advance(0); };  // the table's layout on the next turn
     auto rows = [&] {
         int n = 0;
-        for (Widget* g : h.t.app().PanelToday->tableToday->children()) n += 1 + g->w(QStringLiteral("gridToday"))->records()->size();
+        for (Widget* g : h.t.app().PanelToday->tableToday->children())
+            n += 1 + g->w(QStringLiteral("gridToday"))->records()->size();
         return n;
     };
     const Run r = measure(
@@ -249,8 +254,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--today") == 0) return todayProcess();
 
     const QString self = QCoreApplication::applicationFilePath();
-    std::printf("From the answer's last byte (a loopback server, the app's HTTP client) to the first frame showing the rows\n"
-                "(real screens, offscreen window; the list kept through the real file store).\n");
+    std::printf(
+        "From the answer's last byte (a loopback server, the app's HTTP client) to the first frame showing the rows\n"
+        "(real screens, offscreen window; the list kept through the real file store).\n");
     std::printf("Medians of %d fresh processes; rebuilds: median of %d in each (worst: the worst of all).\n", kProcesses,
                 kRebuilds);
     std::printf("  list               first: handled / to frame        rebuild: handled / to frame (worst)\n");
@@ -281,14 +287,17 @@ int main(int argc, char** argv) {
                     kFrameMs, home[1000].firstFrame < kFrameMs ? "met" : "not met", home[1000].firstFrame - home[10].firstFrame);
     }
     Run inMemory;
-    if (home.count(1000) && children(self, {QStringLiteral("--home"), QStringLiteral("1000"), QStringLiteral("--memory-store")}, inMemory))
-        std::printf("  the kept copy's write (QSaveFile, synced), home 1,000: first %.2f ms of the callback, %.2f ms of the frame;"
-                    " rebuild %.2f / %.2f ms (against the lists kept in memory)\n",
-                    home[1000].firstCtl - inMemory.firstCtl, home[1000].firstFrame - inMemory.firstFrame,
-                    home[1000].rebuildCtl - inMemory.rebuildCtl, home[1000].rebuildFrame - inMemory.rebuildFrame);
+    if (home.count(1000) &&
+        children(self, {QStringLiteral("--home"), QStringLiteral("1000"), QStringLiteral("--memory-store")}, inMemory))
+        std::printf(
+            "  the kept copy's write (QSaveFile, synced), home 1,000: first %.2f ms of the callback, %.2f ms of the frame;"
+            " rebuild %.2f / %.2f ms (against the lists kept in memory)\n",
+            home[1000].firstCtl - inMemory.firstCtl, home[1000].firstFrame - inMemory.firstFrame,
+            home[1000].rebuildCtl - inMemory.rebuildCtl, home[1000].rebuildFrame - inMemory.rebuildFrame);
     if (home.count(10))
-        std::printf("  (a frame asked for with nothing changed takes %.2f ms here: the render loop's own delay, in every figure)\n",
-                    home[10].idle);
+        std::printf(
+            "  (a frame asked for with nothing changed takes %.2f ms here: the render loop's own delay, in every figure)\n",
+            home[10].idle);
     Run today;
     if (children(self, {QStringLiteral("--today")}, today)) {
         std::printf("  today 50x20         %8.2f / %8.2f ms          %8.2f / %8.2f ms (%.2f)   %d league groups on screen\n",

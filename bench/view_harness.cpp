@@ -1,5 +1,7 @@
 #include "view_harness.h"
 
+#include <malloc.h>
+#include <unistd.h>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -7,13 +9,11 @@
 #include <QQuickItem>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <malloc.h>
 #include <sstream>
-#include <unistd.h>
 
 namespace md::bench {
 
@@ -138,8 +138,8 @@ std::string homeListAnswer(int rows) {
         out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"home_team":"Home side )" +
                std::to_string(i) + R"(","guest_team":"Away side )" + std::to_string(i) +
                R"(","price":15000,"end_time":"2025-03-01 19:45:00","currency":1,"match_type":1,"name":"League )" +
-               std::to_string(i % 40) + R"(","customer_matche_id":)" + (i % 5 ? "null" : "7") +
-               R"(,"is_fee":)" + std::to_string(i % 3 ? 1 : 0) + "}";
+               std::to_string(i % 40) + R"(","customer_matche_id":)" + (i % 5 ? "null" : "7") + R"(,"is_fee":)" +
+               std::to_string(i % 3 ? 1 : 0) + "}";
     }
     return out + "]}";
 }
@@ -176,8 +176,8 @@ std::optional<std::vector<double>> readResult(const QByteArray& output, size_t c
     return v;
 }
 
-std::optional<std::vector<std::vector<double>>> childResults(const QString& program, const QStringList& args,
-                                                             int processes, size_t count) {
+std::optional<std::vector<std::vector<double>>> childResults(const QString& program, const QStringList& args, int processes,
+                                                             size_t count) {
     std::vector<std::vector<double>> columns(count);
     for (int i = 0; i < processes; ++i) {
         QProcess p;
@@ -194,7 +194,10 @@ std::optional<std::vector<std::vector<double>>> childResults(const QString& prog
         if (!v) {
             std::fprintf(stderr, "%s %s failed (%s): %s\n", qPrintable(QFileInfo(program).fileName()),
                          qPrintable(args.join(QLatin1Char(' '))),
-                         !done ? "no end within 2 minutes" : !exited ? "exit status" : "no RESULT line", out.constData());
+                         !done     ? "no end within 2 minutes"
+                         : !exited ? "exit status"
+                                   : "no RESULT line",
+                         out.constData());
             return std::nullopt;
         }
         for (size_t c = 0; c < count; ++c) columns[c].push_back((*v)[c]);

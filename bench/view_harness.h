@@ -77,7 +77,7 @@ std::optional<std::vector<double>> readResult(const QByteArray& output, size_t c
 // reads the first `count` numbers of each one's RESULT line: columns[i][run] is figure i of a run.
 // Nothing, with the reason and the output on standard error, when a run failed, ran for more than
 // two minutes or printed fewer numbers.
-std::optional<std::vector<std::vector<double>>> childResults(const QString& program, const QStringList& args,
-                                                             int processes, size_t count);
+std::optional<std::vector<std::vector<double>>> childResults(const QString& program, const QStringList& args, int processes,
+                                                             size_t count);
 
 }  // namespace md::bench

@@ -40,26 +40,29 @@ QString firstError(const Json& envelope) {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelLogin> PanelLogin::table{"PanelLogin", {
-    {"DangNhapObject", K::Panel, &PanelLogin::DangNhapObject},
-    {"DangNhapObject/LoginTenDangNhap", K::Input, &PanelLogin::LoginTenDangNhap},
-    {"DangNhapObject/LoginMatKhau", K::Input, &PanelLogin::LoginMatKhau},
-    {"DangNhapObject/ToggNhoMk", K::Toggle, &PanelLogin::ToggNhoMk},
-    {"DangNhapObject/BtnDangNhap", K::Button, nullptr, MD_OP(PanelLogin, ClickDangNhap)},
-    {"DangNhapObject/BtnLoginFacebook", K::Button, &PanelLogin::BtnLoginFacebook, MD_OP(PanelLogin, ClickDangNhapFacebook)},
-    {"DangNhapObject/BtnMoDangKy", K::Button, nullptr, MD_OP(PanelLogin, ClickDangKy)},
-    {"DangKyObject", K::Panel, &PanelLogin::DangKyObject},
-    {"DangKyObject/RegisTenDangNhap", K::Input, &PanelLogin::RegisTenDangNhap},
-    {"DangKyObject/RegisMatKhau", K::Input, &PanelLogin::RegisMatKhau},
-    {"DangKyObject/RegisReMatKhau", K::Input, &PanelLogin::RegisReMatKhau},
-    {"DangKyObject/RegisEmail", K::Input, &PanelLogin::RegisEmail},
-    {"DangKyObject/TogglePolicy", K::Toggle, &PanelLogin::TogglePolicy},
-    {"DangKyObject/BtnPolicy", K::Button, nullptr, MD_OP(PanelLogin, ShowPolicy)},
-    {"DangKyObject/BtnGuiDangKy", K::Button, nullptr, MD_OP(PanelLogin, ClickGuiDangKy)},
-    {"DangKyObject/BtnQuayLai", K::Button, nullptr, MD_OP(PanelLogin, ClickQuayLaiDangNhap)},
-}, {
-    MD_OP(PanelLogin, GetTipHome),
-}};
+const ScreenTable<PanelLogin> PanelLogin::table{
+    "PanelLogin",
+    {
+        {"DangNhapObject", K::Panel, &PanelLogin::DangNhapObject},
+        {"DangNhapObject/LoginTenDangNhap", K::Input, &PanelLogin::LoginTenDangNhap},
+        {"DangNhapObject/LoginMatKhau", K::Input, &PanelLogin::LoginMatKhau},
+        {"DangNhapObject/ToggNhoMk", K::Toggle, &PanelLogin::ToggNhoMk},
+        {"DangNhapObject/BtnDangNhap", K::Button, nullptr, MD_OP(PanelLogin, ClickDangNhap)},
+        {"DangNhapObject/BtnLoginFacebook", K::Button, &PanelLogin::BtnLoginFacebook, MD_OP(PanelLogin, ClickDangNhapFacebook)},
+        {"DangNhapObject/BtnMoDangKy", K::Button, nullptr, MD_OP(PanelLogin, ClickDangKy)},
+        {"DangKyObject", K::Panel, &PanelLogin::DangKyObject},
+        {"DangKyObject/RegisTenDangNhap", K::Input, &PanelLogin::RegisTenDangNhap},
+        {"DangKyObject/RegisMatKhau", K::Input, &PanelLogin::RegisMatKhau},
+        {"DangKyObject/RegisReMatKhau", K::Input, &PanelLogin::RegisReMatKhau},
+        {"DangKyObject/RegisEmail", K::Input, &PanelLogin::RegisEmail},
+        {"DangKyObject/TogglePolicy", K::Toggle, &PanelLogin::TogglePolicy},
+        {"DangKyObject/BtnPolicy", K::Button, nullptr, MD_OP(PanelLogin, ShowPolicy)},
+        {"DangKyObject/BtnGuiDangKy", K::Button, nullptr, MD_OP(PanelLogin, ClickGuiDangKy)},
+        {"DangKyObject/BtnQuayLai", K::Button, nullptr, MD_OP(PanelLogin, ClickQuayLaiDangNhap)},
+    },
+    {
+        MD_OP(PanelLogin, GetTipHome),
+    }};
 
 PanelLogin::PanelLogin(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);
@@ -256,7 +259,8 @@ void PanelLogin::OnLoginFinished(const Answer& a, const std::function<void()>& o
         auto errors = a.envelope.find("errors");
         if (errors != a.envelope.end()) app_.platform().log.debug(lcAccount(), QString::fromStdString(errors->dump()));
         const QString serverText = firstError(a.envelope);
-        const char* id = a.hasCode && a.code == "20" ? QT_TRID_NOOP("UsernameFail") : statusKey(a.hasCode ? std::optional(a.code) : std::nullopt);
+        const char* id = a.hasCode && a.code == "20" ? QT_TRID_NOOP("UsernameFail")
+                                                     : statusKey(a.hasCode ? std::optional(a.code) : std::nullopt);
         if (qstrcmp(id, "ServerFull") == 0) app_.Notice(id);
         else app_.PanelPopup->SetupPopup(serverText.isEmpty() ? app_.T(id) : serverText);
         return;
@@ -278,8 +282,7 @@ void PanelLogin::GetTipHome() {
     // asked for without it, another tab) supersedes this one: its answer is then dropped.
     const bool overKept = app_.HomeShowsKeptList();
     RequestOptions options{Purpose::BarScreen, !overKept};
-    if (overKept)
-        options.onDropped = [this](Drop) { app_.KeptListNotRefreshed(KeptList::Home); };
+    if (overKept) options.onDropped = [this](Drop) { app_.KeptListNotRefreshed(KeptList::Home); };
     app_.LogEvent(QStringLiteral("GetTipHome"));
     app_.api().send(Endpoint::get(QStringLiteral("api/match/tiplimit")), std::move(options),
                     [this](const Answer& a) { OnHomeFinished(a); });

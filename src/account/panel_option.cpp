@@ -35,36 +35,39 @@ QString setting(IPreferences& prefs, const char* key, const char* fallback) {
 using K = Widget::Kind;
 using W = ScreenWidget<PanelOption>;
 
-const ScreenTable<PanelOption> PanelOption::table{"PanelOption", {
-    {"MaskObject", K::Sprite, &PanelOption::MaskObject, MD_OP(PanelOption, CloseMenu)},
-    {"LoggedInBlock", K::Panel, &PanelOption::LoggedInBlock},
-    {"LoggedInBlock/txtAvatar", K::Texture, &PanelOption::txtAvatar},
-    {"LoggedInBlock/lblTenRutGon", K::Label, &PanelOption::lblTenRutGon},
-    {"LoggedInBlock/lblTen", K::Label, &PanelOption::lblTen},
-    {"LoggedInBlock/lblUID", K::Label, &PanelOption::lblUID},
-    {"LoggedInBlock/lblTienGold", K::Label, &PanelOption::lblTienGold},
-    {"LoggedInBlock/lblSoNgayVip", K::Label, &PanelOption::lblSoNgayVip},
-    W{"LoggedInBlock/lblSoNgaySub", K::Label, &PanelOption::lblSoNgaySub}.startHidden(),
-    {"LoggedInBlock/sprVip", K::Sprite, &PanelOption::sprVip},
-    W{"LoggedInBlock/sprSub", K::Sprite, &PanelOption::sprSub}.startHidden(),
-    {"LoggedInBlock/lblGach", K::Sprite, &PanelOption::lblGach},
-    {"GuestBlock", K::Panel, &PanelOption::GuestBlock},
-    {"GuestBlock/BtnLoginGuest", K::Button, nullptr, MD_APP(ClickLoginTogg)},
-    {"BtnProfile", K::Button, nullptr, MD_OP(PanelOption, ClickProfile)},
-    {"BtnLichSu", K::Button, nullptr, MD_OP(PanelOption, ClickLichSu)},
-    {"BtnSetting", K::Button, nullptr, MD_OP(PanelOption, ClickSetting)},
-    {"BtnFAQ", K::Button, nullptr, MD_OP(PanelOption, ClickFAQ)},
-    {"BtnFeedback", K::Button, nullptr, MD_OP(PanelOption, ClickFeedback)},
-    {"BtnFanpage", K::Button, nullptr, MD_OP(PanelOption, ClickFanpage)},
-    {"BtnHotline", K::Button, nullptr, MD_OP(PanelOption, GoiHotline)},
-    {"BtnZalo", K::Button, nullptr, MD_OP(PanelOption, OpenZalo)},
-    {"BtnMessenger", K::Button, nullptr, MD_OP(PanelOption, OpenMessenger)},
-    {"BtnEmail", K::Button, nullptr, MD_OP(PanelOption, OpenEmail)},
-    {"BtnLogOut", K::Button, &PanelOption::BtnLogOut, MD_OP(PanelOption, OnClickLogOut)},
-    {"lblEmail", K::Label, &PanelOption::lblEmail},
-}, {
-    MD_OP(PanelOption, OnEnableClick),
-}};
+const ScreenTable<PanelOption> PanelOption::table{
+    "PanelOption",
+    {
+        {"MaskObject", K::Sprite, &PanelOption::MaskObject, MD_OP(PanelOption, CloseMenu)},
+        {"LoggedInBlock", K::Panel, &PanelOption::LoggedInBlock},
+        {"LoggedInBlock/txtAvatar", K::Texture, &PanelOption::txtAvatar},
+        {"LoggedInBlock/lblTenRutGon", K::Label, &PanelOption::lblTenRutGon},
+        {"LoggedInBlock/lblTen", K::Label, &PanelOption::lblTen},
+        {"LoggedInBlock/lblUID", K::Label, &PanelOption::lblUID},
+        {"LoggedInBlock/lblTienGold", K::Label, &PanelOption::lblTienGold},
+        {"LoggedInBlock/lblSoNgayVip", K::Label, &PanelOption::lblSoNgayVip},
+        W{"LoggedInBlock/lblSoNgaySub", K::Label, &PanelOption::lblSoNgaySub}.startHidden(),
+        {"LoggedInBlock/sprVip", K::Sprite, &PanelOption::sprVip},
+        W{"LoggedInBlock/sprSub", K::Sprite, &PanelOption::sprSub}.startHidden(),
+        {"LoggedInBlock/lblGach", K::Sprite, &PanelOption::lblGach},
+        {"GuestBlock", K::Panel, &PanelOption::GuestBlock},
+        {"GuestBlock/BtnLoginGuest", K::Button, nullptr, MD_APP(ClickLoginTogg)},
+        {"BtnProfile", K::Button, nullptr, MD_OP(PanelOption, ClickProfile)},
+        {"BtnLichSu", K::Button, nullptr, MD_OP(PanelOption, ClickLichSu)},
+        {"BtnSetting", K::Button, nullptr, MD_OP(PanelOption, ClickSetting)},
+        {"BtnFAQ", K::Button, nullptr, MD_OP(PanelOption, ClickFAQ)},
+        {"BtnFeedback", K::Button, nullptr, MD_OP(PanelOption, ClickFeedback)},
+        {"BtnFanpage", K::Button, nullptr, MD_OP(PanelOption, ClickFanpage)},
+        {"BtnHotline", K::Button, nullptr, MD_OP(PanelOption, GoiHotline)},
+        {"BtnZalo", K::Button, nullptr, MD_OP(PanelOption, OpenZalo)},
+        {"BtnMessenger", K::Button, nullptr, MD_OP(PanelOption, OpenMessenger)},
+        {"BtnEmail", K::Button, nullptr, MD_OP(PanelOption, OpenEmail)},
+        {"BtnLogOut", K::Button, &PanelOption::BtnLogOut, MD_OP(PanelOption, OnClickLogOut)},
+        {"lblEmail", K::Label, &PanelOption::lblEmail},
+    },
+    {
+        MD_OP(PanelOption, OnEnableClick),
+    }};
 
 PanelOption::PanelOption(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);

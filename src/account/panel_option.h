@@ -33,8 +33,8 @@ public:
     // Contact settings, read once from the preferences ("contact/…"), with demo values otherwise.
     QString Hotline;
     QString ZaloNumber;
-    QString ZaloLink;          // chat-link prefix; the number is appended
-    QString MessengerThread;   // used when "UserFanpageFb" is empty
+    QString ZaloLink;         // chat-link prefix; the number is appended
+    QString MessengerThread;  // used when "UserFanpageFb" is empty
     QString FanpageUrl;
 
     void CapNhapThongTin(const QString& ten, int32_t id, int64_t tien, const QString& timeExpireVip, const QString& scolor);

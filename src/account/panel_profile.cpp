@@ -37,51 +37,54 @@ using K = Widget::Kind;
 
 // Status row: balance (the label of its block), VIP expiry and the never-shown subscription block;
 // then one row per editable field: the label, its input and the two per-field buttons.
-const ScreenTable<PanelProfile> PanelProfile::table{"PanelProfile", {
-    {"txtAvatar", K::Texture, &PanelProfile::txtAvatar},
-    {"lblTenRutGon", K::Label, &PanelProfile::lblTenRutGon},
-    {"lblUsername", K::Label, &PanelProfile::lblUsername},
-    {"lblId", K::Label, &PanelProfile::lblId},
-    {"goTien", K::Panel, &PanelProfile::goTien},
-    {"goTien/lblGold", K::Label, &PanelProfile::lblGold},
-    {"gach1", K::Sprite, &PanelProfile::gach1},
-    {"goVip", K::Panel, &PanelProfile::goVip},
-    {"goVip/lblVip", K::Label},
-    {"spriteVip", K::Sprite, &PanelProfile::spriteVip},
-    {"gach2", K::Sprite, &PanelProfile::gach2},
-    {"goSub", K::Panel, &PanelProfile::goSub},
-    {"goSub/lblSub", K::Label},
-    {"spriteSub", K::Sprite, &PanelProfile::spriteSub},
-    {"Datebirth", K::Label, &PanelProfile::Datebirth},
-    {"InputNgaySinh", K::Input, &PanelProfile::InputNgaySinh},
-    {"BtnNgaySinh", K::Button, &PanelProfile::BtnNgaySinh, MD_OP(PanelProfile, ClickEditNgaySinh)},
-    {"BtnChangeNgaySinh", K::Button, &PanelProfile::BtnChangeNgaySinh, MD_OP(PanelProfile, ClickEditNgaySinh)},
-    {"Gender", K::Label, &PanelProfile::Gender},
-    {"InputGioiTinh", K::Input, &PanelProfile::InputGioiTinh},
-    {"BtnGioiTinh", K::Button, &PanelProfile::BtnGioiTinh, MD_OP(PanelProfile, ClickEditGioiTinh)},
-    {"BtnChangeGioiTinh", K::Button, &PanelProfile::BtnChangeGioiTinh, MD_OP(PanelProfile, ClickEditGioiTinh)},
-    {"lblSdt", K::Label, &PanelProfile::lblSdt},
-    {"InputSdt", K::Input, &PanelProfile::InputSdt},
-    {"BtnSdt", K::Button, &PanelProfile::BtnSdt, MD_OP(PanelProfile, ClickEditSdt)},
-    {"BtnChangeSdt", K::Button, &PanelProfile::BtnChangeSdt, MD_OP(PanelProfile, ClickEditSdt)},
-    {"lblEmail", K::Label, &PanelProfile::lblEmail},
-    {"InputEmail", K::Input, &PanelProfile::InputEmail},
-    {"BtnEmail", K::Button, &PanelProfile::BtnEmail, MD_OP(PanelProfile, ClickEditEmail)},
-    {"BtnChangeEmail", K::Button, &PanelProfile::BtnChangeEmail, MD_OP(PanelProfile, ClickEditEmail)},
-    {"Male", K::Toggle, &PanelProfile::Male},
-    {"Female", K::Toggle, &PanelProfile::Female},
-    {"BtnEdit", K::Button, nullptr, MD_OP(PanelProfile, Edit)},
-    {"BtnSave", K::Button, nullptr, MD_OP(PanelProfile, UpdateThongTin)},
-    {"BtnBack", K::Button, nullptr, MD_OP(PanelProfile, ClickBack)},
-}, {
-    MD_OP(PanelProfile, Reset),
-}};
+const ScreenTable<PanelProfile> PanelProfile::table{
+    "PanelProfile",
+    {
+        {"txtAvatar", K::Texture, &PanelProfile::txtAvatar},
+        {"lblTenRutGon", K::Label, &PanelProfile::lblTenRutGon},
+        {"lblUsername", K::Label, &PanelProfile::lblUsername},
+        {"lblId", K::Label, &PanelProfile::lblId},
+        {"goTien", K::Panel, &PanelProfile::goTien},
+        {"goTien/lblGold", K::Label, &PanelProfile::lblGold},
+        {"gach1", K::Sprite, &PanelProfile::gach1},
+        {"goVip", K::Panel, &PanelProfile::goVip},
+        {"goVip/lblVip", K::Label},
+        {"spriteVip", K::Sprite, &PanelProfile::spriteVip},
+        {"gach2", K::Sprite, &PanelProfile::gach2},
+        {"goSub", K::Panel, &PanelProfile::goSub},
+        {"goSub/lblSub", K::Label},
+        {"spriteSub", K::Sprite, &PanelProfile::spriteSub},
+        {"Datebirth", K::Label, &PanelProfile::Datebirth},
+        {"InputNgaySinh", K::Input, &PanelProfile::InputNgaySinh},
+        {"BtnNgaySinh", K::Button, &PanelProfile::BtnNgaySinh, MD_OP(PanelProfile, ClickEditNgaySinh)},
+        {"BtnChangeNgaySinh", K::Button, &PanelProfile::BtnChangeNgaySinh, MD_OP(PanelProfile, ClickEditNgaySinh)},
+        {"Gender", K::Label, &PanelProfile::Gender},
+        {"InputGioiTinh", K::Input, &PanelProfile::InputGioiTinh},
+        {"BtnGioiTinh", K::Button, &PanelProfile::BtnGioiTinh, MD_OP(PanelProfile, ClickEditGioiTinh)},
+        {"BtnChangeGioiTinh", K::Button, &PanelProfile::BtnChangeGioiTinh, MD_OP(PanelProfile, ClickEditGioiTinh)},
+        {"lblSdt", K::Label, &PanelProfile::lblSdt},
+        {"InputSdt", K::Input, &PanelProfile::InputSdt},
+        {"BtnSdt", K::Button, &PanelProfile::BtnSdt, MD_OP(PanelProfile, ClickEditSdt)},
+        {"BtnChangeSdt", K::Button, &PanelProfile::BtnChangeSdt, MD_OP(PanelProfile, ClickEditSdt)},
+        {"lblEmail", K::Label, &PanelProfile::lblEmail},
+        {"InputEmail", K::Input, &PanelProfile::InputEmail},
+        {"BtnEmail", K::Button, &PanelProfile::BtnEmail, MD_OP(PanelProfile, ClickEditEmail)},
+        {"BtnChangeEmail", K::Button, &PanelProfile::BtnChangeEmail, MD_OP(PanelProfile, ClickEditEmail)},
+        {"Male", K::Toggle, &PanelProfile::Male},
+        {"Female", K::Toggle, &PanelProfile::Female},
+        {"BtnEdit", K::Button, nullptr, MD_OP(PanelProfile, Edit)},
+        {"BtnSave", K::Button, nullptr, MD_OP(PanelProfile, UpdateThongTin)},
+        {"BtnBack", K::Button, nullptr, MD_OP(PanelProfile, ClickBack)},
+    },
+    {
+        MD_OP(PanelProfile, Reset),
+    }};
 
 PanelProfile::PanelProfile(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);
     // Each input shows and edits the text of its label; the save reads the labels.
-    for (const auto& pair : {std::pair{InputNgaySinh, Datebirth}, std::pair{InputSdt, lblSdt},
-                             std::pair{InputEmail, lblEmail}, std::pair{InputGioiTinh, Gender}}) {
+    for (const auto& pair : {std::pair{InputNgaySinh, Datebirth}, std::pair{InputSdt, lblSdt}, std::pair{InputEmail, lblEmail},
+                             std::pair{InputGioiTinh, Gender}}) {
         Widget* input = pair.first;
         Widget* label = pair.second;
         // The gender input only shows the label: the gender sent comes from the toggles.
@@ -115,7 +118,8 @@ void PanelProfile::Init(const md::UserInfo& user) {
     pos2 = {QVector3D(-20, -121, 0), QVector3D(0, -121, 0), QVector3D(63, -121, 0)};
 
     lblUsername->setText(user.displayName());
-    const QString initials = QString::fromStdString(user.AccountType == 1 ? user.FirstName + user.LastName : user.Username).trimmed();
+    const QString initials =
+        QString::fromStdString(user.AccountType == 1 ? user.FirstName + user.LastName : user.Username).trimmed();
     lblTenRutGon->setText(initialOf(initials));
     if (auto c = parseHtmlColor(QString::fromStdString(user.Customer_Color))) txtAvatar->setColor(*c);
 

@@ -1,9 +1,9 @@
 #pragma once
 // The profile: the account as the server has it now, and the form that changes birth date, gender,
 // phone number and e-mail.
-#include "core/user_info.h"
 #include "core/api.h"
 #include "core/screen.h"
+#include "core/user_info.h"
 
 #include <QVector3D>
 #include <array>
@@ -18,7 +18,7 @@ public:
 
     Widget* lblUsername = nullptr;
     Widget* lblId = nullptr;
-    Widget* lblGold = nullptr;   // the label of goTien
+    Widget* lblGold = nullptr;  // the label of goTien
     Widget* Datebirth = nullptr;
     Widget* Gender = nullptr;
     Widget* lblSdt = nullptr;

@@ -7,14 +7,15 @@ namespace md {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelQuaTang> PanelQuaTang::table{"PanelQuaTang", {
-    {"LblNoiDung", K::Label, &PanelQuaTang::LblNoiDung},
-    {"TienBlock", K::Panel, &PanelQuaTang::TienBlock},
-    {"TienBlock/lblTien", K::Label, &PanelQuaTang::lblTien},
-    {"VipBlock", K::Panel, &PanelQuaTang::VipBlock},
-    {"VipBlock/lblVip", K::Label, &PanelQuaTang::lblVip},
-    {"BtnClose", K::Button, nullptr, MD_OP(PanelQuaTang, Close)},
-}};
+const ScreenTable<PanelQuaTang> PanelQuaTang::table{"PanelQuaTang",
+                                                    {
+                                                        {"LblNoiDung", K::Label, &PanelQuaTang::LblNoiDung},
+                                                        {"TienBlock", K::Panel, &PanelQuaTang::TienBlock},
+                                                        {"TienBlock/lblTien", K::Label, &PanelQuaTang::lblTien},
+                                                        {"VipBlock", K::Panel, &PanelQuaTang::VipBlock},
+                                                        {"VipBlock/lblVip", K::Label, &PanelQuaTang::lblVip},
+                                                        {"BtnClose", K::Button, nullptr, MD_OP(PanelQuaTang, Close)},
+                                                    }};
 
 PanelQuaTang::PanelQuaTang(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);

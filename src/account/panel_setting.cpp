@@ -8,17 +8,20 @@ namespace md {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelSetting> PanelSetting::table{"PanelSetting", {
-    {"EToggle", K::Toggle, &PanelSetting::EToggle, MD_OP(PanelSetting, TiengAnh)},
-    {"VToggle", K::Toggle, &PanelSetting::VToggle, MD_OP(PanelSetting, TiengViet)},
-    // Kick-off reminders: off, 15 minutes or an hour before; each toggle sets its own minutes.
-    {"ReminderOff", K::Toggle, &PanelSetting::ReminderOff},
-    {"Reminder15", K::Toggle, &PanelSetting::Reminder15},
-    {"Reminder60", K::Toggle, &PanelSetting::Reminder60},
-    {"BtnBack", K::Button, nullptr, MD_OP(PanelSetting, ClickBack)},
-}, {
-    MD_OP(PanelSetting, SetReminder),
-}};
+const ScreenTable<PanelSetting> PanelSetting::table{
+    "PanelSetting",
+    {
+        {"EToggle", K::Toggle, &PanelSetting::EToggle, MD_OP(PanelSetting, TiengAnh)},
+        {"VToggle", K::Toggle, &PanelSetting::VToggle, MD_OP(PanelSetting, TiengViet)},
+        // Kick-off reminders: off, 15 minutes or an hour before; each toggle sets its own minutes.
+        {"ReminderOff", K::Toggle, &PanelSetting::ReminderOff},
+        {"Reminder15", K::Toggle, &PanelSetting::Reminder15},
+        {"Reminder60", K::Toggle, &PanelSetting::Reminder60},
+        {"BtnBack", K::Button, nullptr, MD_OP(PanelSetting, ClickBack)},
+    },
+    {
+        MD_OP(PanelSetting, SetReminder),
+    }};
 
 PanelSetting::PanelSetting(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);

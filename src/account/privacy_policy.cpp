@@ -5,9 +5,11 @@
 
 namespace md {
 
-const ScreenTable<PrivacyPolicy> PrivacyPolicy::table{"PrivacyPolicy", {
-    {"BtnClose", Widget::Kind::Button, nullptr, MD_OP(PrivacyPolicy, Close)},
-}};
+const ScreenTable<PrivacyPolicy> PrivacyPolicy::table{
+    "PrivacyPolicy",
+    {
+        {"BtnClose", Widget::Kind::Button, nullptr, MD_OP(PrivacyPolicy, Close)},
+    }};
 
 PrivacyPolicy::PrivacyPolicy(PanelManager& app, Widget* panel) : Screen(app, panel) { bind(table); }
 

@@ -30,12 +30,12 @@ namespace {
 
 // The app controller's own operations for the driver, "PanelManager.<name>" like a screen's.
 const AppAction kOperations[] = {
-    MD_APP(HideAllPanel),  MD_APP(Login),         MD_APP(ToDay),       MD_APP(SuperTip),
-    MD_APP(ChatPanel),     MD_APP(ShowPanelLive), MD_APP(ClickLoginTogg), MD_APP(ClickRegisterTogg),
-    MD_APP(HomePanelClick), MD_APP(ShowAccount),  MD_APP(ShowBalance), MD_APP(OpenMenu),
-    MD_APP(OpenHistory),   MD_APP(OpenFeedback),  MD_APP(OpenFAQ),     MD_APP(OpenLive),
-    MD_APP(OpenChat),      MD_APP(ShowChatTab),   MD_APP(RefreshToken),
-    MD_APP(DailyVersionCheck), MD_APP(OnBackKey), MD_APP(OnReturnKey), MD_APP(OnEscapeKey), MD_APP(RefreshHome),
+    MD_APP(HideAllPanel),   MD_APP(Login),         MD_APP(ToDay),          MD_APP(SuperTip),
+    MD_APP(ChatPanel),      MD_APP(ShowPanelLive), MD_APP(ClickLoginTogg), MD_APP(ClickRegisterTogg),
+    MD_APP(HomePanelClick), MD_APP(ShowAccount),   MD_APP(ShowBalance),    MD_APP(OpenMenu),
+    MD_APP(OpenHistory),    MD_APP(OpenFeedback),  MD_APP(OpenFAQ),        MD_APP(OpenLive),
+    MD_APP(OpenChat),       MD_APP(ShowChatTab),   MD_APP(RefreshToken),   MD_APP(DailyVersionCheck),
+    MD_APP(OnBackKey),      MD_APP(OnReturnKey),   MD_APP(OnEscapeKey),    MD_APP(RefreshHome),
     MD_APP(CancelWait),
 };
 
@@ -199,7 +199,8 @@ void AppController::OnBackKey() {
         PanelLogin->GetTipHome();
         return;
     }
-    LoginNotice()->Ask(T(QT_TRID_NOOP("Quit")), [this] { CloseApp(); }, T(QT_TRID_NOOP("Exit")));
+    LoginNotice()->Ask(
+        T(QT_TRID_NOOP("Quit")), [this] { CloseApp(); }, T(QT_TRID_NOOP("Exit")));
 }
 
 void AppController::ShowHomeTips(const Json& tips) {

@@ -24,13 +24,13 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +100,8 @@ int runMatchday(int argc, char** argv) {
     QCommandLineOption chatOpt(QStringLiteral("chat-url"), QStringLiteral("Socket server address."), QStringLiteral("url"));
     QCommandLineOption driveOpt(QStringLiteral("drive"), QStringLiteral("Read UI test commands on standard input."));
     QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Echo the debug log on standard error."));
-    QCommandLineOption noWindowOpt(QStringLiteral("no-window"), QStringLiteral("Run the controllers without the Qt Quick window."));
+    QCommandLineOption noWindowOpt(QStringLiteral("no-window"),
+                                   QStringLiteral("Run the controllers without the Qt Quick window."));
     QCommandLineOption exitWhenHomeOpt(QStringLiteral("exit-when-home"),
                                        QStringLiteral("Quit once the home list is on screen (start-up benchmark)."));
     args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt, exitWhenHomeOpt});
@@ -167,10 +168,13 @@ int runMatchday(int argc, char** argv) {
     // benchmark's empty window ends the same way). Logs, settings and kept files are written as they
     // change, so nothing is left unwritten.
     auto quitAfterNextFrame = [](QQuickWindow* w) {
-        QObject::connect(w, &QQuickWindow::frameSwapped, w, [] {
-            std::fflush(nullptr);
-            std::_Exit(0);
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            w, &QQuickWindow::frameSwapped, w,
+            [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            },
+            Qt::QueuedConnection);
         w->update();
     };
     if (args.isSet(exitWhenHomeOpt)) {
@@ -233,8 +237,8 @@ int runMatchday(int argc, char** argv) {
             // After the frame, once the events that came with it are handled.
             if (w)
                 *released = QObject::connect(
-                    w, &QQuickWindow::frameSwapped, &qapp, [&qapp, releaseAnswers] { QTimer::singleShot(0, &qapp, releaseAnswers); },
-                    Qt::QueuedConnection);
+                    w, &QQuickWindow::frameSwapped, &qapp,
+                    [&qapp, releaseAnswers] { QTimer::singleShot(0, &qapp, releaseAnswers); }, Qt::QueuedConnection);
             // A window that is never drawn (hidden, never exposed) holds nothing back for long.
             QTimer::singleShot(w ? 1000 : 0, &qapp, releaseAnswers);
         }
@@ -253,8 +257,7 @@ int runMatchday(int argc, char** argv) {
                 return w && w->grabWindow().save(path);
             });
         loop = std::make_unique<DriverLoop>(*driver);
-        input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); },
-                                             [&loop] { loop->close(); });
+        input = std::make_unique<StdinLines>([&loop](const std::string& line) { loop->push(line); }, [&loop] { loop->close(); });
     }
 #endif
     const int status = qapp.exec();

@@ -3,8 +3,8 @@
 // named once for QML and C++ alike (platform/ui_font.h). QML names it `Appearance` (module Matchday.Ui).
 #include "platform/ui_font.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace md {
 

@@ -20,13 +20,9 @@ QString pathOf(const Json& cmd, const char* key) {
     return QString::fromStdString(p.get<std::string>());
 }
 
-bool hasText(Widget::Kind k) {
-    return k == Widget::Kind::Label || k == Widget::Kind::Input;
-}
+bool hasText(Widget::Kind k) { return k == Widget::Kind::Label || k == Widget::Kind::Input; }
 
-bool hasColor(Widget::Kind k) {
-    return k == Widget::Kind::Label || k == Widget::Kind::Sprite || k == Widget::Kind::Texture;
-}
+bool hasColor(Widget::Kind k) { return k == Widget::Kind::Label || k == Widget::Kind::Sprite || k == Widget::Kind::Texture; }
 
 }  // namespace
 
@@ -137,7 +133,10 @@ Json Driver::execute(const Json& cmd) {
         return Json{{"ok", true}, {"tree", dump(w)}};
     }
     if (cmd.contains("state")) {
-        Json s{{"ok", true}, {"IsLogin", app.IsLogin}, {"IsVietNamese", app.IsVietNamese}, {"url", app.url.toStdString()},
+        Json s{{"ok", true},
+               {"IsLogin", app.IsLogin},
+               {"IsVietNamese", app.IsVietNamese},
+               {"url", app.url.toStdString()},
                {"loading", app.PanelLoading->visible()},
                {"screen", app.VisibleScreen().isEmpty() ? Json() : Json(app.VisibleScreen().toStdString())},
                {"deadEnd", app.DeadEnd()}};

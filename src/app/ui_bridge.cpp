@@ -20,8 +20,7 @@ constexpr const char* kBridgeProperty = "_matchday_bridge";
 
 UiBridge::UiBridge(Interface& ui, QtTranslations& texts) : ui_(ui), texts_(texts) {
     connect(&texts_, &QtTranslations::languageChanged, this, &UiBridge::languageChanged);
-    for (const Layer& layer : ui_.app->layers())
-        connect(layer.panel, &Widget::visibleChanged, this, &UiBridge::topLayerChanged);
+    for (const Layer& layer : ui_.app->layers()) connect(layer.panel, &Widget::visibleChanged, this, &UiBridge::topLayerChanged);
     connect(this, &UiBridge::socialPromptChanged, this, &UiBridge::topLayerChanged);
 }
 
@@ -59,7 +58,7 @@ void UiBridge::refreshKey() { static_cast<AppController&>(*ui_.app).RefreshShown
 
 QString UiBridge::policyText() const {
     QFile f(texts_.language() == Language::Vietnamese ? QStringLiteral(":/data/policy_vi.txt")
-                                                              : QStringLiteral(":/data/policy_en.txt"));
+                                                      : QStringLiteral(":/data/policy_en.txt"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
 }

@@ -5,8 +5,8 @@
 #include "app/interface.h"
 #include "platform/qt_translations.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <functional>
 
 class QJSEngine;

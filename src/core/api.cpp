@@ -89,7 +89,7 @@ Answer Api::classify(const Endpoint& endpoint, const HttpResult& result) const {
         a.certificateErrors = result.certificateErrors;
         if (a.untrusted())
             log_.debug(lcHttp(), QStringLiteral("Server certificate refused (%1): %2")
-                           .arg(a.certificateErrors.join(QStringLiteral(", ")), describe(endpoint)));
+                                     .arg(a.certificateErrors.join(QStringLiteral(", ")), describe(endpoint)));
         return a;
     case RequestState::Aborted: a.kind = AnswerKind::Aborted; return a;
     case RequestState::ConnectionTimedOut: a.kind = AnswerKind::ConnectionTimedOut; return a;

@@ -16,27 +16,27 @@ namespace md {
 class ILog;
 
 enum class AnswerKind {
-    Pending,            // not a final state: nothing to do
-    Ok,                 // 200 and a success code of the endpoint
-    StatusCode,         // 200 with any other status_code (or none)
-    Unauthorized,       // HTTP 401
-    SuccessNot200,      // 201..299, 304
-    HttpFailure,        // any other HTTP status
-    Failed,             // transport error
+    Pending,        // not a final state: nothing to do
+    Ok,             // 200 and a success code of the endpoint
+    StatusCode,     // 200 with any other status_code (or none)
+    Unauthorized,   // HTTP 401
+    SuccessNot200,  // 201..299, 304
+    HttpFailure,    // any other HTTP status
+    Failed,         // transport error
     Aborted,
     ConnectionTimedOut,
     TimedOut,
-    Unreadable,         // 200 whose body is not a JSON object
+    Unreadable,  // 200 whose body is not a JSON object
 };
 
 struct Answer {
     AnswerKind kind = AnswerKind::Pending;
-    std::string code;     // the status_code text as received; empty when absent
+    std::string code;  // the status_code text as received; empty when absent
     bool hasCode = false;
-    Json envelope;        // the parsed body for Ok and StatusCode
-    std::string body;     // raw body of a 200 answer
-    QString error;        // transport or decoding message
-    QString trace;        // transport error detail; empty when the request holds none
+    Json envelope;                  // the parsed body for Ok and StatusCode
+    std::string body;               // raw body of a 200 answer
+    QString error;                  // transport or decoding message
+    QString trace;                  // transport error detail; empty when the request holds none
     QStringList certificateErrors;  // Qt's names of what was wrong with the server's certificate
     int httpStatus = 0;
 
@@ -52,13 +52,13 @@ struct Answer {
 // One endpoint: path, method, fields and the few points in which it differs from the standard shape.
 struct Endpoint {
     HttpMethod method = HttpMethod::Get;
-    QString path;                                // relative to the base address
-    NameValues fields;                           // in the order the server expects
-    bool authorize = true;                       // false: never an Authorization header
-    bool logAnswer = true;                       // false for answers that carry an account record
+    QString path;           // relative to the base address
+    NameValues fields;      // in the order the server expects
+    bool authorize = true;  // false: never an Authorization header
+    bool logAnswer = true;  // false for answers that carry an account record
     std::vector<std::string> successCodes{"00"};
-    QString absoluteUrl{};                       // when set, the full address, sent as given (server page links)
-    bool sendOnce = false;                       // the server acts on it; every POST is sent once too
+    QString absoluteUrl{};  // when set, the full address, sent as given (server page links)
+    bool sendOnce = false;  // the server acts on it; every POST is sent once too
 
     static Endpoint get(QString path) {
         Endpoint e;
@@ -70,17 +70,29 @@ struct Endpoint {
         e.absoluteUrl = std::move(url);
         return e;
     }
-    Endpoint& noAuth() { authorize = false; return *this; }
-    Endpoint& noLog() { logAnswer = false; return *this; }
-    Endpoint& alsoSuccess(std::string code) { successCodes.push_back(std::move(code)); return *this; }
+    Endpoint& noAuth() {
+        authorize = false;
+        return *this;
+    }
+    Endpoint& noLog() {
+        logAnswer = false;
+        return *this;
+    }
+    Endpoint& alsoSuccess(std::string code) {
+        successCodes.push_back(std::move(code));
+        return *this;
+    }
     // Never sent a second time by the network layer (a charge): a dropped connection is a failure.
-    Endpoint& once() { sendOnce = true; return *this; }
+    Endpoint& once() {
+        sendOnce = true;
+        return *this;
+    }
 };
 
 // What the standard headers are made of at the moment of sending.
 struct RequestContext {
     QString baseUrl;
-    QString token;       // empty when no account record is held
+    QString token;  // empty when no account record is held
     bool vietnamese = false;
 };
 

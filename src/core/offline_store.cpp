@@ -134,14 +134,16 @@ OfflineStore::TipsFile OfflineStore::readTipsFile(int64_t account) const {
         if (!t.is_object() || !t.contains("detail") || !t["id"].is_number_integer()) continue;
         KeptTip k;
         k.id = t["id"].get<int64_t>();
-        k.title = t.contains("title") && t["title"].is_string() ? QString::fromStdString(t["title"].get<std::string>()) : QString();
+        k.title =
+            t.contains("title") && t["title"].is_string() ? QString::fromStdString(t["title"].get<std::string>()) : QString();
         k.keptAt = QDateTime::fromMSecsSinceEpoch(msOf(t, "kept_at"), QTimeZone::utc());
         k.reminded = t.value("reminded", false) == true;
         k.detail = t["detail"];
         out.tips.push_back(std::move(k));
     }
     out.whole = out.tips.size() == tips->size();
-    if (!out.whole) out.problem = QStringLiteral("%1 of %2 tips unreadable").arg(tips->size() - out.tips.size()).arg(tips->size());
+    if (!out.whole)
+        out.problem = QStringLiteral("%1 of %2 tips unreadable").arg(tips->size() - out.tips.size()).arg(tips->size());
     return out;
 }
 
@@ -158,12 +160,13 @@ std::optional<std::vector<KeptTip>> OfflineStore::tipsToChange() {
     const QString name = tipsName(account_);
     const FileWrite aside = file.bytes ? files_->write(IFileStore::asideName(name), *file.bytes) : files_->setAside(name);
     if (!aside.ok()) {
-        log_.warning(lcStore(), QStringLiteral("the bought tips could not be read (%1) nor set aside (%2); they are left as they are")
-                       .arg(file.problem, aside.detail));
+        log_.warning(lcStore(),
+                     QStringLiteral("the bought tips could not be read (%1) nor set aside (%2); they are left as they are")
+                         .arg(file.problem, aside.detail));
         return std::nullopt;
     }
     log_.warning(lcStore(), QStringLiteral("the bought tips could not be read (%1); set aside as %2, a new file begins")
-                   .arg(file.problem, IFileStore::asideName(name)));
+                                .arg(file.problem, IFileStore::asideName(name)));
     return std::move(file.tips);
 }
 
@@ -172,8 +175,11 @@ void OfflineStore::writeTips(const std::vector<KeptTip>& tips) {
     keptIds_.reset();
     Json arr = Json::array();
     for (const KeptTip& k : tips)
-        arr.push_back(Json{{"id", k.id}, {"title", k.title.toStdString()}, {"kept_at", k.keptAt.toMSecsSinceEpoch()},
-                           {"reminded", k.reminded}, {"detail", k.detail}});
+        arr.push_back(Json{{"id", k.id},
+                           {"title", k.title.toStdString()},
+                           {"kept_at", k.keptAt.toMSecsSinceEpoch()},
+                           {"reminded", k.reminded},
+                           {"detail", k.detail}});
     const FileWrite w = files_->write(tipsName(account_), dump(Json{{"tips", arr}}));
     if (!w.ok()) failed(QStringLiteral("the bought tips"), w);
 }

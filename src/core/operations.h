@@ -15,7 +15,10 @@ public:
     using Op = std::function<Json(const Json& args)>;
     void add(const QString& name, Op op) { ops_[name] = std::move(op); }
     void add(const QString& name, std::function<void()> op) {
-        ops_[name] = [op = std::move(op)](const Json&) { op(); return Json(); };
+        ops_[name] = [op = std::move(op)](const Json&) {
+            op();
+            return Json();
+        };
     }
     bool has(const QString& name) const { return ops_.count(name) != 0; }
     // nullopt when no operation has that name.

@@ -16,13 +16,11 @@ PanelManager* g_instance = nullptr;
 
 const std::map<std::string, const char*>& statusKeys() {
     static const std::map<std::string, const char*> keys{
-        {"01", QT_TRID_NOOP("TKMK")},         {"02", QT_TRID_NOOP("RegisterFail")},
-        {"03", QT_TRID_NOOP("UsernameFail")}, {"04", QT_TRID_NOOP("PasswordFail")},
-        {"05", QT_TRID_NOOP("EmaildFail")},   {"06", QT_TRID_NOOP("LoginFbError")},
-        {"07", QT_TRID_NOOP("ValidateError")},{"08", QT_TRID_NOOP("ContentFail")},
-        {"09", QT_TRID_NOOP("UorPInvalid")},  {"13", QT_TRID_NOOP("InfoInvalid")},
-        {"14", QT_TRID_NOOP("GenderInvalid")},{"15", QT_TRID_NOOP("PhoneInvalid")},
-        {"16", QT_TRID_NOOP("DateOfBirth")},  {"21", QT_TRID_NOOP("BanUser")},
+        {"01", QT_TRID_NOOP("TKMK")},          {"02", QT_TRID_NOOP("RegisterFail")},  {"03", QT_TRID_NOOP("UsernameFail")},
+        {"04", QT_TRID_NOOP("PasswordFail")},  {"05", QT_TRID_NOOP("EmaildFail")},    {"06", QT_TRID_NOOP("LoginFbError")},
+        {"07", QT_TRID_NOOP("ValidateError")}, {"08", QT_TRID_NOOP("ContentFail")},   {"09", QT_TRID_NOOP("UorPInvalid")},
+        {"13", QT_TRID_NOOP("InfoInvalid")},   {"14", QT_TRID_NOOP("GenderInvalid")}, {"15", QT_TRID_NOOP("PhoneInvalid")},
+        {"16", QT_TRID_NOOP("DateOfBirth")},   {"21", QT_TRID_NOOP("BanUser")},
     };
     return keys;
 }
@@ -111,7 +109,8 @@ void PanelManager::Start() {
 }
 
 void PanelManager::UpdateApp(const QString& link) {
-    loginNotice_->Ask(T(QT_TRID_NOOP("updateversion")), [this, link] { OpenUrlApp(link); }, T(QT_TRID_NOOP("update")));
+    loginNotice_->Ask(
+        T(QT_TRID_NOOP("updateversion")), [this, link] { OpenUrlApp(link); }, T(QT_TRID_NOOP("update")));
     platform_.prefs.setInt(QStringLiteral("update"), platform_.clock.now().toTimeZone(platform_.clock.zone()).date().day());
     PanelThongBaoLogin->show();
 }
@@ -123,9 +122,7 @@ void PanelManager::OpenUrlApp(const QString& link) {
 
 void PanelManager::CloseApp() { platform_.device.quit(); }
 
-void PanelManager::MessageError(const std::optional<std::string>& code) {
-    PanelPopup->SetupPopup(T(statusKey(code)));
-}
+void PanelManager::MessageError(const std::optional<std::string>& code) { PanelPopup->SetupPopup(T(statusKey(code))); }
 
 void PanelManager::LogEvent(const QString& name) {
     if (platform_.prefs.getInt(QStringLiteral("LoginFacebook")) != 1) return;
@@ -139,7 +136,8 @@ void PanelManager::LogEvent(const QString& name) {
 void PanelManager::Notice(const char* id) { PanelPopup->SetupPopup(T(id)); }
 
 void PanelManager::ShowLoginPrompt() {
-    loginNotice_->Ask(T(QT_TRID_NOOP("NeedLogin")), [this] { ClickLoginTogg(); }, T(QT_TRID_NOOP("LoginHome")));
+    loginNotice_->Ask(
+        T(QT_TRID_NOOP("NeedLogin")), [this] { ClickLoginTogg(); }, T(QT_TRID_NOOP("LoginHome")));
 }
 
 // The device keeps the kept lists and bought tips of one account; its id is remembered so that a
@@ -185,9 +183,7 @@ void PanelManager::ApplyFailure(const Answer& a, const AnswerPolicy& policy) {
     switch (a.kind) {
     case AnswerKind::Pending:
     case AnswerKind::Ok: return;
-    case AnswerKind::StatusCode:
-        MessageError(a.hasCode ? std::optional<std::string>(a.code) : std::nullopt);
-        return;
+    case AnswerKind::StatusCode: MessageError(a.hasCode ? std::optional<std::string>(a.code) : std::nullopt); return;
     case AnswerKind::Unauthorized: {
         // A user who was logged in finds the log-in screen in place of what they were doing: say
         // why. Nobody logged in had no session to end.

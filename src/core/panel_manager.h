@@ -1,13 +1,13 @@
 #pragma once
 // The app controller: log-in state, language flag, server addresses, every screen, screen changes,
 // the start-up decision, the back key, notices and analytics.
-#include "core/user_info.h"
 #include "core/api.h"
 #include "core/offline_store.h"
 #include "core/operations.h"
 #include "core/platform.h"
 #include "core/requests.h"
 #include "core/screen.h"
+#include "core/user_info.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/widgets.h"
@@ -162,13 +162,13 @@ public:
     virtual void ShowAccount() = 0;
     // The account menu, the history header and the bar's chip show the held balance.
     virtual void ShowBalance() = 0;
-    virtual void OpenMenu() = 0;      // the account menu, its entries enabled by the log-in state
-    virtual void OpenHistory() = 0;   // coin history, fetched with the server's page size
+    virtual void OpenMenu() = 0;     // the account menu, its entries enabled by the log-in state
+    virtual void OpenHistory() = 0;  // coin history, fetched with the server's page size
     virtual void OpenFeedback() = 0;
     virtual void OpenFAQ() = 0;
-    virtual void OpenLive() = 0;      // the live feed's connection
-    virtual void OpenChat() = 0;      // the chat room's connection
-    virtual void ShowChatTab() = 0;   // the bar marks chat and the chat room shows
+    virtual void OpenLive() = 0;     // the live feed's connection
+    virtual void OpenChat() = 0;     // the chat room's connection
+    virtual void ShowChatTab() = 0;  // the bar marks chat and the chat room shows
     // The support panel takes a new address (none when empty); the open account menu shows the one
     // held, else the support panel shows.
     virtual void ShowSupportEmail(const QString& email) = 0;

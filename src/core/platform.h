@@ -29,8 +29,8 @@ struct Platform {
     ISocialLogin& social;
     ISocketFactory* sockets = nullptr;
     IImageLoader* images = nullptr;
-    IFileStore* files = nullptr;               // kept lists and bought tips; none keeps nothing
-    INotifications* notifications = nullptr;   // kick-off reminders; none shows none
+    IFileStore* files = nullptr;              // kept lists and bought tips; none keeps nothing
+    INotifications* notifications = nullptr;  // kick-off reminders; none shows none
 };
 
 }  // namespace md

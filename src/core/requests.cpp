@@ -127,7 +127,7 @@ bool Requests::arrive(const Request& request) {
     if (!e) return false;
     if (e->state == Request::Entry::State::Dropped) {
         log_.debug(lcHttp(), QStringLiteral("Answer dropped (%1, %2): %3")
-                       .arg(QLatin1String(dropName(e->why)), QLatin1String(purposeName(e->options.purpose)), e->what));
+                                 .arg(QLatin1String(dropName(e->why)), QLatin1String(purposeName(e->options.purpose)), e->what));
         return false;
     }
     if (e->state != Request::Entry::State::Out) return false;

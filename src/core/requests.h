@@ -17,21 +17,21 @@ class ILog;
 class Widget;
 
 enum class Purpose {
-    None,          // stands alone: never superseded, dropped only by a log-out
-    BarScreen,     // the screen the user chose with the bar (or the back key): its list, or a
-                   // real-time screen's wait for its first list
-    HomeList,      // a refresh of the list on view, in place
+    None,       // stands alone: never superseded, dropped only by a log-out
+    BarScreen,  // the screen the user chose with the bar (or the back key): its list, or a
+                // real-time screen's wait for its first list
+    HomeList,   // a refresh of the list on view, in place
     TodayList,
     SuperTipList,
     HistoryList,
-    Panel,         // what a panel over the bar screen opens with (profile, FAQ, support, history, e-mail)
-    TipDetail,     // a tip's content: the view request
-    Payment,       // a tip's pay request: never dropped silently (see TipUnlock)
+    Panel,      // what a panel over the bar screen opens with (profile, FAQ, support, history, e-mail)
+    TipDetail,  // a tip's content: the view request
+    Payment,    // a tip's pay request: never dropped silently (see TipUnlock)
     Login,
-    Balance,       // the balance refresh
-    Token,         // the token refresh
-    Version,       // the daily version check
-    ChatWarning,   // the chat room's ticker text
+    Balance,      // the balance refresh
+    Token,        // the token refresh
+    Version,      // the daily version check
+    ChatWarning,  // the chat room's ticker text
     Feedback,
     ProfileUpdate,
     Logout,

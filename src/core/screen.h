@@ -35,7 +35,11 @@ struct ScreenOp {
     bool app = false;  // an app controller action: not registered under the screen's name
 
     ScreenOp() = default;
-    ScreenOp(const char* n, void (S::*fn)()) : name(n), run([fn](S& s, const Json&) { (s.*fn)(); return Json(); }) {}
+    ScreenOp(const char* n, void (S::*fn)())
+        : name(n), run([fn](S& s, const Json&) {
+              (s.*fn)();
+              return Json();
+          }) {}
     // A flag argument, false unless given as true.
     ScreenOp(const char* n, void (S::*fn)(bool))
         : name(n), run([fn](S& s, const Json& a) {
@@ -50,7 +54,12 @@ struct ScreenOp {
           }) {}
     ScreenOp(const char* n, Json (*fn)(S&, const Json&)) : name(n), run(fn) {}
     ScreenOp(AppAction a)
-        : name(a.name), run([fn = a.run](S& s, const Json&) { (s.appController().*fn)(); return Json(); }), app(true) {}
+        : name(a.name),
+          run([fn = a.run](S& s, const Json&) {
+              (s.appController().*fn)();
+              return Json();
+          }),
+          app(true) {}
 
     explicit operator bool() const { return bool(run); }
 };
@@ -58,7 +67,8 @@ struct ScreenOp {
 // `MD_OP(PanelOption, OnClickLogOut)`: the member and its operation name, spelled once.
 #define MD_OP(S, fn) ::md::ScreenOp<S>(#fn, &S::fn)
 // `MD_APP(ClickLoginTogg)`: an app controller action bound to a screen's widget.
-#define MD_APP(fn) ::md::AppAction{#fn, &::md::PanelManager::fn}
+#define MD_APP(fn) \
+    ::md::AppAction { #fn, &::md::PanelManager::fn }
 
 // What a row's widget shows that its row's state decides: a property of the widget, read from the
 // row as a role of its list's model (`league`, `buttonColor`).
@@ -146,12 +156,30 @@ struct ScreenWidget {
     // A row's widget: what it shows comes from the row, as the role named here (one role may serve
     // two widgets). `get` is a const member of the row or a function of it.
     std::vector<RowValue<S>> shows;
-    template <class F> ScreenWidget text(const char* role, F get) && { return std::move(*this).bindTo(Shows::Text, role, get); }
-    template <class F> ScreenWidget shown(const char* role, F get) && { return std::move(*this).bindTo(Shows::Visible, role, get); }
-    template <class F> ScreenWidget enabled(const char* role, F get) && { return std::move(*this).bindTo(Shows::Enabled, role, get); }
-    template <class F> ScreenWidget color(const char* role, F get) && { return std::move(*this).bindTo(Shows::Color, role, get); }
-    template <class F> ScreenWidget sprite(const char* role, F get) && { return std::move(*this).bindTo(Shows::Sprite, role, get); }
-    template <class F> ScreenWidget size(const char* role, F get) && { return std::move(*this).bindTo(Shows::Size, role, get); }
+    template <class F>
+    ScreenWidget text(const char* role, F get) && {
+        return std::move(*this).bindTo(Shows::Text, role, get);
+    }
+    template <class F>
+    ScreenWidget shown(const char* role, F get) && {
+        return std::move(*this).bindTo(Shows::Visible, role, get);
+    }
+    template <class F>
+    ScreenWidget enabled(const char* role, F get) && {
+        return std::move(*this).bindTo(Shows::Enabled, role, get);
+    }
+    template <class F>
+    ScreenWidget color(const char* role, F get) && {
+        return std::move(*this).bindTo(Shows::Color, role, get);
+    }
+    template <class F>
+    ScreenWidget sprite(const char* role, F get) && {
+        return std::move(*this).bindTo(Shows::Sprite, role, get);
+    }
+    template <class F>
+    ScreenWidget size(const char* role, F get) && {
+        return std::move(*this).bindTo(Shows::Size, role, get);
+    }
 
 private:
     template <class F>
@@ -169,8 +197,7 @@ template <class S>
 struct ScreenTable {
     ScreenTable(const char* p, std::vector<ScreenWidget<S>> w, std::vector<ScreenOp<S>> o = {})
         : panel(p), widgets(std::move(w)), operations(std::move(o)) {}
-    ScreenTable(const char* p, Widget::Kind k, std::vector<ScreenWidget<S>> w)
-        : panel(p), kind(k), widgets(std::move(w)) {}
+    ScreenTable(const char* p, Widget::Kind k, std::vector<ScreenWidget<S>> w) : panel(p), kind(k), widgets(std::move(w)) {}
     const char* panel;
     Widget::Kind kind = Widget::Kind::Panel;
     std::vector<ScreenWidget<S>> widgets;

@@ -14,12 +14,14 @@ using K = Widget::Kind;
 
 // The whole row is the button that shows the movement's reason.
 const ScreenTable<LichSuItemXu> LichSuItemXu::table = [] {
-    ScreenTable<LichSuItemXu> t{"LichSuItemXu", K::Button, {
-        {"LblTime", K::Label, &LichSuItemXu::LblTime},
-        {"LblXu", K::Label, &LichSuItemXu::LblXu},
-        {"LblLydo", K::Label, &LichSuItemXu::LblLydo},
-        {"LblSoDu", K::Label, &LichSuItemXu::LblSoDu},
-    }};
+    ScreenTable<LichSuItemXu> t{"LichSuItemXu",
+                                K::Button,
+                                {
+                                    {"LblTime", K::Label, &LichSuItemXu::LblTime},
+                                    {"LblXu", K::Label, &LichSuItemXu::LblXu},
+                                    {"LblLydo", K::Label, &LichSuItemXu::LblLydo},
+                                    {"LblSoDu", K::Label, &LichSuItemXu::LblSoDu},
+                                }};
     t.roles = {
         rowRole<LichSuItemXu>("time", &LichSuItemXu::time),
         rowRole<LichSuItemXu>("amount", &LichSuItemXu::amount),
@@ -58,11 +60,12 @@ void LichSuItemXu::ShowDetail() {
 }
 
 const ScreenTable<LichSuItemIAP> LichSuItemIAP::table = [] {
-    ScreenTable<LichSuItemIAP> t{"LichSuItemIAP", {
-        {"LblTime", K::Label, &LichSuItemIAP::LblTime},
-        {"Lblxu", K::Label, &LichSuItemIAP::Lblxu},
-        {"LblLydo", K::Label, &LichSuItemIAP::LblLydo},
-    }};
+    ScreenTable<LichSuItemIAP> t{"LichSuItemIAP",
+                                 {
+                                     {"LblTime", K::Label, &LichSuItemIAP::LblTime},
+                                     {"Lblxu", K::Label, &LichSuItemIAP::Lblxu},
+                                     {"LblLydo", K::Label, &LichSuItemIAP::LblLydo},
+                                 }};
     t.roles = {
         rowRole<LichSuItemIAP>("time", &LichSuItemIAP::time),
         rowRole<LichSuItemIAP>("price", &LichSuItemIAP::price),

@@ -19,8 +19,8 @@ public:
     Widget* LblXu = nullptr;
     Widget* LblLydo = nullptr;
     Widget* LblSoDu = nullptr;
-    QColor ColorAm;      // amounts of zero or less
-    QColor ColorDuong;   // credits
+    QColor ColorAm;     // amounts of zero or less
+    QColor ColorDuong;  // credits
     std::optional<LichSuXu> item;
 
     void Init(const LichSuXu& record);

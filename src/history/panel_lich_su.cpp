@@ -13,41 +13,45 @@ using K = Widget::Kind;
 using W = ScreenWidget<PanelLichSu>;
 
 // Taps on a tab fetch its first page; selecting a tab from code sends nothing.
-const ScreenTable<PanelLichSu> PanelLichSu::table{"PanelLichSu", {
-    {"lblTen", K::Label, &PanelLichSu::lblTen},
-    {"lblUID", K::Label, &PanelLichSu::lblUID},
-    {"lblGold", K::Label, &PanelLichSu::lblGold},
-    {"textureAvatar", K::Texture, &PanelLichSu::textureAvatar},
-    {"goVip", K::Panel, &PanelLichSu::goVip},
-    {"goVip/lblVip", K::Label},
-    {"gach1", K::Sprite, &PanelLichSu::gach1},
-    {"spriteVip", K::Sprite, &PanelLichSu::spriteVip},
-    {"XuToggle", K::Toggle, &PanelLichSu::XuToggle, MD_OP(PanelLichSu, ClickXemXu)},
-    {"IAPToggle", K::Toggle, &PanelLichSu::IAPToggle, MD_OP(PanelLichSu, ClickXemIAP)},
-    {"ContentXu", K::Panel, &PanelLichSu::ContentXu},
-    {"ContentXu/ScrollXu", K::ScrollView},
-    {"ContentXu/ScrollXu/GridXu", K::Grid, &PanelLichSu::GridXu},
-    W{"ContentAIP", K::Panel, &PanelLichSu::ContentAIP}.startHidden(),
-    {"ContentAIP/ScrollIAP", K::ScrollView},
-    {"ContentAIP/ScrollIAP/GridIAP", K::Grid, &PanelLichSu::GridIAP},
-    {"LblSoTrang", K::Label, &PanelLichSu::LblSoTrang},
-    {"lblListStatus", K::Label},
-    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelLichSu, Refresh)},
-    {"BtnFirst", K::Button, nullptr, MD_OP(PanelLichSu, ClickFirst)},
-    {"BtnBack", K::Button, nullptr, MD_OP(PanelLichSu, ClickBack)},
-    {"BtnNext", K::Button, nullptr, MD_OP(PanelLichSu, ClickNext)},
-    {"BtnLast", K::Button, nullptr, MD_OP(PanelLichSu, Clicklast)},
-    {"BtnClose", K::Button, nullptr, MD_OP(PanelLichSu, Close)},
-}, {
-    MD_OP(PanelLichSu, CapNhapThongTinLs),
-    {"ShowDetail", [](PanelLichSu& s, const Json& args) {
-         const int i = args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : -1;
-         LichSuItemXu* row = s.xuRow(i);
-         if (!row) throw std::invalid_argument("no coin row " + std::to_string(i));
-         row->ShowDetail();
-         return Json();
-     }},
-}};
+const ScreenTable<PanelLichSu> PanelLichSu::table{
+    "PanelLichSu",
+    {
+        {"lblTen", K::Label, &PanelLichSu::lblTen},
+        {"lblUID", K::Label, &PanelLichSu::lblUID},
+        {"lblGold", K::Label, &PanelLichSu::lblGold},
+        {"textureAvatar", K::Texture, &PanelLichSu::textureAvatar},
+        {"goVip", K::Panel, &PanelLichSu::goVip},
+        {"goVip/lblVip", K::Label},
+        {"gach1", K::Sprite, &PanelLichSu::gach1},
+        {"spriteVip", K::Sprite, &PanelLichSu::spriteVip},
+        {"XuToggle", K::Toggle, &PanelLichSu::XuToggle, MD_OP(PanelLichSu, ClickXemXu)},
+        {"IAPToggle", K::Toggle, &PanelLichSu::IAPToggle, MD_OP(PanelLichSu, ClickXemIAP)},
+        {"ContentXu", K::Panel, &PanelLichSu::ContentXu},
+        {"ContentXu/ScrollXu", K::ScrollView},
+        {"ContentXu/ScrollXu/GridXu", K::Grid, &PanelLichSu::GridXu},
+        W{"ContentAIP", K::Panel, &PanelLichSu::ContentAIP}.startHidden(),
+        {"ContentAIP/ScrollIAP", K::ScrollView},
+        {"ContentAIP/ScrollIAP/GridIAP", K::Grid, &PanelLichSu::GridIAP},
+        {"LblSoTrang", K::Label, &PanelLichSu::LblSoTrang},
+        {"lblListStatus", K::Label},
+        {"BtnRefresh", K::Button, nullptr, MD_OP(PanelLichSu, Refresh)},
+        {"BtnFirst", K::Button, nullptr, MD_OP(PanelLichSu, ClickFirst)},
+        {"BtnBack", K::Button, nullptr, MD_OP(PanelLichSu, ClickBack)},
+        {"BtnNext", K::Button, nullptr, MD_OP(PanelLichSu, ClickNext)},
+        {"BtnLast", K::Button, nullptr, MD_OP(PanelLichSu, Clicklast)},
+        {"BtnClose", K::Button, nullptr, MD_OP(PanelLichSu, Close)},
+    },
+    {
+        MD_OP(PanelLichSu, CapNhapThongTinLs),
+        {"ShowDetail",
+         [](PanelLichSu& s, const Json& args) {
+             const int i = args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : -1;
+             LichSuItemXu* row = s.xuRow(i);
+             if (!row) throw std::invalid_argument("no coin row " + std::to_string(i));
+             row->ShowDetail();
+             return Json();
+         }},
+    }};
 
 PanelLichSu::PanelLichSu(PanelManager& app, Widget* panel)
     : Screen(app, panel),
@@ -130,7 +134,8 @@ void PanelLichSu::followLink(const std::optional<std::string> Pagination::*link)
         app_.Notice(QT_TRID_NOOP("PageLinkUnusable"));
         return;
     }
-    if (*url != given) app_.platform().log.debug(lcHistory(), QStringLiteral("History page link taken to the app's server: ") + given);
+    if (*url != given)
+        app_.platform().log.debug(lcHistory(), QStringLiteral("History page link taken to the app's server: ") + given);
     Fetch(Endpoint::getUrl(*url), IsXu);
 }
 

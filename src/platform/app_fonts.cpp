@@ -59,11 +59,11 @@ bool useAppFonts() {
     if (!config) return false;
     // The system's rendering rules only: hinting, antialiasing, sub-pixel order and LCD filter (the
     // conf.d files numbered 10 and 11 by fontconfig's convention), none of its font lists or aliases.
-    const QString confDir = qEnvironmentVariableIsSet("FONTCONFIG_PATH") ? qEnvironmentVariable("FONTCONFIG_PATH")
-                                                                          : QStringLiteral("/etc/fonts");
-    const QFileInfoList rules = QDir(confDir + QStringLiteral("/conf.d"))
-                                    .entryInfoList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf")}, QDir::Files,
-                                                   QDir::Name);
+    const QString confDir =
+        qEnvironmentVariableIsSet("FONTCONFIG_PATH") ? qEnvironmentVariable("FONTCONFIG_PATH") : QStringLiteral("/etc/fonts");
+    const QFileInfoList rules =
+        QDir(confDir + QStringLiteral("/conf.d"))
+            .entryInfoList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf")}, QDir::Files, QDir::Name);
     for (const QFileInfo& rule : rules)
         FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(rule.absoluteFilePath().toUtf8().constData()), FcFalse);
     for (const QString& file : files) {

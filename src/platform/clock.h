@@ -10,9 +10,9 @@ namespace md {
 class IClock {
 public:
     virtual ~IClock() = default;
-    virtual QDateTime now() const = 0;          // current instant
-    virtual QTimeZone zone() const = 0;         // the device's local time zone
-    virtual int64_t monotonicMs() const = 0;    // for heartbeats and back-off
+    virtual QDateTime now() const = 0;        // current instant
+    virtual QTimeZone zone() const = 0;       // the device's local time zone
+    virtual int64_t monotonicMs() const = 0;  // for heartbeats and back-off
 };
 
 using TimerId = uint64_t;

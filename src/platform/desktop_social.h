@@ -21,8 +21,7 @@ public:
     void init(std::function<void()> done) override;
     void activateApp() override;
     bool isLoggedIn() const override { return !token_.isEmpty(); }
-    void logInWithReadPermissions(const QStringList& permissions,
-                                  std::function<void(const SocialLoginResult&)> done) override;
+    void logInWithReadPermissions(const QStringList& permissions, std::function<void(const SocialLoginResult&)> done) override;
     QString accessToken() const override { return token_; }
     void logOut() override { token_.clear(); }
     void logAppEvent(const QString& name) override;

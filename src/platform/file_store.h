@@ -52,8 +52,8 @@ public:
         if (name.isEmpty() || name.size() > 100 || name.startsWith(QLatin1Char('.'))) return false;
         for (const QChar c : name) {
             const ushort u = c.unicode();
-            const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
-                            u == '_' || u == '.';
+            const bool ok =
+                (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.';
             if (!ok) return false;
         }
         return true;

@@ -140,9 +140,7 @@ QString formatCoins(int64_t amount) {
     return negative ? QLatin1Char('-') + out : out;
 }
 
-QString formatCoinsOrZero(int64_t amount) {
-    return amount == 0 ? QStringLiteral("0") : formatCoins(amount);
-}
+QString formatCoinsOrZero(int64_t amount) { return amount == 0 ? QStringLiteral("0") : formatCoins(amount); }
 
 QString initialOf(const QString& name) {
     if (name.isEmpty()) return {};

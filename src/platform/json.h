@@ -17,4 +17,4 @@ bool parseJsonText(std::string_view text, Json& out);
 // among the ones before it). nullopt when the text is not JSON; then `error`, when given, says
 // where and why, in Json::parse's words.
 std::optional<Json> readJson(std::string_view text, std::string* error = nullptr);
-}
+}  // namespace md

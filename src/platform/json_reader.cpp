@@ -50,15 +50,9 @@ private:
             out = Json::string_t();
             return string(out.get_ref<Json::string_t&>());
         }
-        case 't':
-            out = true;
-            return literal("true");
-        case 'f':
-            out = false;
-            return literal("false");
-        case 'n':
-            out = nullptr;
-            return literal("null");
+        case 't': out = true; return literal("true");
+        case 'f': out = false; return literal("false");
+        case 'n': out = nullptr; return literal("null");
         default: return number(out);
         }
     }
@@ -228,14 +222,14 @@ private:
         if (c >= 0xC2 && c <= 0xDF) return left >= 2 && cont(1) ? 2 : 0;
         if (c >= 0xE0 && c <= 0xEF) {
             if (left < 3 || !cont(1) || !cont(2)) return 0;
-            if (c == 0xE0 && b(1) < 0xA0) return 0;   // overlong
-            if (c == 0xED && b(1) > 0x9F) return 0;   // surrogate
+            if (c == 0xE0 && b(1) < 0xA0) return 0;  // overlong
+            if (c == 0xED && b(1) > 0x9F) return 0;  // surrogate
             return 3;
         }
         if (c >= 0xF0 && c <= 0xF4) {
             if (left < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
-            if (c == 0xF0 && b(1) < 0x90) return 0;   // overlong
-            if (c == 0xF4 && b(1) > 0x8F) return 0;   // beyond U+10FFFF
+            if (c == 0xF0 && b(1) < 0x90) return 0;  // overlong
+            if (c == 0xF4 && b(1) > 0x8F) return 0;  // beyond U+10FFFF
             return 4;
         }
         return 0;
@@ -248,8 +242,8 @@ private:
         std::memcpy(&w, at, 8);
         constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
         const auto zeroByte = [](uint64_t v) { return (v - ones) & ~v & highs; };
-        const uint64_t special = zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\')) |
-                                 ((w - ones * 0x20) & ~w & highs) | (w & highs);
+        const uint64_t special =
+            zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\')) | ((w - ones * 0x20) & ~w & highs) | (w & highs);
         return special == 0;
     }
 
@@ -296,7 +290,7 @@ private:
                 continue;
             }
             if (c < 0x20) return false;  // control character
-            ++p_;  // backslash; the first pass saw that something follows
+            ++p_;                        // backslash; the first pass saw that something follows
             switch (*p_++) {
             case '"': *w++ = '"'; break;
             case '\\': *w++ = '\\'; break;
@@ -408,9 +402,7 @@ private:
 
 }  // namespace
 
-bool parseJsonText(std::string_view text, Json& out) {
-    return JsonReader(text).document(out);
-}
+bool parseJsonText(std::string_view text, Json& out) { return JsonReader(text).document(out); }
 
 namespace {
 // Reads a text without building anything, for the reason it is not JSON: nlohmann's own parser

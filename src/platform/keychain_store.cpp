@@ -1,9 +1,9 @@
 #include "platform/keychain_store.h"
 
+#include <qt6keychain/keychain.h>
 #include <QTimer>
 #include <memory>
 #include <utility>
-#include <qt6keychain/keychain.h>
 
 namespace md {
 
@@ -57,8 +57,7 @@ void KeychainStore::readNext() {
         // A value written meanwhile (a log-in while the read was out) is newer than the stored one.
         if (j->error() == QKeychain::NoError && !values_.contains(key))
             values_[key] = static_cast<QKeychain::ReadPasswordJob*>(j)->textData();
-        else if (j->error() != QKeychain::NoError && j->error() != QKeychain::EntryNotFound)
-            unavailable(j->errorString());
+        else if (j->error() != QKeychain::NoError && j->error() != QKeychain::EntryNotFound) unavailable(j->errorString());
         readNext();
     });
     limit->start(5000);

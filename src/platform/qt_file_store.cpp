@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace md {
@@ -129,7 +129,7 @@ QtFileStore::Folder QtFileStore::openFolder(bool create) const {
             return f;
         }
         log_.warning(lcStore(), QStringLiteral("offline folder %1 was open to other users (mode %2); now 0700")
-                       .arg(folder_, QString::number(st.st_mode & 0777, 8)));
+                                    .arg(folder_, QString::number(st.st_mode & 0777, 8)));
     }
     f.fd = std::move(fd);
     return f;
@@ -139,7 +139,8 @@ void QtFileStore::removeLeftovers() {
     const Folder f = openFolder(false);
     if (!f.fd) return;
     for (const QString& n : entriesOf(f.fd.get()))
-        if (n.startsWith(QLatin1Char('.')) && n.endsWith(QStringLiteral(".tmp"))) ::unlinkat(f.fd.get(), encoded(n).constData(), 0);
+        if (n.startsWith(QLatin1Char('.')) && n.endsWith(QStringLiteral(".tmp")))
+            ::unlinkat(f.fd.get(), encoded(n).constData(), 0);
 }
 
 FileRead QtFileStore::readFile(const QString& name) const {
@@ -151,11 +152,14 @@ FileRead QtFileStore::readFile(const QString& name) const {
     if (!fd) {
         const int e = errno;
         if (e == ENOENT) return {};
-        return {O::Unreadable, {}, e == ELOOP ? name + QStringLiteral(": a link, not a file of the store's")
-                                               : name + QStringLiteral(": could not open: ") + systemError(e)};
+        return {O::Unreadable,
+                {},
+                e == ELOOP ? name + QStringLiteral(": a link, not a file of the store's")
+                           : name + QStringLiteral(": could not open: ") + systemError(e)};
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return {O::Unreadable, {}, name + QStringLiteral(": could not look at it: ") + systemError(errno)};
+    if (::fstat(fd.get(), &st) != 0)
+        return {O::Unreadable, {}, name + QStringLiteral(": could not look at it: ") + systemError(errno)};
     if (!S_ISREG(st.st_mode)) return {O::Unreadable, {}, name + QStringLiteral(": not a regular file")};
     if (st.st_uid != ::geteuid()) return {O::Unreadable, {}, name + QStringLiteral(": belongs to another user")};
     if (st.st_size > kMaxFileBytes) return {O::Unreadable, {}, name + QStringLiteral(": larger than a kept file can be")};
@@ -187,11 +191,13 @@ FileWrite QtFileStore::write(const QString& name, const QByteArray& bytes) {
     struct stat st {};
     if (::fstatat(dir, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // The rename below replaces a link itself, never what it points to.
-        if (S_ISLNK(st.st_mode)) log_.warning(lcStore(), name + QStringLiteral(": a link was in the file's place; it is replaced by a file"));
+        if (S_ISLNK(st.st_mode))
+            log_.warning(lcStore(), name + QStringLiteral(": a link was in the file's place; it is replaced by a file"));
         else if (!S_ISREG(st.st_mode)) return {O::Failed, name + QStringLiteral(": not a regular file; left as it is")};
     }
 
-    const QByteArray temp = encoded(QStringLiteral(".%1.%2.tmp").arg(name).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
+    const QByteArray temp =
+        encoded(QStringLiteral(".%1.%2.tmp").arg(name).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
     int error = fault(Step::Create);
     Fd fd(error ? -1 : ::openat(dir, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd) return failure(name, "create a temporary file", error ? error : errno);
@@ -214,7 +220,8 @@ FileWrite QtFileStore::write(const QString& name, const QByteArray& bytes) {
     if (!error) error = fd.close();
     if (error) return discard("close", error);
     error = fault(Step::Rename);
-    if (error || ::renameat(dir, temp.constData(), dir, target.constData()) != 0) return discard("replace the file", error ? error : errno);
+    if (error || ::renameat(dir, temp.constData(), dir, target.constData()) != 0)
+        return discard("replace the file", error ? error : errno);
     return {};
 }
 
@@ -241,7 +248,8 @@ FileWrite QtFileStore::setAside(const QString& name) {
     // One copy set aside at most: an earlier one goes (a folder in its place stays, and the move fails).
     if (::fstatat(f.fd.get(), to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
         ::unlinkat(f.fd.get(), to.constData(), 0);
-    if (::renameat(f.fd.get(), from.constData(), f.fd.get(), to.constData()) != 0) return failure(name, "set the file aside", errno);
+    if (::renameat(f.fd.get(), from.constData(), f.fd.get(), to.constData()) != 0)
+        return failure(name, "set the file aside", errno);
     return {};
 }
 

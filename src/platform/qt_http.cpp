@@ -26,9 +26,8 @@ QByteArray urlEncoded(const NameValues& fields) {
 
 // A multipart/form-data body and its boundary.
 std::pair<QByteArray, QByteArray> multipart(const NameValues& fields) {
-    const QByteArray boundary =
-        "matchday-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
-        QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    const QByteArray boundary = "matchday-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     QByteArray body;
     for (const auto& [name, value] : fields) {
         QString escaped = name;
@@ -102,8 +101,11 @@ QString headerProblem(const QNetworkReply& reply, const HeaderPairs& redirect) {
 }  // namespace
 
 QtHttpClient::QtHttpClient(QObject* parent, int connectTimeoutMs, int requestTimeoutMs)
-    : QObject(parent), nam_(new QNetworkAccessManager(this)), onceNam_(new QNetworkAccessManager(this)),
-      connectTimeoutMs_(connectTimeoutMs), requestTimeoutMs_(requestTimeoutMs) {
+    : QObject(parent),
+      nam_(new QNetworkAccessManager(this)),
+      onceNam_(new QNetworkAccessManager(this)),
+      connectTimeoutMs_(connectTimeoutMs),
+      requestTimeoutMs_(requestTimeoutMs) {
     // Each redirect is checked (below): only one to the same scheme, host and port is followed, so
     // the request's Authorization never travels to another server.
     nam_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -150,11 +152,11 @@ void QtHttpClient::send(const HttpRequest& request, HttpCallback done) {
         bool headersSeen = false;
         RequestState timedOut = RequestState::Finished;
         bool tooLarge = false;
-        QString refused;         // a header we do not accept
-        int redirectStatus = 0;  // a redirect to another origin, not followed
-        QUrl at;                 // where the request is now, after the redirects followed
+        QString refused;                // a header we do not accept
+        int redirectStatus = 0;         // a redirect to another origin, not followed
+        QUrl at;                        // where the request is now, after the redirects followed
         QStringList certificateErrors;  // why the server's certificate was refused
-        HeaderPairs redirectHeaders;  // those of the last redirect followed
+        HeaderPairs redirectHeaders;    // those of the last redirect followed
     };
     auto watch = std::make_shared<Watch>();
     watch->at = req.url();

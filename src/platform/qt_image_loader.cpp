@@ -35,8 +35,7 @@ private:
 
 }  // namespace
 
-QtImageLoader::QtImageLoader(const QString& cacheDir, QObject* parent)
-    : QObject(parent), shown_(std::make_shared<Shown>()) {
+QtImageLoader::QtImageLoader(const QString& cacheDir, QObject* parent) : QObject(parent), shown_(std::make_shared<Shown>()) {
     cache_.setCacheDirectory(cacheDir);
 }
 
@@ -66,9 +65,8 @@ IImageLoader::Handle QtImageLoader::load(const QString& url, int cacheLifeSecond
     }
     const QUrl address(url);
     if (!address.isValid() || address.scheme().isEmpty()) {
-        QTimer::singleShot(0, this, [this, handle, url, done = std::move(done)]() mutable {
-            deliver(handle, url, failureImage(), done);
-        });
+        QTimer::singleShot(0, this,
+                           [this, handle, url, done = std::move(done)]() mutable { deliver(handle, url, failureImage(), done); });
         return handle;
     }
     QNetworkRequest request(address);
@@ -76,17 +74,18 @@ IImageLoader::Handle QtImageLoader::load(const QString& url, int cacheLifeSecond
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     QNetworkReply* reply = network_.get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, handle, url, cacheLifeSeconds, done = std::move(done)]() mutable {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status <= 299))) {
-            const QByteArray bytes = reply->readAll();
-            image = QImage::fromData(bytes);
-            if (!image.isNull() && cacheLifeSeconds > 0) toCache(url, bytes, cacheLifeSeconds);
-        }
-        deliver(handle, url, image.isNull() ? failureImage() : std::move(image), done);
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, handle, url, cacheLifeSeconds, done = std::move(done)]() mutable {
+                reply->deleteLater();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                QImage image;
+                if (reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status <= 299))) {
+                    const QByteArray bytes = reply->readAll();
+                    image = QImage::fromData(bytes);
+                    if (!image.isNull() && cacheLifeSeconds > 0) toCache(url, bytes, cacheLifeSeconds);
+                }
+                deliver(handle, url, image.isNull() ? failureImage() : std::move(image), done);
+            });
     return handle;
 }
 

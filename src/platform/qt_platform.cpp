@@ -1,5 +1,7 @@
 #include "platform/qt_platform.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -12,8 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace md {
 
@@ -61,7 +61,8 @@ bool QtPreferences::readsBack() const {
         QSettings disk(check, QSettings::IniFormat);
         const QStringList keys = settings_.allKeys();
         same = disk.status() == QSettings::NoError && disk.allKeys().size() == keys.size();
-        for (qsizetype i = 0; same && i < keys.size(); ++i) same = disk.value(keys[i]).toString() == settings_.value(keys[i]).toString();
+        for (qsizetype i = 0; same && i < keys.size(); ++i)
+            same = disk.value(keys[i]).toString() == settings_.value(keys[i]).toString();
     }
     QFile::remove(check);
     return same;
@@ -70,10 +71,12 @@ bool QtPreferences::readsBack() const {
 void QtPreferences::failed(const QString& what) {
     const QString folder = QFileInfo(settings_.fileName()).absolutePath();
     struct statvfs fs {};
-    const bool full = ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < kRoomBytes;
+    const bool full =
+        ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < kRoomBytes;
     if (log_)
-        log_->warning(lcStore(), QStringLiteral("could not write the settings file %1: %2%3")
-                        .arg(settings_.fileName(), what, full ? QStringLiteral("; the device has no room") : QString()));
+        log_->warning(lcStore(),
+                      QStringLiteral("could not write the settings file %1: %2%3")
+                          .arg(settings_.fileName(), what, full ? QStringLiteral("; the device has no room") : QString()));
     if (full && noRoom_) noRoom_();
 }
 
@@ -97,7 +100,9 @@ void QtPreferences::setInt(const QString& key, int value) {
 QString QtPreferences::getString(const QString& key) const { return settings_.value(key).toString(); }
 
 void QtPreferences::setString(const QString& key, const QString& value) {
-    if (settings_.contains(key) && settings_.value(key).typeId() == QMetaType::QString && settings_.value(key).toString() == value) return;
+    if (settings_.contains(key) && settings_.value(key).typeId() == QMetaType::QString &&
+        settings_.value(key).toString() == value)
+        return;
     settings_.setValue(key, value);
     save();
 }
@@ -122,8 +127,8 @@ void FileLog::append(const QLoggingCategory& category, QtMsgType level, const QS
     // Only the start of a long line is converted at all.
     QString head = line.left(kMaxLineBytes);
     if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
-    QByteArray bytes = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' + category.categoryName() + ' ' +
-                       levelName(level) + ' ' + head.toUtf8();
+    QByteArray bytes = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' + category.categoryName() +
+                       ' ' + levelName(level) + ' ' + head.toUtf8();
     if (bytes.size() > kMaxLineBytes || head.size() < line.size()) {
         qsizetype cut = std::min<qsizetype>(bytes.size(), kMaxLineBytes);
         while (cut > 0 && cut < bytes.size() && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;

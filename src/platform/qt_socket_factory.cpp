@@ -68,16 +68,12 @@ public:
     void on(const std::string& event, EventHandler handler) override { client_.on(event, std::move(handler)); }
     void onConnect(std::function<void()> handler) override { client_.onConnect(std::move(handler)); }
     void onError(std::function<void(const QString&)> handler) override { client_.onError(std::move(handler)); }
-    void onDisconnect(std::function<void(const QString&)> handler) override {
-        client_.onDisconnect(std::move(handler));
-    }
+    void onDisconnect(std::function<void(const QString&)> handler) override { client_.onDisconnect(std::move(handler)); }
     void onOversized(std::function<void(int64_t)> handler) override { client_.onOversized(std::move(handler)); }
     void onStopped(std::function<void(const QString&)> handler) override { client_.onStopped(std::move(handler)); }
     void open() override { client_.open(); }
     void close() override { client_.close(); }
-    void emit(const std::string& event, const Json& args, AckHandler ack) override {
-        client_.emit(event, args, std::move(ack));
-    }
+    void emit(const std::string& event, const Json& args, AckHandler ack) override { client_.emit(event, args, std::move(ack)); }
     bool connected() const override { return client_.connected(); }
 
 private:

@@ -16,9 +16,7 @@
 
 namespace md {
 
-int64_t refusalBytes(int64_t maxMessageBytes) {
-    return maxMessageBytes > 0 ? 2 * maxMessageBytes : kUnlimitedRefusalBytes;
-}
+int64_t refusalBytes(int64_t maxMessageBytes) { return maxMessageBytes > 0 ? 2 * maxMessageBytes : kUnlimitedRefusalBytes; }
 
 // The socket's read buffer stays unbounded on purpose: a frame is read only once all of it is
 // buffered, so with a smaller buffer a frame larger than it never arrives and the link stalls
@@ -37,8 +35,8 @@ struct Event {
     uint64_t link = 0;
     QString text;  // Text: the frame; Closed: the reason; Error: the message
     QByteArray binary;
-    int code = 0;                   // Closed
-    int64_t bytes = 0;              // Oversized
+    int code = 0;       // Closed
+    int64_t bytes = 0;  // Oversized
 };
 
 Event makeEvent(Event::Type type, uint64_t link, QString text = {}) {
@@ -64,11 +62,11 @@ struct Command {
 // wake carries nothing.
 struct QtWebSocketTransport::Shared {
     std::mutex mutex;
-    std::vector<Event> queue;        // network thread -> main thread
+    std::vector<Event> queue;  // network thread -> main thread
     bool wakePending = false;
-    std::vector<Command> commands;   // main thread -> network thread
-    ThreadWake mainWake;             // listened to by the main thread
-    ThreadWake networkWake;          // listened to by the network thread
+    std::vector<Command> commands;  // main thread -> network thread
+    ThreadWake mainWake;            // listened to by the main thread
+    ThreadWake networkWake;         // listened to by the network thread
 
     // Main thread only.
     Callbacks callbacks;
@@ -208,15 +206,9 @@ private:
         }
         for (Command& c : commands) {
             switch (c.type) {
-            case Command::Type::Open:
-                open(c.url, c.link);
-                break;
-            case Command::Type::Send:
-                send(c.text, c.link);
-                break;
-            case Command::Type::Close:
-                close(c.link);
-                break;
+            case Command::Type::Open: open(c.url, c.link); break;
+            case Command::Type::Send: send(c.text, c.link); break;
+            case Command::Type::Close: close(c.link); break;
             case Command::Type::Shutdown:
                 shutdown();
                 shared_->networkWake.stop();
@@ -265,7 +257,8 @@ private:
         pending_.push_back(std::move(ev));
         if (flushScheduled_) return;
         flushScheduled_ = true;
-        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { flush(); }, Qt::QueuedConnection);
     }
 
     void flush() {
@@ -304,7 +297,8 @@ QtWebSocketTransport::QtWebSocketTransport(int64_t maxMessageBytes) : shared_(st
     network_ = new Network(shared_, maxMessageBytes);
     network_->moveToThread(thread_);
     Network* network = network_;
-    QObject::connect(thread_, &QThread::started, network_, [network] { network->start(); }, Qt::DirectConnection);
+    QObject::connect(
+        thread_, &QThread::started, network_, [network] { network->start(); }, Qt::DirectConnection);
     QObject::connect(thread_, &QThread::finished, network_, &QObject::deleteLater);
     thread_->start();
 }
@@ -324,9 +318,7 @@ void QtWebSocketTransport::open(const QUrl& url) {
     command(*shared_, {Command::Type::Open, link, url, {}});
 }
 
-void QtWebSocketTransport::sendText(const QString& text) {
-    command(*shared_, {Command::Type::Send, shared_->link, {}, text});
-}
+void QtWebSocketTransport::sendText(const QString& text) { command(*shared_, {Command::Type::Send, shared_->link, {}, text}); }
 
 void QtWebSocketTransport::close() {
     const uint64_t link = ++shared_->link;

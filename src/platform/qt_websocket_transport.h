@@ -43,8 +43,8 @@ public:
     void sendText(const QString& text) override;
     void close() override;
 
-    struct Shared;   // the hand-over between the two threads
-    class Network;   // the network thread's side
+    struct Shared;  // the hand-over between the two threads
+    class Network;  // the network thread's side
 
 private:
     std::shared_ptr<Shared> shared_;

@@ -32,7 +32,9 @@ template <class R>
 struct RecordFields;
 
 template <class R>
-concept Record = requires { RecordFields<R>::fields(); };
+concept Record = requires {
+    RecordFields<R>::fields();
+};
 
 namespace detail {
 
@@ -73,10 +75,14 @@ T readInteger(std::string_view key, const Json& v) {
     fail(key, "an integer", v);
 }
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
 
 }  // namespace detail
 

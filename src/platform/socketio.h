@@ -1,17 +1,17 @@
 #pragma once
 // Socket.IO client seam (Engine.IO 4 / Socket.IO 5 over WebSocket). Every handler runs on the main
 // thread, one event at a time, in arrival order.
-#include "platform/json.h"
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include "platform/json.h"
 
 namespace md {
 
 struct SocketOptions {
-    QString url;                                          // ws(s):// or http(s):// address with its path, e.g. .../socket.io/
-    std::vector<std::pair<QString, QString>> query;       // extra query parameters ("token")
+    QString url;                                     // ws(s):// or http(s):// address with its path, e.g. .../socket.io/
+    std::vector<std::pair<QString, QString>> query;  // extra query parameters ("token")
     bool reconnection = true;
     // Connection attempts (the first one included) within any 60 s; when the next one would pass
     // it the client stops instead (stopped handlers). 0: no bound.
@@ -19,7 +19,7 @@ struct SocketOptions {
     int reconnectionDelayMs = 1000;
     int reconnectionDelayMaxMs = 5000;
     double randomizationFactor = 0.5;
-    int timeoutMs = 20000;                                // connection time-out
+    int timeoutMs = 20000;  // connection time-out
     // Incoming messages larger than this (UTF-8 bytes) are dropped before they are decoded, with a
     // log line; the connection stays up. Over twice this the Qt WebSocket refuses them unread and
     // the connection closes (1009) and reconnects. Either way the oversized handlers hear of it.

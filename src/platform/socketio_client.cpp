@@ -31,7 +31,6 @@ std::function<double()> defaultRandom() {
 
 }  // namespace
 
-
 // ---------------------------------------------------------------------------------------------
 
 Backoff::Backoff(int baseMs, int maxMs, double factor, std::function<double()> random)
@@ -55,14 +54,13 @@ int Backoff::next() {
 
 // ---------------------------------------------------------------------------------------------
 
-SocketIoClient::SocketIoClient(SocketOptions options, std::unique_ptr<IWebSocketTransport> transport,
-                               ITimers& timers, const IClock& clock, Random random)
+SocketIoClient::SocketIoClient(SocketOptions options, std::unique_ptr<IWebSocketTransport> transport, ITimers& timers,
+                               const IClock& clock, Random random)
     : options_(std::move(options)),
       transport_(std::move(transport)),
       timers_(timers),
       clock_(clock),
-      backoff_(options_.reconnectionDelayMs, options_.reconnectionDelayMaxMs,
-               options_.randomizationFactor, std::move(random)) {
+      backoff_(options_.reconnectionDelayMs, options_.reconnectionDelayMaxMs, options_.randomizationFactor, std::move(random)) {
     IWebSocketTransport::Callbacks cb;
     cb.opened = [this] { onTransportOpened(); };
     cb.text = [this](const QString& text) { onTransportText(text); };
@@ -222,9 +220,8 @@ void SocketIoClient::teardownLink() {
 void SocketIoClient::linkFailed(const QString& reason, const QString& detail, bool reconnect) {
     if (state_ != State::Opening && state_ != State::Handshaking && state_ != State::Connected) return;
     const bool wasConnected = state_ == State::Connected;
-    log(QStringLiteral("%1 %2%3")
-            .arg(wasConnected ? QStringLiteral("disconnected:") : QStringLiteral("attempt failed:"), reason,
-                 detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
+    log(QStringLiteral("%1 %2%3").arg(wasConnected ? QStringLiteral("disconnected:") : QStringLiteral("attempt failed:"), reason,
+                                      detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
     teardownLink();
     QString stopped;
     if (!reconnect) {
@@ -235,10 +232,9 @@ void SocketIoClient::linkFailed(const QString& reason, const QString& detail, bo
         stopped = QStringLiteral("%1 attempts within a minute").arg(options_.reconnectionAttemptsPerMinute);
     }
     if (!stopped.isEmpty()) state_ = State::Idle;
-    const bool on = wasConnected
-                        ? dispatch(disconnectHandlers_, QStringLiteral("disconnect handler"), reason)
-                        : dispatch(errorHandlers_, QStringLiteral("error handler"),
-                                   detail.isEmpty() ? reason : reason + QStringLiteral(": ") + detail);
+    const bool on = wasConnected ? dispatch(disconnectHandlers_, QStringLiteral("disconnect handler"), reason)
+                                 : dispatch(errorHandlers_, QStringLiteral("error handler"),
+                                            detail.isEmpty() ? reason : reason + QStringLiteral(": ") + detail);
     if (on && !stopped.isEmpty() && state_ == State::Idle) dispatch(stoppedHandlers_, QStringLiteral("stopped handler"), stopped);
 }
 
@@ -316,12 +312,11 @@ void SocketIoClient::onTransportClosed(int code, const QString& reason) {
     auto alive = alive_;
     linkFailed(QStringLiteral("transport close"),
                QStringLiteral("code %1%2").arg(code).arg(reason.isEmpty() ? QString() : QStringLiteral(", ") + reason));
-    if (tooLarge && *alive && state_ != State::Closed) dispatch(oversizedHandlers_, QStringLiteral("oversized handler"), int64_t(-1));
+    if (tooLarge && *alive && state_ != State::Closed)
+        dispatch(oversizedHandlers_, QStringLiteral("oversized handler"), int64_t(-1));
 }
 
-void SocketIoClient::onTransportError(const QString& message) {
-    linkFailed(QStringLiteral("transport error"), message);
-}
+void SocketIoClient::onTransportError(const QString& message) { linkFailed(QStringLiteral("transport error"), message); }
 
 // --- incoming packets -------------------------------------------------------------------------
 
@@ -343,9 +338,7 @@ void SocketIoClient::handle(Incoming& in) {
         }
         handleEngineOpen(in.data);
         return;
-    case Kind::Close:
-        linkFailed(QStringLiteral("transport close"), QStringLiteral("closed by the server"));
-        return;
+    case Kind::Close: linkFailed(QStringLiteral("transport close"), QStringLiteral("closed by the server")); return;
     case Kind::Ping:
         if (state_ == State::Opening) {
             log(QStringLiteral("ping before the open packet dropped"));
@@ -354,33 +347,24 @@ void SocketIoClient::handle(Incoming& in) {
         transport_->sendText(socketio::pong());
         armHeartbeat();  // only a ping proves the link lives
         return;
-    case Kind::Noop:
-        return;
-    case Kind::Connect:
-        handleConnect(in.data);
-        return;
+    case Kind::Noop: return;
+    case Kind::Connect: handleConnect(in.data); return;
     case Kind::Disconnect:
         // A deliberate kick by the server: no automatic reconnection (see the header).
         linkFailed(QStringLiteral("io server disconnect"), {}, false);
         return;
-    case Kind::Event:
-        handleEvent(in);
-        return;
-    case Kind::Ack:
-        handleAck(in);
-        return;
-    case Kind::ConnectError:
-        handleConnectError(in.data);
-        return;
-    case Kind::Drop:
-        return;
+    case Kind::Event: handleEvent(in); return;
+    case Kind::Ack: handleAck(in); return;
+    case Kind::ConnectError: handleConnectError(in.data); return;
+    case Kind::Drop: return;
     }
 }
 
 void SocketIoClient::handleEngineOpen(const Json& open) {
     const std::optional<socketio::Handshake> handshake = socketio::readHandshake(open);
     if (!handshake) {
-        linkFailed(QStringLiteral("invalid handshake"), open.is_discarded() ? QStringLiteral("not JSON") : socketio::excerpt(socketio::dumpCompact(open)));
+        linkFailed(QStringLiteral("invalid handshake"),
+                   open.is_discarded() ? QStringLiteral("not JSON") : socketio::excerpt(socketio::dumpCompact(open)));
         return;
     }
     engineSid_ = handshake->sid;
@@ -410,9 +394,7 @@ void SocketIoClient::sendPacket(std::string_view packet) { transport_->sendText(
 
 bool SocketIoClient::fitsPayload(const std::string& packet) {
     if (maxPayload_ <= 0 || static_cast<int64_t>(packet.size()) + 1 <= maxPayload_) return true;
-    log(QStringLiteral("packet of %1 byte(s) exceeds the server's limit of %2, dropped")
-            .arg(packet.size() + 1)
-            .arg(maxPayload_));
+    log(QStringLiteral("packet of %1 byte(s) exceeds the server's limit of %2, dropped").arg(packet.size() + 1).arg(maxPayload_));
     return false;
 }
 

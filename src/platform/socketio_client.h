@@ -101,8 +101,8 @@ public:
     using Log = std::function<void(const QString& line)>;
     using Random = std::function<double()>;  // uniform in [0, 1)
 
-    SocketIoClient(SocketOptions options, std::unique_ptr<IWebSocketTransport> transport,
-                   ITimers& timers, const IClock& clock, Random random = {});
+    SocketIoClient(SocketOptions options, std::unique_ptr<IWebSocketTransport> transport, ITimers& timers, const IClock& clock,
+                   Random random = {});
     ~SocketIoClient() override;
     SocketIoClient(const SocketIoClient&) = delete;
     SocketIoClient& operator=(const SocketIoClient&) = delete;
@@ -141,12 +141,12 @@ public:
 
 private:
     enum class State {
-        Idle,            // never opened, or stopped after a server kick / without reconnection
-        Opening,         // WebSocket requested, waiting for the Engine.IO open packet
-        Handshaking,     // Engine.IO open, waiting for the namespace CONNECT
+        Idle,         // never opened, or stopped after a server kick / without reconnection
+        Opening,      // WebSocket requested, waiting for the Engine.IO open packet
+        Handshaking,  // Engine.IO open, waiting for the namespace CONNECT
         Connected,
-        WaitingRetry,    // back-off timer running
-        Closed,          // final
+        WaitingRetry,  // back-off timer running
+        Closed,        // final
     };
 
     void startAttempt();
@@ -201,7 +201,7 @@ private:
     int64_t heartbeatDeadlineMs_ = 0;
     int pingIntervalMs_ = 0;
     int pingTimeoutMs_ = 0;
-    int64_t maxPayload_ = 0;  // 0: unknown
+    int64_t maxPayload_ = 0;            // 0: unknown
     std::deque<int64_t> attemptTimes_;  // monotonic start of the recent attempts, when bounded
     bool sizeLimitClosed_ = false;      // the last link was closed for a message above the limit
     std::string engineSid_;

@@ -11,8 +11,8 @@ namespace md::socketio {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kReservedEvents = {
-    "connect", "connect_error", "disconnect", "disconnecting", "newListener", "removeListener"};
+constexpr std::array<std::string_view, 6> kReservedEvents = {"connect",       "connect_error", "disconnect",
+                                                             "disconnecting", "newListener",   "removeListener"};
 
 // A payload as JSON; a discarded value when it is not JSON.
 Json payloadOf(std::string_view text) { return tryParseJson(text).value_or(Json(Json::value_t::discarded)); }
@@ -102,9 +102,7 @@ Incoming decode(const QString& frame) {
         in.kind = Incoming::Kind::Open;
         in.data = payloadOf(rest);
         break;
-    case '1':
-        in.kind = Incoming::Kind::Close;
-        break;
+    case '1': in.kind = Incoming::Kind::Close; break;
     case '2':
         if (!rest.empty()) {
             in = dropped(QStringLiteral("ping with payload dropped"), bytes);
@@ -112,15 +110,9 @@ Incoming decode(const QString& frame) {
             in.kind = Incoming::Kind::Ping;
         }
         break;
-    case '4':
-        in = decodeSocketPacket(rest);
-        break;
-    case '6':
-        in.kind = Incoming::Kind::Noop;
-        break;
-    default:
-        in = dropped(QStringLiteral("unsupported packet dropped"), bytes);
-        break;
+    case '4': in = decodeSocketPacket(rest); break;
+    case '6': in.kind = Incoming::Kind::Noop; break;
+    default: in = dropped(QStringLiteral("unsupported packet dropped"), bytes); break;
     }
     return in;
 }

@@ -41,9 +41,7 @@ QString Widget::kindName() const {
     return {};
 }
 
-Widget* Widget::childAt(int i) const {
-    return i >= 0 && i < int(children_.size()) ? children_[size_t(i)] : nullptr;
-}
+Widget* Widget::childAt(int i) const { return i >= 0 && i < int(children_.size()) ? children_[size_t(i)] : nullptr; }
 
 int Widget::indexOf(const Widget* child) const {
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -510,8 +508,6 @@ void RecordModel::rowChanged(int i) {
     Q_EMIT dataChanged(at, at);
 }
 
-QString colorToRgba(const QColor& c) {
-    return QString::asprintf("#%02X%02X%02X%02X", c.red(), c.green(), c.blue(), c.alpha());
-}
+QString colorToRgba(const QColor& c) { return QString::asprintf("#%02X%02X%02X%02X", c.red(), c.green(), c.blue(), c.alpha()); }
 
 }  // namespace md

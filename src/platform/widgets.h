@@ -77,17 +77,17 @@ public:
     Q_INVOKABLE md::Widget* optional(const QString& name) const { return exposeToQml(find(name)); }
     // Like w(), for widgets the screen definition must hold: a missing one throws std::logic_error.
     Widget* require(const QString& name) const;
-    void append(Widget* child);          // takes ownership, child becomes the last child
-    Widget* detachFirst();               // the caller owns the result
-    Widget* detach(Widget* child);       // removes one child wherever it stands; the caller owns it (nullptr if not a child)
-    std::vector<Widget*> detachAll();    // removes every child in one change; the caller owns them
+    void append(Widget* child);        // takes ownership, child becomes the last child
+    Widget* detachFirst();             // the caller owns the result
+    Widget* detach(Widget* child);     // removes one child wherever it stands; the caller owns it (nullptr if not a child)
+    std::vector<Widget*> detachAll();  // removes every child in one change; the caller owns them
     void appendAll(const std::vector<Widget*>& rows);  // append() for many, announced to a view as one insertion
     // Appends between these two reach a view of the rows as one insertion, at the outermost
     // endAppends() (or before any other change of the children); see AppendBatch.
     void beginAppends() { ++appendBatch_; }
     void endAppends();
-    void destroyChildren();              // detach and destroy every child
-    RowModel* rowModel();                // the children as a list model (grids)
+    void destroyChildren();  // detach and destroy every child
+    RowModel* rowModel();    // the children as a list model (grids)
     // A list of records (a grid whose rows are records, not child widgets), made on first use.
     RecordModel* records();
     bool hasRecords() const { return bool(records_); }
@@ -125,7 +125,7 @@ public:
     void addAction(Action a) { actions_.push_back(std::move(a)); }
     void setAction(Action a) { actions_ = {std::move(a)}; }
     int actionCount() const { return int(actions_.size()); }
-    Q_INVOKABLE void click();            // runs the click actions of an enabled button
+    Q_INVOKABLE void click();  // runs the click actions of an enabled button
 
     // Toggles
     bool isOn() const { return on_; }
@@ -135,7 +135,7 @@ public:
     ToggleGroup* group() const { return group_; }
     // Whether a tap switches the toggle itself (tabs leave it to their action).
     void setSwitchOnTap(bool s) { switchOnTap_ = s; }
-    Q_INVOKABLE void tap();              // what a user's tap does on this widget
+    Q_INVOKABLE void tap();  // what a user's tap does on this widget
 
     // Text inputs
     Q_INVOKABLE void type(const QString& t);  // sets the text as typing would
@@ -177,9 +177,12 @@ public:
 
     // Rows carry the controller object that shows them (ChatItem and friends).
     void setController(std::shared_ptr<void> c) { controller_ = std::move(c); }
-    template <class T> T* controller() const { return static_cast<T*>(controller_.get()); }
+    template <class T>
+    T* controller() const {
+        return static_cast<T*>(controller_.get());
+    }
 
-    Q_SIGNALS:
+Q_SIGNALS:
     void visibleChanged();
     void enabledChanged();
     void textChanged();
@@ -327,7 +330,10 @@ public:
 
     int size() const { return int(rows_.size()); }
     ListRow* at(int i) const { return i >= 0 && i < size() ? rows_[size_t(i)].get() : nullptr; }
-    template <class R> R* rowAs(int i) const { return static_cast<R*>(at(i)); }
+    template <class R>
+    R* rowAs(int i) const {
+        return static_cast<R*>(at(i));
+    }
 
     // The view hears of each change once: an append of many rows is one insertion.
     void append(std::unique_ptr<ListRow> row);

@@ -25,32 +25,34 @@ using W = ScreenWidget<ChatItem>;
 
 // Both layouts start hidden; Init shows the message's own.
 const ScreenTable<ChatItem> ChatItem::table = [] {
-    ScreenTable<ChatItem> t{"ChatItem", {
-    // The user's own message: text on the right, badge beside it.
-    W{"MainUser", K::Panel, &ChatItem::MainUser}.startHidden(),
-    {"MainUser/BtnMain", K::Panel, &ChatItem::BtnMain},
-    W{"MainUser/TxtCircleMain", K::Sprite, &ChatItem::TxtCircleMain}.withSprite(QStringLiteral("circle")),
-    {"MainUser/TxtCircleMain/lbltenMain", K::Label, &ChatItem::lbltenMain},
-    {"MainUser/lblFullTenMain", K::Label, &ChatItem::lblFullTenMain},
-    {"MainUser/lblThoigianMain", K::Label, &ChatItem::lblThoigianMain},
-    {"MainUser/lblContentMain", K::Label, &ChatItem::lblContentMain},
-    {"MainUser/BtnLikeMain", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
-    {"MainUser/BtnLikeMain/lblLikeMain", K::Label, &ChatItem::lblLikeMain},
-    {"MainUser/lblSoLikeMain", K::Label, &ChatItem::lblSoLikeMain},
-    // Someone else's message, staff and administrators included.
-    W{"NguoiKhac", K::Panel, &ChatItem::NguoiKhac}.startHidden(),
-    W{"NguoiKhac/BgAdmin", K::Sprite, &ChatItem::BgAdmin}.withSprite(QStringLiteral("bubble")),
-    {"NguoiKhac/BtnNguoiKhac", K::Panel, &ChatItem::BtnNguoiKhac},
-    W{"NguoiKhac/TxtCircle", K::Sprite, &ChatItem::TxtCircle}.withSprite(QStringLiteral("circle")),
-    {"NguoiKhac/TxtCircle/lblten", K::Label, &ChatItem::lblten},
-    W{"NguoiKhac/AdSprite", K::Sprite, &ChatItem::AdSprite}.withSprite(QStringLiteral("admin")).startHidden(),
-    {"NguoiKhac/lblTenNguoiKhac", K::Label, &ChatItem::lblTenNguoiKhac},
-    {"NguoiKhac/lblThoiGianKhac", K::Label, &ChatItem::lblThoiGianKhac},
-    {"NguoiKhac/lblContentKhac", K::Label, &ChatItem::lblContentKhac},
-    {"NguoiKhac/BtnLike", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
-    {"NguoiKhac/BtnLike/lblLike", K::Label, &ChatItem::lblLike},
-    {"NguoiKhac/lblSoLike", K::Label, &ChatItem::lblSoLike},
-    }};
+    ScreenTable<ChatItem> t{
+        "ChatItem",
+        {
+            // The user's own message: text on the right, badge beside it.
+            W{"MainUser", K::Panel, &ChatItem::MainUser}.startHidden(),
+            {"MainUser/BtnMain", K::Panel, &ChatItem::BtnMain},
+            W{"MainUser/TxtCircleMain", K::Sprite, &ChatItem::TxtCircleMain}.withSprite(QStringLiteral("circle")),
+            {"MainUser/TxtCircleMain/lbltenMain", K::Label, &ChatItem::lbltenMain},
+            {"MainUser/lblFullTenMain", K::Label, &ChatItem::lblFullTenMain},
+            {"MainUser/lblThoigianMain", K::Label, &ChatItem::lblThoigianMain},
+            {"MainUser/lblContentMain", K::Label, &ChatItem::lblContentMain},
+            {"MainUser/BtnLikeMain", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
+            {"MainUser/BtnLikeMain/lblLikeMain", K::Label, &ChatItem::lblLikeMain},
+            {"MainUser/lblSoLikeMain", K::Label, &ChatItem::lblSoLikeMain},
+            // Someone else's message, staff and administrators included.
+            W{"NguoiKhac", K::Panel, &ChatItem::NguoiKhac}.startHidden(),
+            W{"NguoiKhac/BgAdmin", K::Sprite, &ChatItem::BgAdmin}.withSprite(QStringLiteral("bubble")),
+            {"NguoiKhac/BtnNguoiKhac", K::Panel, &ChatItem::BtnNguoiKhac},
+            W{"NguoiKhac/TxtCircle", K::Sprite, &ChatItem::TxtCircle}.withSprite(QStringLiteral("circle")),
+            {"NguoiKhac/TxtCircle/lblten", K::Label, &ChatItem::lblten},
+            W{"NguoiKhac/AdSprite", K::Sprite, &ChatItem::AdSprite}.withSprite(QStringLiteral("admin")).startHidden(),
+            {"NguoiKhac/lblTenNguoiKhac", K::Label, &ChatItem::lblTenNguoiKhac},
+            {"NguoiKhac/lblThoiGianKhac", K::Label, &ChatItem::lblThoiGianKhac},
+            {"NguoiKhac/lblContentKhac", K::Label, &ChatItem::lblContentKhac},
+            {"NguoiKhac/BtnLike", K::Button, nullptr, MD_OP(ChatItem, OnLikeMessage)},
+            {"NguoiKhac/BtnLike/lblLike", K::Label, &ChatItem::lblLike},
+            {"NguoiKhac/lblSoLike", K::Label, &ChatItem::lblSoLike},
+        }};
     // What the view reads: the message as its layout shows it.
     t.roles = {
         rowRole<ChatItem>("own", &ChatItem::own),

@@ -13,12 +13,12 @@ namespace md {
 // One chat message; the JSON keys are the field names.
 struct ItemChat {
     int32_t id = 0;
-    std::optional<int32_t> customer_id;            // the customer who wrote it
-    std::optional<int32_t> user_id;                // > 0: written by staff
+    std::optional<int32_t> customer_id;  // the customer who wrote it
+    std::optional<int32_t> user_id;      // > 0: written by staff
     std::string content;
     std::optional<int32_t> like_count;
-    std::string created_at;                        // ISO 8601; without a zone it is UTC
-    std::string name;                              // staff member's name
+    std::string created_at;  // ISO 8601; without a zone it is UTC
+    std::string name;        // staff member's name
     std::string username;
     std::string first_name;
     std::string last_name;
@@ -46,7 +46,6 @@ struct EventChat {
 
 // The like request: {"customer_id":"42","id":"7","is_like":"1"}; every value a text of digits.
 std::string likeRequestJson(int32_t customerId, int32_t messageId, int isLike);
-
 
 // A message id as the server sends it: a JSON number or a text of decimal digits, 32-bit signed.
 std::optional<int32_t> readMessageId(const Json& value);

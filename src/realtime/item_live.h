@@ -14,11 +14,11 @@ struct ItemLive {
     std::string start_time;
     std::string action_time;  // when the match the entry is about takes place
     std::string end_time;
-    int32_t score = 0;        // 1 win, 2 lost, 3 draw, anything else: not settled
-    int32_t status = 0;       // 1: shown; anything else: kept but hidden
-    std::string content;      // the prediction text (odds)
+    int32_t score = 0;    // 1 win, 2 lost, 3 draw, anything else: not settled
+    int32_t status = 0;   // 1: shown; anything else: kept but hidden
+    std::string content;  // the prediction text (odds)
     std::string team_prediction;
-    std::string name;         // league or tournament
+    std::string name;  // league or tournament
 };
 
 template <>

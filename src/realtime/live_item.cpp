@@ -33,18 +33,19 @@ using K = Widget::Kind;
 using W = ScreenWidget<LiveItem>;
 
 const ScreenTable<LiveItem> LiveItem::table = [] {
-    ScreenTable<LiveItem> t{"LiveItem", {
-    {"sprBg", K::Sprite, &LiveItem::sprBg},
-    {"lblTran", K::Label, &LiveItem::lblTran},
-    {"lblNgayGiai", K::Label, &LiveItem::lblNgayGiai},
-    {"lblTiLe", K::Label, &LiveItem::lblTiLe},
-    {"lblChon", K::Label, &LiveItem::lblChon},
-    {"SpriteKetQua", K::Sprite, &LiveItem::SpriteKetQua},
-    W{"spriteMoiNhat", K::Sprite, &LiveItem::spriteMoiNhat}.startHidden(),
-    // The in-play icon; its first child rotates while the match is on.
-    {"spriteDangDa", K::Sprite, &LiveItem::spriteDangDa},
-    W{"spriteDangDa/Xoay", K::Sprite}.startDisabled(),
-    }};
+    ScreenTable<LiveItem> t{"LiveItem",
+                            {
+                                {"sprBg", K::Sprite, &LiveItem::sprBg},
+                                {"lblTran", K::Label, &LiveItem::lblTran},
+                                {"lblNgayGiai", K::Label, &LiveItem::lblNgayGiai},
+                                {"lblTiLe", K::Label, &LiveItem::lblTiLe},
+                                {"lblChon", K::Label, &LiveItem::lblChon},
+                                {"SpriteKetQua", K::Sprite, &LiveItem::SpriteKetQua},
+                                W{"spriteMoiNhat", K::Sprite, &LiveItem::spriteMoiNhat}.startHidden(),
+                                // The in-play icon; its first child rotates while the match is on.
+                                {"spriteDangDa", K::Sprite, &LiveItem::spriteDangDa},
+                                W{"spriteDangDa/Xoay", K::Sprite}.startDisabled(),
+                            }};
     // What the view reads of each entry.
     t.roles = {
         rowRole<LiveItem>("shown", &LiveItem::rowShown),
@@ -140,8 +141,7 @@ QString LiveItem::predictionText(const std::string& content) {
 
 void LiveItem::Init(const ItemLive& entry, Widget* scroll) {
     Item = entry;
-    lblTran->setText(QString::fromStdString(entry.home_team) + QStringLiteral(" vs ") +
-                     QString::fromStdString(entry.guest_team));
+    lblTran->setText(QString::fromStdString(entry.home_team) + QStringLiteral(" vs ") + QString::fromStdString(entry.guest_team));
 
     const std::optional<LiveTime> when = readTime(entry.action_time);
     const QTimeZone zone = clock_.zone();
@@ -162,8 +162,7 @@ void LiveItem::Init(const ItemLive& entry, Widget* scroll) {
         QDate date = when->date;
         QTime time = when->time;
         if (when->offsetSeconds) {
-            const QDateTime local =
-                QDateTime(date, time, QTimeZone(*when->offsetSeconds)).toTimeZone(zone);
+            const QDateTime local = QDateTime(date, time, QTimeZone(*when->offsetSeconds)).toTimeZone(zone);
             date = local.date();
             time = local.time();
         }

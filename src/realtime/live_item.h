@@ -19,17 +19,17 @@ class LiveItem {
 public:
     LiveItem(Widget* row, const IClock& clock);
 
-    Widget* lblTran = nullptr;  // home vs away
-    Widget* lblNgayGiai = nullptr;  // time and league
-    Widget* lblTiLe = nullptr;  // prediction text
-    Widget* lblChon = nullptr;  // the pick
-    Widget* SpriteKetQua = nullptr;  // result icon: "win", "Lost", "draw"
+    Widget* lblTran = nullptr;        // home vs away
+    Widget* lblNgayGiai = nullptr;    // time and league
+    Widget* lblTiLe = nullptr;        // prediction text
+    Widget* lblChon = nullptr;        // the pick
+    Widget* SpriteKetQua = nullptr;   // result icon: "win", "Lost", "draw"
     Widget* spriteMoiNhat = nullptr;  // marker of the newest shown row
-    Widget* spriteDangDa = nullptr;  // in-play icon; its first child rotates while the match is on
-    Widget* sprBg = nullptr;  // background
-    QColor colChan;         // every second row counted back from the newest
-    QColor colLe;           // the other rows
-    QColor colDangDa;       // the newest shown row
+    Widget* spriteDangDa = nullptr;   // in-play icon; its first child rotates while the match is on
+    Widget* sprBg = nullptr;          // background
+    QColor colChan;                   // every second row counted back from the newest
+    QColor colLe;                     // the other rows
+    QColor colDangDa;                 // the newest shown row
     ItemLive Item;
 
     void Init(const ItemLive& entry, Widget* scroll);

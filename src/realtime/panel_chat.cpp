@@ -29,38 +29,50 @@ QString argumentText(const Json& args) {
 using K = Widget::Kind;
 using W = ScreenWidget<PanelChat>;
 
-const ScreenTable<PanelChat> PanelChat::table{"PanelChat", {
-    // The warning ticker: it runs from (w, 71, 0) to (-w, 71, 0), w the text's width.
-    W{"lblNoiDung", K::Label, &PanelChat::lblNoiDung}.startHidden(),
-    {"lblNoiDungTo", K::Panel, &PanelChat::lblNoiDungTo},
-    {"Scroll", K::ScrollView, &PanelChat::Scroll},
-    {"Scroll/Table", K::Grid, &PanelChat::Table},
-    // Position in the list: 0 the oldest message, 1 the newest.
-    {"verticalScrollBar", K::ScrollView, &PanelChat::verticalScrollBar},
-    {"bottom", K::Panel, &PanelChat::bottom},
-    {"bottom/input", K::Input, &PanelChat::input},
-    {"bottom/btnSend", K::Button, &PanelChat::btnSend, MD_OP(PanelChat, ClickSendChat)},
-    W{"ConnectionFailed", K::Panel, &PanelChat::ConnectionFailed}.startHidden(),
-    {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelChat& s, const Json&) {
-         s.ClickChattIO();
-         return Json();
-     }}},
-    W{"VipRefused", K::Panel, &PanelChat::VipRefused}.startHidden(),
-    {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", [](PanelChat& s, const Json&) {
-         s.ClickChattIO();
-         return Json();
-     }}},
-    {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
-}, {
-    MD_OP(PanelChat, ClickChattIO),
-    {"OnLikeMessage", [](PanelChat& s, const Json& args) {
-         const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
-         const auto like = args.is_array() && args.size() > 1 ? readMessageId(args[1]) : std::nullopt;
-         if (!id || !like) throw std::invalid_argument("PanelChat.OnLikeMessage takes a message id and 0 or 1");
-         s.OnLikeMessage(*id, *like);
-         return Json();
-     }},
-}};
+const ScreenTable<PanelChat> PanelChat::table{
+    "PanelChat",
+    {
+        // The warning ticker: it runs from (w, 71, 0) to (-w, 71, 0), w the text's width.
+        W{"lblNoiDung", K::Label, &PanelChat::lblNoiDung}.startHidden(),
+        {"lblNoiDungTo", K::Panel, &PanelChat::lblNoiDungTo},
+        {"Scroll", K::ScrollView, &PanelChat::Scroll},
+        {"Scroll/Table", K::Grid, &PanelChat::Table},
+        // Position in the list: 0 the oldest message, 1 the newest.
+        {"verticalScrollBar", K::ScrollView, &PanelChat::verticalScrollBar},
+        {"bottom", K::Panel, &PanelChat::bottom},
+        {"bottom/input", K::Input, &PanelChat::input},
+        {"bottom/btnSend", K::Button, &PanelChat::btnSend, MD_OP(PanelChat, ClickSendChat)},
+        W{"ConnectionFailed", K::Panel, &PanelChat::ConnectionFailed}.startHidden(),
+        {"ConnectionFailed/BtnTryAgain",
+         K::Button,
+         nullptr,
+         {"TryAgain",
+          [](PanelChat& s, const Json&) {
+              s.ClickChattIO();
+              return Json();
+          }}},
+        W{"VipRefused", K::Panel, &PanelChat::VipRefused}.startHidden(),
+        {"VipRefused/BtnReopen",
+         K::Button,
+         nullptr,
+         {"TryAgain",
+          [](PanelChat& s, const Json&) {
+              s.ClickChattIO();
+              return Json();
+          }}},
+        {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
+    },
+    {
+        MD_OP(PanelChat, ClickChattIO),
+        {"OnLikeMessage",
+         [](PanelChat& s, const Json& args) {
+             const auto id = args.is_array() && !args.empty() ? readMessageId(args[0]) : std::nullopt;
+             const auto like = args.is_array() && args.size() > 1 ? readMessageId(args[1]) : std::nullopt;
+             if (!id || !like) throw std::invalid_argument("PanelChat.OnLikeMessage takes a message id and 0 or 1");
+             s.OnLikeMessage(*id, *like);
+             return Json();
+         }},
+    }};
 
 QFont PanelChat::tickerFont() {
     QFont f(uiFontFamily());
@@ -94,8 +106,7 @@ PanelChat::PanelChat(PanelManager& app, Widget* panel) : Screen(app, panel), Pre
         else OnHidden();
     });
     socket_ = std::make_unique<SocketScreen>(
-        app, panel,
-        SocketScreen::Events{QStringLiteral("OpenChat"), "server-sent-authenticate", "client-sent-chat-list"});
+        app, panel, SocketScreen::Events{QStringLiteral("OpenChat"), "server-sent-authenticate", "client-sent-chat-list"});
     socket_->setPermissionInOwnOrder(true);
     socket_->setOnRefused([this] {
         ReturnRows();
@@ -193,7 +204,8 @@ void PanelChat::Onauthenticate(const Json& args) {
 void PanelChat::OnOpenMessage(const Json& args) {
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
-        app_.platform().log.debug(lcChat(), QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
+        app_.platform().log.debug(lcChat(),
+                                  QStringLiteral("Chat list dropped: the argument is not a text: ") + argumentText(args));
         socket_->TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
@@ -309,7 +321,8 @@ void PanelChat::OnReviceMessage(const Json& args) {
     if (args.is_array() && !args.empty()) {
         const auto text = SocketScreen::textArgument(args);
         if (!text) {
-            app_.platform().log.debug(lcChat(), QStringLiteral("Chat message dropped: the argument is not a text: ") + argumentText(args));
+            app_.platform().log.debug(lcChat(),
+                                      QStringLiteral("Chat message dropped: the argument is not a text: ") + argumentText(args));
             return;
         }
         try {
@@ -334,7 +347,8 @@ void PanelChat::OnLikeMessage(const Json& args) {
     app_.LogEvent(QStringLiteral("LikeComment"));
     const auto text = SocketScreen::textArgument(args);
     if (!text) {
-        app_.platform().log.debug(lcChat(), QStringLiteral("Like event dropped: the argument is not a text: ") + argumentText(args));
+        app_.platform().log.debug(lcChat(),
+                                  QStringLiteral("Like event dropped: the argument is not a text: ") + argumentText(args));
         return;
     }
     if (text->empty()) return;
@@ -420,8 +434,8 @@ void PanelChat::OnLikeMessage(int32_t id, int islike) {
 void PanelChat::RequestWarning() {
     app_.api().send(Endpoint::get(QStringLiteral("api/app/gettextwarning")), {Purpose::ChatWarning, false, panel_},
                     [this, alive = alive_](const Answer& a) {
-        if (*alive) OnWarningFinished(a);
-    });
+                        if (*alive) OnWarningFinished(a);
+                    });
 }
 
 void PanelChat::OnWarningFinished(const Answer& a) {
@@ -431,8 +445,9 @@ void PanelChat::OnWarningFinished(const Answer& a) {
         const Json& data = a.data();
         const bool hasData = a.envelope.is_object() && a.envelope.contains("data");
         const QString text = data.is_null() ? QString()
-                             : data.is_string() ? QString::fromStdString(data.get<std::string>())
-                                                : QString::fromStdString(data.dump(-1, ' ', false, Json::error_handler_t::replace));
+                             : data.is_string()
+                                 ? QString::fromStdString(data.get<std::string>())
+                                 : QString::fromStdString(data.dump(-1, ' ', false, Json::error_handler_t::replace));
         if (!hasData || text.isEmpty()) lblNoiDung->hide();
         else StartTicker(text);
         return;

@@ -32,7 +32,7 @@ public:
     Widget* btnSend = nullptr;
     Widget* bottom = nullptr;
     Widget* lblNoiDung = nullptr;
-    Widget* lblNoiDungTo = nullptr;       // where the ticker's position animation ends
+    Widget* lblNoiDungTo = nullptr;  // where the ticker's position animation ends
     // The empty state after a connection error or a first list (or permission) that could not be
     // read: the room shows no messages, and BtnTryAgain opens it again. Gone once a list arrives.
     Widget* ConnectionFailed = nullptr;

@@ -40,8 +40,9 @@ int32_t readId(const Json& args) {
         throw DecodeError(std::string("an id that is not a number: ") + v.dump());
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
-        const bool digitsOnly = !s.empty() && std::all_of(s.begin() + (s[0] == '-' ? 1 : 0), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-                                s != "-";
+        const bool digitsOnly = !s.empty() && std::all_of(s.begin() + (s[0] == '-' ? 1 : 0), s.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }) && s != "-";
         if (!digitsOnly) throw DecodeError("an id that is not a number: " + v.dump());
     }
     int32_t id = 0;
@@ -54,49 +55,59 @@ int32_t readId(const Json& args) {
 using K = Widget::Kind;
 using W = ScreenWidget<PanelLive>;
 
-const ScreenTable<PanelLive> PanelLive::table{"PanelLive", {
-    {"Scroll", K::ScrollView, &PanelLive::Scroll},
-    {"Scroll/Table", K::Grid, &PanelLive::Table},
-    {"verticalScrollBar", K::Panel, &PanelLive::verticalScrollBar},
-    W{"ConnectionFailed", K::Panel, &PanelLive::ConnectionFailed}.startHidden(),
-    {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelLive& s, const Json&) {
-         s.ClickLive();
-         return Json();
-     }}},
-    W{"VipRefused", K::Panel, &PanelLive::VipRefused}.startHidden(),
-    {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", &PanelLive::ClickLive}},
-    {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
-    {"lblRecord", K::Label, &PanelLive::lblRecord},
-}, {
-    MD_OP(PanelLive, ClickLive),
-    MD_OP(PanelLive, CapNhatMoiNhat),
-    // The list as JSON, or as the text the list event carries.
-    {"Init", [](PanelLive& s, const Json& args) {
-         Json list = args.is_array() && !args.empty() ? args[0] : Json();
-         if (list.is_string()) list = SocketScreen::readListText(list.get_ref<const std::string&>()).json;
-         s.Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
-         return Json();
-     }},
-    {"SetScrollPosition", [](PanelLive& s, const Json& args) {
-         if (!args.is_array() || args.empty() || !args[0].is_number())
-             throw std::invalid_argument("PanelLive.SetScrollPosition takes a number from 0 to 1");
-         s.SetScrollPosition(args[0].get<double>());
-         return Json();
-     }},
-    {"State", [](PanelLive& s, const Json&) {
-         const LiveItem* newest = s.newestShown();
-         return Json{{"rows", s.rowCount()},
-                     {"shown", s.shownCount_},
-                     {"record", s.lblRecord->text().toStdString()},
-                     {"scroll", s.ScrollPosition()},
-                     {"tableShown", s.Table->visible()},
-                     {"connectionFailed", s.ConnectionFailed->visible()},
-                     {"refused", s.VipRefused->visible()},
-                     {"newest", newest ? Json(newest->Item.id) : Json()},
-                     {"connection", s.manager() != nullptr},
-                     {"connected", s.manager() != nullptr && s.manager()->connected()}};
-     }},
-}};
+const ScreenTable<PanelLive> PanelLive::table{
+    "PanelLive",
+    {
+        {"Scroll", K::ScrollView, &PanelLive::Scroll},
+        {"Scroll/Table", K::Grid, &PanelLive::Table},
+        {"verticalScrollBar", K::Panel, &PanelLive::verticalScrollBar},
+        W{"ConnectionFailed", K::Panel, &PanelLive::ConnectionFailed}.startHidden(),
+        {"ConnectionFailed/BtnTryAgain",
+         K::Button,
+         nullptr,
+         {"TryAgain",
+          [](PanelLive& s, const Json&) {
+              s.ClickLive();
+              return Json();
+          }}},
+        W{"VipRefused", K::Panel, &PanelLive::VipRefused}.startHidden(),
+        {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", &PanelLive::ClickLive}},
+        {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
+        {"lblRecord", K::Label, &PanelLive::lblRecord},
+    },
+    {
+        MD_OP(PanelLive, ClickLive),
+        MD_OP(PanelLive, CapNhatMoiNhat),
+        // The list as JSON, or as the text the list event carries.
+        {"Init",
+         [](PanelLive& s, const Json& args) {
+             Json list = args.is_array() && !args.empty() ? args[0] : Json();
+             if (list.is_string()) list = SocketScreen::readListText(list.get_ref<const std::string&>()).json;
+             s.Init(list.is_null() ? std::nullopt : std::optional(decodeList<ItemLive>(list)));
+             return Json();
+         }},
+        {"SetScrollPosition",
+         [](PanelLive& s, const Json& args) {
+             if (!args.is_array() || args.empty() || !args[0].is_number())
+                 throw std::invalid_argument("PanelLive.SetScrollPosition takes a number from 0 to 1");
+             s.SetScrollPosition(args[0].get<double>());
+             return Json();
+         }},
+        {"State",
+         [](PanelLive& s, const Json&) {
+             const LiveItem* newest = s.newestShown();
+             return Json{{"rows", s.rowCount()},
+                         {"shown", s.shownCount_},
+                         {"record", s.lblRecord->text().toStdString()},
+                         {"scroll", s.ScrollPosition()},
+                         {"tableShown", s.Table->visible()},
+                         {"connectionFailed", s.ConnectionFailed->visible()},
+                         {"refused", s.VipRefused->visible()},
+                         {"newest", newest ? Json(newest->Item.id) : Json()},
+                         {"connection", s.manager() != nullptr},
+                         {"connected", s.manager() != nullptr && s.manager()->connected()}};
+         }},
+    }};
 
 PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), LiveRowTemplate(&LiveItem::BuildRow) {
     bind(table);
@@ -109,8 +120,8 @@ PanelLive::PanelLive(PanelManager& app, Widget* panel) : Screen(app, panel), Liv
         // A list shown after the user has left would bring the screen back over the next one.
         cancelDelayedStep();
     });
-    socket_ = std::make_unique<SocketScreen>(
-        app, panel, SocketScreen::Events{QStringLiteral("OpenLive"), kPermission, kListRequest});
+    socket_ =
+        std::make_unique<SocketScreen>(app, panel, SocketScreen::Events{QStringLiteral("OpenLive"), kPermission, kListRequest});
     socket_->setPermissionInOwnOrder(true);
     socket_->setOnRefused([this] {
         // A list still waiting for its delayed step would show the table the refusal keeps hidden.
@@ -259,9 +270,7 @@ void PanelLive::Init(const std::optional<std::vector<ItemLive>>& list) {
     });
 }
 
-bool PanelLive::blank() const {
-    return shown() && !Table->visible() && !ConnectionFailed->visible() && !VipRefused->visible();
-}
+bool PanelLive::blank() const { return shown() && !Table->visible() && !ConnectionFailed->visible() && !VipRefused->visible(); }
 
 void PanelLive::WaitAndPrint() {
     ConnectionFailed->hide();

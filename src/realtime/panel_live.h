@@ -23,21 +23,21 @@ public:
     PanelLive(PanelManager& app, Widget* panel);
     ~PanelLive() override;
 
-    RowTemplate LiveRowTemplate;  // one row per entry
-    Widget* Table = nullptr;                // the rows in creation order; hidden rows take no room
-    Widget* Scroll = nullptr;               // scrolls Table (widget convention: 1 is the top)
-    Widget* verticalScrollBar = nullptr;    // the list's position: 0 at its start, 1 at its end (the newest rows)
+    RowTemplate LiveRowTemplate;          // one row per entry
+    Widget* Table = nullptr;              // the rows in creation order; hidden rows take no room
+    Widget* Scroll = nullptr;             // scrolls Table (widget convention: 1 is the top)
+    Widget* verticalScrollBar = nullptr;  // the list's position: 0 at its start, 1 at its end (the newest rows)
     // The empty state while no list is shown after the connection failed (or its list or permission
     // could not be read): BtnTryAgain opens the connection again. Gone once a list is shown.
     Widget* ConnectionFailed = nullptr;
     // After the server refused the feed to this account (not VIP): the reason, with BtnReopen
     // (opens the feed again) and BtnHome (the home screen). Gone with the next open.
     Widget* VipRefused = nullptr;
-    Widget* lblRecord = nullptr;            // "Last 24: 15 won · 7 lost · 2 draw" of the shown settled rows
+    Widget* lblRecord = nullptr;  // "Last 24: 15 won · 7 lost · 2 draw" of the shown settled rows
     QColor ColorChan = QColor(0x1B, 0x2D, 0x48, 255);
     QColor ColorLe = QColor(0x16, 0x26, 0x3F, 255);
     QColor ColorDangDa = QColor(0x1A, 0x3A, 0x2E, 255);
-    int DelayMs = 200;            // from a list to the table being shown
+    int DelayMs = 200;  // from a list to the table being shown
     // Inserts never grow the table beyond this many rows, or beyond the last list's own length when
     // that is longer: each insert past the bound discards the oldest row, so a flood of inserts
     // costs a bounded number of rows. The server's list itself is shown whole.
@@ -72,7 +72,6 @@ public:
     int shownCount() const { return shownCount_; }
     // Shown rows by settled result: [1] won, [2] lost, [3] draw.
     int recordCount(int result) const { return result >= 1 && result <= 3 ? record_[result] : 0; }
-
 
     static const ScreenTable<PanelLive> table;
 

@@ -58,11 +58,11 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
     manager_->onConnect([this] { OnConnected(); });
     manager_->onDisconnect([this](const QString&) { OnLinkLost(); });
     manager_->onOversized([this](int64_t bytes) {
-        Fail(QT_TRID_NOOP("SocketFailed"),
-             bytes < 0 ? QStringLiteral("the link was closed for a message above the size limit")
-                       : QStringLiteral("a message of %1 bytes above the size limit").arg(bytes));
+        Fail(QT_TRID_NOOP("SocketFailed"), bytes < 0 ? QStringLiteral("the link was closed for a message above the size limit")
+                                                     : QStringLiteral("a message of %1 bytes above the size limit").arg(bytes));
     });
-    manager_->onStopped([this](const QString& why) { Fail(QT_TRID_NOOP("SocketFailed"), QStringLiteral("no more attempts: ") + why); });
+    manager_->onStopped(
+        [this](const QString& why) { Fail(QT_TRID_NOOP("SocketFailed"), QStringLiteral("no more attempts: ") + why); });
     manager_->open();
 }
 
@@ -80,9 +80,10 @@ void SocketScreen::Expect(Step step, int limitMs) {
     step_ = step;
     limit_ = app_.platform().timers.start(limitMs, [this, step, limitMs] {
         limit_ = 0;
-        Fail(QT_TRID_NOOP("SocketFailed"), QStringLiteral("no %1 within %2 ms")
-                                               .arg(step == Step::Permission ? QStringLiteral("permission answer") : QStringLiteral("list"))
-                                               .arg(limitMs));
+        Fail(QT_TRID_NOOP("SocketFailed"),
+             QStringLiteral("no %1 within %2 ms")
+                 .arg(step == Step::Permission ? QStringLiteral("permission answer") : QStringLiteral("list"))
+                 .arg(limitMs));
     });
 }
 
@@ -114,8 +115,9 @@ void SocketScreen::Close() {
 void SocketScreen::OnPermission(const Json& args) {
     const Json& allowed = args.is_array() && !args.empty() ? args[0] : Json();
     if (!allowed.is_boolean()) {
-        app_.platform().log.debug(lcSocket(), QStringLiteral("Permission answer that is not a boolean: ") +
-                                  QString::fromStdString(args.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        app_.platform().log.debug(lcSocket(),
+                                  QStringLiteral("Permission answer that is not a boolean: ") +
+                                      QString::fromStdString(args.dump(-1, ' ', false, Json::error_handler_t::replace)));
         TellFailure(QT_TRID_NOOP("Unreadable"));
         return;
     }
@@ -188,8 +190,6 @@ Json SocketScreen::readRecordText(const std::string& text) {
     throw unreadable(text);
 }
 
-std::string SocketScreen::listRequestText(int32_t customerId) {
-    return Json{{"customer_id", customerId}}.dump();
-}
+std::string SocketScreen::listRequestText(int32_t customerId) { return Json{{"customer_id", customerId}}.dump(); }
 
 }  // namespace md

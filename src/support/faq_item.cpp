@@ -7,11 +7,12 @@ namespace md {
 using K = Widget::Kind;
 
 const ScreenTable<FAQItem> FAQItem::table = [] {
-    ScreenTable<FAQItem> t{"FAQItem", {
-        {"LblThuTu", K::Label, &FAQItem::LblThuTu},
-        {"LblTieuDe", K::Label, &FAQItem::LblTieuDe},
-        {"LblContent", K::Label, &FAQItem::LblContent},
-    }};
+    ScreenTable<FAQItem> t{"FAQItem",
+                           {
+                               {"LblThuTu", K::Label, &FAQItem::LblThuTu},
+                               {"LblTieuDe", K::Label, &FAQItem::LblTieuDe},
+                               {"LblContent", K::Label, &FAQItem::LblContent},
+                           }};
     t.roles = {
         rowRole<FAQItem>("number", &FAQItem::number),
         rowRole<FAQItem>("question", &FAQItem::question),

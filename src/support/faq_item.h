@@ -1,7 +1,7 @@
 #pragma once
 // One row of the FAQ list: its number, the question and the answer.
-#include "core/screen.h"
 #include <QString>
+#include "core/screen.h"
 
 namespace md {
 

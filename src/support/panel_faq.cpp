@@ -8,35 +8,45 @@ namespace md {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelFAQ> PanelFAQ::table{"PanelFAQ", {
-    {"Scroll", K::ScrollView, &PanelFAQ::Scroll},
-    {"Scroll/Table", K::Grid, &PanelFAQ::Table},
-    {"BtnBack", K::Button, nullptr, MD_OP(PanelFAQ, ClickBack)},
-    // The way on to a person when the answers do not help.
-    {"BtnHoTro", K::Button, nullptr, {"OpenPanelHoTro", [](PanelFAQ& s, const Json&) {
-         s.app_.PanelHoTro->OpenPanelHoTro();
-         return Json();
-     }}},
-    {"BtnEmail", K::Button, nullptr, {"OpenPanelEmail", [](PanelFAQ& s, const Json&) {
-         s.app_.PanelHoTro->OpenPanelEmail();
-         return Json();
-     }}},
-}, {
-    MD_OP(PanelFAQ, Open),
-    {"Init", [](PanelFAQ& s, const Json& args) {
-         s.Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<FAQ>(args.at(0))));
-         return Json();
-     }},
-}};
+const ScreenTable<PanelFAQ> PanelFAQ::table{
+    "PanelFAQ",
+    {
+        {"Scroll", K::ScrollView, &PanelFAQ::Scroll},
+        {"Scroll/Table", K::Grid, &PanelFAQ::Table},
+        {"BtnBack", K::Button, nullptr, MD_OP(PanelFAQ, ClickBack)},
+        // The way on to a person when the answers do not help.
+        {"BtnHoTro",
+         K::Button,
+         nullptr,
+         {"OpenPanelHoTro",
+          [](PanelFAQ& s, const Json&) {
+              s.app_.PanelHoTro->OpenPanelHoTro();
+              return Json();
+          }}},
+        {"BtnEmail",
+         K::Button,
+         nullptr,
+         {"OpenPanelEmail",
+          [](PanelFAQ& s, const Json&) {
+              s.app_.PanelHoTro->OpenPanelEmail();
+              return Json();
+          }}},
+    },
+    {
+        MD_OP(PanelFAQ, Open),
+        {"Init",
+         [](PanelFAQ& s, const Json& args) {
+             s.Init(args.empty() || args.at(0).is_null() ? std::nullopt : std::optional(decodeList<FAQ>(args.at(0))));
+             return Json();
+         }},
+    }};
 
 PanelFAQ::PanelFAQ(PanelManager& app, Widget* panel) : Screen(app, panel), FAQItem(&md::FAQItem::BuildRow) {
     bind(table);
     declareWidgetRowRoles<md::FAQItem>(Table->rowModel());
 }
 
-PanelFAQ::~PanelFAQ() {
-    app_.platform().timers.stop(checkTimer_);
-}
+PanelFAQ::~PanelFAQ() { app_.platform().timers.stop(checkTimer_); }
 
 void PanelFAQ::Open() {
     app_.api().send(Endpoint::get(QStringLiteral("api/qa/getlistquestionanswer")).noAuth(), {Purpose::Panel, true},

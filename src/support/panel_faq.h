@@ -17,10 +17,10 @@ public:
     PanelFAQ(PanelManager& app, Widget* panel);
     ~PanelFAQ() override;
 
-    RowTemplate FAQItem;   // one row per question
+    RowTemplate FAQItem;  // one row per question
     Widget* Scroll = nullptr;
     Widget* Table = nullptr;
-    bool check = false;    // the table is laid out again on the next turn of the event loop
+    bool check = false;  // the table is laid out again on the next turn of the event loop
 
     // The FAQ entry of the account menu: fetches the list; its answer shows the panel. No log-in needed.
     void Open();

@@ -11,14 +11,16 @@ const QString PanelFeedback::kEmptyNotice = QStringLiteral("Email hoặc nội d
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelFeedback> PanelFeedback::table{"PanelFeedback", {
-    {"InputEmail", K::Input, &PanelFeedback::InputEmail},
-    {"InputFeedback", K::Input, &PanelFeedback::InputFeedback},
-    {"BtnSend", K::Button, nullptr, MD_OP(PanelFeedback, SendFeedback)},
-    {"BtnBack", K::Button, nullptr, MD_OP(PanelFeedback, ClickBack)},
-}, {
-    MD_OP(PanelFeedback, Show),
-}};
+const ScreenTable<PanelFeedback> PanelFeedback::table{"PanelFeedback",
+                                                      {
+                                                          {"InputEmail", K::Input, &PanelFeedback::InputEmail},
+                                                          {"InputFeedback", K::Input, &PanelFeedback::InputFeedback},
+                                                          {"BtnSend", K::Button, nullptr, MD_OP(PanelFeedback, SendFeedback)},
+                                                          {"BtnBack", K::Button, nullptr, MD_OP(PanelFeedback, ClickBack)},
+                                                      },
+                                                      {
+                                                          MD_OP(PanelFeedback, Show),
+                                                      }};
 
 PanelFeedback::PanelFeedback(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);
@@ -28,8 +30,6 @@ PanelFeedback::PanelFeedback(PanelManager& app, Widget* panel) : Screen(app, pan
         InputEmail->setPlaceholder(kEmailPlaceholder);
         InputFeedback->setPlaceholder(kFeedbackPlaceholder);
     });
-
-
 }
 
 void PanelFeedback::SendFeedback() {
@@ -39,10 +39,10 @@ void PanelFeedback::SendFeedback() {
         app_.PanelPopup->SetupPopup(kEmptyNotice);
         return;
     }
-    app_.api().send(Endpoint{HttpMethod::Post, QStringLiteral("api/user/feedback/postfeedback"),
+    app_.api().send(Endpoint{HttpMethod::Post,
+                             QStringLiteral("api/user/feedback/postfeedback"),
                              {{QStringLiteral("email"), email}, {QStringLiteral("contents"), contents}}},
-                    {Purpose::Feedback, true},
-                    [this](const Answer& a) { OnSendFeedbackFinished(a); });
+                    {Purpose::Feedback, true}, [this](const Answer& a) { OnSendFeedbackFinished(a); });
     app_.LogEvent(QStringLiteral("SendFeedback"));
 }
 

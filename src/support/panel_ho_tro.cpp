@@ -38,28 +38,33 @@ ContactChannels decodeContacts(const Json& data) {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelHoTro> PanelHoTro::table{"PanelHoTro", {
-    {"BgSprite", K::Sprite, &PanelHoTro::BgSprite},
-    {"Grid", K::Grid, &PanelHoTro::Grid},
-    {"Grid/btnSdt", K::Button, &PanelHoTro::btnSdt, MD_OP(PanelHoTro, GoiHotline)},
-    {"Grid/btnZalo", K::Button, &PanelHoTro::btnZalo, MD_OP(PanelHoTro, OpenZalo)},
-    {"Grid/btnMessenger", K::Button, &PanelHoTro::btnMessenger, MD_OP(PanelHoTro, OpenMessenger)},
-    {"lblEmail", K::Label, &PanelHoTro::lblEmail},
-    {"BtnEmail", K::Button, nullptr, MD_OP(PanelHoTro, OpenEmail)},
-    {"BtnClose", K::Button, nullptr, MD_OP(PanelHoTro, Close)},
-}, {
-    MD_OP(PanelHoTro, OpenPanelHoTro),
-    MD_OP(PanelHoTro, OpenPanelEmail),
-    {"ShowEmail", [](PanelHoTro& s, const Json& args) {
-         s.ShowEmail(args.empty() ? QString() : QString::fromStdString(args.at(0).get<std::string>()));
-         return Json();
-     }},
-    {"Init", [](PanelHoTro& s, const Json& args) {
-         const auto text = [&](size_t i) { return QString::fromStdString(args.at(i).get<std::string>()); };
-         s.Init(args.at(0).get<bool>(), text(1), args.at(2).get<bool>(), text(3), args.at(4).get<bool>(), text(5));
-         return Json();
-     }},
-}};
+const ScreenTable<PanelHoTro> PanelHoTro::table{
+    "PanelHoTro",
+    {
+        {"BgSprite", K::Sprite, &PanelHoTro::BgSprite},
+        {"Grid", K::Grid, &PanelHoTro::Grid},
+        {"Grid/btnSdt", K::Button, &PanelHoTro::btnSdt, MD_OP(PanelHoTro, GoiHotline)},
+        {"Grid/btnZalo", K::Button, &PanelHoTro::btnZalo, MD_OP(PanelHoTro, OpenZalo)},
+        {"Grid/btnMessenger", K::Button, &PanelHoTro::btnMessenger, MD_OP(PanelHoTro, OpenMessenger)},
+        {"lblEmail", K::Label, &PanelHoTro::lblEmail},
+        {"BtnEmail", K::Button, nullptr, MD_OP(PanelHoTro, OpenEmail)},
+        {"BtnClose", K::Button, nullptr, MD_OP(PanelHoTro, Close)},
+    },
+    {
+        MD_OP(PanelHoTro, OpenPanelHoTro),
+        MD_OP(PanelHoTro, OpenPanelEmail),
+        {"ShowEmail",
+         [](PanelHoTro& s, const Json& args) {
+             s.ShowEmail(args.empty() ? QString() : QString::fromStdString(args.at(0).get<std::string>()));
+             return Json();
+         }},
+        {"Init",
+         [](PanelHoTro& s, const Json& args) {
+             const auto text = [&](size_t i) { return QString::fromStdString(args.at(i).get<std::string>()); };
+             s.Init(args.at(0).get<bool>(), text(1), args.at(2).get<bool>(), text(3), args.at(4).get<bool>(), text(5));
+             return Json();
+         }},
+    }};
 
 PanelHoTro::PanelHoTro(PanelManager& app, Widget* panel)
     : Screen(app, panel), settings_(ContactSettings::read(app.platform().prefs)) {
@@ -144,8 +149,6 @@ void PanelHoTro::GoiHotline() { open(telLink(_sdt), "hotline number"); }
 
 void PanelHoTro::OpenZalo() { open(zaloLink(settings_.zaloPrefix, _zalo), "Zalo number"); }
 
-void PanelHoTro::OpenMessenger() {
-    open(messengerLink(_fbid.isEmpty() ? settings_.messengerThread : _fbid), "Messenger thread");
-}
+void PanelHoTro::OpenMessenger() { open(messengerLink(_fbid.isEmpty() ? settings_.messengerThread : _fbid), "Messenger thread"); }
 
 }  // namespace md

@@ -1,8 +1,8 @@
 #pragma once
 // Support contacts: hotline, Zalo and Messenger as the server offers them, and the support e-mail.
+#include "core/contact_links.h"
 #include "core/screen.h"
 #include "platform/json.h"
-#include "core/contact_links.h"
 
 namespace md {
 

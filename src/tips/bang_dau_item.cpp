@@ -10,17 +10,17 @@ namespace md {
 using K = Widget::Kind;
 
 const ScreenTable<BangDauItem> BangDauItem::table = [] {
-    ScreenTable<BangDauItem> t{"BangDauItem", {
-        {"BtnGroup", K::Button, &BangDauItem::BtnGroup, MD_OP(BangDauItem, OnClick)},
-        {"BtnGroup/lbltengiai", K::Label, &BangDauItem::lbltengiai},
-        ScreenWidget<BangDauItem>{"BtnGroup/spriteMuiten", K::Sprite, &BangDauItem::spriteMuiten}.withSprite(kArrowDown),
-        {"gridToday", K::Grid, &BangDauItem::gridToday},
-    }};
+    ScreenTable<BangDauItem> t{
+        "BangDauItem",
+        {
+            {"BtnGroup", K::Button, &BangDauItem::BtnGroup, MD_OP(BangDauItem, OnClick)},
+            {"BtnGroup/lbltengiai", K::Label, &BangDauItem::lbltengiai},
+            ScreenWidget<BangDauItem>{"BtnGroup/spriteMuiten", K::Sprite, &BangDauItem::spriteMuiten}.withSprite(kArrowDown),
+            {"gridToday", K::Grid, &BangDauItem::gridToday},
+        }};
     t.roles = {
-        rowRole<BangDauItem>("league", &BangDauItem::league),
-        rowRole<BangDauItem>("expanded", &BangDauItem::rowsShown),
-        rowRole<BangDauItem>("arrow", &BangDauItem::arrow),
-        rowRole<BangDauItem>("shown", &BangDauItem::shown),
+        rowRole<BangDauItem>("league", &BangDauItem::league), rowRole<BangDauItem>("expanded", &BangDauItem::rowsShown),
+        rowRole<BangDauItem>("arrow", &BangDauItem::arrow),   rowRole<BangDauItem>("shown", &BangDauItem::shown),
         rowRole<BangDauItem>("tips", &BangDauItem::tips),
     };
     return t;

@@ -27,8 +27,8 @@ public:
     Widget* gridToday = nullptr;
     Widget* spriteMuiten = nullptr;
 
-    static inline const QString kArrowDown = QStringLiteral("muitenxuong");   // expanded
-    static inline const QString kArrowLeft = QStringLiteral("muitentrai");    // collapsed
+    static inline const QString kArrowDown = QStringLiteral("muitenxuong");  // expanded
+    static inline const QString kArrowLeft = QStringLiteral("muitentrai");   // collapsed
     static constexpr int kRelayoutDelayMs = 10;
 
     // Shows the group's league and, with `buildRows`, its rows; without, the rows wait for BuildRows

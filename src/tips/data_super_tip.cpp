@@ -10,8 +10,9 @@ std::optional<QDateTime> readDateTimeText(const std::string& text) {
     // ISO texts with an offset or "Z" keep theirs; a space between date and time is accepted too.
     QString iso = s;
     if (iso.size() > 10 && iso[10] == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
-    const bool hasOffset = iso.endsWith(QLatin1Char('Z')) ||
-                           (iso.size() > 19 && (iso.right(6).startsWith(QLatin1Char('+')) || iso.right(6).startsWith(QLatin1Char('-'))));
+    const bool hasOffset =
+        iso.endsWith(QLatin1Char('Z')) ||
+        (iso.size() > 19 && (iso.right(6).startsWith(QLatin1Char('+')) || iso.right(6).startsWith(QLatin1Char('-'))));
     if (hasOffset) {
         const QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
         if (dt.isValid()) return dt;

@@ -20,9 +20,9 @@ struct DataSuperTip {
     int32_t IsFee = 0;
     std::string Name;
     std::optional<int32_t> CustomerMatcheId;
-    std::string Icon;   // relative to the REST base address
+    std::string Icon;  // relative to the REST base address
     std::string Title;
-    int32_t Is_pin = 0; // 1: pinned style
+    int32_t Is_pin = 0;  // 1: pinned style
 };
 
 template <>

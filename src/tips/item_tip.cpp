@@ -9,16 +9,17 @@ namespace md {
 using K = Widget::Kind;
 using W = ScreenWidget<ItemTip>;
 
-const ScreenTable<ItemTip> ItemTip::table{"ItemTip", withTipButton<ItemTip>({
-    W{"lblTenGiai", K::Label}.text("league", &ItemTip::league),
-    W{"lblTime", K::Label}.text("kickOff", &ItemTip::kickOff),
-    W{"lblTeam1", K::Label}.text("homeTeam", &ItemTip::homeTeam),
-    W{"lblTeam2", K::Label}.text("guestTeam", &ItemTip::guestTeam),
-}, MD_OP(ItemTip, ClickXemTip))};
+const ScreenTable<ItemTip> ItemTip::table{"ItemTip", withTipButton<ItemTip>(
+                                                         {
+                                                             W{"lblTenGiai", K::Label}.text("league", &ItemTip::league),
+                                                             W{"lblTime", K::Label}.text("kickOff", &ItemTip::kickOff),
+                                                             W{"lblTeam1", K::Label}.text("homeTeam", &ItemTip::homeTeam),
+                                                             W{"lblTeam2", K::Label}.text("guestTeam", &ItemTip::guestTeam),
+                                                         },
+                                                         MD_OP(ItemTip, ClickXemTip))};
 
 ItemTip::ItemTip(PanelManager& app)
-    : app_(app),
-      unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, *this, [this] {
+    : app_(app), unlock_(app, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")}, *this, [this] {
           look_ = TipLook::Unlocked;
           changed();
       }) {}

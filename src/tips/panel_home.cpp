@@ -8,18 +8,23 @@ namespace md {
 using K = Widget::Kind;
 using W = ScreenWidget<PanelHome>;
 
-const ScreenTable<PanelHome> PanelHome::table{"PanelHome", {
-    {"ScrollviewTip", K::ScrollView, &PanelHome::ScrollviewTip},
-    {"ScrollviewTip/GridTip", K::Grid, &PanelHome::GridTip},
-    W{"RefreshFailed", K::Panel, &PanelHome::RefreshFailed}.startHidden(),
-    {"RefreshFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", [](PanelHome& s, const Json&) {
-         s.app_.RefreshHome();
-         return Json();
-     }}},
-    // The status line over the list and the refresh the pull gesture and F5 tap.
-    {"lblListStatus", K::Label},
-    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelHome, Refresh)},
-}};
+const ScreenTable<PanelHome> PanelHome::table{"PanelHome",
+                                              {
+                                                  {"ScrollviewTip", K::ScrollView, &PanelHome::ScrollviewTip},
+                                                  {"ScrollviewTip/GridTip", K::Grid, &PanelHome::GridTip},
+                                                  W{"RefreshFailed", K::Panel, &PanelHome::RefreshFailed}.startHidden(),
+                                                  {"RefreshFailed/BtnTryAgain",
+                                                   K::Button,
+                                                   nullptr,
+                                                   {"TryAgain",
+                                                    [](PanelHome& s, const Json&) {
+                                                        s.app_.RefreshHome();
+                                                        return Json();
+                                                    }}},
+                                                  // The status line over the list and the refresh the pull gesture and F5 tap.
+                                                  {"lblListStatus", K::Label},
+                                                  {"BtnRefresh", K::Button, nullptr, MD_OP(PanelHome, Refresh)},
+                                              }};
 
 PanelHome::PanelHome(PanelManager& app, Widget* panel) : Screen(app, panel), Status(app) {
     bind(table);

@@ -21,24 +21,30 @@ QString textOf(const Json& v) {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelMain> PanelMain::table{"PanelMain", {
-    {"BtnLogin", K::Button, &PanelMain::BtnLogin, MD_APP(ClickLoginTogg)},
-    // The balance of the logged-in user, beside the screens' headers.
-    {"CoinChip", K::Panel, &PanelMain::CoinChip},
-    {"CoinChip/lblCoin", K::Label, &PanelMain::lblCoin},
-    {"BtnHome", K::Toggle, &PanelMain::BtnHome, MD_APP(HomePanelClick)},
-    {"BtnToday", K::Toggle, &PanelMain::BtnToday, MD_OP(PanelMain, OnTodayClick)},
-    {"BtnTips", K::Toggle, &PanelMain::BtnTips, MD_OP(PanelMain, OnSuperTipClick)},
-    {"BtnLive", K::Button, &PanelMain::BtnLive, MD_OP(PanelMain, ClickLive)},
-    {"BtnChat", K::Button, &PanelMain::BtnChat, MD_OP(PanelMain, OpenChat)},
-    {"BtnOption", K::Button, &PanelMain::BtnOption, MD_OP(PanelMain, ClickOption)},
-    {"Vang0", K::Sprite}, {"Vang1", K::Sprite}, {"Vang2", K::Sprite},
-    {"Vang3", K::Sprite}, {"Vang4", K::Sprite}, {"Vang5", K::Sprite},
-}, {
-    MD_OP(PanelMain, ConfgBotom),
-    MD_OP(PanelMain, OnTodayClick2),
-    MD_OP(PanelMain, OnClickChat),
-}};
+const ScreenTable<PanelMain> PanelMain::table{"PanelMain",
+                                              {
+                                                  {"BtnLogin", K::Button, &PanelMain::BtnLogin, MD_APP(ClickLoginTogg)},
+                                                  // The balance of the logged-in user, beside the screens' headers.
+                                                  {"CoinChip", K::Panel, &PanelMain::CoinChip},
+                                                  {"CoinChip/lblCoin", K::Label, &PanelMain::lblCoin},
+                                                  {"BtnHome", K::Toggle, &PanelMain::BtnHome, MD_APP(HomePanelClick)},
+                                                  {"BtnToday", K::Toggle, &PanelMain::BtnToday, MD_OP(PanelMain, OnTodayClick)},
+                                                  {"BtnTips", K::Toggle, &PanelMain::BtnTips, MD_OP(PanelMain, OnSuperTipClick)},
+                                                  {"BtnLive", K::Button, &PanelMain::BtnLive, MD_OP(PanelMain, ClickLive)},
+                                                  {"BtnChat", K::Button, &PanelMain::BtnChat, MD_OP(PanelMain, OpenChat)},
+                                                  {"BtnOption", K::Button, &PanelMain::BtnOption, MD_OP(PanelMain, ClickOption)},
+                                                  {"Vang0", K::Sprite},
+                                                  {"Vang1", K::Sprite},
+                                                  {"Vang2", K::Sprite},
+                                                  {"Vang3", K::Sprite},
+                                                  {"Vang4", K::Sprite},
+                                                  {"Vang5", K::Sprite},
+                                              },
+                                              {
+                                                  MD_OP(PanelMain, ConfgBotom),
+                                                  MD_OP(PanelMain, OnTodayClick2),
+                                                  MD_OP(PanelMain, OnClickChat),
+                                              }};
 
 PanelMain::PanelMain(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);

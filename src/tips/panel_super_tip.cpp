@@ -11,22 +11,25 @@ using W = ScreenWidget<PanelSuperTip>;
 
 // Rows placed under GridTip by position; the list caption and the way home show with a list, the
 // empty-list notice without one (its label's empty text shows the screen's caption).
-const ScreenTable<PanelSuperTip> PanelSuperTip::table{"PanelSuperTip", {
-    {"lblnoidung", K::Label, &PanelSuperTip::lblnoidung},
-    {"ScrollTip", K::ScrollView, &PanelSuperTip::ScrollTip},
-    {"ScrollTip/GridTip", K::Panel, &PanelSuperTip::GridTip},
-    {"goMain", K::Panel, &PanelSuperTip::goMain},
-    W{"lblThongBaoEmpty", K::Panel, &PanelSuperTip::lblThongBaoEmpty}.startHidden(),
-    {"lblThongBaoEmpty/lblText", K::Label, &PanelSuperTip::lblThongBaoEmptyText},
-    // The status line over the list and the refresh the pull gesture and F5 tap.
-    {"lblListStatus", K::Label},
-    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelSuperTip, Refresh)},
-    // After a failed fetch with no list to show: why, and a way to try again.
-    W{"RefreshFailed", K::Panel, &PanelSuperTip::RefreshFailed}.startHidden(),
-    {"RefreshFailed/BtnTryAgain", K::Button, nullptr, MD_OP(PanelSuperTip, TryAgain)},
-}, {
-    MD_OP(PanelSuperTip, Reset),
-}};
+const ScreenTable<PanelSuperTip> PanelSuperTip::table{
+    "PanelSuperTip",
+    {
+        {"lblnoidung", K::Label, &PanelSuperTip::lblnoidung},
+        {"ScrollTip", K::ScrollView, &PanelSuperTip::ScrollTip},
+        {"ScrollTip/GridTip", K::Panel, &PanelSuperTip::GridTip},
+        {"goMain", K::Panel, &PanelSuperTip::goMain},
+        W{"lblThongBaoEmpty", K::Panel, &PanelSuperTip::lblThongBaoEmpty}.startHidden(),
+        {"lblThongBaoEmpty/lblText", K::Label, &PanelSuperTip::lblThongBaoEmptyText},
+        // The status line over the list and the refresh the pull gesture and F5 tap.
+        {"lblListStatus", K::Label},
+        {"BtnRefresh", K::Button, nullptr, MD_OP(PanelSuperTip, Refresh)},
+        // After a failed fetch with no list to show: why, and a way to try again.
+        W{"RefreshFailed", K::Panel, &PanelSuperTip::RefreshFailed}.startHidden(),
+        {"RefreshFailed/BtnTryAgain", K::Button, nullptr, MD_OP(PanelSuperTip, TryAgain)},
+    },
+    {
+        MD_OP(PanelSuperTip, Reset),
+    }};
 
 PanelSuperTip::PanelSuperTip(PanelManager& app, Widget* panel) : Screen(app, panel), Status(app) {
     bind(table);

@@ -18,10 +18,10 @@ public:
     static const ScreenTable<PanelSuperTip> table;
 
     Widget* ScrollTip = nullptr;
-    Widget* GridTip = nullptr;          // the list of rows, placed by position, not by a layout
+    Widget* GridTip = nullptr;  // the list of rows, placed by position, not by a layout
     Widget* lblnoidung = nullptr;
     Widget* goMain = nullptr;
-    Widget* lblThongBaoEmpty = nullptr; // the empty-list notice
+    Widget* lblThongBaoEmpty = nullptr;  // the empty-list notice
     Widget* lblThongBaoEmptyText = nullptr;
     ListStatus Status;
     Widget* RefreshFailed = nullptr;  // the empty state after a failed fetch, with "Try again"

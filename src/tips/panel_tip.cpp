@@ -8,22 +8,21 @@ namespace md {
 
 using K = Widget::Kind;
 
-const ScreenTable<PanelTip> PanelTip::table{"PanelTip", {
-    {"lblTop", K::Label, &PanelTip::lblTop},
-    {"lblTenGiai", K::Label, &PanelTip::lblTenGiai},
-    {"lblTime", K::Label, &PanelTip::lblTime},
-    {"lblTeamHome", K::Label, &PanelTip::lblTeamHome},
-    {"lblTeamGuess", K::Label, &PanelTip::lblTeamGuess},
-    {"lblPredict", K::Label, &PanelTip::lblPredict},
-    {"lblCorrectScore", K::Label, &PanelTip::lblCorrectScore},
-    {"lblContent", K::Label, &PanelTip::lblContent},
-    {"lblSaved", K::Label, &PanelTip::lblSaved},
-    {"BtnClose", K::Button, nullptr, MD_OP(PanelTip, Close)},
-}};
+const ScreenTable<PanelTip> PanelTip::table{"PanelTip",
+                                            {
+                                                {"lblTop", K::Label, &PanelTip::lblTop},
+                                                {"lblTenGiai", K::Label, &PanelTip::lblTenGiai},
+                                                {"lblTime", K::Label, &PanelTip::lblTime},
+                                                {"lblTeamHome", K::Label, &PanelTip::lblTeamHome},
+                                                {"lblTeamGuess", K::Label, &PanelTip::lblTeamGuess},
+                                                {"lblPredict", K::Label, &PanelTip::lblPredict},
+                                                {"lblCorrectScore", K::Label, &PanelTip::lblCorrectScore},
+                                                {"lblContent", K::Label, &PanelTip::lblContent},
+                                                {"lblSaved", K::Label, &PanelTip::lblSaved},
+                                                {"BtnClose", K::Button, nullptr, MD_OP(PanelTip, Close)},
+                                            }};
 
-PanelTip::PanelTip(PanelManager& app, Widget* panel) : Screen(app, panel) {
-    bind(table);
-}
+PanelTip::PanelTip(PanelManager& app, Widget* panel) : Screen(app, panel) { bind(table); }
 
 void PanelTip::Init(const TipDetail& d, const QString& title) {
     lblTenGiai->setText(QString::fromStdString(d.Name));

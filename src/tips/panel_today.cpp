@@ -11,18 +11,20 @@ using K = Widget::Kind;
 using W = ScreenWidget<PanelToday>;
 
 // The two ordering toggles over a scrolled table of group headers.
-const ScreenTable<PanelToday> PanelToday::table{"PanelToday", {
-    {"GiaiDauToggle", K::Toggle, &PanelToday::GiaiDauToggle, MD_OP(PanelToday, OrderByLeague)},
-    {"ThoiGianToggle", K::Toggle, &PanelToday::ThoiGianToggle, MD_OP(PanelToday, OrderByTime)},
-    {"Scroll", K::ScrollView, &PanelToday::Scroll},
-    {"Scroll/tableToday", K::Grid, &PanelToday::tableToday},
-    // The status line over the list and the refresh the pull gesture and F5 tap.
-    {"lblListStatus", K::Label},
-    {"BtnRefresh", K::Button, nullptr, MD_OP(PanelToday, Refresh)},
-    // After a failed fetch with no list to show: why, and a way to try again.
-    W{"RefreshFailed", K::Panel, &PanelToday::RefreshFailed}.startHidden(),
-    {"RefreshFailed/BtnTryAgain", K::Button, nullptr, MD_OP(PanelToday, TryAgain)},
-}};
+const ScreenTable<PanelToday> PanelToday::table{
+    "PanelToday",
+    {
+        {"GiaiDauToggle", K::Toggle, &PanelToday::GiaiDauToggle, MD_OP(PanelToday, OrderByLeague)},
+        {"ThoiGianToggle", K::Toggle, &PanelToday::ThoiGianToggle, MD_OP(PanelToday, OrderByTime)},
+        {"Scroll", K::ScrollView, &PanelToday::Scroll},
+        {"Scroll/tableToday", K::Grid, &PanelToday::tableToday},
+        // The status line over the list and the refresh the pull gesture and F5 tap.
+        {"lblListStatus", K::Label},
+        {"BtnRefresh", K::Button, nullptr, MD_OP(PanelToday, Refresh)},
+        // After a failed fetch with no list to show: why, and a way to try again.
+        W{"RefreshFailed", K::Panel, &PanelToday::RefreshFailed}.startHidden(),
+        {"RefreshFailed/BtnTryAgain", K::Button, nullptr, MD_OP(PanelToday, TryAgain)},
+    }};
 
 PanelToday::PanelToday(PanelManager& app, Widget* panel)
     : Screen(app, panel),

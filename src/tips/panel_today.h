@@ -21,11 +21,11 @@ public:
 
     Widget* tableToday = nullptr;
     Widget* Scroll = nullptr;
-    RowTemplate preBangDau;     // group header
-    Widget* GiaiDauToggle = nullptr;      // by league
-    Widget* ThoiGianToggle = nullptr;     // by time
-    int32_t Id = 1;             // the ordering shown or being fetched
-    bool Check = false;         // the table is laid out again on the next turn of the event loop
+    RowTemplate preBangDau;            // group header
+    Widget* GiaiDauToggle = nullptr;   // by league
+    Widget* ThoiGianToggle = nullptr;  // by time
+    int32_t Id = 1;                    // the ordering shown or being fetched
+    bool Check = false;                // the table is laid out again on the next turn of the event loop
     QColor ColorChan;
     QColor ColorLe;
     int HeaderTweenMs = 200;
@@ -42,8 +42,8 @@ public:
     // Builds the rows Init left for later; nothing when none wait.
     void BuildLaterRows();
     bool rowsPending() const { return laterRowsTimer_ != 0; }
-    static constexpr int kFirstRows = 24;     // whole groups, until at least this many rows
-    static constexpr int kLaterRowsMs = 40;   // a couple of frames
+    static constexpr int kFirstRows = 24;    // whole groups, until at least this many rows
+    static constexpr int kLaterRowsMs = 40;  // a couple of frames
 
 private:
     // The toggles show the ordering of the last list; a tap only asks for the other one.

@@ -11,22 +11,25 @@ namespace md {
 using K = Widget::Kind;
 using W = ScreenWidget<SuperTip>;
 
-const ScreenTable<SuperTip> SuperTip::table{"SuperTip", withTipButton<SuperTip>({
-    W{"icon", K::Sprite}.withSprite(QStringLiteral("icon_supertip")).shown("builtInIcon", &SuperTip::builtInIcon),
-    W{"obThuong", K::Panel}.shown("unpinned", [](const SuperTip& r) { return !r.pinned(); }),
-    W{"obThuong/IconTexture", K::Texture}
-        .shown("textureShown", &SuperTip::textureShown)
-        .sprite("picture", &SuperTip::picture)
-        .size("pictureSize", &SuperTip::pictureSize),
-    W{"obThuong/lblLoaiTip", K::Label}.text("title", &SuperTip::title),
-    W{"obSuperTip", K::Panel}.shown("pinned", &SuperTip::pinned),
-    W{"obSuperTip/PinIconTexture", K::Texture}.withSize(100, 100).sprite("picture", &SuperTip::picture),
-    W{"obSuperTip/lblPin", K::Label}.text("title", &SuperTip::title),
-}, MD_OP(SuperTip, ClickBuy), "BtnBuy", false)};
+const ScreenTable<SuperTip> SuperTip::table{
+    "SuperTip",
+    withTipButton<SuperTip>(
+        {
+            W{"icon", K::Sprite}.withSprite(QStringLiteral("icon_supertip")).shown("builtInIcon", &SuperTip::builtInIcon),
+            W{"obThuong", K::Panel}.shown("unpinned", [](const SuperTip& r) { return !r.pinned(); }),
+            W{"obThuong/IconTexture", K::Texture}
+                .shown("textureShown", &SuperTip::textureShown)
+                .sprite("picture", &SuperTip::picture)
+                .size("pictureSize", &SuperTip::pictureSize),
+            W{"obThuong/lblLoaiTip", K::Label}.text("title", &SuperTip::title),
+            W{"obSuperTip", K::Panel}.shown("pinned", &SuperTip::pinned),
+            W{"obSuperTip/PinIconTexture", K::Texture}.withSize(100, 100).sprite("picture", &SuperTip::picture),
+            W{"obSuperTip/lblPin", K::Label}.text("title", &SuperTip::title),
+        },
+        MD_OP(SuperTip, ClickBuy), "BtnBuy", false)};
 
 SuperTip::SuperTip(PanelManager& app)
-    : app_(app),
-      unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, *this, [this] {
+    : app_(app), unlock_(app, UnlockKind{QStringLiteral("VIEW_SUPER_TIP"), QStringLiteral("BUY_SUPER_TIP")}, *this, [this] {
           look_ = TipLook::Unlocked;
           changed();
       }) {}

@@ -30,9 +30,9 @@ public:
     // What the row shows (its roles).
     QString title() const { return data ? QString::fromStdString(data->Title) : QString(); }
     bool pinned() const { return data && data->Is_pin == 1; }
-    bool builtInIcon() const { return builtInIcon_; }   // the built-in icon instead of the server's
+    bool builtInIcon() const { return builtInIcon_; }    // the built-in icon instead of the server's
     bool textureShown() const { return textureShown_; }  // the normal style's picture
-    QString picture() const { return picture_; }        // the server's icon, once it came
+    QString picture() const { return picture_; }         // the server's icon, once it came
     QSizeF pictureSize() const { return pictureSize_; }  // the normal style's picture's size
     QString price() const { return data ? formatPrice() : QString(); }
     TipLook look() const { return look_; }

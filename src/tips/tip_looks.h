@@ -58,10 +58,12 @@ std::vector<ScreenWidget<Row>> withTipButton(std::vector<ScreenWidget<Row>> own,
     };
     own.push_back({button, K::Button, nullptr, std::move(click)});
     own.push_back(W{path("BgBtnNap"), K::Sprite}.color("buttonColor", [](const Row& r) { return lookColor(r.look()); }));
-    own.push_back(W{path("lblTien"), K::Label}
-                      .text("price", [](const Row& r) { return r.price(); })
-                      .shown("priced", [](const Row& r) { return r.look() == TipLook::Priced; }));
-    if (withFree) own.push_back(W{path("FreeLabel"), K::Label}.shown("free", [](const Row& r) { return r.look() == TipLook::Free; }));
+    own.push_back(
+        W{path("lblTien"), K::Label}.text("price", [](const Row& r) { return r.price(); }).shown("priced", [](const Row& r) {
+            return r.look() == TipLook::Priced;
+        }));
+    if (withFree)
+        own.push_back(W{path("FreeLabel"), K::Label}.shown("free", [](const Row& r) { return r.look() == TipLook::Free; }));
     own.push_back(W{path("SeeLabel"), K::Label}.shown("seen", [](const Row& r) { return r.look() == TipLook::Unlocked; }));
     return own;
 }

@@ -108,8 +108,8 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
         TipUnlock confirmed = *this;
         confirmed.payOut_ = std::make_shared<bool>(false);
-        app_.LoginNotice()->Ask(text, [self = std::move(confirmed), tip]() mutable { self.Pay(tip); },
-                                app_.T(QT_TRID_NOOP("Agree")));
+        app_.LoginNotice()->Ask(
+            text, [self = std::move(confirmed), tip]() mutable { self.Pay(tip); }, app_.T(QT_TRID_NOOP("Agree")));
         if (app_.UserInfo)
             app_.LoginNotice()->SetNote(
                 app_.T(QT_TRID_NOOP("YourBalance")).replace(QStringLiteral("{0}"), formatCoinsOrZero(app_.UserInfo->Coin)));

@@ -23,7 +23,7 @@ struct UnlockTip {
     int64_t id = 0;
     int64_t price = 0;
     int32_t isFee = 0;
-    QString title;  // heading of the detail panel; empty shows "TIP"
+    QString title;      // heading of the detail panel; empty shows "TIP"
     bool paid = false;  // bought with coins: its content is kept on the device
 };
 
@@ -49,7 +49,7 @@ private:
     bool sent_ = false;                // a copy that travels with a request
     std::weak_ptr<const void> alive_;  // a copy that was sent: the row it was sent for
     std::function<void()> restyle_;
-    bool paying_ = false;  // this copy of the flow waits for the pay request's answer
+    bool paying_ = false;       // this copy of the flow waits for the pay request's answer
     bool reconciling_ = false;  // ... or for the tip's state after that answer was lost
     // Set while the pay request of the confirmation this flow was made for is out: a second tap on
     // the confirmation meanwhile sends nothing, so one confirmation never charges twice.

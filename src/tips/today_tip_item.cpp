@@ -17,16 +17,19 @@ QString text(const std::optional<TodayTip>& tip, std::string TodayTip::*field) {
 
 // The row itself is a sprite (tinted).
 const ScreenTable<TodayTipItem> TodayTipItem::table = [] {
-    ScreenTable<TodayTipItem> t{"TodayTipItem", K::Sprite, withTipButton<TodayTipItem>({
-        W{"sprBg", K::Sprite}.color("background", &TodayTipItem::background),
-        W{"lblHome", K::Label}.text("homeTeam", &TodayTipItem::homeTeam),
-        W{"lblGuess", K::Label}.text("guestTeam", &TodayTipItem::guestTeam),
-        W{"lblRateHome", K::Label}.text("homeRate", &TodayTipItem::homeRate),
-        W{"lblChap", K::Label}.text("handicap", &TodayTipItem::handicap),
-        W{"lblRateGuess", K::Label}.text("guestRate", &TodayTipItem::guestRate),
-        W{"lblTime", K::Label}.text("kickOffTime", &TodayTipItem::kickOffTime),
-        W{"lblDay", K::Label}.text("kickOffDay", &TodayTipItem::kickOffDay),
-    }, MD_OP(TodayTipItem, ClickXemTip))};
+    ScreenTable<TodayTipItem> t{"TodayTipItem", K::Sprite,
+                                withTipButton<TodayTipItem>(
+                                    {
+                                        W{"sprBg", K::Sprite}.color("background", &TodayTipItem::background),
+                                        W{"lblHome", K::Label}.text("homeTeam", &TodayTipItem::homeTeam),
+                                        W{"lblGuess", K::Label}.text("guestTeam", &TodayTipItem::guestTeam),
+                                        W{"lblRateHome", K::Label}.text("homeRate", &TodayTipItem::homeRate),
+                                        W{"lblChap", K::Label}.text("handicap", &TodayTipItem::handicap),
+                                        W{"lblRateGuess", K::Label}.text("guestRate", &TodayTipItem::guestRate),
+                                        W{"lblTime", K::Label}.text("kickOffTime", &TodayTipItem::kickOffTime),
+                                        W{"lblDay", K::Label}.text("kickOffDay", &TodayTipItem::kickOffDay),
+                                    },
+                                    MD_OP(TodayTipItem, ClickXemTip))};
     // The group header names the league; the row carries it too, for whoever names the row alone.
     t.roles.push_back({Shows::Text, "league", [](const TodayTipItem& r) { return QVariant(r.league()); }});
     return t;

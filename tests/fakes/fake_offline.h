@@ -13,7 +13,8 @@ namespace md {
 class FakeFileStore final : public IFileStore {
 public:
     FileRead readFile(const QString& name) const override {
-        if (!validName(name) || unreadable.contains(name)) return {FileRead::Outcome::Unreadable, {}, name + QStringLiteral(": unreadable")};
+        if (!validName(name) || unreadable.contains(name))
+            return {FileRead::Outcome::Unreadable, {}, name + QStringLiteral(": unreadable")};
         auto it = files.find(name);
         if (it == files.end()) return {};
         return {FileRead::Outcome::Read, it->second, {}};
@@ -50,7 +51,7 @@ public:
         return out;
     }
     std::map<QString, QByteArray> files;
-    QSet<QString> unreadable;                              // there, but reads fail
+    QSet<QString> unreadable;                                   // there, but reads fail
     FileWrite::Outcome failWith = FileWrite::Outcome::Written;  // what every write and set-aside comes to
 };
 

@@ -11,9 +11,6 @@
 #include "account/panel_setting.h"
 #include "app/interface.h"
 #include "core/panel_popup.h"
-#include "tips/item_tip.h"
-#include "tips/panel_home.h"
-#include "tips/panel_main.h"
 #include "fakes/fake_offline.h"
 #include "fakes/fake_sockets.h"
 #include "fakes/fake_timers.h"
@@ -21,14 +18,17 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "platform/social.h"
 #include "platform/qt_translations.h"
+#include "platform/social.h"
+#include "tips/item_tip.h"
+#include "tips/panel_home.h"
+#include "tips/panel_main.h"
 
 #include <QHash>
 #include <QStringList>
 #include <deque>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 
 // Readable failure messages for Qt texts.
@@ -297,9 +297,9 @@ struct TestApp {
     // With a real HTTP client (answering from `base`) or file store in place of the fakes; the
     // benchmarks use them to measure the network and disk work the app does.
     TestApp(IHttpClient* httpClient, IFileStore* fileStore, const QString& base)
-        : platform{httpClient ? *httpClient : http, log,    prefs,    secure,   texts,
-                   time,                         time,  device,   social,   &sockets,
-                   nullptr,                      fileStore ? fileStore : &files, &notifications} {
+        : platform{
+              httpClient ? *httpClient : http, log,           prefs, secure, texts, time, time, device, social, &sockets, nullptr,
+              fileStore ? fileStore : &files,  &notifications} {
         if (!base.isEmpty()) http.base = base;
         ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/"));
     }
@@ -338,8 +338,8 @@ inline std::string tipJson(int64_t id, int isFee, int64_t price, const std::stri
                            const std::string& endTime = "2024-03-01 19:45:00") {
     return R"({"id":)" + std::to_string(id) + R"(,"home_team":"Home )" + std::to_string(id) +
            R"(","guest_team":"Guest","price":)" + std::to_string(price) + R"(,"end_time":")" + endTime +
-           R"(","currency":1,"match_type":1,"name":"League","customer_matche_id":)" + customerMatche +
-           R"(,"is_fee":)" + std::to_string(isFee) + "}";
+           R"(","currency":1,"match_type":1,"name":"League","customer_matche_id":)" + customerMatche + R"(,"is_fee":)" +
+           std::to_string(isFee) + "}";
 }
 
 }  // namespace md

@@ -15,10 +15,10 @@ class FakeSocketTransport final : public IWebSocketTransport {
 public:
     // Outlives the transport, so a test can tell that the client destroyed it.
     struct Record {
-        std::vector<QUrl> opened;        // every open() call
-        std::vector<std::string> sent;   // every sendText(), as UTF-8
+        std::vector<QUrl> opened;       // every open() call
+        std::vector<std::string> sent;  // every sendText(), as UTF-8
         int closeCalls = 0;
-        bool open = false;               // open() called and not closed since
+        bool open = false;  // open() called and not closed since
         bool destroyed = false;
     };
 

@@ -59,9 +59,7 @@ bool RawHttpPeer::listen() { return server_->listen(QHostAddress::LocalHost, 0);
 
 int RawHttpPeer::port() const { return server_->serverPort(); }
 
-QString RawHttpPeer::url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
-}
+QString RawHttpPeer::url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path); }
 
 int RawHttpPeer::countOf(const QByteArray& target) const {
     int n = 0;

@@ -17,10 +17,10 @@ namespace md::test {
 
 struct PeerRequest {
     QByteArray method;
-    QByteArray target;                            // path and query as sent
-    QList<QPair<QByteArray, QByteArray>> headers; // in order, names as sent
+    QByteArray target;                             // path and query as sent
+    QList<QPair<QByteArray, QByteArray>> headers;  // in order, names as sent
     QByteArray body;
-    int connection = 0;                           // 1 for the first connection accepted, and so on
+    int connection = 0;  // 1 for the first connection accepted, and so on
 
     QByteArray header(const QByteArray& name) const;  // first value, name without regard to case
 };

@@ -9,20 +9,17 @@
 #include <string>
 #include <string_view>
 
-#define FUZZ_CHECK(cond, what)                                                                       \
-    do {                                                                                             \
-        if (!(cond)) {                                                                               \
-            std::fprintf(stderr, "property failed at %s:%d: %s\n  %s\n", __FILE__, __LINE__, #cond, \
-                         std::string(what).c_str());                                                 \
-            std::abort();                                                                            \
-        }                                                                                            \
+#define FUZZ_CHECK(cond, what)                                                                                                  \
+    do {                                                                                                                        \
+        if (!(cond)) {                                                                                                          \
+            std::fprintf(stderr, "property failed at %s:%d: %s\n  %s\n", __FILE__, __LINE__, #cond, std::string(what).c_str()); \
+            std::abort();                                                                                                       \
+        }                                                                                                                       \
     } while (0)
 
 namespace fuzz {
 
-inline std::string_view text(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 inline std::string show(const QString& s) { return s.toStdString(); }
 

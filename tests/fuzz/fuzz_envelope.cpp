@@ -1,9 +1,9 @@
 // A REST answer body through the envelope reader, then its data (and its page links) through every
 // record decoder the screens use. Decoders may refuse (any std::exception is what the screens' guard
 // catches); they must not crash, and the envelope must agree with the full JSON parser.
-#include "fuzz_check.h"
-#include "core/user_info.h"
 #include "core/api.h"
+#include "core/user_info.h"
+#include "fuzz_check.h"
 #include "history/lich_su_records.h"
 #include "platform/log.h"
 #include "support/faq.h"

@@ -46,12 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(text);
     if (fastOk) {
         FUZZ_CHECK(fullOk, "the fast reader accepts what the full parser refuses: " + input);
-        FUZZ_CHECK(same(fast, full), "different values for " + input + "\n  fast: " +
-                                         fast.dump(-1, ' ', false, Json::error_handler_t::replace) +
+        FUZZ_CHECK(same(fast, full), "different values for " + input +
+                                         "\n  fast: " + fast.dump(-1, ' ', false, Json::error_handler_t::replace) +
                                          "\n  full: " + full.dump(-1, ' ', false, Json::error_handler_t::replace));
     } else if (fullOk) {
-        FUZZ_CHECK(fuzz::refusedOnPurpose(text, full),
-                   "the fast reader refuses what the full parser accepts: " + input);
+        FUZZ_CHECK(fuzz::refusedOnPurpose(text, full), "the fast reader refuses what the full parser accepts: " + input);
     }
     // A second document read on the same thread reuses the shared stacks: it must not see the first.
     Json again;

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const char suffix = unit == 1'000 ? 'K' : unit == 1'000'000 ? 'M' : 'B';
         expected = md::formatCoins(int64_t((m + unit / 2) / unit)) + QLatin1Char(suffix);
     }
-    FUZZ_CHECK(out == expected, std::to_string(money) + " shown as " + out.toStdString() + ", expected " + expected.toStdString());
+    FUZZ_CHECK(out == expected,
+               std::to_string(money) + " shown as " + out.toStdString() + ", expected " + expected.toStdString());
     return 0;
 }

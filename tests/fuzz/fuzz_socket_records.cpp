@@ -28,8 +28,9 @@ void checkMessageId(const Json& v) {
                                                  : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                                                        v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         FUZZ_CHECK(id.has_value() == fits, "integer id read wrongly: " + v.dump());
-        if (id) FUZZ_CHECK(int64_t(*id) == (v.is_number_unsigned() ? int64_t(v.get<uint64_t>()) : v.get<int64_t>()),
-                           "integer id changed: " + v.dump());
+        if (id)
+            FUZZ_CHECK(int64_t(*id) == (v.is_number_unsigned() ? int64_t(v.get<uint64_t>()) : v.get<int64_t>()),
+                       "integer id changed: " + v.dump());
     }
 }
 

@@ -149,7 +149,8 @@ TEST(QtHttpClientPeer, AHeaderThatCannotFrameTheBodyOrIsTooLongFailsAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The connection stays open after the five bytes: a client that trusts the longer length waits.
-        RawHttpPeer peer([&c](PeerConnection& conn, const PeerRequest&) { conn.write("HTTP/1.1 200 OK\r\n" + c.header + "\r\nhello"); });
+        RawHttpPeer peer(
+            [&c](PeerConnection& conn, const PeerRequest&) { conn.write("HTTP/1.1 200 OK\r\n" + c.header + "\r\nhello"); });
         ASSERT_TRUE(peer.listen());
         QtHttpClient http(nullptr, 20000, 20000);
         const Outcome o = send(http, get(peer.url()), 25000);

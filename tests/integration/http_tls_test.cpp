@@ -60,7 +60,8 @@ TEST(QtHttpClientTls, RefusesAServerTheSystemDoesNotTrustAndFetchesOverPlainHttp
     test::NodeServer tls;
     const QString plainError = plain.start({});
     ASSERT_TRUE(plainError.isEmpty()) << plainError.toStdString();
-    const QString tlsError = tls.start({QStringLiteral("--tls-cert"), certificate.cert, QStringLiteral("--tls-key"), certificate.key});
+    const QString tlsError =
+        tls.start({QStringLiteral("--tls-cert"), certificate.cert, QStringLiteral("--tls-key"), certificate.key});
     ASSERT_TRUE(tlsError.isEmpty()) << tlsError.toStdString();
 
     QtHttpClient http;
@@ -70,7 +71,8 @@ TEST(QtHttpClientTls, RefusesAServerTheSystemDoesNotTrustAndFetchesOverPlainHttp
     const auto overHttp = get(http, plain.url("http", kPath), &plainCalls);
     ASSERT_TRUE(overHttp.has_value()) << "no answer over plain http";
     EXPECT_EQ(plainCalls, 1);
-    ASSERT_EQ(overHttp->state, RequestState::Finished) << stateName(overHttp->state) << ": " << overHttp->errorMessage.toStdString();
+    ASSERT_EQ(overHttp->state, RequestState::Finished)
+        << stateName(overHttp->state) << ": " << overHttp->errorMessage.toStdString();
     ASSERT_TRUE(overHttp->response.has_value());
     EXPECT_EQ(overHttp->response->status, 200);
     EXPECT_GT(overHttp->response->body.size(), 1000u);

@@ -1,15 +1,15 @@
 // The remembered password against the real keystore and the real preference file: it survives a
 // restart, and it is nowhere in the preference file.
+#include "platform/keychain_store.h"
 #include "fakes/event_loop.h"
 #include "fakes/fake_platform.h"
-#include "platform/keychain_store.h"
 #include "platform/qt_platform.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace md;
 
@@ -17,8 +17,7 @@ namespace {
 
 // One run of the app on the real stores; the fakes stand in for the network and the rest.
 struct RealStoresRun {
-    explicit RealStoresRun(const QString& prefsFile, const QString& service)
-        : prefs(prefsFile), secure(service, log) {
+    explicit RealStoresRun(const QString& prefsFile, const QString& service) : prefs(prefsFile), secure(service, log) {
         // As the app asks for it: read later, once started (after the first frame there).
         secure.loadLater({QStringLiteral("Password")});
         ui = buildInterface(platform, http.base, QStringLiteral("https://chat.test:3400/socket.io/"));
@@ -49,8 +48,7 @@ TEST(KeychainStore, RememberedPasswordSurvivesARestartAndStaysOutOfThePreference
         first.secure.startLoading();
         ASSERT_TRUE(waitFor([&] { return !first.secure.loading(); }, 10000));
         ASSERT_TRUE(first.secure.available()) << first.log.debugLines.join('\n').toStdString();
-        first.http.answer("api/user/postlogin", 200,
-                          R"({"status_code":"00","data":{"id":42,"username":"demo","token":"tok"}})");
+        first.http.answer("api/user/postlogin", 200, R"({"status_code":"00","data":{"id":42,"username":"demo","token":"tok"}})");
         first.http.ok("api/match/tiplimit", "[]");
         first.http.ok("api/app/getversion", R"({"version":""})");
         first.ui.app->Start();

@@ -9,11 +9,11 @@
 #include "tips/panel_tip.h"
 #include "unit/tip_rows.h"
 
+#include <gtest/gtest.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <gtest/gtest.h>
 
 namespace md {
 namespace {

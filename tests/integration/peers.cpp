@@ -62,12 +62,11 @@ SelfSignedCertificate::SelfSignedCertificate() {
     cert = dir.filePath(QStringLiteral("cert.pem"));
     key = dir.filePath(QStringLiteral("key.pem"));
     ChildProcess gen;
-    if (!gen.start(openssl.toStdString(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.toStdString(),
-                                           "-out", cert.toStdString(), "-days", "1", "-subj", "/CN=127.0.0.1",
-                                           "-addext", "subjectAltName=IP:127.0.0.1"}))
+    if (!gen.start(openssl.toStdString(),
+                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.toStdString(), "-out", cert.toStdString(),
+                    "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}))
         problem = QStringLiteral("openssl did not start");
-    else if (gen.wait(30000) != std::optional<int>(0))
-        problem = QStringLiteral("openssl could not make a certificate");
+    else if (gen.wait(30000) != std::optional<int>(0)) problem = QStringLiteral("openssl could not make a certificate");
 }
 
 }  // namespace md::test

@@ -60,9 +60,7 @@ protected:
         if (live()) t.app().PanelLive->ClickLive();
         else t.app().PanelChat->ClickChattIO();
     }
-    const SocketScreen& connection() const {
-        return live() ? t.app().PanelLive->connection() : t.app().PanelChat->connection();
-    }
+    const SocketScreen& connection() const { return live() ? t.app().PanelLive->connection() : t.app().PanelChat->connection(); }
     ISocketClient* manager() const { return connection().manager(); }
     // The screen's list is on screen (after its 0.2 s step, moved by hand).
     bool listed() {
@@ -72,10 +70,12 @@ protected:
                       : t.app().PanelChat->rowCount() == 1;
     }
     bool failedState() const {
-        return t.find(live() ? QStringLiteral("PanelLive/ConnectionFailed") : QStringLiteral("PanelChat/ConnectionFailed"))->visible();
+        return t.find(live() ? QStringLiteral("PanelLive/ConnectionFailed") : QStringLiteral("PanelChat/ConnectionFailed"))
+            ->visible();
     }
     int attempts() const {
-        return int(std::count_if(clientLog.begin(), clientLog.end(), [](const QString& l) { return l.contains(QLatin1String("connecting to")); }));
+        return int(std::count_if(clientLog.begin(), clientLog.end(),
+                                 [](const QString& l) { return l.contains(QLatin1String("connecting to")); }));
     }
     // The screen failed as it should: the overlay gone, the notice, Try again, no connection left.
     void expectFailed() {

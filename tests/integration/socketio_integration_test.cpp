@@ -56,16 +56,13 @@ protected:
         client->onConnect([this] { ++connects; });
         client->onDisconnect([this](const QString& r) { disconnects.push_back(r); });
         client->onError([this](const QString& m) { errors.push_back(m); });
-        client->on("server-sent-welcome", [this](const Json& a) {
-            welcomes.push_back(Json::parse(a.at(0).get<std::string>()));
-        });
+        client->on("server-sent-welcome", [this](const Json& a) { welcomes.push_back(Json::parse(a.at(0).get<std::string>())); });
     }
 
     void connectTo(const QString& url) {
         makeClient(url);
         client->open();
-        ASSERT_TRUE(waitFor([&] { return connects == 1 && !welcomes.empty(); }, 10000))
-            << "errors: " << errors.size();
+        ASSERT_TRUE(waitFor([&] { return connects == 1 && !welcomes.empty(); }, 10000)) << "errors: " << errors.size();
     }
 
     std::vector<QString> logs;
@@ -138,8 +135,8 @@ TEST_P(SocketIoIntegrationTest, ReconnectsWhenTheServerRestarts) {
 }
 
 TEST_P(SocketIoIntegrationTest, NoticesASilentServerWithinTheHeartbeatWindow) {
-    ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"),
-                 QStringLiteral("200")}));
+    ASSERT_NO_FATAL_FAILURE(startServer(
+        {QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"), QStringLiteral("200")}));
     ASSERT_NO_FATAL_FAILURE(connectTo(server.url()));
     spin(700);  // a few heartbeats go by
     ASSERT_TRUE(client->connected());
@@ -199,7 +196,7 @@ TEST_P(SocketIoIntegrationTest, DestroyingWhileConnectingOrRetryingIsSafe) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     makeClient(server.url());
     client->open();
-    client.reset();  // the WebSocket request is under way
+    client.reset();                                               // the WebSocket request is under way
     makeClient(QStringLiteral("http://127.0.0.1:1/socket.io/"));  // nobody listens there
     client->open();
     ASSERT_TRUE(waitFor([&] { return !errors.empty(); }, 5000));
@@ -255,9 +252,10 @@ TEST_P(SocketIoIntegrationTest, AHugeMessageClosesTheLinkAndTheClientReconnects)
         EXPECT_EQ(big, 0);
         ASSERT_EQ(disconnects.size(), disconnectsBefore + 1);
         EXPECT_EQ(disconnects.back(), QStringLiteral("transport close"));
-        EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [&](const QString& l) {
-            return l.contains("code 1009") && l.contains(QLatin1String(c.refusal));
-        })) << "no 1009 close with \"" << c.refusal << "\" in the log";
+        EXPECT_TRUE(
+            std::any_of(logs.begin(), logs.end(),
+                        [&](const QString& l) { return l.contains("code 1009") && l.contains(QLatin1String(c.refusal)); }))
+            << "no 1009 close with \"" << c.refusal << "\" in the log";
         // The new connection carries events as before.
         client->emit("please-send-big", Json(1000));
         ASSERT_TRUE(waitFor([&] { return big == 1; }, 5000));
@@ -269,7 +267,8 @@ TEST_P(SocketIoIntegrationTest, RefusesAServerCertificateItCannotVerify) {
     const test::SelfSignedCertificate certificate;
     if (certificate.skip()) GTEST_SKIP() << certificate.problem.toStdString();
     ASSERT_TRUE(certificate.problem.isEmpty()) << certificate.problem.toStdString();
-    ASSERT_NO_FATAL_FAILURE(startServer({QStringLiteral("--tls-cert"), certificate.cert, QStringLiteral("--tls-key"), certificate.key}));
+    ASSERT_NO_FATAL_FAILURE(
+        startServer({QStringLiteral("--tls-cert"), certificate.cert, QStringLiteral("--tls-key"), certificate.key}));
 
     makeClient(server.url("https"));
     client->open();

@@ -89,7 +89,10 @@ QStringList unnamedControls(QQuickWindow* window) {
         const QRectF& r = shown.area;
         out << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
                    .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())
-                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
     });
     return out;
 }

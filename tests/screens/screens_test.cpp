@@ -11,25 +11,26 @@
 // Adding another check of every screen: write one more TEST_P(MainScreen, ...) in the shape of
 // ShowsTheDataItWasGiven: `open()` brings the case's screen up, then forEachShownItem
 // (item_walker.h) visits each item on screen with the part of it that is visible.
-#include "app/ui_bridge.h"
-#include "fakes/fake_platform.h"
-#include "platform/format.h"
-#include "item_walker.h"
 #include "account/panel_login.h"
 #include "account/panel_option.h"
 #include "account/panel_qua_tang.h"
 #include "account/panel_setting.h"
+#include "app/ui_bridge.h"
+#include "fakes/fake_platform.h"
+#include "item_walker.h"
+#include "platform/format.h"
+#include "realtime/live_item.h"
+#include "realtime/panel_chat.h"
+#include "realtime/panel_live.h"
 #include "support/panel_feedback.h"
 #include "support/panel_ho_tro.h"
-#include "realtime/panel_chat.h"
-#include "realtime/live_item.h"
-#include "realtime/panel_live.h"
+#include "tips/bang_dau_item.h"
 #include "tips/item_tip.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
 #include "tips/panel_today.h"
-#include "tips/bang_dau_item.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -37,9 +38,8 @@
 #include <QQmlApplicationEngine>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-#include <set>
 #include <memory>
+#include <set>
 
 namespace md::test {
 namespace {
@@ -71,8 +71,7 @@ public:
     ~Screens() {
         engine.reset();
         const auto& missed = Widget::missedLookups();
-        EXPECT_EQ(missed.count, missedBefore) << "QML looked up a widget the tree lacks, last "
-                                               << missed.last.toStdString();
+        EXPECT_EQ(missed.count, missedBefore) << "QML looked up a widget the tree lacks, last " << missed.last.toStdString();
     }
 
     void answer(const char* path, const char* file) { t.http.answer(QString::fromLatin1(path), 200, fixture(file).dump()); }
@@ -265,7 +264,8 @@ const ScreenCase kScreens[] = {
          // Each movement shows its date, amount and the balance after it; the description opens on a tap.
          const Json moves = fixture("coin_history.json")["data"];
          const QString user = q(fixture("profile.json")["data"]["username"]);
-         return QStringList{user, formatCoins(moves[1]["last_coin"].get<int64_t>()), formatCoins(moves[3]["last_coin"].get<int64_t>())};
+         return QStringList{user, formatCoins(moves[1]["last_coin"].get<int64_t>()),
+                            formatCoins(moves[3]["last_coin"].get<int64_t>())};
      }},
     {"FAQ", "PanelFAQ",
      [](Screens& s) {
@@ -323,7 +323,8 @@ TEST_P(MainScreen, EveryControlHasANameForScreenReaders) {
     const QStringList wanted = open();
     ASSERT_TRUE(s.missing(wanted).isEmpty()) << "the screen's data is not drawn yet";
     const QStringList unnamed = unnamedControls(s.window);
-    EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  "
+                                   << unnamed.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // Tab, pressed again and again, brings the keyboard focus to every control on the screen.
@@ -339,7 +340,8 @@ QStringList unreachedByTab(Screens& s) {
         if (c.focusable && focused.count(c.focusable)) continue;
         out << QStringLiteral("%1 at %2,%3%4")
                    .arg(QString::fromLatin1(c.item->metaObject()->className()))
-                   .arg(c.area.x()).arg(c.area.y())
+                   .arg(c.area.x())
+                   .arg(c.area.y())
                    .arg(c.focusable ? QString() : QStringLiteral(" (takes no focus)"));
     }
     return out;
@@ -349,7 +351,8 @@ TEST_P(MainScreen, TabReachesEveryControl) {
     const QStringList wanted = open();
     ASSERT_TRUE(s.missing(wanted).isEmpty()) << "the screen's data is not drawn yet";
     const QStringList unreached = unreachedByTab(s);
-    EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  " << unreached.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  "
+                                     << unreached.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // A finger needs a target of at least 44 x 44 logical pixels: every control on the screen takes taps
@@ -372,7 +375,10 @@ QStringList smallTargets(QQuickWindow* window) {
                     name = child->property("name").toString();
         out << QStringLiteral("%1 \"%2\" at %3,%4: %5 x %6")
                    .arg(QString::fromLatin1(c.item->metaObject()->className()), name)
-                   .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height());
+                   .arg(own.x())
+                   .arg(own.y())
+                   .arg(own.width())
+                   .arg(own.height());
     }
     return out;
 }
@@ -389,52 +395,62 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainScreen, ::testing::ValuesIn(kScreens),
 
 // The dialogs and detail panels over the screens, and the log-in screen: what each shows first.
 const ScreenCase kLayers[] = {
-    {"LogIn", "PanelLogin", [](Screens& s) {
+    {"LogIn", "PanelLogin",
+     [](Screens& s) {
          s.t.app().ClickLoginTogg();
          return QStringList{s.t.T("Login")};
      }},
-    {"Register", "PanelLogin", [](Screens& s) {
+    {"Register", "PanelLogin",
+     [](Screens& s) {
          s.t.app().ClickRegisterTogg();
          return QStringList{s.t.T("Register")};
      }},
-    {"MenuGuest", "PanelOption", [](Screens& s) {
+    {"MenuGuest", "PanelOption",
+     [](Screens& s) {
          s.answer("api/app/getmmailcontact", "support_email.json");
          s.t.app().PanelMain->ClickOption();
          return QStringList{s.t.T("Profile")};
      }},
-    {"Menu", "PanelOption", [](Screens& s) {
+    {"Menu", "PanelOption",
+     [](Screens& s) {
          s.answer("api/app/getmmailcontact", "support_email.json");
          s.t.logIn();
          s.t.app().ShowAccount();
          s.t.app().PanelMain->ClickOption();
          return QStringList{s.t.T("LogOut")};
      }},
-    {"Settings", "PanelSetting", [](Screens& s) {
+    {"Settings", "PanelSetting",
+     [](Screens& s) {
          s.t.app().PanelSetting->Show();
          return QStringList{s.t.T("Language")};
      }},
-    {"Feedback", "PanelFeedback", [](Screens& s) {
+    {"Feedback", "PanelFeedback",
+     [](Screens& s) {
          s.t.logIn();
          s.t.app().PanelFeedback->Show();
          return QStringList{s.t.T("Send")};
      }},
-    {"Support", "PanelHoTro", [](Screens& s) {
+    {"Support", "PanelHoTro",
+     [](Screens& s) {
          s.answer("api/contact/getcontact", "contacts.json");
          s.t.logIn();
          s.t.app().PanelHoTro->OpenPanelHoTro();
          return QStringList{s.t.T("Close")};
      }},
-    {"DailyBonus", "PanelQuaTang", [](Screens& s) {
+    {"DailyBonus", "PanelQuaTang",
+     [](Screens& s) {
          s.t.app().PanelQuaTang->Init(500, 0, QStringLiteral("A gift"));
          s.t.app().PanelQuaTang->Show();
          return QStringList{QStringLiteral("A gift")};
      }},
-    {"Policy", "PrivacyPolicy", [](Screens& s) {
+    {"Policy", "PrivacyPolicy",
+     [](Screens& s) {
          s.t.app().ClickRegisterTogg();
          s.t.app().PanelLogin->ShowPolicy();
          return QStringList{s.t.T("PolicyTitle")};
      }},
-    {"Question", "PanelThongBaoLogin", [](Screens& s) {
+    {"Question", "PanelThongBaoLogin",
+     [](Screens& s) {
          s.t.app().ShowLoginPrompt();
          return QStringList{s.t.T("NeedLogin")};
      }},
@@ -446,14 +462,16 @@ TEST_P(LayerScreen, EveryControlHasANameForScreenReaders) {
     const QStringList wanted = open();
     ASSERT_TRUE(s.missing(wanted).isEmpty()) << "not drawn: " << wanted.join(QStringLiteral(" | ")).toStdString();
     const QStringList unnamed = unnamedControls(s.window);
-    EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << "controls without Accessible.name:\n  "
+                                   << unnamed.join(QStringLiteral("\n  ")).toStdString();
 }
 
 TEST_P(LayerScreen, TabReachesEveryControl) {
     const QStringList wanted = open();
     ASSERT_TRUE(s.missing(wanted).isEmpty()) << "not drawn: " << wanted.join(QStringLiteral(" | ")).toStdString();
     const QStringList unreached = unreachedByTab(s);
-    EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  " << unreached.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(unreached.isEmpty()) << "controls Tab does not reach:\n  "
+                                     << unreached.join(QStringLiteral("\n  ")).toStdString();
 }
 
 TEST_P(LayerScreen, EveryControlIsAFingersTarget) {
@@ -528,20 +546,20 @@ TEST_P(Touch, PullingTheListDownPastItsStartAsksForItAgain) {
     EXPECT_FALSE(s.t.popupShown()) << s.t.popupText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, Touch,
-    ::testing::Values(PullCase{"Home", "api/match/tiplimit", "home_tips.json", [](Screens& s) { s.t.start(); }},
-                      PullCase{"Today", "api/match/gettiptoday", "today_by_league.json",
-                               [](Screens& s) {
-                                   s.t.app().PanelMain->OnTodayClick();
-                                   s.t.time.advance(0);
-                               }},
-                      PullCase{"SuperTips", "api/match/gettiphot", "super_tips.json",
-                               [](Screens& s) {
-                                   s.t.logIn();
-                                   s.t.app().PanelMain->OnSuperTipClick();
-                               }}),
-    [](const ::testing::TestParamInfo<PullCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, Touch,
+                         ::testing::Values(PullCase{"Home", "api/match/tiplimit", "home_tips.json",
+                                                    [](Screens& s) { s.t.start(); }},
+                                           PullCase{"Today", "api/match/gettiptoday", "today_by_league.json",
+                                                    [](Screens& s) {
+                                                        s.t.app().PanelMain->OnTodayClick();
+                                                        s.t.time.advance(0);
+                                                    }},
+                                           PullCase{"SuperTips", "api/match/gettiphot", "super_tips.json",
+                                                    [](Screens& s) {
+                                                        s.t.logIn();
+                                                        s.t.app().PanelMain->OnSuperTipClick();
+                                                    }}),
+                         [](const ::testing::TestParamInfo<PullCase>& info) { return std::string(info.param.name); });
 
 TEST(TouchFlick, AFlickScrollsTheHomeListOnAfterTheFingerLifts) {
     Screens s;
@@ -553,7 +571,8 @@ TEST(TouchFlick, AFlickScrollsTheHomeListOnAfterTheFingerLifts) {
     QQuickItem* list = shownList(s.window);
     ASSERT_NE(list, nullptr);
     const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
-    ASSERT_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble() - list->property("topMargin").toDouble());
+    ASSERT_EQ(list->property("contentY").toDouble(),
+              list->property("originY").toDouble() - list->property("topMargin").toDouble());
 
     // 300 pixels up in 100 ms: a flick.
     drag(s.window, area.center() + QPointF(0, 150), area.center() - QPointF(0, 150), 6);
@@ -684,7 +703,8 @@ TEST_P(EmojiFirstName, TheInitialIsTheEmojiDrawnInARealWindow) {
 }
 
 const ScreenCase kEmojiScreens[] = {
-    {"AccountMenu", "PanelOption", [](Screens& s) {
+    {"AccountMenu", "PanelOption",
+     [](Screens& s) {
          s.answer("api/app/getmmailcontact", "support_email.json");
          s.t.logIn();
          s.t.app().UserInfo->Username = "\u26BD V\u0103n Nguy\u1EC5n";
@@ -693,14 +713,16 @@ const ScreenCase kEmojiScreens[] = {
          s.t.app().PanelMain->ClickOption();
          return QStringList{};
      }},
-    {"Profile", "PanelProfile", [](Screens& s) {
+    {"Profile", "PanelProfile",
+     [](Screens& s) {
          s.t.logIn();
          s.t.app().UserInfo->Username = "\u26BD V\u0103n Nguy\u1EC5n";
          s.t.app().PanelOption->ClickProfile();
          return QStringList{};
      }},
     // The badge of another member's newest message.
-    {"ChatRoom", "PanelChat", [](Screens& s) {
+    {"ChatRoom", "PanelChat",
+     [](Screens& s) {
          s.answer("api/app/gettextwarning", "warning_text.json");
          s.t.logIn();
          s.t.app().PanelChat->ClickChattIO();

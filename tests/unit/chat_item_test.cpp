@@ -6,8 +6,8 @@
 #include "realtime/item_chat.h"
 #include "unit/chat_rows.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 #include <limits>
 
 namespace md {
@@ -61,8 +61,8 @@ struct LayoutCase {
     const char* what;
     Json fields;
     ChatItem::Layout layout;
-    const char* name;      // text of the layout's name label
-    const char* initial;   // text of the layout's initial label (hidden under the administrator badge)
+    const char* name;     // text of the layout's name label
+    const char* initial;  // text of the layout's initial label (hidden under the administrator badge)
     bool admin;
 };
 
@@ -101,26 +101,48 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"admin in capitals", staff(3, "ADMIN"), ChatItem::Layout::Staff, "ADMIN", "A", true},
         LayoutCase{"admin inside a word", staff(3, "Sysadmin Lan"), ChatItem::Layout::Staff, "Sysadmin Lan", "S", true},
         LayoutCase{"ordinary staff", staff(3, "chuyên gia Minh"), ChatItem::Layout::Staff, "chuyên gia Minh", "C", false},
-        LayoutCase{"staff before own", {{"user_id", 3}, {"customer_id", 42}, {"name", "Minh"}}, ChatItem::Layout::Staff,
-                   "Minh", "M", false},
-        LayoutCase{"user id 0 is no staff", {{"user_id", 0}, {"customer_id", 42}, {"username", "demo"}},
-                   ChatItem::Layout::Own, "demo", "D", false},
-        LayoutCase{"negative user id is no staff", {{"user_id", -1}, {"name", "Admin"}}, ChatItem::Layout::Other,
-                   "thanhbinh", "T", false},
-        LayoutCase{"own, display name", {{"customer_id", 42}, {"display_name", "Lan Anh"}}, ChatItem::Layout::Own,
-                   "Lan Anh", "L", false},
-        LayoutCase{"own, no display name", {{"customer_id", 42}, {"username", "demo"}}, ChatItem::Layout::Own, "demo",
-                   "D", false},
-        LayoutCase{"other, username with blanks", {{"username", "  thanh "}}, ChatItem::Layout::Other, "  thanh ", "T",
+        LayoutCase{"staff before own",
+                   {{"user_id", 3}, {"customer_id", 42}, {"name", "Minh"}},
+                   ChatItem::Layout::Staff,
+                   "Minh",
+                   "M",
                    false},
-        LayoutCase{"other, Vietnamese name", {{"display_name", "đức Phạm"}}, ChatItem::Layout::Other, "đức Phạm", "Đ",
+        LayoutCase{"user id 0 is no staff",
+                   {{"user_id", 0}, {"customer_id", 42}, {"username", "demo"}},
+                   ChatItem::Layout::Own,
+                   "demo",
+                   "D",
                    false},
-        LayoutCase{"other, name starting with an emoji and a skin tone", {{"display_name", "👍🏽 Minh"}},
-                   ChatItem::Layout::Other, "👍🏽 Minh", "👍🏽", false},
-        LayoutCase{"other, display name null", {{"display_name", nullptr}, {"username", "minh"}},
-                   ChatItem::Layout::Other, "minh", "M", false},
-        LayoutCase{"customer id as text", {{"customer_id", "42"}, {"username", "demo"}}, ChatItem::Layout::Own, "demo",
-                   "D", false}),
+        LayoutCase{"negative user id is no staff",
+                   {{"user_id", -1}, {"name", "Admin"}},
+                   ChatItem::Layout::Other,
+                   "thanhbinh",
+                   "T",
+                   false},
+        LayoutCase{"own, display name",
+                   {{"customer_id", 42}, {"display_name", "Lan Anh"}},
+                   ChatItem::Layout::Own,
+                   "Lan Anh",
+                   "L",
+                   false},
+        LayoutCase{
+            "own, no display name", {{"customer_id", 42}, {"username", "demo"}}, ChatItem::Layout::Own, "demo", "D", false},
+        LayoutCase{"other, username with blanks", {{"username", "  thanh "}}, ChatItem::Layout::Other, "  thanh ", "T", false},
+        LayoutCase{"other, Vietnamese name", {{"display_name", "đức Phạm"}}, ChatItem::Layout::Other, "đức Phạm", "Đ", false},
+        LayoutCase{"other, name starting with an emoji and a skin tone",
+                   {{"display_name", "👍🏽 Minh"}},
+                   ChatItem::Layout::Other,
+                   "👍🏽 Minh",
+                   "👍🏽",
+                   false},
+        LayoutCase{"other, display name null",
+                   {{"display_name", nullptr}, {"username", "minh"}},
+                   ChatItem::Layout::Other,
+                   "minh",
+                   "M",
+                   false},
+        LayoutCase{
+            "customer id as text", {{"customer_id", "42"}, {"username", "demo"}}, ChatItem::Layout::Own, "demo", "D", false}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& ch : n)
@@ -211,9 +233,9 @@ TEST_F(ChatItemRow, TextIsShownAsReceived) {
 
 struct LikeCase {
     const char* what;
-    bool likedBefore;     // the list said the user liked it
-    Json liker;           // customer_like_id of the event
-    Json likeId;          // customer_chat_like_id of the event
+    bool likedBefore;  // the list said the user liked it
+    Json liker;        // customer_like_id of the event
+    Json likeId;       // customer_chat_like_id of the event
     bool likedAfter;
 };
 
@@ -232,9 +254,8 @@ TEST_P(ChatItemLikeState, FollowsOnlyTheUsersOwnLikes) {
 INSTANTIATE_TEST_SUITE_P(
     ChatItemTable, ChatItemLikeState,
     ::testing::Values(LikeCase{"own like", false, 42, 12, true}, LikeCase{"own unlike", true, 42, nullptr, false},
-                      LikeCase{"own like as text", false, "42", 12, true},
-                      LikeCase{"other likes", false, 47, 12, false}, LikeCase{"other unlikes", true, 47, nullptr, true},
-                      LikeCase{"liker unknown", true, nullptr, nullptr, true},
+                      LikeCase{"own like as text", false, "42", 12, true}, LikeCase{"other likes", false, 47, 12, false},
+                      LikeCase{"other unlikes", true, 47, nullptr, true}, LikeCase{"liker unknown", true, nullptr, nullptr, true},
                       LikeCase{"liker unknown, liked", false, nullptr, 12, false}),
     [](const auto& info) {
         std::string n = info.param.what;

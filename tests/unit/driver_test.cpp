@@ -46,9 +46,8 @@ TEST_F(DriverFixture, TypesCallsAndDumps) {
 }
 
 TEST_F(DriverFixture, AnswersErrorsInsteadOfFailing) {
-    for (const char* bad : {"not json", "[1]", R"({"tap":"Nowhere/Here"})", R"({"call":"Panel.Nope"})",
-                            R"({"key":"menu"})", R"({"type":"PanelHome","text":"x"})", R"({"frobnicate":1})",
-                            R"({"run":"soon"})"}) {
+    for (const char* bad : {"not json", "[1]", R"({"tap":"Nowhere/Here"})", R"({"call":"Panel.Nope"})", R"({"key":"menu"})",
+                            R"({"type":"PanelHome","text":"x"})", R"({"frobnicate":1})", R"({"run":"soon"})"}) {
         const Json a = send(bad);
         EXPECT_EQ(a["ok"], false) << bad;
         EXPECT_TRUE(a["error"].is_string()) << bad;

@@ -79,7 +79,8 @@ TEST(FileLog, EachLineNamesItsCategoryAndLevel) {
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" md.socket debug connecting"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" md.store warning could not keep the list"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" md.chat info joined"))) << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" md.http info [HubConnection] 200 api/match/gettip"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" md.http info [HubConnection] 200 api/match/gettip")))
+        << lines[3].toStdString();
 }
 
 // The rules QT_LOGGING_RULES sets, given here as QLoggingCategory's filter rules.

@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace md {
 namespace {
@@ -130,8 +130,7 @@ const FailureCase kFailures[] = {
          EXPECT_EQ(modeOf(d.tipsFile()), 0600u);
          EXPECT_EQ(d.tipIds(), std::vector<int64_t>{2});
      }},
-    {"a link to another kept file in a list's place",
-     [](Device& d) { link(d.tipsFile(), d.listFile()); },
+    {"a link to another kept file in a list's place", [](Device& d) { link(d.tipsFile(), d.listFile()); },
      [](Device& d) { d.keepNewList(); },
      [](Device& d) {
          EXPECT_EQ(bytesOf(d.tipsFile()), d.goodTips) << "the file the link pointed to";
@@ -149,8 +148,7 @@ const FailureCase kFailures[] = {
          EXPECT_EQ(bytesOf(d.asideFile() + QStringLiteral("/inside")), "kept") << "set aside whole";
          EXPECT_EQ(d.tipIds(), std::vector<int64_t>{2});
      }},
-    {"bought tips the user cannot read (mode 000)",
-     [](Device& d) { ::chmod(QFile::encodeName(d.tipsFile()).constData(), 0); },
+    {"bought tips the user cannot read (mode 000)", [](Device& d) { ::chmod(QFile::encodeName(d.tipsFile()).constData(), 0); },
      [](Device& d) {
          AsAnOrdinaryUser user;
          d.keepNewTip();
@@ -184,8 +182,7 @@ const FailureCase kFailures[] = {
          EXPECT_EQ(bytesOf(d.asideFile()), d.goodTips) << "the whole file, its unreadable entry too";
          EXPECT_EQ(d.tipIds(), (std::vector<int64_t>{1, 2})) << "the readable tips stay";
      }},
-    {"a read-only folder",
-     [](Device& d) { ::chmod(QFile::encodeName(d.folder()).constData(), 0500); },
+    {"a read-only folder", [](Device& d) { ::chmod(QFile::encodeName(d.folder()).constData(), 0500); },
      [](Device& d) {
          AsAnOrdinaryUser user;
          d.keepNewList();
@@ -195,10 +192,10 @@ const FailureCase kFailures[] = {
          ::chmod(QFile::encodeName(d.folder()).constData(), 0700);
          EXPECT_EQ(bytesOf(d.listFile()), d.goodList);
          EXPECT_EQ(bytesOf(d.tipsFile()), d.goodTips);
-         EXPECT_EQ(d.log.debugLines.size(), 2) << "one line per failure: " << d.log.debugLines.join(QLatin1Char('\n')).toStdString();
+         EXPECT_EQ(d.log.debugLines.size(), 2)
+             << "one line per failure: " << d.log.debugLines.join(QLatin1Char('\n')).toStdString();
      }},
-    {"no room while writing, at two refreshes",
-     [](Device& d) { d.store->failStep(QtFileStore::Step::Write, ENOSPC); },
+    {"no room while writing, at two refreshes", [](Device& d) { d.store->failStep(QtFileStore::Step::Write, ENOSPC); },
      [](Device& d) {
          d.keepNewList();
          d.keepNewList();
@@ -209,15 +206,13 @@ const FailureCase kFailures[] = {
          EXPECT_EQ(d.log.debugLines.size(), 2);
          EXPECT_TRUE(d.log.anyContains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
      }},
-    {"no room found by the sync to the disk",
-     [](Device& d) { d.store->failStep(QtFileStore::Step::Sync, ENOSPC); },
+    {"no room found by the sync to the disk", [](Device& d) { d.store->failStep(QtFileStore::Step::Sync, ENOSPC); },
      [](Device& d) { d.keepNewTip(); },
      [](Device& d) {
          EXPECT_EQ(bytesOf(d.tipsFile()), d.goodTips);
          EXPECT_EQ(d.noRoom, 1);
      }},
-    {"an I/O error at the close",
-     [](Device& d) { d.store->failStep(QtFileStore::Step::Close, EIO); },
+    {"an I/O error at the close", [](Device& d) { d.store->failStep(QtFileStore::Step::Close, EIO); },
      [](Device& d) { d.keepNewList(); },
      [](Device& d) {
          EXPECT_EQ(bytesOf(d.listFile()), d.goodList);

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, ServerTime,
                                            TimeCase{"Utc", "2024-03-01 19:45:00", 0, "12:45 01/03"},
                                            TimeCase{"DayBefore", "2024-03-02 02:30:00", 0, "19:30 01/03"},
                                            TimeCase{"YearEnd", "2024-12-31 21:00:00", 1, "15:00 31/12"},
-                                           TimeCase{"Empty", "", 0, ""},
-                                           TimeCase{"Garbage", "tomorrow evening", 0, ""}),
+                                           TimeCase{"Empty", "", 0, ""}, TimeCase{"Garbage", "tomorrow evening", 0, ""}),
                          [](const auto& info) { return info.param.name; });
 
 struct InitialCase {
@@ -74,16 +73,23 @@ TEST_P(AvatarInitial, IsTheFirstWholeCharacterInUpperCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AvatarInitial,
-    ::testing::Values(InitialCase{"Latin", "lan anh", "L"}, InitialCase{"Empty", "", ""},
-                      InitialCase{"PrecomposedAccent", "\xC3\xA9lodie", "\xC3\x89"},
-                      InitialCase{"CombiningAccent", "e\xCC\x81lodie", "E\xCC\x81"},
-                      InitialCase{"Vietnamese", "\xC4\x91\xE1\xBB\xA9" "c", "\xC4\x90"},
-                      InitialCase{"Emoji", "\xF0\x9F\x98\x80 smile", "\xF0\x9F\x98\x80"},
-                      InitialCase{"EmojiWithSkinTone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD fan", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
-                      InitialCase{"JoinedEmoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 family",
-                                  "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"},
-                      InitialCase{"Flag", "\xF0\x9F\x87\xBB\xF0\x9F\x87\xB3 fan", "\xF0\x9F\x87\xBB\xF0\x9F\x87\xB3"},
-                      InitialCase{"MathLetterOutsideTheBasicPlane", "\xF0\x9D\x90\x80" "xyz", "\xF0\x9D\x90\x80"}),
+    ::testing::Values(
+        InitialCase{"Latin", "lan anh", "L"}, InitialCase{"Empty", "", ""},
+        InitialCase{"PrecomposedAccent", "\xC3\xA9lodie", "\xC3\x89"},
+        InitialCase{"CombiningAccent", "e\xCC\x81lodie", "E\xCC\x81"},
+        InitialCase{"Vietnamese",
+                    "\xC4\x91\xE1\xBB\xA9"
+                    "c",
+                    "\xC4\x90"},
+        InitialCase{"Emoji", "\xF0\x9F\x98\x80 smile", "\xF0\x9F\x98\x80"},
+        InitialCase{"EmojiWithSkinTone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD fan", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+        InitialCase{"JoinedEmoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 family",
+                    "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+        InitialCase{"Flag", "\xF0\x9F\x87\xBB\xF0\x9F\x87\xB3 fan", "\xF0\x9F\x87\xBB\xF0\x9F\x87\xB3"},
+        InitialCase{"MathLetterOutsideTheBasicPlane",
+                    "\xF0\x9D\x90\x80"
+                    "xyz",
+                    "\xF0\x9D\x90\x80"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ColorCase {
@@ -124,9 +130,9 @@ TEST(DateTimeFormat, MatchesQtForEveryPattern) {
         QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3), QTimeZone::utc()),
         QDateTime(),
     };
-    const char* patterns[] = {"HH:mm dd/MM", "dd/MM   HH:mm:ss", "HH:mm", "dd/MM", "dd/MM/yyyy", "HH:mm dd/MM/yyyy",
-                              "d/M/yy H:m:s", "yyyy-MM-dd", "", " - ", "dddd d MMM yyyy", "hh:mm AP", "HH:mm:ss.zzz",
-                              "'at' HH:mm", "yyy", "y", "HH:mm t"};
+    const char* patterns[] = {"HH:mm dd/MM",  "dd/MM   HH:mm:ss", "HH:mm", "dd/MM", "dd/MM/yyyy",      "HH:mm dd/MM/yyyy",
+                              "d/M/yy H:m:s", "yyyy-MM-dd",       "",      " - ",   "dddd d MMM yyyy", "hh:mm AP",
+                              "HH:mm:ss.zzz", "'at' HH:mm",       "yyy",   "y",     "HH:mm t"};
     for (const QDateTime& t : times) {
         for (const char* p : patterns) {
             SCOPED_TRACE(t.toString(Qt::ISODateWithMs).toStdString() + " | " + p);

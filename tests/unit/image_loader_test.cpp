@@ -3,13 +3,13 @@
 #include "platform/qt_image_loader.h"
 #include "tip_rows.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QQuickImageProvider>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace md;
@@ -25,8 +25,7 @@ protected:
     void SetUp() override { t.platform.images = &images; }
     void show(const std::vector<std::string>& icons) {
         std::string text = "[";
-        for (size_t i = 0; i < icons.size(); ++i)
-            text += (i ? "," : "") + superTipJson(int32_t(i + 1), 1, 100, "t", 0, icons[i]);
+        for (size_t i = 0; i < icons.size(); ++i) text += (i ? "," : "") + superTipJson(int32_t(i + 1), 1, 100, "t", 0, icons[i]);
         t.app().PanelSuperTip->InitTip(decodeList<DataSuperTip>(Json::parse(text + "]")));
     }
     SuperTip* row(int i) { return t.app().PanelSuperTip->row(i); }
@@ -120,7 +119,8 @@ TEST_F(SuperTipIcon, CompletionsInAnyOrderReachTheirOwnRows) {
     images.complete(1, FakeImageLoader::image(40, 40));
     images.complete(0, failureImage());
     EXPECT_TRUE(showsBuiltIn(row(0)));
-    EXPECT_EQ(row(1)->widgets()->find(QStringLiteral("IconTexture"))->sprite(), images.source(QStringLiteral("https://api.test/two.png")));
+    EXPECT_EQ(row(1)->widgets()->find(QStringLiteral("IconTexture"))->sprite(),
+              images.source(QStringLiteral("https://api.test/two.png")));
     EXPECT_EQ(row(1)->widgets()->find(QStringLiteral("IconTexture"))->size(), QSizeF(40, 40));
 }
 

@@ -7,9 +7,9 @@
 #include "fakes/fake_platform.h"
 #include "support/panel_feedback.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 using namespace md;
 
@@ -33,9 +33,9 @@ struct KeysFixture {
 TEST(EscapeKey, ClosesTheTopmostLayerOneAtATimeAndThenAsksToQuit) {
     KeysFixture f;
     PanelManager& app = f.t.app();
-    app.PanelMain->ClickOption();         // the account menu over home
-    app.Notice("Disconnect");  // a plain notice over it
-    app.ShowLoginPrompt();                // and the log-in notice, which the window stacks below the plain one
+    app.PanelMain->ClickOption();  // the account menu over home
+    app.Notice("Disconnect");      // a plain notice over it
+    app.ShowLoginPrompt();         // and the log-in notice, which the window stacks below the plain one
     ASSERT_TRUE(f.shown("PanelOption") && f.shown("PanelPopup") && f.shown("PanelThongBaoLogin"));
 
     app.OnEscapeKey();

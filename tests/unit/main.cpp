@@ -1,8 +1,8 @@
 #include "platform/widgets.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 namespace {
 

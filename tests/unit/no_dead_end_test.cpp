@@ -103,31 +103,30 @@ TEST_P(DeadEndCheck, NamesTheScreenAndFindsNothingToActOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, DeadEndCheck,
-    ::testing::Values(
-        DeadEndCase{"nothing", [](TestApp&) {}, true, ""},
-        DeadEndCase{"only_the_overlay", [](TestApp& t) { t.app().PanelLoading->show(); }, true, ""},
-        DeadEndCase{"home_without_the_bar", [](TestApp& t) { t.find("PanelHome")->show(); }, true, ""},
-        DeadEndCase{"the_bar_alone", [](TestApp& t) { t.find("PanelMain")->show(); }, true, ""},
-        DeadEndCase{"home", [](TestApp& t) { t.app().Login(); }, false, "PanelHome"},
-        DeadEndCase{"live", [](TestApp& t) { t.app().ShowPanelLive(); }, false, "PanelLive"},
-        // The bar alone acts on a live screen with neither list nor message: a fault the bar hides.
-        DeadEndCase{"live_blank",
-                    [](TestApp& t) {
-                        t.app().ShowPanelLive();
-                        t.find("PanelLive/Table")->hide();
-                    },
-                    true, "PanelLive"},
-        DeadEndCase{"live_blank_under_a_notice",
-                    [](TestApp& t) {
-                        t.app().ShowPanelLive();
-                        t.find("PanelLive/Table")->hide();
-                        t.app().Notice("MuaVip");
-                    },
-                    false, "PanelLive"},
-        DeadEndCase{"log_in", [](TestApp& t) { t.app().ClickLoginTogg(); }, false, "PanelLogin"},
-        DeadEndCase{"a_notice", [](TestApp& t) { t.app().Notice("ServerFull"); }, false, ""},
-        DeadEndCase{"a_prompt", [](TestApp& t) { t.app().ShowLoginPrompt(); }, false, ""},
-        DeadEndCase{"the_account_menu", [](TestApp& t) { t.find("PanelOption")->show(); }, false, ""}),
+    ::testing::Values(DeadEndCase{"nothing", [](TestApp&) {}, true, ""},
+                      DeadEndCase{"only_the_overlay", [](TestApp& t) { t.app().PanelLoading->show(); }, true, ""},
+                      DeadEndCase{"home_without_the_bar", [](TestApp& t) { t.find("PanelHome")->show(); }, true, ""},
+                      DeadEndCase{"the_bar_alone", [](TestApp& t) { t.find("PanelMain")->show(); }, true, ""},
+                      DeadEndCase{"home", [](TestApp& t) { t.app().Login(); }, false, "PanelHome"},
+                      DeadEndCase{"live", [](TestApp& t) { t.app().ShowPanelLive(); }, false, "PanelLive"},
+                      // The bar alone acts on a live screen with neither list nor message: a fault the bar hides.
+                      DeadEndCase{"live_blank",
+                                  [](TestApp& t) {
+                                      t.app().ShowPanelLive();
+                                      t.find("PanelLive/Table")->hide();
+                                  },
+                                  true, "PanelLive"},
+                      DeadEndCase{"live_blank_under_a_notice",
+                                  [](TestApp& t) {
+                                      t.app().ShowPanelLive();
+                                      t.find("PanelLive/Table")->hide();
+                                      t.app().Notice("MuaVip");
+                                  },
+                                  false, "PanelLive"},
+                      DeadEndCase{"log_in", [](TestApp& t) { t.app().ClickLoginTogg(); }, false, "PanelLogin"},
+                      DeadEndCase{"a_notice", [](TestApp& t) { t.app().Notice("ServerFull"); }, false, ""},
+                      DeadEndCase{"a_prompt", [](TestApp& t) { t.app().ShowLoginPrompt(); }, false, ""},
+                      DeadEndCase{"the_account_menu", [](TestApp& t) { t.find("PanelOption")->show(); }, false, ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The keystore cannot keep the password: said once, at the log-in that tried to remember it.

@@ -8,9 +8,9 @@
 #include "tip_rows.h"
 #include "tips/item_tip.h"
 #include "tips/kickoff_reminders.h"
-#include "tips/tip_looks.h"
 #include "tips/panel_tip.h"
 #include "tips/panel_today.h"
+#include "tips/tip_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +78,9 @@ void logInOnce(TestApp& first, const std::string& homeJson) {
 namespace {
 struct KeystoreLaterCase {
     const char* name;
-    bool keptList;     // the member's home list kept by a run before
-    bool password;     // the keystore holds the password
-    int loginRequests;   // once the keystore answered
+    bool keptList;      // the member's home list kept by a run before
+    bool password;      // the keystore holds the password
+    int loginRequests;  // once the keystore answered
     int homeRequests;
 };
 class KeystoreLater : public ::testing::TestWithParam<KeystoreLaterCase> {};
@@ -184,7 +184,8 @@ TEST(KeptLists, TheAnswerOverAKeptListDoesNotCallTheUserBackFromAnotherScreen) {
     TestApp& t = held.t;
     t.app().PanelMain->OnTodayClick();  // the user goes on before the home answer
     ASSERT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
-    EXPECT_TRUE(status(t, "PanelHome")->text().startsWith(QStringLiteral("Offline"))) << status(t, "PanelHome")->text().toStdString();
+    EXPECT_TRUE(status(t, "PanelHome")->text().startsWith(QStringLiteral("Offline")))
+        << status(t, "PanelHome")->text().toStdString();
     held.answer();
     EXPECT_TRUE(t.find(QStringLiteral("PanelToday"))->visible());
     EXPECT_FALSE(t.find(QStringLiteral("PanelHome"))->visible());
@@ -265,7 +266,9 @@ TEST(KeptLists, AFullDeviceIsToldOnceARun) {
 TEST(KeptLists, TheStatusLineFollowsALanguageSwitch) {
     TestApp first;
     seeHomeOnce(first);  // 12:00 UTC, in English
-    const auto offlineLine = [](Language l) { return textIn(l, "ListOffline").replace(QStringLiteral("{0}"), QStringLiteral("12:00")); };
+    const auto offlineLine = [](Language l) {
+        return textIn(l, "ListOffline").replace(QStringLiteral("{0}"), QStringLiteral("12:00"));
+    };
 
     TestApp t;
     sameDevice(first, t, 60 * 60 * 1000);
@@ -599,7 +602,8 @@ TEST(BoughtTips, TheOldestLeaveBeyondTheLimit) {
     TestApp t;
     t.logIn(42);
     OfflineStore& store = t.app().offline();
-    for (int64_t id = 1; id <= int64_t(OfflineStore::kMaxTips) + 5; ++id) store.keepTip(id, Json::parse(detailJson(int32_t(id))), {});
+    for (int64_t id = 1; id <= int64_t(OfflineStore::kMaxTips) + 5; ++id)
+        store.keepTip(id, Json::parse(detailJson(int32_t(id))), {});
     EXPECT_EQ(store.keptTips().size(), OfflineStore::kMaxTips);
     EXPECT_FALSE(store.keptTip(5));
     EXPECT_TRUE(store.keptTip(6));
@@ -692,7 +696,10 @@ TEST(Reminders, ARemindersComesTheSetTimeBeforeKickOffAndItsTapOpensTheTip) {
 }
 
 TEST(Reminders, TheSettingDecidesTheLeadTime) {
-    struct Case { int minutes; int64_t firesAfterMs; };  // -1: never
+    struct Case {
+        int minutes;
+        int64_t firesAfterMs;
+    };  // -1: never
     for (Case c : {Case{0, -1}, Case{15, 30 * 60 * 1000}, Case{60, 0}}) {
         Bought b;
         b.t.app().PanelSetting->SetReminder(c.minutes);

@@ -10,9 +10,9 @@
 #include "unit/chat_rows.h"
 #include "unit/view_mirror.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 namespace md {
 namespace {
@@ -273,7 +273,8 @@ TEST_F(PanelChatTest, TheViewShowsEachRowsMessageThroughRecycledRowsAndTapsThrou
     };
     openWithList(3);
     expectViewMatches("the list");
-    for (int id = 100; id < 100 + PanelChat::kMaxRows + 20; ++id) newMessage(chatMessage(id, {{"customer_id", id % 2 ? 42 : 47}}));
+    for (int id = 100; id < 100 + PanelChat::kMaxRows + 20; ++id)
+        newMessage(chatMessage(id, {{"customer_id", id % 2 ? 42 : 47}}));
     expectViewMatches("a flood through the pool");
     socket()->serverSends("server-sent-like-chat", Json::array({chatMessage(200, {{"like_count", 5}}).dump()}));
     expectViewMatches("a like event");
@@ -313,21 +314,21 @@ TEST_P(PanelChatListText, ReadsEscapedTextsWithoutCorruptingThem) {
 const std::string kQuoted = R"(say "hi" \ back\slash)";
 const std::string kPlainList = Json::array({chatMessage(1, {{"content", kQuoted}})}).dump();
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelChatTable, PanelChatListText,
-    ::testing::Values(
-        ListTextCase{"plain", R"([{"id":1,"content":"hello"}])", {"hello"}},
-        ListTextCase{"quote and backslash inside a message", kPlainList, {kQuoted}},
-        ListTextCase{"list written as a JSON string", Json(kPlainList).dump(), {kQuoted}},
-        ListTextCase{"escaped once more without quotes", R"([{\"id\":1,\"content\":\"a \\\"b\\\"\"}])", {R"(a "b")"}},
-        ListTextCase{"unicode escapes", R"([{"id":1,"content":"Vi\u1ec7t"}])", {"Việt"}},
-        ListTextCase{"null is no list", "null", {}}, ListTextCase{"empty list", "[]", {}}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatListText,
+                         ::testing::Values(ListTextCase{"plain", R"([{"id":1,"content":"hello"}])", {"hello"}},
+                                           ListTextCase{"quote and backslash inside a message", kPlainList, {kQuoted}},
+                                           ListTextCase{"list written as a JSON string", Json(kPlainList).dump(), {kQuoted}},
+                                           ListTextCase{"escaped once more without quotes",
+                                                        R"([{\"id\":1,\"content\":\"a \\\"b\\\"\"}])",
+                                                        {R"(a "b")"}},
+                                           ListTextCase{"unicode escapes", R"([{"id":1,"content":"Vi\u1ec7t"}])", {"Việt"}},
+                                           ListTextCase{"null is no list", "null", {}}, ListTextCase{"empty list", "[]", {}}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 // ---- New messages -----------------------------------------------------------------------
 
@@ -461,9 +462,9 @@ TEST_F(PanelChatTest, TheRowsLikeButtonLikesThenUnlikesAfterTheUsersOwnLikeEvent
     auto sent = socket()->emittedAs("client-sent-like-chat");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Json::parse(sent[0].args[0].get<std::string>()).at("is_like"), "1");
-    socket()->serverSends("server-sent-like-chat",
-                          Json::array({chatMessage(7, {{"like_count", 1}, {"customer_like_id", 42},
-                                                       {"customer_chat_like_id", 12}}).dump()}));
+    socket()->serverSends(
+        "server-sent-like-chat",
+        Json::array({chatMessage(7, {{"like_count", 1}, {"customer_like_id", 42}, {"customer_chat_like_id", 12}}).dump()}));
     EXPECT_TRUE(chat().row(6)->isLike);
     button->tap();
     sent = socket()->emittedAs("client-sent-like-chat");
@@ -476,9 +477,9 @@ TEST_F(PanelChatTest, ALikeEventRedrawsTheFirstMatchingRowOnly) {
     newMessage(chatMessage(2, {{"content", "same id later"}}));
     const Request wait = t.holdOverlay();
     const QColor before = chat().row(1)->lblLike->color();
-    socket()->serverSends("server-sent-like-chat",
-                          Json::array({chatMessage(2, {{"like_count", 5}, {"customer_like_id", 47},
-                                                       {"customer_chat_like_id", 9}}).dump()}));
+    socket()->serverSends(
+        "server-sent-like-chat",
+        Json::array({chatMessage(2, {{"like_count", 5}, {"customer_like_id", 47}, {"customer_chat_like_id", 9}}).dump()}));
     EXPECT_EQ(t.social.events.count(QStringLiteral("LikeComment")), 1);
     EXPECT_TRUE(t.loading()) << "a like ends no wait of the user's";
     EXPECT_EQ(chat().row(1)->lblSoLike->text(), QStringLiteral("5"));
@@ -642,28 +643,28 @@ TEST_P(PanelChatMalformed, DropsTheEventWithADebugLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     PanelChatTable, PanelChatMalformed,
-    ::testing::Values(
-        MalformedCase{"list_number", "server-sent-chat-list", Json::array({5})},
-        MalformedCase{"list_structured", "server-sent-chat-list", Json::array({Json::array({chatMessage(1)})})},
-        MalformedCase{"list_not_json", "server-sent-chat-list", Json::array({"[{oops"})},
-        MalformedCase{"list_of_numbers", "server-sent-chat-list", Json::array({"[1,2]"})},
-        MalformedCase{"list_object", "server-sent-chat-list", Json::array({R"({"id":1})"})},
-        MalformedCase{"list_no_argument", "server-sent-chat-list", Json::array()},
-        MalformedCase{"list_bad_id", "server-sent-chat-list", Json::array({R"([{"id":"seven"}])"})},
-        MalformedCase{"list_id_beyond_32_bits", "server-sent-chat-list", Json::array({R"([{"id":4294967313}])"})},
-        MalformedCase{"message_not_json", "server-sent-chat", Json::array({"{"})},
-        MalformedCase{"message_structured", "server-sent-chat", Json::array({chatMessage(4)})},
-        MalformedCase{"message_array", "server-sent-chat", Json::array({"[]"})},
-        MalformedCase{"message_bad_like_count", "server-sent-chat", Json::array({R"({"id":4,"like_count":"many"})"})},
-        MalformedCase{"like_number", "server-sent-like-chat", Json::array({5})},
-        MalformedCase{"like_not_json", "server-sent-like-chat", Json::array({"{x"})},
-        MalformedCase{"like_no_argument", "server-sent-like-chat", Json::array()},
-        MalformedCase{"delete_text", "server-sent-delete-chat", Json::array({"abc"})},
-        MalformedCase{"delete_fraction", "server-sent-delete-chat", Json::array({1.5})},
-        MalformedCase{"delete_beyond_32_bits", "server-sent-delete-chat", Json::array({"99999999999"})},
-        MalformedCase{"delete_no_argument", "server-sent-delete-chat", Json::array()},
-        MalformedCase{"delete_object", "server-sent-delete-chat", Json::array({Json{{"id", 2}}})},
-        MalformedCase{"delete_bool", "server-sent-delete-chat", Json::array({true})}),
+    ::testing::Values(MalformedCase{"list_number", "server-sent-chat-list", Json::array({5})},
+                      MalformedCase{"list_structured", "server-sent-chat-list", Json::array({Json::array({chatMessage(1)})})},
+                      MalformedCase{"list_not_json", "server-sent-chat-list", Json::array({"[{oops"})},
+                      MalformedCase{"list_of_numbers", "server-sent-chat-list", Json::array({"[1,2]"})},
+                      MalformedCase{"list_object", "server-sent-chat-list", Json::array({R"({"id":1})"})},
+                      MalformedCase{"list_no_argument", "server-sent-chat-list", Json::array()},
+                      MalformedCase{"list_bad_id", "server-sent-chat-list", Json::array({R"([{"id":"seven"}])"})},
+                      MalformedCase{"list_id_beyond_32_bits", "server-sent-chat-list", Json::array({R"([{"id":4294967313}])"})},
+                      MalformedCase{"message_not_json", "server-sent-chat", Json::array({"{"})},
+                      MalformedCase{"message_structured", "server-sent-chat", Json::array({chatMessage(4)})},
+                      MalformedCase{"message_array", "server-sent-chat", Json::array({"[]"})},
+                      MalformedCase{"message_bad_like_count", "server-sent-chat",
+                                    Json::array({R"({"id":4,"like_count":"many"})"})},
+                      MalformedCase{"like_number", "server-sent-like-chat", Json::array({5})},
+                      MalformedCase{"like_not_json", "server-sent-like-chat", Json::array({"{x"})},
+                      MalformedCase{"like_no_argument", "server-sent-like-chat", Json::array()},
+                      MalformedCase{"delete_text", "server-sent-delete-chat", Json::array({"abc"})},
+                      MalformedCase{"delete_fraction", "server-sent-delete-chat", Json::array({1.5})},
+                      MalformedCase{"delete_beyond_32_bits", "server-sent-delete-chat", Json::array({"99999999999"})},
+                      MalformedCase{"delete_no_argument", "server-sent-delete-chat", Json::array()},
+                      MalformedCase{"delete_object", "server-sent-delete-chat", Json::array({Json{{"id", 2}}})},
+                      MalformedCase{"delete_bool", "server-sent-delete-chat", Json::array({true})}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PanelChatTest, AMessageEventWithoutArgumentStillFollowsAndEnables) {
@@ -708,34 +709,33 @@ TEST_P(PanelChatWarning, FollowsTheOutcomeTable) {
     if (c.status == 0) t.http.fail(kWarning, RequestState::Error, QStringLiteral("no network"));
     else t.http.answer(kWarning, c.status, c.body);
     t.logIn(42);
-    t.app().PanelChat->ClickChattIO();               // the earlier warning is running
+    t.app().PanelChat->ClickChattIO();  // the earlier warning is running
     Widget* ticker = t.find(QStringLiteral("PanelChat/lblNoiDung"));
     ASSERT_TRUE(ticker->visible());
-    t.app().PanelMain->OnClickChat();                // shown again: the answer under test
+    t.app().PanelMain->OnClickChat();  // shown again: the answer under test
     EXPECT_EQ(ticker->visible(), c.tickerShown) << c.what;
     EXPECT_EQ(t.popupShown(), c.disconnectNotice) << c.what;
     if (c.disconnectNotice) EXPECT_EQ(t.popupText(), t.T("Disconnect"));
     EXPECT_TRUE(t.app().IsLogin) << "never a log-out";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelChatTable, PanelChatWarning,
-    ::testing::Values(WarningCase{"text", 200, R"({"status_code":"00","data":"New rules"})", true},
-                      WarningCase{"empty", 200, R"({"status_code":"00","data":""})", false},
-                      WarningCase{"null", 200, R"({"status_code":"00","data":null})", false},
-                      WarningCase{"no data", 200, R"({"status_code":"00"})", false},
-                      WarningCase{"other code", 200, R"({"status_code":"99","data":"x"})", false},
-                      WarningCase{"no code", 200, R"({"data":"x"})", false},
-                      WarningCase{"not json stays", 200, "<html>oops</html>", true},
-                      WarningCase{"unauthorized", 401, R"({"message":"Unauthenticated."})", false},
-                      WarningCase{"server error", 500, "", false}, WarningCase{"no content", 204, "", false},
-                      WarningCase{"no network", 0, "", true, true}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(PanelChatTable, PanelChatWarning,
+                         ::testing::Values(WarningCase{"text", 200, R"({"status_code":"00","data":"New rules"})", true},
+                                           WarningCase{"empty", 200, R"({"status_code":"00","data":""})", false},
+                                           WarningCase{"null", 200, R"({"status_code":"00","data":null})", false},
+                                           WarningCase{"no data", 200, R"({"status_code":"00"})", false},
+                                           WarningCase{"other code", 200, R"({"status_code":"99","data":"x"})", false},
+                                           WarningCase{"no code", 200, R"({"data":"x"})", false},
+                                           WarningCase{"not json stays", 200, "<html>oops</html>", true},
+                                           WarningCase{"unauthorized", 401, R"({"message":"Unauthenticated."})", false},
+                                           WarningCase{"server error", 500, "", false}, WarningCase{"no content", 204, "", false},
+                                           WarningCase{"no network", 0, "", true, true}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST_F(PanelChatTest, TheTickerRunsFromItsWidthToMinusItsWidth) {
     t.http.ok(kWarning, R"("Không spam, không quảng cáo.")");
@@ -793,7 +793,7 @@ TEST_F(PanelChatTest, AnAcknowledgedMessageIsNotPutBack) {
 struct KeptTextCase {
     const char* what;
     std::function<void(PanelChatTest&)> between;  // after the send, before the connection error
-    const char* input;                              // in the input after the error (what the user wrote stays)
+    const char* input;                            // in the input after the error (what the user wrote stays)
 };
 
 class PanelChatKeptText : public PanelChatTest, public ::testing::WithParamInterface<KeptTextCase> {};
@@ -812,16 +812,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptTextCase{"nothing_happens", [](PanelChatTest&) {}, "hello"},
         KeptTextCase{"own_message_comes_back",
-                     [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "hello"}})); }, ""},
+                     [](PanelChatTest& f) {
+                         f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "hello"}}));
+                     },
+                     ""},
         KeptTextCase{"someone_else_writes_the_same",
-                     [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 47}, {"content", "hello"}})); }, "hello"},
+                     [](PanelChatTest& f) {
+                         f.newMessage(chatMessage(4, {{"customer_id", 47}, {"content", "hello"}}));
+                     },
+                     "hello"},
         KeptTextCase{"staff_writes_the_same",
                      [](PanelChatTest& f) {
                          f.newMessage(chatMessage(4, {{"customer_id", 42}, {"user_id", 3}, {"content", "hello"}}));
                      },
                      "hello"},
         KeptTextCase{"own_other_words_come_back",
-                     [](PanelChatTest& f) { f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "earlier"}})); }, "hello"},
+                     [](PanelChatTest& f) {
+                         f.newMessage(chatMessage(4, {{"customer_id", 42}, {"content", "earlier"}}));
+                     },
+                     "hello"},
         KeptTextCase{"user_edits_the_input",
                      [](PanelChatTest& f) { f.t.find(QStringLiteral("PanelChat/input"))->type(QStringLiteral("hel")); }, "hel"}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -905,18 +914,19 @@ void reopenAs(PanelChatTest& f, int32_t account) {
     listAgain(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chat, PanelChatDraft,
-    ::testing::Values(DraftCase{"a_reconnections_list",
-                                [](PanelChatTest& f) {
-                                    f.socket()->serverConnects();
-                                    f.socket()->serverSends("server-sent-authenticate", Json::array({true}));
-                                    listAgain(f);
-                                },
-                                "what a goal"},
-                      DraftCase{"the_same_account_opens_the_room_again", [](PanelChatTest& f) { reopenAs(f, 42); }, "what a goal"},
-                      DraftCase{"another_account_opens_the_room", [](PanelChatTest& f) { reopenAs(f, 43); }, ""}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Chat, PanelChatDraft,
+                         ::testing::Values(DraftCase{"a_reconnections_list",
+                                                     [](PanelChatTest& f) {
+                                                         f.socket()->serverConnects();
+                                                         f.socket()->serverSends("server-sent-authenticate", Json::array({true}));
+                                                         listAgain(f);
+                                                     },
+                                                     "what a goal"},
+                                           DraftCase{"the_same_account_opens_the_room_again",
+                                                     [](PanelChatTest& f) { reopenAs(f, 42); }, "what a goal"},
+                                           DraftCase{"another_account_opens_the_room", [](PanelChatTest& f) { reopenAs(f, 43); },
+                                                     ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // A warning text that fails ends no wait: the room still waits for its first list. A word already in
 // the input when that list comes stays.

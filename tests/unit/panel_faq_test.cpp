@@ -1,6 +1,6 @@
+#include "support/panel_faq.h"
 #include "fakes/fake_platform.h"
 #include "support/faq_item.h"
-#include "support/panel_faq.h"
 #include "support_answers.h"
 
 #include <gtest/gtest.h>
@@ -151,18 +151,17 @@ TEST_P(PanelFAQOutcome, EndsInTheRightNoticeAndLeavesThePanelAlone) {
     if (c.logLine) EXPECT_FALSE(t.log.debugLines.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelFAQ, PanelFAQOutcome,
-    ::testing::Values(OutcomeCase{"ServerFailureCode", Outcome::Refused99, "ServerFull", false, nullptr},
-                      OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
-                      OutcomeCase{"NoStatusCode", Outcome::NoCode, "ServerFull", false, nullptr},
-                      OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
-                      OutcomeCase{"Http418", Outcome::Http418, "ServerFull", false, nullptr},
-                      OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
-                      OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
-                      OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
-                      OutcomeCase{"Error", Outcome::Error, "Disconnect", false, nullptr},
-                      OutcomeCase{"Aborted", Outcome::Aborted, "Disconnect", false, nullptr},
-                      OutcomeCase{"ConnectTimeout", Outcome::ConnectTimeout, "Disconnect", false, nullptr},
-                      OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false, nullptr}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(PanelFAQ, PanelFAQOutcome,
+                         ::testing::Values(OutcomeCase{"ServerFailureCode", Outcome::Refused99, "ServerFull", false, nullptr},
+                                           OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
+                                           OutcomeCase{"NoStatusCode", Outcome::NoCode, "ServerFull", false, nullptr},
+                                           OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
+                                           OutcomeCase{"Http418", Outcome::Http418, "ServerFull", false, nullptr},
+                                           OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
+                                           OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
+                                           OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
+                                           OutcomeCase{"Error", Outcome::Error, "Disconnect", false, nullptr},
+                                           OutcomeCase{"Aborted", Outcome::Aborted, "Disconnect", false, nullptr},
+                                           OutcomeCase{"ConnectTimeout", Outcome::ConnectTimeout, "Disconnect", false, nullptr},
+                                           OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false, nullptr}),
+                         caseName);

@@ -1,6 +1,6 @@
+#include "support/panel_feedback.h"
 #include "account/panel_setting.h"
 #include "fakes/fake_platform.h"
-#include "support/panel_feedback.h"
 #include "support_answers.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +76,8 @@ TEST_P(PanelFeedbackEmptyField, ShowsTheFixedNoticeAndSendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelFeedback, PanelFeedbackEmptyField,
-                         ::testing::Values(EmptyCase{"NoMessage", "me@example.test", ""},
-                                           EmptyCase{"NoAddress", "", "Hello"}, EmptyCase{"Neither", "", ""}),
+                         ::testing::Values(EmptyCase{"NoMessage", "me@example.test", ""}, EmptyCase{"NoAddress", "", "Hello"},
+                                           EmptyCase{"Neither", "", ""}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(PanelFeedbackForm, SendsOnlyEmptinessChecksThroughAsTyped) {
@@ -179,7 +179,8 @@ TEST_P(PanelFeedbackOutcome, EndsInTheRightNoticeAndLosesNothingTyped) {
     EXPECT_EQ(t.app().IsLogin, !c.loggedOut);
     EXPECT_EQ(t.find(QStringLiteral("PanelFeedback"))->visible(), !c.loggedOut);
     if (c.loggedOut) EXPECT_EQ(t.prefs.getInt("IsLogin"), 0);
-    if (c.logLine && *c.logLine) EXPECT_TRUE(t.log.debugLines.contains(QString::fromUtf8(c.logLine))) << t.log.debugLines.join('|').toStdString();
+    if (c.logLine && *c.logLine)
+        EXPECT_TRUE(t.log.debugLines.contains(QString::fromUtf8(c.logLine))) << t.log.debugLines.join('|').toStdString();
     else if (c.logLine) EXPECT_FALSE(t.log.debugLines.isEmpty());
     else EXPECT_TRUE(t.log.debugLines.isEmpty()) << t.log.debugLines.join('|').toStdString();
     EXPECT_EQ(t.find(QStringLiteral("PanelFeedback/InputEmail"))->text(), QStringLiteral("me@example.test"));
@@ -188,19 +189,18 @@ TEST_P(PanelFeedbackOutcome, EndsInTheRightNoticeAndLosesNothingTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     PanelFeedback, PanelFeedbackOutcome,
-    ::testing::Values(
-        OutcomeCase{"ServerFailureCode", Outcome::Refused99, "ServerFull", false, nullptr},
-        OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
-        OutcomeCase{"NoStatusCode", Outcome::NoCode, "ServerFull", false, nullptr},
-        OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
-        OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
-        OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
-        OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
-        OutcomeCase{"Error", Outcome::Error, "Disconnect", false,
-                    "Negotiation Request Finished with Error! Connection refused\nNo Exception"},
-        OutcomeCase{"Aborted", Outcome::Aborted, "Disconnect", false, "Negotiation Request Aborted!"},
-        OutcomeCase{"ConnectTimeout", Outcome::ConnectTimeout, "Disconnect", false,
-                    "Negotiation Request - Connection Timed Out!"},
-        OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false,
-                    "Negotiation Request - Processing the request Timed Out!"}),
+    ::testing::Values(OutcomeCase{"ServerFailureCode", Outcome::Refused99, "ServerFull", false, nullptr},
+                      OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
+                      OutcomeCase{"NoStatusCode", Outcome::NoCode, "ServerFull", false, nullptr},
+                      OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
+                      OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
+                      OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
+                      OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
+                      OutcomeCase{"Error", Outcome::Error, "Disconnect", false,
+                                  "Negotiation Request Finished with Error! Connection refused\nNo Exception"},
+                      OutcomeCase{"Aborted", Outcome::Aborted, "Disconnect", false, "Negotiation Request Aborted!"},
+                      OutcomeCase{"ConnectTimeout", Outcome::ConnectTimeout, "Disconnect", false,
+                                  "Negotiation Request - Connection Timed Out!"},
+                      OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false,
+                                  "Negotiation Request - Processing the request Timed Out!"}),
     caseName);

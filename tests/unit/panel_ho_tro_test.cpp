@@ -1,8 +1,8 @@
-#include "account/panel_option.h"
-#include "fakes/fake_platform.h"
-#include "core/contact_links.h"
-#include "support/panel_faq.h"
 #include "support/panel_ho_tro.h"
+#include "account/panel_option.h"
+#include "core/contact_links.h"
+#include "fakes/fake_platform.h"
+#include "support/panel_faq.h"
 #include "support_answers.h"
 
 #include <gtest/gtest.h>
@@ -58,16 +58,14 @@ TEST_P(PanelHoTroChannels, ShowOnlyTheOfferedButtonsAndFitTheBackground) {
     EXPECT_EQ(p._fbid, QStringLiteral("fb"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PanelHoTro, PanelHoTroChannels,
-                         ::testing::Values(ChannelCase{"None", false, false, false, 0},
-                                           ChannelCase{"PhoneOnly", true, false, false, 274},
-                                           ChannelCase{"ZaloOnly", false, true, false, 274},
-                                           ChannelCase{"MessengerOnly", false, false, true, 274},
-                                           ChannelCase{"PhoneAndZalo", true, true, false, 366},
-                                           ChannelCase{"PhoneAndMessenger", true, false, true, 366},
-                                           ChannelCase{"ZaloAndMessenger", false, true, true, 366},
-                                           ChannelCase{"All", true, true, true, 503}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    PanelHoTro, PanelHoTroChannels,
+    ::testing::Values(ChannelCase{"None", false, false, false, 0}, ChannelCase{"PhoneOnly", true, false, false, 274},
+                      ChannelCase{"ZaloOnly", false, true, false, 274}, ChannelCase{"MessengerOnly", false, false, true, 274},
+                      ChannelCase{"PhoneAndZalo", true, true, false, 366},
+                      ChannelCase{"PhoneAndMessenger", true, false, true, 366},
+                      ChannelCase{"ZaloAndMessenger", false, true, true, 366}, ChannelCase{"All", true, true, true, 503}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(PanelHoTroScreen, TheContactFetchReadsStatusesAsBooleansOrNumbers) {
     t.logIn();
@@ -206,17 +204,16 @@ TEST_P(PanelHoTroOutcome, EndsInTheRightNoticeAndKeepsTheStoredLogInFlag) {
     if (c.logLine) EXPECT_FALSE(t.log.debugLines.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelHoTro, PanelHoTroOutcome,
-    ::testing::Values(OutcomeCase{"ServerFailureCode", Outcome::Refused99, "ServerFull", false, nullptr},
-                      OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
-                      OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
-                      OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
-                      OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
-                      OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
-                      OutcomeCase{"Error", Outcome::Error, "Disconnect", false, nullptr},
-                      OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false, nullptr}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(PanelHoTro, PanelHoTroOutcome,
+                         ::testing::Values(OutcomeCase{"ServerFailureCode", Outcome::Refused99, "ServerFull", false, nullptr},
+                                           OutcomeCase{"KnownRefusal", Outcome::Refused05, "EmaildFail", false, nullptr},
+                                           OutcomeCase{"Http500", Outcome::Http500, "ServerFull", false, nullptr},
+                                           OutcomeCase{"Http204", Outcome::Http204, nullptr, false, nullptr},
+                                           OutcomeCase{"Http401", Outcome::Http401, "SessionExpired", true, nullptr},
+                                           OutcomeCase{"NotJson", Outcome::NotJson, "Unreadable", false, ""},
+                                           OutcomeCase{"Error", Outcome::Error, "Disconnect", false, nullptr},
+                                           OutcomeCase{"Timeout", Outcome::Timeout, "Disconnect", false, nullptr}),
+                         caseName);
 
 namespace {
 
@@ -237,10 +234,22 @@ TEST_P(PanelHoTroLinks, AreBuiltSafelyFromOddValues) {
     PanelHoTro& p = *t.app().PanelHoTro;
     const QString v = QString::fromUtf8(c.value);
     switch (c.button) {
-    case LinkCase::Hotline: p.Init(true, v, false, {}, false, {}); p.GoiHotline(); break;
-    case LinkCase::Zalo: p.Init(false, {}, true, v, false, {}); p.OpenZalo(); break;
-    case LinkCase::Messenger: p.Init(false, {}, false, {}, true, v); p.OpenMessenger(); break;
-    case LinkCase::Email: p.ShowEmail(v); p.OpenEmail(); break;
+    case LinkCase::Hotline:
+        p.Init(true, v, false, {}, false, {});
+        p.GoiHotline();
+        break;
+    case LinkCase::Zalo:
+        p.Init(false, {}, true, v, false, {});
+        p.OpenZalo();
+        break;
+    case LinkCase::Messenger:
+        p.Init(false, {}, false, {}, true, v);
+        p.OpenMessenger();
+        break;
+    case LinkCase::Email:
+        p.ShowEmail(v);
+        p.OpenEmail();
+        break;
     }
     if (*c.opened) EXPECT_EQ(t.device.opened, QStringList{QString::fromUtf8(c.opened)});
     else EXPECT_TRUE(t.device.opened.isEmpty()) << t.device.opened.join(' ').toStdString();
@@ -254,8 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"HotlinePlusInsideDropped", LinkCase::Hotline, "1900+6868", "tel://19006868"},
         LinkCase{"HotlineFullWidthDigits", LinkCase::Hotline, "１９００ ６８６８", "tel://19006868"},
         LinkCase{"HotlineInjection", LinkCase::Hotline, "1900;?call=evil#x", "tel://1900"},
-        LinkCase{"HotlineNoDigits", LinkCase::Hotline, "gọi ngay", ""},
-        LinkCase{"HotlinePlusOnly", LinkCase::Hotline, "+", ""},
+        LinkCase{"HotlineNoDigits", LinkCase::Hotline, "gọi ngay", ""}, LinkCase{"HotlinePlusOnly", LinkCase::Hotline, "+", ""},
         LinkCase{"ZaloDotsAndSpaces", LinkCase::Zalo, "0912.345 678", "https://zalo.me/0912345678"},
         LinkCase{"ZaloPathTricks", LinkCase::Zalo, "0912/../../evil?x=1", "https://zalo.me/09121"},
         LinkCase{"ZaloEmpty", LinkCase::Zalo, "", ""},
@@ -270,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"EmailNonAscii", LinkCase::Email, "hỗtrợ@matchday.vn", "mailto:h%E1%BB%97tr%E1%BB%A3@matchday.vn"},
         LinkCase{"EmailQueryCharsEscaped", LinkCase::Email, "a@b.vn?cc=x@evil.test", "mailto:a@b.vn%3Fcc=x@evil.test"},
         LinkCase{"EmailMailtoLinkAsGiven", LinkCase::Email, "mailto:help@matchday.example", "mailto:help@matchday.example"},
-        LinkCase{"EmailWebAddressAsGiven", LinkCase::Email, "https://matchday.example/support", "https://matchday.example/support"},
+        LinkCase{"EmailWebAddressAsGiven", LinkCase::Email, "https://matchday.example/support",
+                 "https://matchday.example/support"},
         LinkCase{"EmailOtherSchemeRefused", LinkCase::Email, "javascript:alert(1)@x", ""},
         LinkCase{"EmailFileRefused", LinkCase::Email, "file:///etc/passwd", ""},
         LinkCase{"EmailNotAnAddress", LinkCase::Email, "call us", ""}),
@@ -289,11 +298,10 @@ TEST_F(PanelHoTroScreen, TheButtonsAndDriverOperationsRunTheirActions) {
     t.find(QStringLiteral("PanelHoTro/btnZalo"))->tap();
     t.find(QStringLiteral("PanelHoTro/btnMessenger"))->tap();
     t.find(QStringLiteral("PanelHoTro/BtnEmail"))->tap();
-    EXPECT_EQ(t.device.opened, (QStringList{QStringLiteral("tel://19001234"), QStringLiteral("https://zalo.me/0912"),
-                                           QStringLiteral("fb-messenger://user-thread/77"),
-                                           QStringLiteral("mailto:support@matchday.example")}));
-    ASSERT_TRUE(t.app().operations().call(QStringLiteral("PanelHoTro.Init"),
-                                          Json::array({false, "", true, "1", false, ""})));
+    EXPECT_EQ(t.device.opened,
+              (QStringList{QStringLiteral("tel://19001234"), QStringLiteral("https://zalo.me/0912"),
+                           QStringLiteral("fb-messenger://user-thread/77"), QStringLiteral("mailto:support@matchday.example")}));
+    ASSERT_TRUE(t.app().operations().call(QStringLiteral("PanelHoTro.Init"), Json::array({false, "", true, "1", false, ""})));
     EXPECT_EQ(height(), PanelHoTro::kHeightOne);
     t.find(QStringLiteral("PanelHoTro/BtnClose"))->tap();
     EXPECT_FALSE(panel().shown());

@@ -1,6 +1,6 @@
+#include "tips/panel_home.h"
 #include "fakes/fake_platform.h"
 #include "tips/item_tip.h"
-#include "tips/panel_home.h"
 #include "tips/tip_looks.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,9 @@ TEST_P(TipRowLook, ShowsTheStateWithItsExactColour) {
     if (c.loggedIn) t.logIn(42, "tok", c.customerType);
     t.app().PanelHome->Init(std::vector<TipHome>{tip(1, c.isFee, c.bought)});
     Widget* row = t.find("PanelHome/GridTip/0");
-    const QColor expected = c.look == TipLook::Free ? QColor(0, 151, 0) : c.look == TipLook::Unlocked ? QColor(0, 115, 175)
-                                                                                                      : QColor(122, 3, 3);
+    const QColor expected = c.look == TipLook::Free       ? QColor(0, 151, 0)
+                            : c.look == TipLook::Unlocked ? QColor(0, 115, 175)
+                                                          : QColor(122, 3, 3);
     EXPECT_EQ(row->w("BgBtnNap")->color(), expected);
     EXPECT_EQ(colorToRgba(row->w("BgBtnNap")->color()), colorToRgba(expected));
     EXPECT_EQ(row->w("lblTien")->visible(), c.look == TipLook::Priced);
@@ -50,18 +51,17 @@ TEST_P(TipRowLook, ShowsTheStateWithItsExactColour) {
     EXPECT_EQ(row->w("FreeLabel")->visible(), c.look == TipLook::Free);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, TipRowLook,
-    ::testing::Values(LookCase{"FreeLoggedOut", 0, std::nullopt, false, 0, TipLook::Free},
-                      LookCase{"FreeEvenWhenBought", 0, 5, true, 1, TipLook::Free},
-                      LookCase{"PaidNotBought", 1, std::nullopt, true, 0, TipLook::Priced},
-                      LookCase{"PaidBoughtZero", 1, 0, true, 0, TipLook::Priced},
-                      LookCase{"PaidBoughtNegative", 1, -3, true, 0, TipLook::Priced},
-                      LookCase{"BoughtButLoggedOut", 1, 5, false, 0, TipLook::Priced},
-                      LookCase{"BoughtLoggedIn", 1, 5, true, 0, TipLook::Unlocked},
-                      LookCase{"CustomerTypeOpensAll", 2, std::nullopt, true, 1, TipLook::Unlocked},
-                      LookCase{"CustomerTypeNeedsLogIn", 1, std::nullopt, false, 1, TipLook::Priced}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Looks, TipRowLook,
+                         ::testing::Values(LookCase{"FreeLoggedOut", 0, std::nullopt, false, 0, TipLook::Free},
+                                           LookCase{"FreeEvenWhenBought", 0, 5, true, 1, TipLook::Free},
+                                           LookCase{"PaidNotBought", 1, std::nullopt, true, 0, TipLook::Priced},
+                                           LookCase{"PaidBoughtZero", 1, 0, true, 0, TipLook::Priced},
+                                           LookCase{"PaidBoughtNegative", 1, -3, true, 0, TipLook::Priced},
+                                           LookCase{"BoughtButLoggedOut", 1, 5, false, 0, TipLook::Priced},
+                                           LookCase{"BoughtLoggedIn", 1, 5, true, 0, TipLook::Unlocked},
+                                           LookCase{"CustomerTypeOpensAll", 2, std::nullopt, true, 1, TipLook::Unlocked},
+                                           LookCase{"CustomerTypeNeedsLogIn", 1, std::nullopt, false, 1, TipLook::Priced}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PanelHome, InitReplacesTheWholeList) {
     TestApp t;

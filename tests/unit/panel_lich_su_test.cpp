@@ -20,11 +20,13 @@ std::string coinJson(int id, int64_t coin, int64_t last, const std::string& crea
 
 std::string links(const std::string& next = "null", const std::string& prev = "null") {
     return R"({"first":"https://api.test/api/user/gethistory?page=1","last":"https://api.test/api/user/gethistory?page=9",)"
-           R"("prev":)" + prev + R"(,"next":)" + next + "}";
+           R"("prev":)" +
+           prev + R"(,"next":)" + next + "}";
 }
 
 std::string page(const std::string& data, const std::string& currentPage = "1", const std::string& linksJson = links()) {
-    return R"({"status_code":"00","data":)" + data + R"(,"meta":{"current_page":)" + currentPage + R"(},"links":)" + linksJson + "}";
+    return R"({"status_code":"00","data":)" + data + R"(,"meta":{"current_page":)" + currentPage + R"(},"links":)" + linksJson +
+           "}";
 }
 
 // A logged-in user; the menu's history entry has been answered with the first coin page.
@@ -78,8 +80,7 @@ TEST_P(PanelLichSuCoinRow, ShowsTheAmountInItsColourAndTheBalance) {
     EXPECT_EQ(row->LblTime->text(), QStringLiteral("20/05/2018"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelLichSu, PanelLichSuCoinRow,
+INSTANTIATE_TEST_SUITE_P(PanelLichSu, PanelLichSuCoinRow,
                          ::testing::Values(CoinRowCase{"Credit", 1500, 51500, "+1,500", true, "51,500"},
                                            CoinRowCase{"Debit", -200, 300, "-200", false, "300"},
                                            CoinRowCase{"Zero", 0, 0, "", false, ""},
@@ -105,8 +106,7 @@ TEST_P(PanelLichSuCoinRowDay, ShowsTheDayTheServerWrote) {
     EXPECT_EQ(h().xuRow(0)->LblTime->text(), QString::fromLatin1(c.day));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelLichSu, PanelLichSuCoinRowDay,
+INSTANTIATE_TEST_SUITE_P(PanelLichSu, PanelLichSuCoinRowDay,
                          ::testing::Values(DayCase{"LateEveningNoOffset", "2018-05-20 23:30:00", -5, "20/05/2018"},
                                            DayCase{"LateEveningNoOffsetEast", "2018-05-20 23:30:00", 9, "20/05/2018"},
                                            DayCase{"OwnOffsetWest", "2018-05-20T23:30:00-05:00", 7, "20/05/2018"},
@@ -306,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelLichSuView, APageOfThePaymentTabStaysOnThatTab) {
     firstPage();
-    t.http.answer("api/user/gethistoryiap", 200,
-                  page("[]", "1", links(R"("https://api.test/api/user/gethistoryiap?page=2")")));
+    t.http.answer("api/user/gethistoryiap", 200, page("[]", "1", links(R"("https://api.test/api/user/gethistoryiap?page=2")")));
     h().ClickXemIAP();
     t.http.answer("api/user/gethistoryiap?page=2", 200,
                   page(R"([{"id":8,"price":"5","currency":"EUR","created_at":"2018-05-20 10:00:00"}])", "2"));
@@ -399,8 +398,7 @@ TEST_P(PanelLichSuFailure, LeavesTheRowsPageLabelAndLinksOfThePreviousAnswer) {
     EXPECT_EQ(h().page->Next.value_or(""), "https://api.test/api/user/gethistory?page=2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelLichSu, PanelLichSuFailure, ::testing::ValuesIn(failureCases("13", "InfoInvalid")), caseName);
+INSTANTIATE_TEST_SUITE_P(PanelLichSu, PanelLichSuFailure, ::testing::ValuesIn(failureCases("13", "InfoInvalid")), caseName);
 
 struct UnreadableCase {
     const char* name;
@@ -423,13 +421,12 @@ TEST_P(PanelLichSuUnreadable, IsLoggedToldAndChangesNothing) {
     EXPECT_TRUE(h().page->Next.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelLichSu, PanelLichSuUnreadable,
-    ::testing::Values(UnreadableCase{"PageNotANumber", page("[]", "\"two\"")},
-                      UnreadableCase{"NoMeta", R"({"status_code":"00","data":[],"links":{}})"},
-                      UnreadableCase{"DataNotAList", page(R"({"id":1})")},
-                      UnreadableCase{"BadDate", page(R"([{"id":1,"price":"1","created_at":"yesterday"}])")},
-                      UnreadableCase{"LinksNotAnObject", page("[]", "1", "\"next\"")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PanelLichSu, PanelLichSuUnreadable,
+                         ::testing::Values(UnreadableCase{"PageNotANumber", page("[]", "\"two\"")},
+                                           UnreadableCase{"NoMeta", R"({"status_code":"00","data":[],"links":{}})"},
+                                           UnreadableCase{"DataNotAList", page(R"({"id":1})")},
+                                           UnreadableCase{"BadDate", page(R"([{"id":1,"price":"1","created_at":"yesterday"}])")},
+                                           UnreadableCase{"LinksNotAnObject", page("[]", "1", "\"next\"")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

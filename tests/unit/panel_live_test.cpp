@@ -121,9 +121,8 @@ TEST_F(PanelLiveTest, OpeningSubscribesInOrderThenConnectsWithTheToken) {
     t.logIn(42, "tok-42");
     t.find(QStringLiteral("PanelMain/BtnLive"))->tap();
     ASSERT_NE(socket(), nullptr);
-    EXPECT_EQ(socket()->subscriptions,
-              (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete, kUpdate,
-                                        "connect", "disconnect", "oversized", "stopped"}))
+    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete,
+                                                                 kUpdate, "connect", "disconnect", "oversized", "stopped"}))
         << "an error handler to tell a failed connection; the waits of the conventions watched last";
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
@@ -553,34 +552,32 @@ TEST_P(PanelLiveMalformed, DropsTheEventWithADebugLine) {
     EXPECT_FALSE(table()->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PanelLiveMalformed,
-    ::testing::Values(
-        MalformedCase{"list_missing", kList, Json::array()},
-        MalformedCase{"list_structured", kList, Json::array({entries(2)})},
-        MalformedCase{"list_number", kList, Json::array({5})},
-        MalformedCase{"list_not_json", kList, Json::array({"[{\"id\":1"})},
-        MalformedCase{"list_object", kList, Json::array({entry(1).dump()})},
-        MalformedCase{"list_of_numbers", kList, Json::array({"[1,2]"})},
-        MalformedCase{"list_bad_field", kList, Json::array({R"([{"id":"one"}])"})},
-        MalformedCase{"list_id_out_of_range", kList, Json::array({R"([{"id":2147483648}])"})},
-        MalformedCase{"insert_structured", kInsert, Json::array({entry(4)})},
-        MalformedCase{"insert_not_json", kInsert, Json::array({"{id:4}"})},
-        MalformedCase{"insert_array", kInsert, Json::array({"[]"})},
-        MalformedCase{"update_missing", kUpdate, Json::array()},
-        MalformedCase{"update_structured", kUpdate, Json::array({entry(1, 0)})},
-        MalformedCase{"update_not_json", kUpdate, Json::array({"{"})},
-        MalformedCase{"update_bad_status", kUpdate, Json::array({R"({"id":1,"status":"x"})"})},
-        MalformedCase{"delete_missing", kDelete, Json::array()},
-        MalformedCase{"delete_word", kDelete, Json::array({"one"})},
-        MalformedCase{"delete_digits_and_more", kDelete, Json::array({"1x"})},
-        MalformedCase{"delete_empty_text", kDelete, Json::array({""})},
-        MalformedCase{"delete_fraction", kDelete, Json::array({1.5})},
-        MalformedCase{"delete_out_of_range", kDelete, Json::array({4294967297LL})},
-        MalformedCase{"delete_boolean", kDelete, Json::array({true})},
-        MalformedCase{"delete_object", kDelete, Json::array({Json{{"id", 1}}})},
-        MalformedCase{"permission_text", kPermission, Json::array({"true"})}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, PanelLiveMalformed,
+                         ::testing::Values(MalformedCase{"list_missing", kList, Json::array()},
+                                           MalformedCase{"list_structured", kList, Json::array({entries(2)})},
+                                           MalformedCase{"list_number", kList, Json::array({5})},
+                                           MalformedCase{"list_not_json", kList, Json::array({"[{\"id\":1"})},
+                                           MalformedCase{"list_object", kList, Json::array({entry(1).dump()})},
+                                           MalformedCase{"list_of_numbers", kList, Json::array({"[1,2]"})},
+                                           MalformedCase{"list_bad_field", kList, Json::array({R"([{"id":"one"}])"})},
+                                           MalformedCase{"list_id_out_of_range", kList, Json::array({R"([{"id":2147483648}])"})},
+                                           MalformedCase{"insert_structured", kInsert, Json::array({entry(4)})},
+                                           MalformedCase{"insert_not_json", kInsert, Json::array({"{id:4}"})},
+                                           MalformedCase{"insert_array", kInsert, Json::array({"[]"})},
+                                           MalformedCase{"update_missing", kUpdate, Json::array()},
+                                           MalformedCase{"update_structured", kUpdate, Json::array({entry(1, 0)})},
+                                           MalformedCase{"update_not_json", kUpdate, Json::array({"{"})},
+                                           MalformedCase{"update_bad_status", kUpdate, Json::array({R"({"id":1,"status":"x"})"})},
+                                           MalformedCase{"delete_missing", kDelete, Json::array()},
+                                           MalformedCase{"delete_word", kDelete, Json::array({"one"})},
+                                           MalformedCase{"delete_digits_and_more", kDelete, Json::array({"1x"})},
+                                           MalformedCase{"delete_empty_text", kDelete, Json::array({""})},
+                                           MalformedCase{"delete_fraction", kDelete, Json::array({1.5})},
+                                           MalformedCase{"delete_out_of_range", kDelete, Json::array({4294967297LL})},
+                                           MalformedCase{"delete_boolean", kDelete, Json::array({true})},
+                                           MalformedCase{"delete_object", kDelete, Json::array({Json{{"id", 1}}})},
+                                           MalformedCase{"permission_text", kPermission, Json::array({"true"})}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PanelLiveTest, APermissionWithoutArgumentIsToldAndTheListStillCounts) {
     openPermitted();
@@ -635,10 +632,17 @@ TEST_P(PanelLiveWaitFailure, DropsTheOverlayWithANotice) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PanelLiveWaitFailure,
     ::testing::Values(
-        LiveFailureCase{"refused", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("transport error: Connection refused")); }, "SocketFailed"},
-        LiveFailureCase{"tls", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("transport error: TLS: The certificate is self-signed, and untrusted")); }, "SocketFailed"},
+        LiveFailureCase{"refused",
+                        [](FakeSocketClient& c) { c.serverFails(QStringLiteral("transport error: Connection refused")); },
+                        "SocketFailed"},
+        LiveFailureCase{"tls",
+                        [](FakeSocketClient& c) {
+                            c.serverFails(QStringLiteral("transport error: TLS: The certificate is self-signed, and untrusted"));
+                        },
+                        "SocketFailed"},
         LiveFailureCase{"time_out", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("timeout")); }, "SocketFailed"},
-        LiveFailureCase{"connect_error", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("connect error: bad token")); }, "SocketFailed"},
+        LiveFailureCase{"connect_error", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("connect error: bad token")); },
+                        "SocketFailed"},
         LiveFailureCase{"permission_not_boolean",
                         [](FakeSocketClient& c) {
                             c.serverConnects();
@@ -767,12 +771,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The server's own JSON: escapes keep their meaning (removing every backslash would break
         // the quotes and turn \u00e0 into the letters u00e0).
         ListTextCase{"plain_json", R"([{"id":1,"home_team":"A","guest_team":"B","content":"x\r\ny","status":1}])", "A", "x\ny"},
-        ListTextCase{"letters_rn_in_a_word", R"([{"id":1,"home_team":"A","guest_team":"B","content":"Bayern -1","status":1}])", "A", "Bayern -1"},
+        ListTextCase{"letters_rn_in_a_word", R"([{"id":1,"home_team":"A","guest_team":"B","content":"Bayern -1","status":1}])",
+                     "A", "Bayern -1"},
         ListTextCase{"escaped_quote", R"([{"id":1,"home_team":"Club \"A\"","guest_team":"B","status":1}])", "Club \"A\"", "..."},
-        ListTextCase{"unicode_escape", R"([{"id":1,"home_team":"H\u00e0 N\u1ed9i","guest_team":"B","status":1}])", "Hà Nội", "..."},
+        ListTextCase{"unicode_escape", R"([{"id":1,"home_team":"H\u00e0 N\u1ed9i","guest_team":"B","status":1}])", "Hà Nội",
+                     "..."},
         ListTextCase{"literal_backslash", R"([{"id":1,"home_team":"A\\B","guest_team":"B","status":1}])", "A\\B", "..."},
         // A text whose JSON was escaped once more: the extra escapes are undone.
-        ListTextCase{"escaped_json", R"([{\"id\":1,\"home_team\":\"A\",\"guest_team\":\"B\",\"content\":\"x\\r\\ny\"}])", "A", "x\ny"},
+        ListTextCase{"escaped_json", R"([{\"id\":1,\"home_team\":\"A\",\"guest_team\":\"B\",\"content\":\"x\\r\\ny\"}])", "A",
+                     "x\ny"},
         ListTextCase{"json_string_of_json", R"("[{\"id\":1,\"home_team\":\"A\",\"guest_team\":\"B\"}]")", "A", "..."},
         // Broken escapes that only read with every backslash removed.
         ListTextCase{"stray_backslashes", R"([{\"id\":1,"home_team":"A","guest_team":"B","content":"xrny"}])", "A", "x\ny"}),
@@ -811,7 +818,8 @@ TEST_F(LiveRowTest, EmptyTextsShowDots) {
 }
 
 TEST_F(LiveRowTest, NullFieldsKeepTheirDefaults) {
-    const ItemLive x = decodeRecord<ItemLive>(Json::parse(R"({"ID":3,"Content":null,"team_prediction":null,"Status":1,"extra":1})"));
+    const ItemLive x =
+        decodeRecord<ItemLive>(Json::parse(R"({"ID":3,"Content":null,"team_prediction":null,"Status":1,"extra":1})"));
     EXPECT_EQ(x.id, 3);
     EXPECT_EQ(x.status, 1);
     item.Init(x, &scroll);
@@ -865,8 +873,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"with_offset", "2024-03-01T10:00:00+07:00", QTimeZone::utc(), "03:00 01/03 - League"},
                       TimeCase{"with_z", "2024-03-01T10:00:00Z", QTimeZone(-3 * 3600), "07:00 01/03 - League"},
                       TimeCase{"compact_offset", "2024-03-01 10:00+0530", QTimeZone::utc(), "04:30 01/03 - League"},
-                      TimeCase{"empty", "", QTimeZone::utc(), nullptr},
-                      TimeCase{"words", "tomorrow", QTimeZone::utc(), nullptr},
+                      TimeCase{"empty", "", QTimeZone::utc(), nullptr}, TimeCase{"words", "tomorrow", QTimeZone::utc(), nullptr},
                       TimeCase{"no_such_day", "2024-02-30 10:00:00", QTimeZone::utc(), nullptr},
                       TimeCase{"offset_too_large", "2024-03-01T10:00:00+15:00", QTimeZone::utc(), nullptr},
                       TimeCase{"trailing_words", "2024-03-01 10:00:00 later", QTimeZone::utc(), nullptr}),
@@ -911,7 +918,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"zoned_future", "2024-03-01T19:30:00+07:00", 2, QTimeZone::utc(), nullptr, true, false},
                       // A time without a zone is compared as written with the device's wall clock
                       // (19:00 at UTC+7), though it is shown converted.
-                      IconCase{"unzoned_against_local_clock", "2024-03-01 15:00:00", 3, QTimeZone(7 * 3600), "draw", false, false},
+                      IconCase{"unzoned_against_local_clock", "2024-03-01 15:00:00", 3, QTimeZone(7 * 3600), "draw", false,
+                               false},
                       IconCase{"unreadable_time", "soon", 1, QTimeZone::utc(), nullptr, false, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -952,9 +960,8 @@ TEST_F(PanelLiveTest, DriverOperationsOpenFillAndReport) {
 // rows end exactly as they do when every event comes on its own turn.
 TEST_F(PanelLiveTest, ABurstWithinOneTurnEndsAsTheSameEventsOneByOne) {
     const std::vector<std::pair<std::string, Json>> burst{
-        {kInsert, text(entry(6))},     {kUpdate, text(entry(2, 0))}, {kInsert, text(entry(7, 0))},
-        {kDelete, Json::array({6})},   {kUpdate, text(entry(5, 0))}, {kInsert, text(entry(8))},
-        {kUpdate, text(entry(2, 1))},  {kDelete, Json::array({8})},
+        {kInsert, text(entry(6))},    {kUpdate, text(entry(2, 0))}, {kInsert, text(entry(7, 0))}, {kDelete, Json::array({6})},
+        {kUpdate, text(entry(5, 0))}, {kInsert, text(entry(8))},    {kUpdate, text(entry(2, 1))}, {kDelete, Json::array({8})},
     };
     struct End {
         std::vector<int> ids;
@@ -965,10 +972,8 @@ TEST_F(PanelLiveTest, ABurstWithinOneTurnEndsAsTheSameEventsOneByOne) {
     const auto run = [&](bool together) {
         openWithList(entries(5));
         for (const auto& [event, args] : burst) {
-            if (together)
-                socket()->serverSends(event, args);
-            else
-                push(event, args);
+            if (together) socket()->serverSends(event, args);
+            else push(event, args);
         }
         t.time.advance(0);
         int markers = 0;

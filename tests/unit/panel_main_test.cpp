@@ -61,8 +61,10 @@ const std::string kSuperOk = R"({"status_code":"00","data":[)" + superTipJson(1)
 std::vector<FetchCase> fetchCases(Fetch f) {
     return {
         {"Success", 200, RequestState::Finished, f == Fetch::Today ? kTodayOk : kSuperOk, Outcome::Shown, nullptr, nullptr},
-        {"Code07", 200, RequestState::Finished, R"({"status_code":"07","data":null})", Outcome::StatusNotice, "ValidateError", nullptr},
-        {"Code10IsNoSuccessHere", 200, RequestState::Finished, R"({"status_code":"10","data":null})", Outcome::StatusNotice, "ServerFull", nullptr},
+        {"Code07", 200, RequestState::Finished, R"({"status_code":"07","data":null})", Outcome::StatusNotice, "ValidateError",
+         nullptr},
+        {"Code10IsNoSuccessHere", 200, RequestState::Finished, R"({"status_code":"10","data":null})", Outcome::StatusNotice,
+         "ServerFull", nullptr},
         {"Http401", 401, RequestState::Finished, "", Outcome::Logout, nullptr, nullptr},
         {"Http500", 500, RequestState::Finished, "", Outcome::Notice, "ServerFull", nullptr},
         {"Http304", 304, RequestState::Finished, "", Outcome::Silent, nullptr, nullptr},
@@ -75,8 +77,8 @@ std::vector<FetchCase> fetchCases(Fetch f) {
          "Negotiation Request - Processing the request Timed Out!"},
         {"NotJson", 200, RequestState::Finished, "Service Unavailable", Outcome::Unreadable, nullptr, nullptr},
         {"DataOfTheWrongShape", 200, RequestState::Finished,
-         f == Fetch::Today ? R"({"status_code":"00","data":[]})" : R"({"status_code":"00","data":{"id":1}})",
-         Outcome::Unreadable, nullptr, nullptr},
+         f == Fetch::Today ? R"({"status_code":"00","data":[]})" : R"({"status_code":"00","data":{"id":1}})", Outcome::Unreadable,
+         nullptr, nullptr},
         {"TipOfTheWrongShape", 200, RequestState::Finished,
          f == Fetch::Today ? R"({"status_code":"00","data":{"A":[{"id":"not a number"}]}})"
                            : R"({"status_code":"00","data":[{"price":"lots"}]})",
@@ -141,7 +143,8 @@ TEST_P(BarFetch, EndsAsTheAnswerSays) {
         break;
     }
     if (c.outcome == Outcome::Unreadable) EXPECT_FALSE(t.log.debugLines.isEmpty());
-    if (c.logLine) EXPECT_TRUE(t.log.debugLines.contains(QString::fromUtf8(c.logLine))) << t.log.debugLines.join('|').toStdString();
+    if (c.logLine)
+        EXPECT_TRUE(t.log.debugLines.contains(QString::fromUtf8(c.logLine))) << t.log.debugLines.join('|').toStdString();
     else EXPECT_FALSE(t.log.anyContains(QStringLiteral("Negotiation Request Finished with Error!")));
 }
 
@@ -314,17 +317,18 @@ TEST_P(BarSuperTipData, ShowsTheListOrTheEmptyState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, BarSuperTipData,
-    ::testing::Values(
-        SuperDataCase{"NullWithMessage", R"({"status_code":"00","data":null,"message":"No super tips today"})", 0, true,
-                      "No super tips today"},
-        SuperDataCase{"NullWithEmptyMessage", R"({"status_code":"00","data":null,"message":""})", 0, true, nullptr},
-        SuperDataCase{"NullWithNullMessage", R"({"status_code":"00","data":null,"message":null})", 0, true, nullptr},
-        SuperDataCase{"MissingData", R"({"status_code":"00"})", 0, true, nullptr},
-        SuperDataCase{"EmptyText", R"({"status_code":"00","data":""})", 0, true, nullptr},
-        SuperDataCase{"EmptyList", R"({"status_code":"00","data":[]})", 0, false, nullptr},
-        SuperDataCase{"ListWithMessage", R"({"status_code":"00","data":[)" + superTipJson(1) + "," + superTipJson(2) +
-                                             R"(],"message":"Fresh picks"})",
-                      2, false, "Fresh picks"}),
+    ::testing::Values(SuperDataCase{"NullWithMessage", R"({"status_code":"00","data":null,"message":"No super tips today"})", 0,
+                                    true, "No super tips today"},
+                      SuperDataCase{"NullWithEmptyMessage", R"({"status_code":"00","data":null,"message":""})", 0, true, nullptr},
+                      SuperDataCase{"NullWithNullMessage", R"({"status_code":"00","data":null,"message":null})", 0, true,
+                                    nullptr},
+                      SuperDataCase{"MissingData", R"({"status_code":"00"})", 0, true, nullptr},
+                      SuperDataCase{"EmptyText", R"({"status_code":"00","data":""})", 0, true, nullptr},
+                      SuperDataCase{"EmptyList", R"({"status_code":"00","data":[]})", 0, false, nullptr},
+                      SuperDataCase{"ListWithMessage",
+                                    R"({"status_code":"00","data":[)" + superTipJson(1) + "," + superTipJson(2) +
+                                        R"(],"message":"Fresh picks"})",
+                                    2, false, "Fresh picks"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarSuperTip, UnreadableAnswerLeavesTheShownListAlone) {
@@ -383,8 +387,7 @@ TEST_P(BarTab, OpensItsScreenOrAsksForALogIn) {
     t.find(QStringLiteral("PanelMain/") + QString::fromLatin1(c.button))->tap();
     EXPECT_EQ(t.social.events, QStringList{QString::fromLatin1(c.event)});
     // The tab sends nothing itself; the chat room, once shown, fetches its warning text.
-    for (const auto& sent : t.http.sent)
-        EXPECT_EQ(t.http.pathOf(sent.request.url), QStringLiteral("api/app/gettextwarning"));
+    for (const auto& sent : t.http.sent) EXPECT_EQ(t.http.pathOf(sent.request.url), QStringLiteral("api/app/gettextwarning"));
     if (loggedIn) {
         EXPECT_TRUE(f.shown(c.screen));
         EXPECT_TRUE(f.shown("PanelMain"));

@@ -133,9 +133,9 @@ TEST(AppController, HideAllPanelLeavesTheOverlayAndPlainNoticeAlone) {
     t.app().HideAllPanel();
     EXPECT_TRUE(t.loading());
     EXPECT_TRUE(t.popupShown());
-    for (const char* name : {"PanelMain", "PanelOption", "PanelLogin", "PanelSetting", "PanelToday", "PanelHome",
-                             "PanelProfile", "PanelTip", "PanelThongBaoLogin", "PanelSuperTip", "PanelFeedback", "PanelFAQ",
-                             "PanelChat", "PanelHoTro", "PanelQuaTang", "PanelLichSu", "PanelLive"})
+    for (const char* name : {"PanelMain", "PanelOption", "PanelLogin", "PanelSetting", "PanelToday", "PanelHome", "PanelProfile",
+                             "PanelTip", "PanelThongBaoLogin", "PanelSuperTip", "PanelFeedback", "PanelFAQ", "PanelChat",
+                             "PanelHoTro", "PanelQuaTang", "PanelLichSu", "PanelLive"})
         EXPECT_FALSE(t.find(name)->visible()) << name;
 }
 

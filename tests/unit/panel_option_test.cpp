@@ -1,5 +1,5 @@
-#include "account/panel_login.h"
 #include "account/panel_option.h"
+#include "account/panel_login.h"
 #include "account/panel_profile.h"
 #include "fakes/fake_platform.h"
 #include "history/panel_lich_su.h"
@@ -37,11 +37,11 @@ struct HeaderCase {
     const char* ten;
     int64_t coin;
     const char* vip;
-    int zoneHours;          // the device's offset from UTC
+    int zoneHours;  // the device's offset from UTC
     QDateTime now;
     const char* shownCoin;
     const char* initial;
-    const char* vipText;    // nullptr: VIP label and badge hidden
+    const char* vipText;  // nullptr: VIP label and badge hidden
 };
 
 class PanelOptionHeader : public ::testing::TestWithParam<HeaderCase> {};
@@ -209,8 +209,7 @@ TEST_P(PanelOptionEntry, ALoggedInUserGetsItAndTheMenuCloses) {
     if (c.shows) EXPECT_TRUE(t.find(c.shows)->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelOption, PanelOptionEntry,
+INSTANTIATE_TEST_SUITE_P(PanelOption, PanelOptionEntry,
                          ::testing::Values(EntryCase{"Profile", &PanelOption::ClickProfile, "api/user/profile", nullptr},
                                            EntryCase{"Feedback", &PanelOption::ClickFeedback, nullptr, "PanelFeedback"},
                                            EntryCase{"History", &PanelOption::ClickLichSu, "api/user/gethistory", nullptr}),
@@ -297,8 +296,7 @@ TEST_P(PanelOptionMessenger, OpensTheStoredUserOrTheFallbackThread) {
     EXPECT_EQ(t.device.opened, QStringList{QString::fromLatin1(c.opened)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelOption, PanelOptionMessenger,
+INSTANTIATE_TEST_SUITE_P(PanelOption, PanelOptionMessenger,
                          ::testing::Values(MessengerCase{"NoPreference", nullptr, "fb-messenger://user-thread/999"},
                                            MessengerCase{"Empty", "", "fb-messenger://user-thread/999"},
                                            MessengerCase{"OnlyBlanks", "  \t ", "fb-messenger://user-thread/999"},
@@ -348,8 +346,8 @@ TEST_P(PanelOptionProfileFetchFailure, LeavesTheProfileClosed) {
     EXPECT_FALSE(t.find("PanelProfile")->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelOption, PanelOptionProfileFetchFailure, ::testing::ValuesIn(failureCases("21", "BanUser")), caseName);
+INSTANTIATE_TEST_SUITE_P(PanelOption, PanelOptionProfileFetchFailure, ::testing::ValuesIn(failureCases("21", "BanUser")),
+                         caseName);
 
 TEST(PanelOptionProfileFetch, AnAnswerWithoutDataIsLoggedToldAndChangesNothing) {
     TestApp t;
@@ -406,8 +404,7 @@ TEST_P(PanelOptionLogOutFailure, OnlyATokenRefusalEndsTheLogIn) {
     if (!c.loggedOut) EXPECT_EQ(t.prefs.getInt("IsLogin"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelOption, PanelOptionLogOutFailure, ::testing::ValuesIn(failureCases("99", "ServerFull")), caseName);
+INSTANTIATE_TEST_SUITE_P(PanelOption, PanelOptionLogOutFailure, ::testing::ValuesIn(failureCases("99", "ServerFull")), caseName);
 
 TEST_F(PanelOptionMenu, AGuestsLogOutOnlyShowsTheLogInNoticeAsItWas) {
     t.app().ShowLoginPrompt();

@@ -1,5 +1,5 @@
-#include "account/panel_option.h"
 #include "account/panel_profile.h"
+#include "account/panel_option.h"
 #include "fakes/fake_platform.h"
 #include "history/panel_lich_su.h"
 #include "unit/account_answers.h"
@@ -103,8 +103,7 @@ TEST_P(PanelProfileGender, ShowsTheTogglesAndSendsThemBackUnchanged) {
     EXPECT_EQ(sent()[1].second, QString::fromLatin1(c.sent));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelProfile, PanelProfileGender,
+INSTANTIATE_TEST_SUITE_P(PanelProfile, PanelProfileGender,
                          ::testing::Values(GenderCase{"Unset", 0, false, false, "", "0"},
                                            GenderCase{"Male", 1, true, false, "Male", "1"},
                                            GenderCase{"Female", 2, false, true, "Female", "2"},
@@ -137,8 +136,8 @@ TEST_F(PanelProfileView, WhatTheUserEditsIsWhatIsSent) {
     EXPECT_EQ(p().Gender->text(), QStringLiteral("Female"));
     t.http.immediate = false;
     p().UpdateThongTin();
-    const NameValues expected{{"email", "me@x.test"}, {"gender", "2"}, {"phone_number", "0987 654 321"},
-                              {"date_of_birth", "02/03/2001"}};
+    const NameValues expected{
+        {"email", "me@x.test"}, {"gender", "2"}, {"phone_number", "0987 654 321"}, {"date_of_birth", "02/03/2001"}};
     EXPECT_EQ(sent(), expected);
 }
 
@@ -156,7 +155,8 @@ TEST_F(PanelProfileView, WithoutAnAccountTheSaveSendsNothing) {
 void expectMode(PanelProfile& p, bool edit) {
     for (Widget* w : {p.InputNgaySinh, p.InputGioiTinh, p.InputSdt, p.InputEmail, p.Male, p.Female})
         EXPECT_EQ(w->enabled(), edit) << w->name().toStdString();
-    for (Widget* w : {p.BtnNgaySinh, p.BtnGioiTinh, p.BtnSdt, p.BtnEmail}) EXPECT_EQ(w->visible(), !edit) << w->name().toStdString();
+    for (Widget* w : {p.BtnNgaySinh, p.BtnGioiTinh, p.BtnSdt, p.BtnEmail})
+        EXPECT_EQ(w->visible(), !edit) << w->name().toStdString();
     for (Widget* w : {p.BtnChangeNgaySinh, p.BtnChangeGioiTinh, p.BtnChangeSdt, p.BtnChangeEmail})
         EXPECT_EQ(w->visible(), edit) << w->name().toStdString();
 }
@@ -201,7 +201,8 @@ TEST_P(PanelProfileFieldEdit, MakesOnlyItsOwnFieldEditable) {
 
 INSTANTIATE_TEST_SUITE_P(
     PanelProfile, PanelProfileFieldEdit,
-    ::testing::Values(FieldCase{"BirthDate", &PanelProfile::ClickEditNgaySinh, "InputNgaySinh", "BtnNgaySinh", "BtnChangeNgaySinh"},
+    ::testing::Values(FieldCase{"BirthDate", &PanelProfile::ClickEditNgaySinh, "InputNgaySinh", "BtnNgaySinh",
+                                "BtnChangeNgaySinh"},
                       FieldCase{"Gender", &PanelProfile::ClickEditGioiTinh, "InputGioiTinh", "BtnGioiTinh", "BtnChangeGioiTinh"},
                       FieldCase{"Phone", &PanelProfile::ClickEditSdt, "InputSdt", "BtnSdt", "BtnChangeSdt"},
                       FieldCase{"Email", &PanelProfile::ClickEditEmail, "InputEmail", "BtnEmail", "BtnChangeEmail"}),
@@ -285,8 +286,8 @@ TEST_P(PanelProfileSaveFailure, KeepsWhatTheUserTyped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelProfile, PanelProfileSaveFailure, ::testing::ValuesIn(failureCases("15", "PhoneInvalid")), caseName);
+INSTANTIATE_TEST_SUITE_P(PanelProfile, PanelProfileSaveFailure, ::testing::ValuesIn(failureCases("15", "PhoneInvalid")),
+                         caseName);
 
 TEST_F(PanelProfileView, BackRefreshesTheHomeListAndHidesTheProfile) {
     init(R"({"id":42})");

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(SuperTipScreen, RowsArePlacedDownwardsInTheServersOrder) {
     // A pinned row in the middle is not moved to the top.
-    screen().InitTip(records({superTipJson(11, 1, 100, "a", 0), superTipJson(12, 1, 100, "b", 1), superTipJson(13, 1, 100, "c", 0)}));
+    screen().InitTip(
+        records({superTipJson(11, 1, 100, "a", 0), superTipJson(12, 1, 100, "b", 1), superTipJson(13, 1, 100, "c", 0)}));
     ASSERT_EQ(screen().rowCount(), 3);
     const float ys[] = {-50, -170, -290};
     for (int i = 0; i < 3; ++i) {

@@ -78,7 +78,8 @@ TEST_F(TodayFixture, RowsFarDownTheListAreBuiltAfterTheFirstOnesInOrder) {
         ASSERT_EQ(header->rowCount(), perGroup) << g;
         for (int i = 0; i < perGroup; ++i) {
             EXPECT_EQ(header->row(i)->TodayTip->Id, 100 * g + i) << g << "/" << i;
-            EXPECT_EQ(header->row(i)->widgets()->find(QStringLiteral("sprBg"))->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe);
+            EXPECT_EQ(header->row(i)->widgets()->find(QStringLiteral("sprBg"))->color(),
+                      i % 2 == 0 ? today().ColorChan : today().ColorLe);
         }
     }
     EXPECT_FALSE(today().header(groups - 1)->gridToday->visible());
@@ -125,7 +126,8 @@ TEST_F(TodayFixture, RowColoursAlternateWithinEachGroup) {
     for (int g = 0; g < table()->childCount(); ++g) {
         BangDauItem* header = today().header(g);
         for (int i = 0; i < header->rowCount(); ++i) {
-            EXPECT_EQ(header->row(i)->widgets()->find(QStringLiteral("sprBg"))->color(), i % 2 == 0 ? today().ColorChan : today().ColorLe)
+            EXPECT_EQ(header->row(i)->widgets()->find(QStringLiteral("sprBg"))->color(),
+                      i % 2 == 0 ? today().ColorChan : today().ColorLe)
                 << "group " << g << " row " << i;
         }
     }
@@ -179,8 +181,7 @@ TEST_P(TodayKickOff, TimeAndDayAreInTheDevicesZone) {
     const auto& c = GetParam();
     TestApp t;
     t.time.setZone(QTimeZone(c.offsetHours * 3600));
-    t.app().PanelToday->Init(decodeTodayGroups(
-        Json::parse(R"({"A":[)" + todayTipJson(1, "L", "0", 0, "null", c.server) + "]}")));
+    t.app().PanelToday->Init(decodeTodayGroups(Json::parse(R"({"A":[)" + todayTipJson(1, "L", "0", 0, "null", c.server) + "]}")));
     TodayTipItem* row = t.app().PanelToday->header(0)->row(0);
     EXPECT_EQ(row->widgets()->find(QStringLiteral("lblTime"))->text(), QString::fromLatin1(c.time));
     EXPECT_EQ(row->widgets()->find(QStringLiteral("lblDay"))->text(), QString::fromLatin1(c.day));
@@ -211,8 +212,8 @@ TEST_P(TodayLook, ButtonFollowsTheHomeRowsRule) {
     const auto& c = GetParam();
     TestApp t;
     if (c.loggedIn) t.logIn(42, "tok", c.customerType);
-    t.app().PanelToday->Init(decodeTodayGroups(
-        Json::parse(R"({"A":[)" + todayTipJson(1, "L", c.isFee, 5000, c.customerMatche) + "]}")));
+    t.app().PanelToday->Init(
+        decodeTodayGroups(Json::parse(R"({"A":[)" + todayTipJson(1, "L", c.isFee, 5000, c.customerMatche) + "]}")));
     TodayTipItem* row = t.app().PanelToday->header(0)->row(0);
     EXPECT_EQ(row->widgets()->find(QStringLiteral("FreeLabel"))->visible(), c.look == TipLook::Free);
     EXPECT_EQ(row->widgets()->find(QStringLiteral("SeeLabel"))->visible(), c.look == TipLook::Unlocked);
@@ -221,16 +222,15 @@ TEST_P(TodayLook, ButtonFollowsTheHomeRowsRule) {
     EXPECT_EQ(row->widgets()->find(QStringLiteral("BgBtnNap"))->color(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, TodayLook,
-    ::testing::Values(LookCase{"FreeLoggedOut", "0", "null", false, 0, TipLook::Free},
-                      LookCase{"FreeBoughtLoggedIn", "0", "5", true, 1, TipLook::Free},
-                      LookCase{"PaidLoggedOut", "1", "5", false, 0, TipLook::Priced},
-                      LookCase{"PaidBought", "1", "5", true, 0, TipLook::Unlocked},
-                      LookCase{"PaidNotBought", "1", "0", true, 0, TipLook::Priced},
-                      LookCase{"PaidNegativeId", "1", "-3", true, 0, TipLook::Priced},
-                      LookCase{"PaidOpenAccount", "2", "null", true, 1, TipLook::Unlocked}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, TodayLook,
+                         ::testing::Values(LookCase{"FreeLoggedOut", "0", "null", false, 0, TipLook::Free},
+                                           LookCase{"FreeBoughtLoggedIn", "0", "5", true, 1, TipLook::Free},
+                                           LookCase{"PaidLoggedOut", "1", "5", false, 0, TipLook::Priced},
+                                           LookCase{"PaidBought", "1", "5", true, 0, TipLook::Unlocked},
+                                           LookCase{"PaidNotBought", "1", "0", true, 0, TipLook::Priced},
+                                           LookCase{"PaidNegativeId", "1", "-3", true, 0, TipLook::Priced},
+                                           LookCase{"PaidOpenAccount", "2", "null", true, 1, TipLook::Unlocked}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Folding a group, and the re-layouts that follow.
@@ -306,10 +306,10 @@ TEST_F(TodayFixture, TableIsLaidOutOnTheNextTurnAfterInit) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(TodayDecode, KeepsKeysInTheirOrderAndReadsEveryField) {
-    const Json data = Json::parse(
-        R"({"9":[{"ID":5,"Football_League_Id":140,"name":"Liga","home_team":"H","guest_team":"G","prize_home":"1",)"
-        R"("handicap":"0 : 1/4","prize_away":"2","is_fee":3,"price":9000000000,"end_time":"2025-03-01 18:30:00",)"
-        R"("match_type":4,"customer_matche_id":8,"extra":true}],"1":[],"5":null})");
+    const Json data =
+        Json::parse(R"({"9":[{"ID":5,"Football_League_Id":140,"name":"Liga","home_team":"H","guest_team":"G","prize_home":"1",)"
+                    R"("handicap":"0 : 1/4","prize_away":"2","is_fee":3,"price":9000000000,"end_time":"2025-03-01 18:30:00",)"
+                    R"("match_type":4,"customer_matche_id":8,"extra":true}],"1":[],"5":null})");
     const TodayGroups groups = decodeTodayGroups(data);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].first, "9");

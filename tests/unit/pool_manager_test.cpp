@@ -1,12 +1,12 @@
 // The pool of chat rows: order of reuse, capacity, where pooled rows live, and the shared instance.
+#include "realtime/pool_manager.h"
 #include "fakes/fake_platform.h"
 #include "realtime/chat_item.h"
 #include "realtime/panel_chat.h"
-#include "realtime/pool_manager.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 namespace md {
 namespace {

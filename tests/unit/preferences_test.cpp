@@ -30,19 +30,44 @@ TEST(Preferences, EveryChangeReachesTheFile) {
         std::function<void(const QtPreferences&)> check;  // on a new reader of the file
     };
     const Case cases[] = {
-        {"int changed", [](QtPreferences& p) { p.setInt("language", 1); p.setInt("language", 0); },
+        {"int changed",
+         [](QtPreferences& p) {
+             p.setInt("language", 1);
+             p.setInt("language", 0);
+         },
          [](const QtPreferences& p) { EXPECT_EQ(p.getInt("language", 7), 0); }},
-        {"int set back", [](QtPreferences& p) { p.setInt("n", 1); p.setInt("n", 2); p.setInt("n", 1); },
+        {"int set back",
+         [](QtPreferences& p) {
+             p.setInt("n", 1);
+             p.setInt("n", 2);
+             p.setInt("n", 1);
+         },
          [](const QtPreferences& p) { EXPECT_EQ(p.getInt("n"), 1); }},
-        {"string changed", [](QtPreferences& p) { p.setString("Username", "an"); p.setString("Username", "binh"); },
+        {"string changed",
+         [](QtPreferences& p) {
+             p.setString("Username", "an");
+             p.setString("Username", "binh");
+         },
          [](const QtPreferences& p) { EXPECT_EQ(p.getString("Username"), "binh"); }},
         {"empty string on a new key", [](QtPreferences& p) { p.setString("dev/social_token", ""); },
          [](const QtPreferences& p) { EXPECT_TRUE(p.has("dev/social_token")); }},
         {"the fallback's value on a new key", [](QtPreferences& p) { p.setInt("IsLogin", 0); },
-         [](const QtPreferences& p) { EXPECT_TRUE(p.has("IsLogin")); EXPECT_EQ(p.getInt("IsLogin", 5), 0); }},
-        {"a number written as a string, then as a number", [](QtPreferences& p) { p.setString("k", "01"); p.setInt("k", 1); },
+         [](const QtPreferences& p) {
+             EXPECT_TRUE(p.has("IsLogin"));
+             EXPECT_EQ(p.getInt("IsLogin", 5), 0);
+         }},
+        {"a number written as a string, then as a number",
+         [](QtPreferences& p) {
+             p.setString("k", "01");
+             p.setInt("k", 1);
+         },
          [](const QtPreferences& p) { EXPECT_EQ(p.getString("k"), "1"); }},
-        {"a number, then the same text", [](QtPreferences& p) { p.setInt("k", 3); p.setString("k", "3"); p.setString("k", "3 "); },
+        {"a number, then the same text",
+         [](QtPreferences& p) {
+             p.setInt("k", 3);
+             p.setString("k", "3");
+             p.setString("k", "3 ");
+         },
          [](const QtPreferences& p) { EXPECT_EQ(p.getString("k"), "3 "); }},
     };
     for (const Case& c : cases) {

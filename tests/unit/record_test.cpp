@@ -1,5 +1,5 @@
-#include "core/user_info.h"
 #include "platform/record.h"
+#include "core/user_info.h"
 #include "realtime/item_chat.h"
 #include "tips/tip_home.h"
 
@@ -8,8 +8,8 @@
 using namespace md;
 
 TEST(RecordDecoding, KeysMatchWithoutLetterCaseAndUnknownKeysAreIgnored) {
-    const auto u = decodeRecord<UserInfo>(Json::parse(
-        R"({"ID": 7, "UserName": "anh", "COIN": 5, "extra": {"deep": [1,2]}, "Customer_Color": "#FF8800"})"));
+    const auto u = decodeRecord<UserInfo>(
+        Json::parse(R"({"ID": 7, "UserName": "anh", "COIN": 5, "extra": {"deep": [1,2]}, "Customer_Color": "#FF8800"})"));
     EXPECT_EQ(u.Id, 7);
     EXPECT_EQ(u.Username, "anh");
     EXPECT_EQ(u.Coin, 5);
@@ -17,8 +17,8 @@ TEST(RecordDecoding, KeysMatchWithoutLetterCaseAndUnknownKeysAreIgnored) {
 }
 
 TEST(RecordDecoding, NullKeepsTheDefaultAndSixtyFourBitValuesStayExact) {
-    const auto u = decodeRecord<UserInfo>(
-        Json::parse(R"({"coin": 9007199254740993, "time_expire_vip": null, "token": null, "gender": 2})"));
+    const auto u =
+        decodeRecord<UserInfo>(Json::parse(R"({"coin": 9007199254740993, "time_expire_vip": null, "token": null, "gender": 2})"));
     EXPECT_EQ(u.Coin, 9007199254740993LL);  // beyond a double's exact range
     EXPECT_TRUE(u.TimeExpireVip.empty());
     EXPECT_TRUE(u.Token.empty());
@@ -42,13 +42,10 @@ struct BadValue {
 
 class RecordDecodingRefuses : public ::testing::TestWithParam<BadValue> {};
 
-TEST_P(RecordDecodingRefuses, WithADecodeError) {
-    EXPECT_THROW(decodeList<TipHome>(Json::parse(GetParam().json)), DecodeError);
-}
+TEST_P(RecordDecodingRefuses, WithADecodeError) { EXPECT_THROW(decodeList<TipHome>(Json::parse(GetParam().json)), DecodeError); }
 
 INSTANTIATE_TEST_SUITE_P(Values, RecordDecodingRefuses,
-                         ::testing::Values(BadValue{"NotAList", R"({"id":1})"},
-                                           BadValue{"ElementNotAnObject", R"([1])"},
+                         ::testing::Values(BadValue{"NotAList", R"({"id":1})"}, BadValue{"ElementNotAnObject", R"([1])"},
                                            BadValue{"IntegerFromWords", R"([{"id":"abc"}])"},
                                            BadValue{"ThirtyTwoBitOverflow", R"([{"is_fee":4294967296}])"},
                                            BadValue{"FractionForAnInteger", R"([{"price":1.5}])"},

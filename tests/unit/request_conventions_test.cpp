@@ -51,20 +51,20 @@ TEST_P(HomeAnswerOutcome, EndsAsTheConventionsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HomeAnswerOutcome,
-    ::testing::Values(
-        OutcomeCase{"ServerError", RequestState::Finished, 500, "", "ServerFull", false, false},
-        OutcomeCase{"NoContent", RequestState::Finished, 204, "", "Unreadable", false, false},
-        OutcomeCase{"NotModified", RequestState::Finished, 304, "", "Unreadable", false, false},
-        // Nobody was logged in: there was no session to end, so none is said to have expired.
-        OutcomeCase{"UnauthorizedWithoutASession", RequestState::Finished, 401, "", "", false, true},
-        OutcomeCase{"NotJson", RequestState::Finished, 200, "<html>oops</html>", "Unreadable", true, false},
-        OutcomeCase{"DataNotAList", RequestState::Finished, 200, R"({"status_code":"00","data":{"id":1}})", "Unreadable", true, false},
-        OutcomeCase{"NoStatusCode", RequestState::Finished, 200, R"({"data":[]})", "ServerFull", false, false},
-        OutcomeCase{"Refused", RequestState::Finished, 200, R"({"status_code":"21"})", "BanUser", false, false},
-        OutcomeCase{"TransportError", RequestState::Error, 0, "", "Disconnect", false, false},
-        OutcomeCase{"Aborted", RequestState::Aborted, 0, "", "Disconnect", false, false},
-        OutcomeCase{"ConnectTimeout", RequestState::ConnectionTimedOut, 0, "", "Disconnect", false, false},
-        OutcomeCase{"ProcessingTimeout", RequestState::TimedOut, 0, "", "Disconnect", false, false}),
+    ::testing::Values(OutcomeCase{"ServerError", RequestState::Finished, 500, "", "ServerFull", false, false},
+                      OutcomeCase{"NoContent", RequestState::Finished, 204, "", "Unreadable", false, false},
+                      OutcomeCase{"NotModified", RequestState::Finished, 304, "", "Unreadable", false, false},
+                      // Nobody was logged in: there was no session to end, so none is said to have expired.
+                      OutcomeCase{"UnauthorizedWithoutASession", RequestState::Finished, 401, "", "", false, true},
+                      OutcomeCase{"NotJson", RequestState::Finished, 200, "<html>oops</html>", "Unreadable", true, false},
+                      OutcomeCase{"DataNotAList", RequestState::Finished, 200, R"({"status_code":"00","data":{"id":1}})",
+                                  "Unreadable", true, false},
+                      OutcomeCase{"NoStatusCode", RequestState::Finished, 200, R"({"data":[]})", "ServerFull", false, false},
+                      OutcomeCase{"Refused", RequestState::Finished, 200, R"({"status_code":"21"})", "BanUser", false, false},
+                      OutcomeCase{"TransportError", RequestState::Error, 0, "", "Disconnect", false, false},
+                      OutcomeCase{"Aborted", RequestState::Aborted, 0, "", "Disconnect", false, false},
+                      OutcomeCase{"ConnectTimeout", RequestState::ConnectionTimedOut, 0, "", "Disconnect", false, false},
+                      OutcomeCase{"ProcessingTimeout", RequestState::TimedOut, 0, "", "Disconnect", false, false}),
     [](const auto& info) { return info.param.name; });
 
 // A certificate that is not trusted is told as such, not as a lost network, and the debug log names
@@ -167,7 +167,8 @@ TEST(RequestConventions, AnAnswerOverTheSizeLimitIsUnreadableAndALongOneIsLogged
     const QString line = log.httpLines.first();
     EXPECT_LT(line.toUtf8().size(), kLoggedBodyBytes + 200);
     EXPECT_FALSE(line.contains(QChar::ReplacementCharacter));
-    EXPECT_TRUE(line.endsWith(QStringLiteral("... (%1 bytes in all)").arg(big.response->body.size()))) << line.right(60).toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral("... (%1 bytes in all)").arg(big.response->body.size())))
+        << line.right(60).toStdString();
 
     // A short answer is logged whole.
     log.httpLines.clear();
@@ -192,8 +193,8 @@ TEST(RequestConventions, FormsAndChargesAreSentOnceAndFetchesMayBeRepeated) {
 
 TEST(RequestConventions, MultipartOnlyAboveTwoHundredFiftySixCharacters) {
     EXPECT_FALSE(needsMultipart({{QStringLiteral("content"), QString(256, QLatin1Char('a'))}}));
-    EXPECT_TRUE(needsMultipart({{QStringLiteral("email"), QStringLiteral("a@b.c")},
-                                {QStringLiteral("content"), QString(257, QLatin1Char('a'))}}));
+    EXPECT_TRUE(needsMultipart(
+        {{QStringLiteral("email"), QStringLiteral("a@b.c")}, {QStringLiteral("content"), QString(257, QLatin1Char('a'))}}));
 }
 
 TEST(RequestConventions, TransportFailureLinesNameTheState) {
@@ -245,8 +246,10 @@ TEST(RequestConventions, UnreadableAccountAnswersLogNoPartOfTheToken) {
             t.http.answer("api/user/profile", 200, body);
             send(t);
             ASSERT_EQ(t.log.debugLines.size(), 1) << t.log.debugLines.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(t.log.debugLines.first().startsWith(QStringLiteral("unreadable JSON: "))) << t.log.debugLines.first().toStdString();
-            EXPECT_TRUE(t.log.debugLines.first().contains(QStringLiteral("invalid string"))) << t.log.debugLines.first().toStdString();
+            EXPECT_TRUE(t.log.debugLines.first().startsWith(QStringLiteral("unreadable JSON: ")))
+                << t.log.debugLines.first().toStdString();
+            EXPECT_TRUE(t.log.debugLines.first().contains(QStringLiteral("invalid string")))
+                << t.log.debugLines.first().toStdString();
             EXPECT_FALSE(t.log.anyContains(QStringLiteral("Zq8XvB3nL0pW"))) << t.log.debugLines.first().toStdString();
         }
     }

@@ -69,7 +69,8 @@ struct Script {
     std::vector<std::string> droppedLines() const {
         std::vector<std::string> names;
         for (const QString& l : log.debugLines)
-            if (l.startsWith(QStringLiteral("Answer dropped"))) names.push_back(l.section(QStringLiteral("GET "), 1).toStdString());
+            if (l.startsWith(QStringLiteral("Answer dropped")))
+                names.push_back(l.section(QStringLiteral("GET "), 1).toStdString());
         return names;
     }
 };
@@ -99,11 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"newer_answers_first", {send("a", B, true), send("b", B, true), answer("b"), answer("a")}, {"b"}, {"a"}},
         RegistryCase{"older_answers_first", {send("a", B, true), send("b", B, true), answer("a"), answer("b")}, {"b"}, {"a"}},
         RegistryCase{"older_answers_before_the_newer_is_sent",
-                     {send("a", B, true), answer("a"), send("b", B, true), answer("b")}, {"a", "b"}, {}},
+                     {send("a", B, true), answer("a"), send("b", B, true), answer("b")},
+                     {"a", "b"},
+                     {}},
         RegistryCase{"other_purposes_are_not_superseded",
-                     {send("a", Purpose::TodayList), send("b", Purpose::Balance), answer("b"), answer("a")}, {"b", "a"}, {}},
+                     {send("a", Purpose::TodayList), send("b", Purpose::Balance), answer("b"), answer("a")},
+                     {"b", "a"},
+                     {}},
         RegistryCase{"stand_alone_requests_never_supersede",
-                     {send("a", Purpose::None), send("b", Purpose::None), answer("a"), answer("b")}, {"a", "b"}, {}},
+                     {send("a", Purpose::None), send("b", Purpose::None), answer("a"), answer("b")},
+                     {"a", "b"},
+                     {}},
         RegistryCase{"a_bar_choice_abandons_what_belongs_to_the_screen_left",
                      {send("list", B, true), send("panel", Purpose::Panel, true), send("detail", Purpose::TipDetail, true),
                       send("balance", Purpose::Balance), send("pay", Purpose::Payment, true), kChoose, answer("list"),
@@ -111,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"balance", "pay"},
                      {"list", "panel", "detail"}},
         RegistryCase{"a_log_out_abandons_everything",
-                     {send("pay", Purpose::Payment, true), send("balance", Purpose::Balance), send("version", Purpose::None), kLogOut,
-                      answer("version"), answer("pay"), answer("balance")},
+                     {send("pay", Purpose::Payment, true), send("balance", Purpose::Balance), send("version", Purpose::None),
+                      kLogOut, answer("version"), answer("pay"), answer("balance")},
                      {},
                      {"version", "pay", "balance"}},
         RegistryCase{"cancel_drops_only_what_the_user_waits_for",
@@ -120,12 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"balance"},
                      {"list"}},
         RegistryCase{"hiding_the_panel_on_view_abandons_what_fills_it",
-                     {send("page", Purpose::HistoryList, false, true), send("balance", Purpose::Balance), kHideOwner, answer("page"),
-                      answer("balance")},
+                     {send("page", Purpose::HistoryList, false, true), send("balance", Purpose::Balance), kHideOwner,
+                      answer("page"), answer("balance")},
                      {"balance"},
                      {"page"}},
         RegistryCase{"the_overlay_stays_while_a_foreground_request_is_out",
-                     {send("list", B, true), send("balance", Purpose::Balance), answer("balance")}, {"balance"}, {}, true},
+                     {send("list", B, true), send("balance", Purpose::Balance), answer("balance")},
+                     {"balance"},
+                     {},
+                     true},
         RegistryCase{"the_overlay_goes_with_the_last_foreground_answer",
                      {send("login", Purpose::Login, true), send("list", B, true), answer("list"), answer("login")},
                      {"list", "login"},

@@ -8,7 +8,6 @@
 #include "account/panel_setting.h"
 #include "account/privacy_policy.h"
 #include "fakes/fake_platform.h"
-#include "tip_rows.h"
 #include "history/lich_su_items.h"
 #include "history/panel_lich_su.h"
 #include "realtime/chat_item.h"
@@ -19,6 +18,7 @@
 #include "support/panel_faq.h"
 #include "support/panel_feedback.h"
 #include "support/panel_ho_tro.h"
+#include "tip_rows.h"
 #include "tips/bang_dau_item.h"
 #include "tips/item_tip.h"
 #include "tips/panel_home.h"
@@ -125,15 +125,17 @@ TEST_P(RefusedTables, FailToBind) {
 }
 
 using K = Widget::Kind;
-INSTANTIATE_TEST_SUITE_P(Tables, RefusedTables, ::testing::Values(
-    BadTable{"NameTwice", {"Probe", {{"lblA", K::Label, &Probe::lblA}, {"lblA", K::Label}}}},
-    BadTable{"NameTwiceInBlocks", {"Probe", {{"Block", K::Panel}, {"Block/lblA", K::Label}, {"lblA", K::Label}}}},
-    BadTable{"ParentMissing", {"Probe", {{"Blok/lblA", K::Label, &Probe::lblA}}}},
-    BadTable{"ParentAfterChild", {"Probe", {{"Block/lblA", K::Label}, {"Block", K::Panel}}}},
-    BadTable{"EmptyStep", {"Probe", {{"Block//lblA", K::Label}}}},
-    BadTable{"OperationTwice", {"Probe", {{"BtnGo", K::Button, nullptr, MD_OP(Probe, Go)}}, {MD_OP(Probe, Go)}}},
-    // The panel's name is taken by a screen of the app, so are its operations.
-    BadTable{"ScreenTwice", {"PanelSetting", {}, {ScreenOp<Probe>("ClickBack", &Probe::Go)}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RefusedTables,
+    ::testing::Values(
+        BadTable{"NameTwice", {"Probe", {{"lblA", K::Label, &Probe::lblA}, {"lblA", K::Label}}}},
+        BadTable{"NameTwiceInBlocks", {"Probe", {{"Block", K::Panel}, {"Block/lblA", K::Label}, {"lblA", K::Label}}}},
+        BadTable{"ParentMissing", {"Probe", {{"Blok/lblA", K::Label, &Probe::lblA}}}},
+        BadTable{"ParentAfterChild", {"Probe", {{"Block/lblA", K::Label}, {"Block", K::Panel}}}},
+        BadTable{"EmptyStep", {"Probe", {{"Block//lblA", K::Label}}}},
+        BadTable{"OperationTwice", {"Probe", {{"BtnGo", K::Button, nullptr, MD_OP(Probe, Go)}}, {MD_OP(Probe, Go)}}},
+        // The panel's name is taken by a screen of the app, so are its operations.
+        BadTable{"ScreenTwice", {"PanelSetting", {}, {ScreenOp<Probe>("ClickBack", &Probe::Go)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenTables, TwoWidgetsMayRunOneAction) {
@@ -240,18 +242,24 @@ TEST(RowTables, EveryRowIsBuiltAndBoundAsItsTableSays) {
     auto today = std::make_unique<TodayTipItem>(app, c, c);
     today->Init(decodeRecord<TodayTip>(Json::parse(test::todayTipJson(2, "League"))), 1);
     expectRecordRow(std::move(today), checked);
-    expectRowBound(BangDauItem::table, &BangDauItem::BuildRow,
-                   [&](Widget* r) { return std::make_unique<BangDauItem>(app, r, &todayTable, 0, c, c); }, checked);
+    expectRowBound(
+        BangDauItem::table, &BangDauItem::BuildRow,
+        [&](Widget* r) { return std::make_unique<BangDauItem>(app, r, &todayTable, 0, c, c); }, checked);
     auto super = std::make_unique<SuperTip>(app);
     super->Init(decodeRecord<DataSuperTip>(Json::parse(test::superTipJson(3, 1, 100, "Pick", 1))));
     expectRecordRow(std::move(super), checked);
-    expectRowBound(ChatItem::table, &ChatItem::BuildRow, [&](Widget* r) { return std::make_unique<ChatItem>(app, r); }, checked);
-    expectRowBound(LiveItem::table, &LiveItem::BuildRow, [&](Widget* r) { return std::make_unique<LiveItem>(r, t.time); }, checked);
-    expectRowBound(FAQItem::table, &FAQItem::BuildRow, [&](Widget* r) { return std::make_unique<FAQItem>(r); }, checked);
-    expectRowBound(LichSuItemXu::table, &LichSuItemXu::BuildRow,
-                   [&](Widget* r) { return std::make_unique<LichSuItemXu>(app, r, c, c); }, checked);
-    expectRowBound(LichSuItemIAP::table, &LichSuItemIAP::BuildRow,
-                   [&](Widget* r) { return std::make_unique<LichSuItemIAP>(app, r); }, checked);
+    expectRowBound(
+        ChatItem::table, &ChatItem::BuildRow, [&](Widget* r) { return std::make_unique<ChatItem>(app, r); }, checked);
+    expectRowBound(
+        LiveItem::table, &LiveItem::BuildRow, [&](Widget* r) { return std::make_unique<LiveItem>(r, t.time); }, checked);
+    expectRowBound(
+        FAQItem::table, &FAQItem::BuildRow, [&](Widget* r) { return std::make_unique<FAQItem>(r); }, checked);
+    expectRowBound(
+        LichSuItemXu::table, &LichSuItemXu::BuildRow, [&](Widget* r) { return std::make_unique<LichSuItemXu>(app, r, c, c); },
+        checked);
+    expectRowBound(
+        LichSuItemIAP::table, &LichSuItemIAP::BuildRow, [&](Widget* r) { return std::make_unique<LichSuItemIAP>(app, r); },
+        checked);
     EXPECT_EQ(checked.size(), 9);
 }
 
@@ -279,20 +287,24 @@ TEST_P(RefusedRowTables, FailToBuildARow) {
     EXPECT_EQ(list.childCount(), 0) << "no half-built row joins the list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, RefusedRowTables, ::testing::Values(
-    BadRowTable{"NameTwice", {"ProbeRow", {{"lblA", K::Label, &ProbeRow::lblA}, {"lblA", K::Label, &ProbeRow::lblB}}}},
-    BadRowTable{"NameTwiceInBlocks", {"ProbeRow", {{"Block", K::Panel}, {"Block/lblA", K::Label}, {"Other", K::Panel}, {"Other/lblA", K::Label}}}},
-    BadRowTable{"ParentMissing", {"ProbeRow", {{"Blok/lblA", K::Label, &ProbeRow::lblA}}}},
-    BadRowTable{"ParentAfterChild", {"ProbeRow", {{"Block/lblA", K::Label}, {"Block", K::Panel}}}},
-    BadRowTable{"EmptyStep", {"ProbeRow", {{"/lblA", K::Label}}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RefusedRowTables,
+    ::testing::Values(
+        BadRowTable{"NameTwice", {"ProbeRow", {{"lblA", K::Label, &ProbeRow::lblA}, {"lblA", K::Label, &ProbeRow::lblB}}}},
+        BadRowTable{"NameTwiceInBlocks",
+                    {"ProbeRow", {{"Block", K::Panel}, {"Block/lblA", K::Label}, {"Other", K::Panel}, {"Other/lblA", K::Label}}}},
+        BadRowTable{"ParentMissing", {"ProbeRow", {{"Blok/lblA", K::Label, &ProbeRow::lblA}}}},
+        BadRowTable{"ParentAfterChild", {"ProbeRow", {{"Block/lblA", K::Label}, {"Block", K::Panel}}}},
+        BadRowTable{"EmptyStep", {"ProbeRow", {{"/lblA", K::Label}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-const ScreenTable<ProbeRow> kProbeRow{"ProbeRow", {
-    {"Block", K::Panel},
-    {"Block/lblA", K::Label, &ProbeRow::lblA},
-    {"lblB", K::Label, &ProbeRow::lblB},
-    {"BtnGo", K::Button, nullptr, MD_OP(ProbeRow, Go)},
-}};
+const ScreenTable<ProbeRow> kProbeRow{"ProbeRow",
+                                      {
+                                          {"Block", K::Panel},
+                                          {"Block/lblA", K::Label, &ProbeRow::lblA},
+                                          {"lblB", K::Label, &ProbeRow::lblB},
+                                          {"BtnGo", K::Button, nullptr, MD_OP(ProbeRow, Go)},
+                                      }};
 
 TEST(RowTables, ARowIsBoundByItsNamesWhereverItsWidgetsStand) {
     // Built by hand in another order, with a widget of its own in front.

@@ -267,16 +267,15 @@ TEST_P(SocketTexts, ReadTheSameWayInListsAndRecords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SocketTexts,
-    ::testing::Values(TextCase{"as_sent", kRecord, true, false},
-                      TextCase{"json_string_holding_json", Json(kRecord).dump(), true, false},
-                      TextCase{"escaped_once_more_without_quotes", Json(kRecord).dump().substr(1, Json(kRecord).dump().size() - 2),
-                               true, false},
-                      TextCase{"stray_backslashes", R"({\"id":7,"content":"x"})", false, true},
-                      TextCase{"not_json", "{", false, false},
-                      TextCase{"html_page", "<html>busy</html>", false, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, SocketTexts,
+                         ::testing::Values(TextCase{"as_sent", kRecord, true, false},
+                                           TextCase{"json_string_holding_json", Json(kRecord).dump(), true, false},
+                                           TextCase{"escaped_once_more_without_quotes",
+                                                    Json(kRecord).dump().substr(1, Json(kRecord).dump().size() - 2), true, false},
+                                           TextCase{"stray_backslashes", R"({\"id":7,"content":"x"})", false, true},
+                                           TextCase{"not_json", "{", false, false},
+                                           TextCase{"html_page", "<html>busy</html>", false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SocketTexts, NullIsReadAsNull) {
     EXPECT_TRUE(SocketScreen::readRecordText("null").is_null());

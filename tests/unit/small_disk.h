@@ -1,11 +1,11 @@
 #pragma once
 // A real full disk for a test: a small memory-backed file system mounted on a folder, then filled
 // up. Needs the right to mount one (root on a desktop or in CI); `mounted()` says whether it could.
+#include <sys/mount.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <algorithm>
-#include <sys/mount.h>
 
 namespace md::test {
 
@@ -26,9 +26,11 @@ public:
         QFile f(at_ + QStringLiteral("/filler"));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
         const QByteArray block(1024, 'x');
-        while (f.write(block) > 0) {}
+        while (f.write(block) > 0) {
+        }
         const QByteArray byte(1, 'x');
-        while (f.write(byte) > 0) {}
+        while (f.write(byte) > 0) {
+        }
         f.resize(std::max<qint64>(0, f.size() - leave));
     }
 

@@ -118,7 +118,8 @@ TEST_F(SocketScreenTest, AScreenCanPlaceThePermissionHandlerItself) {
                      screen->subscribePermission(c);
                  });
     ASSERT_NE(socket(), nullptr);
-    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{"first", kPermission, "connect", "disconnect", "oversized", "stopped"}));
+    EXPECT_EQ(socket()->subscriptions,
+              (std::vector<std::string>{"first", kPermission, "connect", "disconnect", "oversized", "stopped"}));
     socket()->serverSends(kPermission, Json::array({true}));
     EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
 }
@@ -283,14 +284,14 @@ TEST_P(SocketScreenSilentServer, FailsAtTheStepsLimitAndNotBefore) {
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SocketScreenSilentServer,
-    ::testing::Values(SilentCase{"no_permission_answer", Silent::Permission, SocketScreen::kPermissionLimitMs,
-                                 "no permission answer within 15000 ms"},
-                      SilentCase{"no_list", Silent::List, SocketScreen::kListLimitMs, "no list within 15000 ms"},
-                      SilentCase{"no_list_after_a_late_permission", Silent::ListAfterALatePermission,
-                                 SocketScreen::kListLimitMs, "no list within 15000 ms"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, SocketScreenSilentServer,
+                         ::testing::Values(SilentCase{"no_permission_answer", Silent::Permission,
+                                                      SocketScreen::kPermissionLimitMs, "no permission answer within 15000 ms"},
+                                           SilentCase{"no_list", Silent::List, SocketScreen::kListLimitMs,
+                                                      "no list within 15000 ms"},
+                                           SilentCase{"no_list_after_a_late_permission", Silent::ListAfterALatePermission,
+                                                      SocketScreen::kListLimitMs, "no list within 15000 ms"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SocketScreenTest, TheListEndsTheWaitsAndALostLinkStartsThemAnew) {
     openPermitted();
@@ -353,12 +354,13 @@ TEST_P(SocketScreenConnectionGone, FailsTheScreenAndClosesTheConnection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SocketScreenConnectionGone,
-    ::testing::Values(GoneCase{"dropped_message_waiting", Gone::DroppedMessage, false, "a message of 1500000 bytes above the size limit"},
-                      GoneCase{"dropped_message_listed", Gone::DroppedMessage, true, "a message of 1500000 bytes above the size limit"},
-                      GoneCase{"closed_for_a_message_waiting", Gone::ClosedForAMessage, false, "closed for a message above the size limit"},
-                      GoneCase{"closed_for_a_message_listed", Gone::ClosedForAMessage, true, "closed for a message above the size limit"},
-                      GoneCase{"gave_up_waiting", Gone::GaveUp, false, "no more attempts: 6 attempts within a minute"},
-                      GoneCase{"gave_up_listed", Gone::GaveUp, true, "no more attempts: 6 attempts within a minute"}),
+    ::testing::Values(
+        GoneCase{"dropped_message_waiting", Gone::DroppedMessage, false, "a message of 1500000 bytes above the size limit"},
+        GoneCase{"dropped_message_listed", Gone::DroppedMessage, true, "a message of 1500000 bytes above the size limit"},
+        GoneCase{"closed_for_a_message_waiting", Gone::ClosedForAMessage, false, "closed for a message above the size limit"},
+        GoneCase{"closed_for_a_message_listed", Gone::ClosedForAMessage, true, "closed for a message above the size limit"},
+        GoneCase{"gave_up_waiting", Gone::GaveUp, false, "no more attempts: 6 attempts within a minute"},
+        GoneCase{"gave_up_listed", Gone::GaveUp, true, "no more attempts: 6 attempts within a minute"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A failure already shown (the client still trying) is not told again when the client then gives up;

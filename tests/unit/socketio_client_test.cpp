@@ -31,8 +31,7 @@ protected:
         auto transport = std::make_unique<FakeSocketTransport>();
         server = transport.get();
         rec = transport->record();
-        client = std::make_unique<SocketIoClient>(options, std::move(transport), time, time,
-                                                  [this] { return randomValue; });
+        client = std::make_unique<SocketIoClient>(options, std::move(transport), time, time, [this] { return randomValue; });
         client->setLog([this](const QString& line) { logs.push_back(line); });
         client->onConnect([this] { journal.push_back("connect"); });
         client->onError([this](const QString& m) { journal.push_back("error:" + m.toStdString()); });
@@ -412,13 +411,12 @@ TEST_P(SocketIoStops, OnlyWhenNoAttemptFollows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, SocketIoStops,
-    ::testing::Values(StopCase{"server_kick", true, End::Kick, {"io server disconnect"}},
-                      StopCase{"lost_without_reconnection", false, End::Lost, {"reconnection off"}},
-                      StopCase{"lost_with_reconnection", true, End::Lost, {}},
-                      StopCase{"closed_by_the_app", true, End::ClosedByTheApp, {}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Ends, SocketIoStops,
+                         ::testing::Values(StopCase{"server_kick", true, End::Kick, {"io server disconnect"}},
+                                           StopCase{"lost_without_reconnection", false, End::Lost, {"reconnection off"}},
+                                           StopCase{"lost_with_reconnection", true, End::Lost, {}},
+                                           StopCase{"closed_by_the_app", true, End::ClosedByTheApp, {}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // With a bound, the attempt that would be the seventh within a minute is not made: the client
 // stops after the sixth fails. Attempts spread wider than that go on for ever.
@@ -567,9 +565,8 @@ TEST_F(SocketIoClientTest, DeliversEventArgumentsAsAnArrayToEveryHandlerInOrder)
     server->serverText(R"(42["server-sent-delete-chat",7,"extra"])");
     server->serverText(R"(42["server-sent-delete-chat"])");
     server->serverText(R"(42["nobody-listens",1])");
-    EXPECT_EQ(seen, (std::vector<std::string>{R"(1:["{\"Id\":1,\"Name\":\"Tiếng\"}"])",
-                                              R"(2:["{\"Id\":1,\"Name\":\"Tiếng\"}"])", R"(del:[7,"extra"])",
-                                              "del:[]"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{R"(1:["{\"Id\":1,\"Name\":\"Tiếng\"}"])", R"(2:["{\"Id\":1,\"Name\":\"Tiếng\"}"])",
+                                              R"(del:[7,"extra"])", "del:[]"}));
     EXPECT_EQ(record["Id"], 1);
 }
 
@@ -579,8 +576,8 @@ TEST_F(SocketIoClientTest, EmitSpreadsAnArrayIntoArguments) {
     client->emit("b", Json(R"({"customer_id":42})"));
     client->emit("c", Json());
     client->emit("connect", Json("reserved"));
-    EXPECT_EQ(rec->sent, (std::vector<std::string>{R"(42["a","{\"customer_id\":42}",5])",
-                                                   R"(42["b","{\"customer_id\":42}"])", R"(42["c"])"}));
+    EXPECT_EQ(rec->sent, (std::vector<std::string>{R"(42["a","{\"customer_id\":42}",5])", R"(42["b","{\"customer_id\":42}"])",
+                                                   R"(42["c"])"}));
 }
 
 TEST_F(SocketIoClientTest, AcknowledgementsMatchTheirEmitById) {
@@ -638,8 +635,7 @@ TEST_F(SocketIoClientTest, EmitsBeforeConnectAreSentInOrderBeforeTheConnectHandl
     client->emit("three", Json("3"));
     EXPECT_EQ(rec->sent, (std::vector<std::string>{"40"}));
     server->serverText(R"(40{"sid":"s"})");
-    EXPECT_EQ(rec->sent, (std::vector<std::string>{"40", R"(42["one","1"])", R"(420["two","2"])",
-                                                   R"(42["three","3"])"}));
+    EXPECT_EQ(rec->sent, (std::vector<std::string>{"40", R"(42["one","1"])", R"(420["two","2"])", R"(42["three","3"])"}));
     EXPECT_EQ(sentWhenConnected, 4u);
 }
 
@@ -699,28 +695,18 @@ TEST_P(MalformedPacketTest, IsLoggedAndDroppedWithoutHarm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, MalformedPacketTest,
-    ::testing::Values(BadFrame{"TruncatedJson", R"(442["some","data")"},
-                      BadFrame{"SecondOpenPacket", "0[]"},
-                      BadFrame{"PingWithPayload", R"(2[true,"foo"])"},
-                      BadFrame{"PingNamedConnect", R"(2["connect"])"},
+    ::testing::Values(BadFrame{"TruncatedJson", R"(442["some","data")"}, BadFrame{"SecondOpenPacket", "0[]"},
+                      BadFrame{"PingWithPayload", R"(2[true,"foo"])"}, BadFrame{"PingNamedConnect", R"(2["connect"])"},
                       BadFrame{"UnknownEngineType", "999"},
                       BadFrame{"BinaryEvent", R"(451-["bin",{"_placeholder":true,"num":0}])"},
-                      BadFrame{"BinaryAck", R"(461-0[{"_placeholder":true,"num":0}])"},
-                      BadFrame{"EmptyFrame", ""},
-                      BadFrame{"BinaryFrame", std::string("\x04\x01\x02", 3), true},
-                      BadFrame{"EmptyMessage", "4"},
-                      BadFrame{"AckWithoutId", R"(43[])"},
-                      BadFrame{"ConnectWithGarbage", "40garbage"},
-                      BadFrame{"EventNotAnArray", R"(42{"ev":1})"},
-                      BadFrame{"EventNameNotText", R"(42[true,"foo"])"},
-                      BadFrame{"EventEmptyArray", "42[]"},
-                      BadFrame{"ReservedEventName", R"(42["connect"])"},
-                      BadFrame{"AckNotAnArray", R"(430{"x":1})"},
-                      BadFrame{"OtherNamespace", R"(42/admin,["ev","x"])"},
-                      BadFrame{"UnknownSocketType", R"(49["ev"])"},
-                      BadFrame{"DisconnectWithPayload", R"(41{"x":1})"},
-                      BadFrame{"PongFromServer", "3"},
-                      BadFrame{"UpgradePacket", "5"},
+                      BadFrame{"BinaryAck", R"(461-0[{"_placeholder":true,"num":0}])"}, BadFrame{"EmptyFrame", ""},
+                      BadFrame{"BinaryFrame", std::string("\x04\x01\x02", 3), true}, BadFrame{"EmptyMessage", "4"},
+                      BadFrame{"AckWithoutId", R"(43[])"}, BadFrame{"ConnectWithGarbage", "40garbage"},
+                      BadFrame{"EventNotAnArray", R"(42{"ev":1})"}, BadFrame{"EventNameNotText", R"(42[true,"foo"])"},
+                      BadFrame{"EventEmptyArray", "42[]"}, BadFrame{"ReservedEventName", R"(42["connect"])"},
+                      BadFrame{"AckNotAnArray", R"(430{"x":1})"}, BadFrame{"OtherNamespace", R"(42/admin,["ev","x"])"},
+                      BadFrame{"UnknownSocketType", R"(49["ev"])"}, BadFrame{"DisconnectWithPayload", R"(41{"x":1})"},
+                      BadFrame{"PongFromServer", "3"}, BadFrame{"UpgradePacket", "5"},
                       BadFrame{"IdOutOfRange", R"(4299999999999999999999["ev"])"}),
     [](const ::testing::TestParamInfo<BadFrame>& info) { return std::string(info.param.name); });
 
@@ -765,9 +751,7 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
         client->onError([=](const QString&) { destroy(); });
         client->onError([=](const QString&) { later(); });
         break;
-    case Hook::Ack:
-        client->on("next", [=](const Json&) { later(); });
-        break;
+    case Hook::Ack: client->on("next", [=](const Json&) { later(); }); break;
     case Hook::Stopped:
         client->onStopped([=](const QString&) { destroy(); });
         client->onStopped([=](const QString&) { later(); });
@@ -785,16 +769,12 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
         acceptHandshake();
         server->serverText(R"(42["ev"])");
         break;
-    case Hook::Connect:
-        acceptHandshake();
-        break;
+    case Hook::Connect: acceptHandshake(); break;
     case Hook::Disconnect:
         acceptHandshake();
         server->serverText("41");
         break;
-    case Hook::Error:
-        server->fail(QStringLiteral("refused"));
-        break;
+    case Hook::Error: server->fail(QStringLiteral("refused")); break;
     case Hook::Ack:
         acceptHandshake();
         client->emit("q", Json(), [=](const Json&) { destroy(); });
@@ -817,8 +797,8 @@ TEST_P(DestroyInsideHandlerTest, LeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, DestroyInsideHandlerTest,
-                         ::testing::Values(Hook::Event, Hook::Connect, Hook::Disconnect, Hook::Error, Hook::Ack,
-                                           Hook::Stopped, Hook::Oversized),
+                         ::testing::Values(Hook::Event, Hook::Connect, Hook::Disconnect, Hook::Error, Hook::Ack, Hook::Stopped,
+                                           Hook::Oversized),
                          [](const ::testing::TestParamInfo<Hook>& info) { return hookName(info.param); });
 
 TEST_F(SocketIoClientTest, DestroyingWithAReconnectionPendingCancelsIt) {
@@ -907,7 +887,8 @@ TEST(JsonReaderTest, ObjectsOfManyKeysWithRepeatsAgreeWithJsonParse) {
     for (int keys : {15, 16, 17, 40, 5000}) {
         SCOPED_TRACE(keys);
         std::string inner = "{";
-        for (int i = 0; i < keys; ++i) inner += (i ? ",\"k" : "\"k") + std::to_string(i % (keys / 2 + 1)) + "\":" + std::to_string(i);
+        for (int i = 0; i < keys; ++i)
+            inner += (i ? ",\"k" : "\"k") + std::to_string(i % (keys / 2 + 1)) + "\":" + std::to_string(i);
         inner += "}";
         const std::string text = R"({"a":)" + inner + R"(,"b":[)" + inner + "," + inner + R"(],"a":)" + inner + "}";
         Json ours;
@@ -976,19 +957,21 @@ TEST_P(SocketIoOversized, DropsOnlyWhatIsAboveTheLimit) {
 }
 
 // The frame around the content is 25 bytes: 42["server-sent-chat",""]
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SocketIoOversized,
-    ::testing::Values(OversizedCase{"well_below", 1 << 20, std::string(1000, 'x'), true},
-                      OversizedCase{"exactly_at", 1024, std::string(1024 - 25, 'x'), true},
-                      OversizedCase{"one_above", 1024, std::string(1024 - 24, 'x'), false},
-                      // 400 characters of three bytes each: 1,200 bytes, though only 424 UTF-16 units.
-                      OversizedCase{"counted_in_utf8", 1024, [] {
-                                        std::string s;
-                                        for (int i = 0; i < 400; ++i) s += "\xE1\xBB\x87";  // ệ
-                                        return s;
-                                    }(), false},
-                      OversizedCase{"two_megabytes_at_the_default", 1 << 20, std::string(2 << 20, 'x'), false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sizes, SocketIoOversized,
+                         ::testing::Values(OversizedCase{"well_below", 1 << 20, std::string(1000, 'x'), true},
+                                           OversizedCase{"exactly_at", 1024, std::string(1024 - 25, 'x'), true},
+                                           OversizedCase{"one_above", 1024, std::string(1024 - 24, 'x'), false},
+                                           // 400 characters of three bytes each: 1,200 bytes, though only 424 UTF-16 units.
+                                           OversizedCase{"counted_in_utf8", 1024,
+                                                         [] {
+                                                             std::string s;
+                                                             for (int i = 0; i < 400; ++i) s += "\xE1\xBB\x87";  // ệ
+                                                             return s;
+                                                         }(),
+                                                         false},
+                                           OversizedCase{"two_megabytes_at_the_default", 1 << 20, std::string(2 << 20, 'x'),
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SocketIoUtf8Size, CountsEveryKindOfCharacter) {
     EXPECT_EQ(SocketIoClient::utf8Size(QString()), 0);
@@ -1000,7 +983,6 @@ TEST(SocketIoUtf8Size, CountsEveryKindOfCharacter) {
     const QString mixed = QString::fromUtf8("Xin chào ⚽ 😀");
     EXPECT_EQ(SocketIoClient::utf8Size(mixed), mixed.toUtf8().size());
 }
-
 
 }  // namespace
 }  // namespace md

@@ -15,9 +15,9 @@ struct FrameCase {
     const char* frame;
     Kind kind;
     bool message;
-    const char* name;       // Event
+    const char* name;  // Event
     std::optional<uint64_t> id;
-    const char* data;       // the decoded payload or arguments, compact; nullptr: none looked at
+    const char* data;  // the decoded payload or arguments, compact; nullptr: none looked at
 };
 
 class SocketIoCodecDecode : public ::testing::TestWithParam<FrameCase> {};
@@ -37,22 +37,34 @@ TEST_P(SocketIoCodecDecode, TakesTheFrameApart) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, SocketIoCodecDecode,
     ::testing::Values(
-        FrameCase{"open", R"(0{"sid":"e","pingInterval":25000})", Kind::Open, false, "", {}, R"({"sid":"e","pingInterval":25000})"},
+        FrameCase{
+            "open", R"(0{"sid":"e","pingInterval":25000})", Kind::Open, false, "", {}, R"({"sid":"e","pingInterval":25000})"},
         FrameCase{"open_not_json", "0{", Kind::Open, false, "", {}, nullptr},
-        FrameCase{"close", "1", Kind::Close, false, "", {}, nullptr},
-        FrameCase{"ping", "2", Kind::Ping, false, "", {}, nullptr},
+        FrameCase{"close", "1", Kind::Close, false, "", {}, nullptr}, FrameCase{"ping", "2", Kind::Ping, false, "", {}, nullptr},
         FrameCase{"ping_with_payload", "2probe", Kind::Drop, false, "", {}, nullptr},
         FrameCase{"pong_from_the_server", "3", Kind::Drop, false, "", {}, nullptr},
         FrameCase{"noop", "6", Kind::Noop, false, "", {}, nullptr},
         FrameCase{"connect", R"(40{"sid":"s"})", Kind::Connect, true, "", {}, R"({"sid":"s"})"},
         FrameCase{"disconnect", "41", Kind::Disconnect, true, "", {}, nullptr},
-        FrameCase{"event", R"(42["server-sent-chat","{\"id\":1}",2])", Kind::Event, true, "server-sent-chat", {}, R"(["{\"id\":1}",2])"},
+        FrameCase{"event",
+                  R"(42["server-sent-chat","{\"id\":1}",2])",
+                  Kind::Event,
+                  true,
+                  "server-sent-chat",
+                  {},
+                  R"(["{\"id\":1}",2])"},
         FrameCase{"event_without_arguments", R"(42["ping-me"])", Kind::Event, true, "ping-me", {}, "[]"},
         FrameCase{"event_asking_an_ack", R"(4217["q","x"])", Kind::Event, true, "q", 17, R"(["x"])"},
         FrameCase{"event_in_the_root_namespace_named", R"(42/,["ev",true])", Kind::Event, true, "ev", {}, "[true]"},
         FrameCase{"event_unicode", R"(42["ev","Xin chào ⚽"])", Kind::Event, true, "ev", {}, R"(["Xin chào ⚽"])"},
         FrameCase{"ack", R"(437["ok",7])", Kind::Ack, true, "", 7, R"(["ok",7])"},
-        FrameCase{"connect_error", R"(44{"message":"unauthorized"})", Kind::ConnectError, true, "", {}, R"({"message":"unauthorized"})"},
+        FrameCase{"connect_error",
+                  R"(44{"message":"unauthorized"})",
+                  Kind::ConnectError,
+                  true,
+                  "",
+                  {},
+                  R"({"message":"unauthorized"})"},
         FrameCase{"reserved_name", R"(42["disconnect"])", Kind::Drop, true, "", {}, nullptr},
         FrameCase{"other_namespace", R"(42/admin,["ev"])", Kind::Drop, true, "", {}, nullptr},
         FrameCase{"binary_event", R"(451-["ev",{"_placeholder":true,"num":0}])", Kind::Drop, true, "", {}, nullptr},
@@ -85,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     Events, SocketIoCodecEvent,
     ::testing::Values(EventCase{"one_text", Json(R"({"customer_id":42})"), {}, R"(2["client-sent-chat","{\"customer_id\":42}"])"},
                       EventCase{"no_argument", Json(), {}, R"(2["client-sent-chat"])"},
-                      EventCase{"arguments_spread", Json::array({1, "two", nullptr}), {}, R"(2["client-sent-chat",1,"two",null])"},
+                      EventCase{
+                          "arguments_spread", Json::array({1, "two", nullptr}), {}, R"(2["client-sent-chat",1,"two",null])"},
                       EventCase{"an_object", Json{{"a", 1}}, {}, R"(2["client-sent-chat",{"a":1}])"},
                       EventCase{"asking_an_ack", Json("hi"), 12, R"(212["client-sent-chat","hi"])"}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -125,9 +138,11 @@ TEST_P(SocketIoCodecHandshake, ReadsWhatTheClientNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Handshakes, SocketIoCodecHandshake,
     ::testing::Values(
-        HandshakeCase{"complete", R"({"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})", true, 1000000},
+        HandshakeCase{"complete", R"({"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})",
+                      true, 1000000},
         HandshakeCase{"no_max_payload", R"({"sid":"e1","pingInterval":25000,"pingTimeout":20000})", true, 0},
-        HandshakeCase{"negative_max_payload", R"({"sid":"e1","pingInterval":25000,"pingTimeout":20000,"maxPayload":-5})", true, 0},
+        HandshakeCase{"negative_max_payload", R"({"sid":"e1","pingInterval":25000,"pingTimeout":20000,"maxPayload":-5})", true,
+                      0},
         HandshakeCase{"no_sid", R"({"pingInterval":25000,"pingTimeout":20000})", false, 0},
         HandshakeCase{"sid_not_a_text", R"({"sid":1,"pingInterval":25000,"pingTimeout":20000})", false, 0},
         HandshakeCase{"zero_interval", R"({"sid":"e1","pingInterval":0,"pingTimeout":20000})", false, 0},

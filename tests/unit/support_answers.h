@@ -8,7 +8,20 @@
 
 namespace md::support_test {
 
-enum class Outcome { Refused99, Refused05, NoCode, Http500, Http418, Http204, Http401, NotJson, Error, Aborted, ConnectTimeout, Timeout };
+enum class Outcome {
+    Refused99,
+    Refused05,
+    NoCode,
+    Http500,
+    Http418,
+    Http204,
+    Http401,
+    NotJson,
+    Error,
+    Aborted,
+    ConnectTimeout,
+    Timeout
+};
 
 inline void script(FakeHttp& http, const QString& path, Outcome o) {
     switch (o) {

@@ -26,21 +26,20 @@ inline const char* kindName(RowKind k) {
 }
 
 inline std::string todayTipJson(int64_t id, const std::string& name, const std::string& isFee = "1", int64_t price = 15000,
-                                const std::string& customerMatche = "null",
-                                const std::string& endTime = "2024-03-01 19:45:00") {
-    return R"({"id":)" + std::to_string(id) + R"(,"football_league_id":39,"name":")" + name +
-           R"(","home_team":"Home )" + std::to_string(id) + R"(","guest_team":"Guest )" + std::to_string(id) +
-           R"(","prize_home":"0.92","handicap":"1/4 : 0","prize_away":"0.98","is_fee":)" + isFee +
-           R"(,"price":)" + std::to_string(price) + R"(,"end_time":")" + endTime +
-           R"(","match_type":1,"customer_matche_id":)" + customerMatche + "}";
+                                const std::string& customerMatche = "null", const std::string& endTime = "2024-03-01 19:45:00") {
+    return R"({"id":)" + std::to_string(id) + R"(,"football_league_id":39,"name":")" + name + R"(","home_team":"Home )" +
+           std::to_string(id) + R"(","guest_team":"Guest )" + std::to_string(id) +
+           R"(","prize_home":"0.92","handicap":"1/4 : 0","prize_away":"0.98","is_fee":)" + isFee + R"(,"price":)" +
+           std::to_string(price) + R"(,"end_time":")" + endTime + R"(","match_type":1,"customer_matche_id":)" + customerMatche +
+           "}";
 }
 
 inline std::string superTipJson(int32_t id, int isFee = 1, int32_t price = 15000, const std::string& title = "Pick",
                                 int isPin = 0, const std::string& icon = "", const std::string& customerMatche = "null") {
     return R"({"id":)" + std::to_string(id) + R"(,"home_team":"H","guest_team":"G","price":)" + std::to_string(price) +
            R"(,"end_time":"2024-03-01 19:45:00","match_type":1,"is_fee":)" + std::to_string(isFee) +
-           R"(,"name":"League","customer_matche_id":)" + customerMatche + R"(,"icon":")" + icon + R"(","title":")" +
-           title + R"(","is_pin":)" + std::to_string(isPin) + "}";
+           R"(,"name":"League","customer_matche_id":)" + customerMatche + R"(,"icon":")" + icon + R"(","title":")" + title +
+           R"(","is_pin":)" + std::to_string(isPin) + "}";
 }
 
 // What a test needs of one row, whatever its kind.

@@ -55,11 +55,11 @@ enum class Expect { Detail, Confirm, NotEnough, Notice, Logout, Silent, Unreadab
 
 struct AnswerCase {
     const char* name;
-    int http;                 // 0: a transport failure of kind `state`
+    int http;  // 0: a transport failure of kind `state`
     RequestState state;
     const char* body;
     Expect expect;
-    const char* noticeKey;    // for Expect::Notice
+    const char* noticeKey;  // for Expect::Notice
 };
 
 const AnswerCase kAnswers[] = {
@@ -203,14 +203,14 @@ TEST_P(UnlockAnswer, EndsAsTheAnswerSays) {
     if (c.expect != Expect::Detail) EXPECT_EQ(t.http.count(QStringLiteral("api/user/profile")), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, UnlockAnswer,
-    ::testing::Combine(::testing::Values(RowKind::Home, RowKind::Super, RowKind::Today),
-                       ::testing::Values(Step::View, Step::PayFromConfirmation), ::testing::ValuesIn(kAnswers)),
-    [](const ::testing::TestParamInfo<UnlockParam>& info) {
-        return std::string(kindName(std::get<0>(info.param))) +
-               (std::get<1>(info.param) == Step::View ? "_View_" : "_Pay_") + std::get<2>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, UnlockAnswer,
+                         ::testing::Combine(::testing::Values(RowKind::Home, RowKind::Super, RowKind::Today),
+                                            ::testing::Values(Step::View, Step::PayFromConfirmation),
+                                            ::testing::ValuesIn(kAnswers)),
+                         [](const ::testing::TestParamInfo<UnlockParam>& info) {
+                             return std::string(kindName(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) == Step::View ? "_View_" : "_Pay_") + std::get<2>(info.param).name;
+                         });
 
 // ---------------------------------------------------------------------------------------------
 

@@ -6,12 +6,12 @@
 #include "platform/qt_translations.h"
 #include "platform/text_catalogue.h"
 
+#include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -76,10 +76,8 @@ TEST(Translations, EveryIdTheCodeUsesHasATextInBothLanguages) {
 
 TEST(Translations, BothLanguagesHoldTheSameIds) {
     const auto english = readTs(kEnglish), vietnamese = readTs(kVietnamese);
-    for (const auto& [id, m] : english)
-        EXPECT_TRUE(vietnamese.count(id)) << id.toStdString() << " is English only";
-    for (const auto& [id, m] : vietnamese)
-        EXPECT_TRUE(english.count(id)) << id.toStdString() << " is Vietnamese only";
+    for (const auto& [id, m] : english) EXPECT_TRUE(vietnamese.count(id)) << id.toStdString() << " is English only";
+    for (const auto& [id, m] : vietnamese) EXPECT_TRUE(english.count(id)) << id.toStdString() << " is Vietnamese only";
 }
 
 TEST(Translations, TheBuiltFilesGiveTheTextsOfTheirLanguage) {
@@ -88,7 +86,8 @@ TEST(Translations, TheBuiltFilesGiveTheTextsOfTheirLanguage) {
         ASSERT_TRUE(translator.load(QtTranslations::file(language))) << QtTranslations::file(language).toStdString();
         for (const auto& [id, m] : readTs(file)) {
             if (!m.finished) continue;
-            EXPECT_EQ(translator.translate(nullptr, id.toUtf8().constData()), m.text) << file.toStdString() << ": " << id.toStdString();
+            EXPECT_EQ(translator.translate(nullptr, id.toUtf8().constData()), m.text)
+                << file.toStdString() << ": " << id.toStdString();
         }
     }
     // The languages differ where the texts do.
@@ -113,8 +112,8 @@ TEST(Translations, EveryIdCarriesItsEnglishTextAndANoteForTheTranslator) {
             EXPECT_FALSE(m.note.isEmpty()) << file.toStdString() << ": " << id.toStdString() << " has no note";
             auto en = english.find(id);
             ASSERT_NE(en, english.end()) << id.toStdString();
-            EXPECT_EQ(m.source, en->second.text) << file.toStdString() << ": the source of " << id.toStdString()
-                                                 << " is not its English text";
+            EXPECT_EQ(m.source, en->second.text)
+                << file.toStdString() << ": the source of " << id.toStdString() << " is not its English text";
         }
     }
 }
@@ -134,7 +133,8 @@ TEST(Translations, TheCatalogueHoldsExactlyTheIdsInUse) {
 TEST(Translations, TheVersionTextIsTheProjectsVersion) {
     QFile cmake(QStringLiteral(MATCHDAY_SOURCE_DIR "/CMakeLists.txt"));
     ASSERT_TRUE(cmake.open(QIODevice::ReadOnly));
-    const auto match = QRegularExpression(QStringLiteral(R"(project\(Matchday VERSION ([0-9.]+))")).match(QString::fromUtf8(cmake.readAll()));
+    const auto match =
+        QRegularExpression(QStringLiteral(R"(project\(Matchday VERSION ([0-9.]+))")).match(QString::fromUtf8(cmake.readAll()));
     ASSERT_TRUE(match.hasMatch()) << "no project(Matchday VERSION x.y.z) in CMakeLists.txt";
     const QString expected = QStringLiteral("Matchday ") + match.captured(1);
     TestApp t;
@@ -153,7 +153,8 @@ TEST(Translations, NoScreenAsksTheOldTextTable) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         const QString text = QString::fromUtf8(f.readAll());
         for (const char* old : {"texts.text(", "texts.revision"})
-            EXPECT_FALSE(text.contains(QLatin1String(old))) << f.fileName().toStdString() << " uses " << old << ": write qsTrId(\"Id\")";
+            EXPECT_FALSE(text.contains(QLatin1String(old)))
+                << f.fileName().toStdString() << " uses " << old << ": write qsTrId(\"Id\")";
     }
 }
 

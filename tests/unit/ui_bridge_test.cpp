@@ -3,9 +3,9 @@
 #include "app/ui_bridge.h"
 #include "fakes/fake_platform.h"
 
+#include <gtest/gtest.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace md;
@@ -55,7 +55,9 @@ TEST(UiBridge, APathTheTreeLacksCountsAsAMissedLookup) {
     ASSERT_NE(bridge.find(QStringLiteral("PanelHome/GridTip")), nullptr);
     EXPECT_EQ(Widget::missedLookups().count, before);
 
-    struct Case { const char* path; };
+    struct Case {
+        const char* path;
+    };
     for (const Case c : {Case{"PanelFAQ/Tabel"}, Case{"PanelFAQQ"}, Case{"PanelHome/GridTip/999"}}) {
         const int was = Widget::missedLookups().count;
         EXPECT_EQ(bridge.find(QString::fromLatin1(c.path)), nullptr) << c.path;

@@ -39,7 +39,8 @@ private:
     QHash<int, QVariant> read(int row) const {
         QHash<int, QVariant> values;
         const auto roles = model_.roleNames();
-        for (auto it = roles.begin(); it != roles.end(); ++it) values.insert(it.key(), model_.data(model_.index(row, 0), it.key()));
+        for (auto it = roles.begin(); it != roles.end(); ++it)
+            values.insert(it.key(), model_.data(model_.index(row, 0), it.key()));
         return values;
     }
     void readAll() {

@@ -45,9 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         // weston on X11 (a seat): v1, the one it offers.
         ChoiceCase{"WestonWithSeat", with({"wl_seat", "zwp_text_input_manager_v1"}), {"zwp_text_input_v1", {}}},
         // phoc and KWin offer v2 (and v3, which Qt 6.4 does not speak): v2 before v1.
-        ChoiceCase{"PhoneShell", with({"wl_seat", "zwp_text_input_manager_v3", "zwp_text_input_manager_v2", "zwp_text_input_manager_v1"}),
+        ChoiceCase{"PhoneShell",
+                   with({"wl_seat", "zwp_text_input_manager_v3", "zwp_text_input_manager_v2", "zwp_text_input_manager_v1"}),
                    {"zwp_text_input_v2", {}}},
-        ChoiceCase{"QtCompositor", with({"wl_seat", "qt_text_input_method_manager_v1", "zwp_text_input_manager_v2"}),
+        ChoiceCase{"QtCompositor",
+                   with({"wl_seat", "qt_text_input_method_manager_v1", "zwp_text_input_manager_v2"}),
                    {"qt_text_input_method_v1", {}}},
         // Nothing Qt speaks, with or without a seat: nothing to bind, Qt's own choice stands.
         ChoiceCase{"SeatWithoutTextInput", with({"wl_seat", "zwp_text_input_manager_v3"}), {}},
@@ -110,17 +112,16 @@ TEST_P(WaylandStartTest, ChoosesOnlyForAWaylandWindowWhoseTextInputIsUnset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, WaylandStartTest,
-    ::testing::Values(
-        PlatformCase{"WaylandSession", {}, {}, "wayland-0", "wayland", {}, {}, true},
-        PlatformCase{"DisplayOnly", {}, {}, "wayland-1", {}, {}, {}, true},
-        PlatformCase{"AskedByVariable", {}, "wayland", {}, {}, {}, {}, true},
-        PlatformCase{"WaylandBeforeX11", {}, "wayland;xcb", "wayland-0", {}, {}, {}, true},
-        PlatformCase{"AskedOnTheCommandLine", {"-platform", "wayland"}, "offscreen", {}, {}, {}, {}, true},
-        PlatformCase{"OffscreenInAWaylandSession", {}, "offscreen", "wayland-0", "wayland", {}, {}, false},
-        PlatformCase{"X11ByCommandLine", {"--platform", "xcb"}, {}, "wayland-0", "wayland", {}, {}, false},
-        PlatformCase{"X11Session", {}, {}, {}, "x11", {}, {}, false},
-        PlatformCase{"ProtocolChosenByTheUser", {}, "wayland", "wayland-0", {}, "zwp_text_input_v1", {}, false},
-        PlatformCase{"InputMethodChosenByTheUser", {}, "wayland", "wayland-0", {}, {}, "ibus", false},
-        // The platform name as the last argument, with no value after it, names nothing.
-        PlatformCase{"DanglingPlatformOption", {"-platform"}, "offscreen", {}, {}, {}, {}, false}),
+    ::testing::Values(PlatformCase{"WaylandSession", {}, {}, "wayland-0", "wayland", {}, {}, true},
+                      PlatformCase{"DisplayOnly", {}, {}, "wayland-1", {}, {}, {}, true},
+                      PlatformCase{"AskedByVariable", {}, "wayland", {}, {}, {}, {}, true},
+                      PlatformCase{"WaylandBeforeX11", {}, "wayland;xcb", "wayland-0", {}, {}, {}, true},
+                      PlatformCase{"AskedOnTheCommandLine", {"-platform", "wayland"}, "offscreen", {}, {}, {}, {}, true},
+                      PlatformCase{"OffscreenInAWaylandSession", {}, "offscreen", "wayland-0", "wayland", {}, {}, false},
+                      PlatformCase{"X11ByCommandLine", {"--platform", "xcb"}, {}, "wayland-0", "wayland", {}, {}, false},
+                      PlatformCase{"X11Session", {}, {}, {}, "x11", {}, {}, false},
+                      PlatformCase{"ProtocolChosenByTheUser", {}, "wayland", "wayland-0", {}, "zwp_text_input_v1", {}, false},
+                      PlatformCase{"InputMethodChosenByTheUser", {}, "wayland", "wayland-0", {}, {}, "ibus", false},
+                      // The platform name as the last argument, with no value after it, names nothing.
+                      PlatformCase{"DanglingPlatformOption", {"-platform"}, "offscreen", {}, {}, {}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });

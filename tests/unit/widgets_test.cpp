@@ -1,8 +1,8 @@
 #include "platform/widgets.h"
 
+#include <gtest/gtest.h>
 #include <QJSEngine>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 using namespace md;
 
@@ -104,9 +104,8 @@ struct ListSpy {
             inserts.push_back({first, last});
             countBefore.push_back(model->rowCount());
         });
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int, int) {
-            countAfter.push_back(model->rowCount());
-        });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int, int) { countAfter.push_back(model->rowCount()); });
         QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, [this](const QModelIndex&, int first, int) {
             removedAt.push_back(first);
             countBefore.push_back(model->rowCount());

@@ -2,10 +2,11 @@
 # The tree's style as tools: clang-format (.clang-format, check mode) and clang-tidy (.clang-tidy),
 # each failing on any finding.
 #
-#   scripts/lint.sh [BASE]   clang-format over the C++ lines changed since BASE; clang-tidy over the
-#                            C++ sources changed since BASE (a changed header through the source of
-#                            its name). BASE: $MATCHDAY_LINT_BASE, else the merge base with main,
-#                            else the commit before HEAD.
+#   scripts/lint.sh [BASE]   clang-format over every C++ file the tree tracks (about a second);
+#                            clang-tidy over the C++ sources changed since BASE (a changed header
+#                            through the source of its name). BASE: $MATCHDAY_LINT_BASE, else the
+#                            merge base with main, else the commit before HEAD. CI passes the commit
+#                            in .ci/tidy-clean, the last one whose every source clang-tidy read clean.
 #   MATCHDAY_TIDY_ALL=1      clang-tidy over every source of the build instead (about 25 CPU minutes)
 #   MATCHDAY_BUILD=dir       the configured build whose compile_commands.json clang-tidy reads
 #                            (default build/); MATCHDAY_JOBS: parallel clang-tidy runs (default nproc)
@@ -23,14 +24,15 @@ fi
 echo "lint: changes since $(git rev-parse --short "$base")"
 status=0
 
-# clang-format: the changed lines must be as the formatter lays them out.
-format_diff="$(git clang-format --binary clang-format --diff --extensions cpp,h "$base" -- . 2>&1 || true)"
-if grep -q '^diff ' <<<"$format_diff"; then
-  echo "lint: clang-format would change these lines (scripts/lint.sh; fix with: git clang-format $base):"
-  echo "$format_diff"
+# clang-format: every file as the formatter lays it out (the whole tree was formatted once, in the
+# commit .git-blame-ignore-revs names).
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+if ! format_out="$(clang-format --dry-run --Werror "${sources[@]}" 2>&1)"; then
+  echo "lint: clang-format would change these files (fix with: git clang-format $base, or clang-format -i FILE):"
+  grep -oE '^[^:]+\.(cpp|h)' <<<"$format_out" | sort -u | sed 's/^/lint:   /'
   status=1
 else
-  echo "lint: clang-format clean"
+  echo "lint: clang-format clean over ${#sources[@]} files"
 fi
 
 # clang-tidy: the sources the build compiles (compile_commands.json), changed ones or all of them.

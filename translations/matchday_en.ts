@@ -768,5 +768,13 @@
         <extracomment>Notice after a payment whose answer was lost: the server says the tip was not bought.</extracomment>
         <translation>The payment did not go through. Nothing was charged.</translation>
     </message>
+    <message id="LinkRefused">
+        <source></source>
+        <translation>This link opens nothing in Matchday. A tip's link is matchday://tip/ followed by the tip's number.</translation>
+    </message>
+    <message id="ConfirmTextNoPrice">
+        <source></source>
+        <translation>This tip is locked. Unlock it for its price in coins?</translation>
+    </message>
 </context>
 </TS>

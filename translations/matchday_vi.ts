@@ -768,5 +768,13 @@
         <extracomment>Notice after a payment whose answer was lost: the server says the tip was not bought.</extracomment>
         <translation>Thanh toán chưa thực hiện. Bạn chưa bị trừ xu nào.</translation>
     </message>
+    <message id="LinkRefused">
+        <source></source>
+        <translation>Liên kết này không mở được gì trong Matchday. Liên kết của một tip là matchday://tip/ kèm theo số của tip.</translation>
+    </message>
+    <message id="ConfirmTextNoPrice">
+        <source></source>
+        <translation>Tip này đang khóa. Mở khóa với giá của tip bằng xu?</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "support/panel_feedback.h"
 #include "support/panel_ho_tro.h"
 #include "tips/data_super_tip.h"
+#include "tips/item_tip.h"
 #include "tips/kickoff_reminders.h"
 #include "tips/panel_home.h"
 #include "tips/panel_main.h"
@@ -22,6 +23,8 @@
 #include "tips/panel_tip.h"
 #include "tips/panel_today.h"
 #include "tips/tip_home.h"
+#include "tips/tip_link.h"
+#include "tips/tip_unlock.h"
 #include "tips/today_tip.h"
 
 namespace md {
@@ -45,6 +48,12 @@ AppController::AppController(Platform& platform, Widget* root, QString url, QStr
     : PanelManager(platform, root, std::move(url), std::move(urlChat)) {
     for (const AppAction& a : kOperations)
         operations().add(QStringLiteral("PanelManager.") + QLatin1String(a.name), [this, run = a.run] { (this->*run)(); });
+    operations().add(QStringLiteral("PanelManager.OpenLink"), [this](const Json& args) {
+        if (!args.is_array() || args.empty() || !args[0].is_string())
+            throw std::invalid_argument("PanelManager.OpenLink takes a link");
+        OpenLink(QString::fromStdString(args[0].get<std::string>()));
+        return Json();
+    });
 }
 
 AppController::~AppController() {
@@ -388,6 +397,29 @@ bool AppController::OpenKeptTip(int64_t id) {
     PanelThongBaoLogin->hide();
     PanelTip->Show();
     return true;
+}
+
+void AppController::OpenLink(const QString& link) {
+    const auto id = parseTipLink(link);
+    if (!id) {
+        platform().log.info(lcTips(), QStringLiteral("link refused: ") + link.left(200));
+        Notice(QT_TRID_NOOP("LinkRefused"));
+        return;
+    }
+    platform().log.info(lcTips(), QStringLiteral("link opens tip ") + QString::number(*id));
+    // A home row that shows the tip opens it itself: its price for the confirmation, its restyle.
+    for (int i = 0; ItemTip* row = PanelHome->row(i); ++i)
+        if (row->TipHome && row->TipHome->Id == *id) {
+            row->ClickXemTip();
+            return;
+        }
+    if (!linkUnlock_)
+        linkUnlock_ =
+            std::make_unique<TipUnlock>(*this, UnlockKind{QStringLiteral("View_TIP_Detail"), QStringLiteral("BUY_TIP")});
+    UnlockTip tip;
+    tip.id = *id;
+    tip.priceKnown = false;
+    linkUnlock_->View(tip);
 }
 
 void AppController::RemindersChanged() {

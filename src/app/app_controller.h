@@ -6,6 +6,7 @@
 namespace md {
 
 class KickoffReminders;
+class TipUnlock;
 
 class AppController final : public PanelManager {
 public:
@@ -47,6 +48,7 @@ public:
     void KeptListNotRefreshed(KeptList kind) override;
     bool OpenKeptTip(int64_t id) override;
     void RemindersChanged() override;
+    void OpenLink(const QString& link) override;
 
     // Kick-off reminders, owned here; built once the screens are.
     void SetReminders(std::unique_ptr<KickoffReminders> reminders);
@@ -58,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<KickoffReminders> reminders_;
+    std::unique_ptr<TipUnlock> linkUnlock_;  // the unlock flow of tips opened by their links
     // The base screen on view: the log-in form, or the bar's screen; null when there is none.
     const Screen* screenOnView() const;
     void showWithBar(Screen* screen);

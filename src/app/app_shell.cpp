@@ -85,6 +85,27 @@ private:
 };
 #endif
 
+// Links given at launch or by later launches wait until the home screen has shown once: a tip
+// opened before would go with the start-up's screen change.
+class LinkInbox {
+public:
+    void take(const QStringList& links) {
+        for (const QString& link : links) {
+            if (open_) open_(link);
+            else pending_ << link;
+        }
+    }
+    bool open() const { return bool(open_); }
+    void open(std::function<void(const QString&)> open) {
+        open_ = std::move(open);
+        take(std::exchange(pending_, {}));
+    }
+
+private:
+    std::function<void(const QString&)> open_;
+    QStringList pending_;
+};
+
 }  // namespace
 
 int runMatchday(int argc, char** argv) {
@@ -105,7 +126,12 @@ int runMatchday(int argc, char** argv) {
     QCommandLineOption exitWhenHomeOpt(QStringLiteral("exit-when-home"),
                                        QStringLiteral("Quit once the home list is on screen (start-up benchmark)."));
     args.addOptions({urlOpt, chatOpt, driveOpt, verboseOpt, noWindowOpt, exitWhenHomeOpt});
+    args.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A tip's link to open (matchday://tip/<id>)."),
+                               QStringLiteral("[link...]"));
     args.process(qapp);
+
+    LinkInbox links;
+    links.take(args.positionalArguments());
 
     const bool withWindow = !args.isSet(noWindowOpt);
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
@@ -189,6 +215,10 @@ int runMatchday(int argc, char** argv) {
             // once the interface is loaded.
         });
     }
+    ui.app->PanelHome->panel()->onVisibility([&links, &ui](bool shown) {
+        if (!shown || links.open()) return;
+        QTimer::singleShot(0, [&links, &ui] { links.open([&ui](const QString& link) { ui.app->OpenLink(link); }); });
+    });
     // The start-up requests go out first, so that the server answers while the interface loads.
     // Over a kept home list their answers wait for the first frame (below): that frame shows the
     // list at once, and the refresh follows it.

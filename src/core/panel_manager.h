@@ -125,6 +125,10 @@ public:
     virtual bool OpenKeptTip(int64_t id) = 0;
     // The kick-off reminder setting changed.
     virtual void RemindersChanged() = 0;
+    // A link from outside the app (the command line, a second launch, a reminder): a tip's link
+    // (matchday://tip/<id>) opens that tip as its row's button does; any other is refused with a
+    // notice and opens nothing.
+    virtual void OpenLink(const QString& link) = 0;
 
     // Runs creation and the start-up decision; the composition root calls it once everything is wired.
     void Start();

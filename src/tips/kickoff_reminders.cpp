@@ -97,10 +97,9 @@ void KickoffReminders::CancelAll() {
 }
 
 void KickoffReminders::OnTapped(const QString& key) {
-    if (!key.startsWith(QStringLiteral("tip-"))) return;
-    bool ok = false;
-    const int64_t id = key.mid(4).toLongLong(&ok);
-    if (ok) app_.OpenKeptTip(id);
+    const auto id = parseTipLink(key);
+    if (!id) return;
+    if (!app_.OpenKeptTip(*id)) app_.OpenLink(key);
 }
 
 }  // namespace md

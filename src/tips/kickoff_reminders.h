@@ -1,12 +1,14 @@
 #pragma once
 // Kick-off reminders: for every bought tip the device keeps whose match is still ahead, a local
 // notification a set time before kick-off (the settings screen's choice: off, 15 minutes, an hour)
-// with the two teams and the league. Tapping it opens the tip's detail from the device.
+// with the two teams and the league. It carries the tip's link; tapping it opens the tip's detail from
+// the device, or, when the device no longer keeps it, as the link does.
 //
 // Timers run at most an hour at a time and check the wall clock when they end, so a suspended
 // device or a changed clock still reminds on time. A tip is reminded once; the mark is kept with it.
 #include "core/offline_store.h"
 #include "platform/clock.h"
+#include "tips/tip_link.h"
 
 #include <QDateTime>
 #include <map>
@@ -35,7 +37,8 @@ public:
     void OnTapped(const QString& key);
 
     size_t pendingCount() const { return pending_.size(); }
-    static QString keyOf(int64_t tipId) { return QStringLiteral("tip-") + QString::number(tipId); }
+    // A reminder's key is the tip's link (matchday://tip/<id>), which its tap opens.
+    static QString keyOf(int64_t tipId) { return tipLink(tipId); }
 
 private:
     struct Pending {

@@ -25,6 +25,8 @@ bool routedToStatusNotice(const std::string& code) {
 TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind, const ListRow& row, std::function<void()> restyle)
     : app_(app), kind_(std::move(kind)), row_(&row), restyle_(std::move(restyle)) {}
 
+TipUnlock::TipUnlock(PanelManager& app, UnlockKind kind) : app_(app), kind_(std::move(kind)) {}
+
 void TipUnlock::View(const UnlockTip& tip) {
     if (!app_.IsLogin && app_.OpenKeptTip(tip.id)) return;
     Send(QStringLiteral("api/match/gettip/"), kind_.viewEvent, tip, false);
@@ -53,7 +55,7 @@ void TipUnlock::Send(const QString& path, const QString& event, const UnlockTip&
     flow.paying_ = paying;
     // The row's own flow names its row; a copy that travelled with a request (a confirmation's) keeps
     // the row it was sent for, which may be gone by now.
-    if (!sent_) flow.alive_ = row_->liveness();
+    if (!sent_ && row_) flow.alive_ = row_->liveness();
     flow.sent_ = true;
     RequestOptions options{paying ? Purpose::Payment : Purpose::TipDetail, true};
     // A payment cancelled (or left) while it was out may have been charged all the same: the server
@@ -104,12 +106,14 @@ void TipUnlock::OnRequesClickTipFinished(const UnlockTip& tip, const Answer& a) 
         return;
     }
     if (a.code == "12") {
-        QString text = app_.T(QT_TRID_NOOP("ConfirmText"));
+        QString text = tip.priceKnown ? app_.T(QT_TRID_NOOP("ConfirmText")) : app_.T(QT_TRID_NOOP("ConfirmTextNoPrice"));
         text.replace(QStringLiteral("{0}"), formatCoins(tip.price));
         TipUnlock confirmed = *this;
         confirmed.payOut_ = std::make_shared<bool>(false);
+        UnlockTip priced = tip;
+        priced.paid = priced.paid || !tip.priceKnown;
         app_.LoginNotice()->Ask(
-            text, [self = std::move(confirmed), tip]() mutable { self.Pay(tip); }, app_.T(QT_TRID_NOOP("Agree")));
+            text, [self = std::move(confirmed), tip = priced]() mutable { self.Pay(tip); }, app_.T(QT_TRID_NOOP("Agree")));
         if (app_.UserInfo)
             app_.LoginNotice()->SetNote(
                 app_.T(QT_TRID_NOOP("YourBalance")).replace(QStringLiteral("{0}"), formatCoinsOrZero(app_.UserInfo->Coin)));

@@ -25,12 +25,17 @@ struct UnlockTip {
     int32_t isFee = 0;
     QString title;      // heading of the detail panel; empty shows "TIP"
     bool paid = false;  // bought with coins: its content is kept on the device
+    // False for a tip opened by its link that no list on the device shows: the confirmation then
+    // asks without the price, and a tip paid for is kept as bought.
+    bool priceKnown = true;
 };
 
 class TipUnlock {
 public:
     // `restyle` switches the row to its unlocked look; it is skipped when `row` is gone by then.
     TipUnlock(PanelManager& app, UnlockKind kind, const ListRow& row, std::function<void()> restyle);
+    // The flow of a tip no row shows (opened by its link): nothing to restyle.
+    TipUnlock(PanelManager& app, UnlockKind kind);
 
     void View(const UnlockTip& tip);
     void Pay(const UnlockTip& tip);
@@ -45,7 +50,7 @@ private:
     void Reconcile(const UnlockTip& tip, bool foreground);
     PanelManager& app_;
     UnlockKind kind_;
-    const ListRow* row_;
+    const ListRow* row_ = nullptr;
     bool sent_ = false;                // a copy that travels with a request
     std::weak_ptr<const void> alive_;  // a copy that was sent: the row it was sent for
     std::function<void()> restyle_;

@@ -5,6 +5,7 @@
 #include "platform/app_fonts.h"
 #include "platform/desktop_social.h"
 #ifndef Q_OS_ANDROID
+#include "app/single_instance.h"
 #include "platform/dbus_notifications.h"
 #endif
 #include "platform/held_http.h"
@@ -132,6 +133,24 @@ int runMatchday(int argc, char** argv) {
 
     LinkInbox links;
     links.take(args.positionalArguments());
+    std::function<void()> raiseWindow;
+#ifndef Q_OS_ANDROID
+    // The session's one Matchday is the windowed app a user starts; a driven or windowless run
+    // (tests, tools) neither claims the name nor hands over, so that many run side by side.
+    SingleInstance instance([&links](const QStringList& more) { links.take(more); },
+                            [&raiseWindow] {
+                                if (raiseWindow) raiseWindow();
+                            });
+    if (!args.isSet(noWindowOpt) && !args.isSet(driveOpt)) {
+        const SingleInstance::Result claimed = instance.claim(args.positionalArguments());
+        if (claimed.claim == SingleInstance::Claim::HandedOver) return 0;
+        if (claimed.claim == SingleInstance::Claim::Unanswered) {
+            std::fprintf(stderr, "matchday: Matchday runs already (%s) but did not answer: %s\n",
+                         qPrintable(SingleInstance::kBusName), qPrintable(claimed.error));
+            return 1;
+        }
+    }
+#endif
 
     const bool withWindow = !args.isSet(noWindowOpt);
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
@@ -241,6 +260,13 @@ int runMatchday(int argc, char** argv) {
         QQuickWindow* w = window();
         if (w && w->screen() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             w->setGeometry(fitWindow(w->size(), w->screen()->availableGeometry(), w->frameMargins()));
+        raiseWindow = [w] {
+            if (!w) return;
+            w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+            w->show();
+            w->raise();
+            w->requestActivate();
+        };
         // A kept home list was shown by the start-up decision, before there was a window: the
         // interface's first frame shows it.
         if (w && args.isSet(exitWhenHomeOpt) && keptHomeShown) quitAfterNextFrame(w);

@@ -126,6 +126,7 @@ test('the package holds the app, its launcher entry, its icons and metadata, and
     'usr/bin/matchday',
     `usr/share/applications/${appId}.desktop`,
     `usr/share/doc/matchday/copyright`,
+    `usr/share/dbus-1/services/${appId}.service`,
     `usr/share/metainfo/${appId}.metainfo.xml`,
     `usr/share/icons/hicolor/scalable/apps/${appId}.svg`,
     ...iconSizes.map((s) => `usr/share/icons/hicolor/${s}x${s}/apps/${appId}.png`),
@@ -164,6 +165,15 @@ test('the launcher entry and the software-centre entry validate and agree with e
   // Phone shells list only the apps whose entry says they fit a phone.
   assert.deepEqual((entry['X-Purism-FormFactor'] ?? '').split(';').filter(Boolean).sort(), ['Mobile', 'Workstation']);
   assert.match(readFileSync(join(root, 'usr/share/doc/matchday/copyright'), 'utf8'), /^MIT License/);
+  // D-Bus activation: the bus starts the installed app for the entry's name, and links of the
+  // app's scheme open in it.
+  assert.equal(entry.DBusActivatable, 'true');
+  assert.ok(entry.MimeType.split(';').includes('x-scheme-handler/matchday'), entry.MimeType);
+  assert.match(entry.Exec, / %[uU]$/, 'the launcher hands links to the app');
+  const service = readFileSync(join(root, `usr/share/dbus-1/services/${appId}.service`), 'utf8');
+  assert.match(service, new RegExp(`^Name=${appId.replace(/\./g, '\\.')}$`, 'm'));
+  const exec = service.match(/^Exec=(\S+)/m)[1];
+  assert.ok(existsSync(join(root, exec)), `the service's Exec=${exec} is the packaged app`);
 
   const xml = readFileSync(metainfoFile, 'utf8');
   assert.equal(xml.match(/<id>([^<]*)<\/id>/)[1], appId);

@@ -2,6 +2,7 @@
 
 #include "app/interface.h"
 #include "app/ui_bridge.h"
+#include "app/window_placement.h"
 #include "platform/app_fonts.h"
 #include "platform/desktop_social.h"
 #ifndef Q_OS_ANDROID
@@ -16,7 +17,6 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_socket_factory.h"
 #include "platform/qt_translations.h"
-#include "platform/window_fit.h"
 #include "tips/panel_home.h"
 #ifndef MATCHDAY_NO_DRIVER
 #include "app/driver.h"
@@ -256,10 +256,14 @@ int runMatchday(int argc, char** argv) {
             std::fprintf(stderr, "matchday: the interface failed to load\n");
             return 1;
         }
-        // The off-screen platform's screen is made up (800 x 600): there the window keeps its size.
+        // The off-screen platform's screen is made up (800 x 600): there the window keeps its size,
+        // and its place is not kept.
         QQuickWindow* w = window();
-        if (w && w->screen() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-            w->setGeometry(fitWindow(w->size(), w->screen()->availableGeometry(), w->frameMargins()));
+        if (w && w->screen() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QList<QRect> screens;
+            for (const QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
+            (new WindowPlacement(*w, prefs))->restore(w->size(), screens, w->screen()->availableGeometry());
+        }
         raiseWindow = [w] {
             if (!w) return;
             w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);

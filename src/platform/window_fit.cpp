@@ -13,4 +13,27 @@ QRect fitWindow(QSize wanted, QRect available, QMargins frame) {
     return QRect(QPoint(x, y), size);
 }
 
+std::optional<QRect> keptPlace(QRect saved, const QList<QRect>& screens, QMargins frame) {
+    if (saved.width() <= 0 || saved.height() <= 0) return std::nullopt;
+    const QRect outer = saved.marginsAdded(frame);
+    const qint64 area = qint64(outer.width()) * outer.height();
+    const QRect* best = nullptr;
+    qint64 bestShown = 0;
+    for (const QRect& screen : screens) {
+        const QRect shown = screen.intersected(outer);
+        const qint64 a = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+        if (a > bestShown) {
+            bestShown = a;
+            best = &screen;
+        }
+    }
+    if (!best || bestShown * 2 < area) return std::nullopt;
+    const QRect room = best->marginsRemoved(frame);
+    if (room.width() < 1 || room.height() < 1) return std::nullopt;
+    const QSize size(std::min(saved.width(), room.width()), std::min(saved.height(), room.height()));
+    const int x = std::clamp(saved.x(), room.left(), room.left() + room.width() - size.width());
+    const int y = std::clamp(saved.y(), room.top(), room.top() + room.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
 }  // namespace md

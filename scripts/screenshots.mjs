@@ -2,7 +2,10 @@
 // Vietnamese, at a phone's 400 x 760, against the demo backend. Needs a built app (build/app/matchday)
 // and, so that the keystore works as on a user's desktop, a session bus with an unlocked keyring:
 //
-//   dbus-run-session -- bash -c 'source scripts/test-profile.sh && node scripts/screenshots.mjs [OUT_DIR] [--only NAME_PART]'
+//   dbus-run-session -- bash -c 'source scripts/test-profile.sh && node scripts/screenshots.mjs [OUT_DIR] [--only NAME_PART] [--scheme light|dark]'
+//
+// --scheme chooses the palette on the settings screen first (without it: as the system, which here,
+// without a desktop portal, is the dark one).
 import { mkdirSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { scope, startApp, startBackend } from '../tests/e2e/lib/harness.mjs';
@@ -11,6 +14,8 @@ const root = new URL('..', import.meta.url).pathname;
 const args = process.argv.slice(2);
 const onlyAt = args.indexOf('--only');
 const only = onlyAt >= 0 ? args.splice(onlyAt, 2)[1] : null;
+const schemeAt = args.indexOf('--scheme');
+const scheme = schemeAt >= 0 ? args.splice(schemeAt, 2)[1] : null;
 const out = args[0] ?? join(root, 'docs/screenshots');
 
 const PRICED = '#7A0303FF';
@@ -48,6 +53,7 @@ async function tour(lang) {
 
   // A guest.
   await app.idle();
+  if (scheme) await ok({ call: 'PanelSetting.SetColorScheme', args: [scheme === 'light' ? 1 : 2] });
   await language();
   await ok({ call: 'PanelLogin.GetTipHome' });
   await settle();
@@ -210,7 +216,12 @@ async function tour(lang) {
   await ok({ tap: 'PanelMain/BtnOption' });
   await settle();
   await shot('menu_vip');
-  await ok({ call: 'PanelOption.CloseMenu' });
+  // After the pictures the software-centre entry names, so that their numbers stay.
+  await ok({ call: 'PanelOption.ClickAbout' });
+  await settle();
+  await shot('about');
+  await ok({ key: 'escape' });
+  await settle();
 
   // The desktop social log-in asks for a token.
   await ok({ call: 'PanelOption.OnClickLogOut' });

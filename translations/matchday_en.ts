@@ -776,5 +776,41 @@
         <source></source>
         <translation>This tip is locked. Unlock it for its price in coins?</translation>
     </message>
+    <message id="SettingAppearance">
+        <source></source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="AppearanceSystem">
+        <source></source>
+        <translation>As the system</translation>
+    </message>
+    <message id="AppearanceLight">
+        <source></source>
+        <translation>Light</translation>
+    </message>
+    <message id="AppearanceDark">
+        <source></source>
+        <translation>Dark</translation>
+    </message>
+    <message id="MenuAbout">
+        <source></source>
+        <translation>About Matchday</translation>
+    </message>
+    <message id="AboutTitle">
+        <source></source>
+        <translation>About</translation>
+    </message>
+    <message id="AboutVersion">
+        <source></source>
+        <translation>Version {0}</translation>
+    </message>
+    <message id="AboutLicence">
+        <source></source>
+        <translation>Matchday is free software under the MIT licence. Copyright © The Matchday developers.</translation>
+    </message>
+    <message id="AboutLibraries">
+        <source></source>
+        <translation>Built with</translation>
+    </message>
 </context>
 </TS>

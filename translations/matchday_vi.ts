@@ -776,5 +776,41 @@
         <source></source>
         <translation>Tip này đang khóa. Mở khóa với giá của tip bằng xu?</translation>
     </message>
+    <message id="SettingAppearance">
+        <source></source>
+        <translation>Giao diện</translation>
+    </message>
+    <message id="AppearanceSystem">
+        <source></source>
+        <translation>Theo hệ thống</translation>
+    </message>
+    <message id="AppearanceLight">
+        <source></source>
+        <translation>Sáng</translation>
+    </message>
+    <message id="AppearanceDark">
+        <source></source>
+        <translation>Tối</translation>
+    </message>
+    <message id="MenuAbout">
+        <source></source>
+        <translation>Giới thiệu Matchday</translation>
+    </message>
+    <message id="AboutTitle">
+        <source></source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message id="AboutVersion">
+        <source></source>
+        <translation>Phiên bản {0}</translation>
+    </message>
+    <message id="AboutLicence">
+        <source></source>
+        <translation>Matchday là phần mềm tự do theo giấy phép MIT. Bản quyền © Các nhà phát triển Matchday.</translation>
+    </message>
+    <message id="AboutLibraries">
+        <source></source>
+        <translation>Được xây dựng với</translation>
+    </message>
 </context>
 </TS>

@@ -127,7 +127,7 @@ BaseScreen {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 48
             caption: qsTrId("Close")
-            fill: Theme.gold
+            fill: Theme.goldFill
             captionColor: Theme.textOnGold
         }
     }

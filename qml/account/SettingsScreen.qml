@@ -2,7 +2,7 @@ import QtQuick
 import Matchday.Ui
 import Matchday.Controls
 
-// Settings: the app language.
+// Settings: the app language, light or dark, and the kick-off reminders.
 BaseScreen {
     id: screen
     panelName: "PanelSetting"
@@ -106,6 +106,88 @@ BaseScreen {
                                 selected: language.toggle ? language.toggle.on : false
                                 label: language.modelData.native
                                 ringRadius: 10
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            spacing: 8
+            leftPadding: 4
+            Icon { width: 16; height: 16; name: "settings"; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            AppText {
+                text: qsTrId("SettingAppearance")
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.6
+            }
+        }
+
+        Card {
+            width: parent.width
+            height: 3 * 48 + 2
+            Column {
+                anchors.fill: parent
+                Repeater {
+                    model: [
+                        { toggle: "SchemeSystem", caption: QT_TRID_NOOP("AppearanceSystem") },
+                        { toggle: "SchemeLight", caption: QT_TRID_NOOP("AppearanceLight") },
+                        { toggle: "SchemeDark", caption: QT_TRID_NOOP("AppearanceDark") }
+                    ]
+                    Column {
+                        id: scheme
+                        required property var modelData
+                        required property int index
+                        property Widget toggle: screen.panel ? screen.panel.w(modelData.toggle) : null
+                        width: parent.width
+                        Rectangle {
+                            visible: scheme.index > 0
+                            x: 16; width: parent.width - 32; height: 1
+                            color: Theme.divider
+                        }
+                        Item {
+                            width: parent.width
+                            height: 48
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                radius: Theme.radius
+                                color: Theme.pressTint
+                                opacity: schemeArea.pressed ? 0.05 : 0
+                            }
+                            AppText {
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.right: schemeRadio.left
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId(scheme.modelData.caption)
+                                font.weight: Font.DemiBold
+                            }
+                            Rectangle {
+                                id: schemeRadio
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24; height: 24; radius: 12
+                                color: "transparent"
+                                border.width: 2
+                                border.color: scheme.toggle && scheme.toggle.on ? Theme.accent : Theme.fieldBorder
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 12; height: 12; radius: 6
+                                    color: Theme.accent
+                                    visible: scheme.toggle ? scheme.toggle.on : false
+                                }
+                            }
+                            MouseArea {
+                                id: schemeArea
+                                anchors.fill: parent
+                                onClicked: if (scheme.toggle) scheme.toggle.tap()
                             }
                         }
                     }

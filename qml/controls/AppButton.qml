@@ -8,7 +8,7 @@ Item {
     property string caption: ""
     property string iconName: ""
     property color fill: Theme.accent
-    property color captionColor: Theme.textOnLight
+    property color captionColor: Theme.textOnAccent
     property color borderColor: "transparent"
     property int radius: height / 2
     property int pixelSize: Theme.sizeBody

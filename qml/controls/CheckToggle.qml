@@ -38,7 +38,7 @@ Item {
             width: 16; height: 16
             stroke: 2.6
             name: "check"
-            color: Theme.textOnLight
+            color: Theme.textOnAccent
             visible: check.widget ? check.widget.on : false
         }
     }

@@ -7,7 +7,8 @@ Item {
     property color color: Theme.accent
     property color track: Theme.spinnerTrack
     property bool running: visible
-    readonly property bool standard: width === 48 && height === 48
+    // The pre-rendered arc is the dark palette's.
+    readonly property bool standard: Theme.dark && width === 48 && height === 48
                                      && Qt.colorEqual(color, Theme.accent) && Qt.colorEqual(track, Theme.spinnerTrack)
 
     width: 48; height: 48

@@ -211,7 +211,7 @@ BaseScreen {
                         AppText {
                             anchors.right: parent.right
                             text: coinRow.amount
-                            color: coinRow.amountColor
+                            color: Theme.ink(coinRow.amountColor)
                             font.pixelSize: Theme.sizeBody + 1
                             font.weight: Font.Bold
                         }

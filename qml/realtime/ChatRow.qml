@@ -36,7 +36,7 @@ Item {
             id: badge
             x: Theme.pad
             width: 36; height: 36; radius: 18
-            color: rowItem.admin ? Theme.gold : rowItem.badgeColor
+            color: rowItem.admin ? Theme.goldFill : rowItem.badgeColor
             Accessible.role: Accessible.Graphic
             Accessible.name: rowItem.admin ? rowItem.author + ", " + qsTrId("ChatAdmin") : rowItem.author
             Accessible.ignored: !visible || !enabled
@@ -71,7 +71,7 @@ Item {
                 AppText {
                     id: otherName
                     text: rowItem.author
-                    color: rowItem.authorColor
+                    color: Theme.ink(rowItem.authorColor)
                     font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
                     width: Math.min(implicitWidth, parent.width - otherChip.width - otherTime.width - 16)
@@ -106,7 +106,7 @@ Item {
                 width: Math.min(otherText.implicitWidth, rowItem.bubbleMax - 24) + 24
                 height: otherText.height + 18
                 radius: 14
-                color: rowItem.bubbleColor
+                color: Theme.rowFill(rowItem.bubbleColor)
                 border.width: 1
                 border.color: rowItem.admin ? Theme.adminBorder : Theme.cardBorder
                 AppText {
@@ -208,7 +208,7 @@ Item {
     // The like button: a heart and "Like" in the caption's colour, then the count when shown.
     component LikeBar: Item {
         id: bar
-        readonly property color tint: rowItem.likeColor
+        readonly property color tint: Theme.ink(rowItem.likeColor)
         width: likeRow.width
         height: 22
 

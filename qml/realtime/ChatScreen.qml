@@ -254,7 +254,7 @@ BaseScreen {
                 width: 20; height: 20
                 Canvas {
                     anchors.fill: parent
-                    property color ink: send.on ? Theme.textOnLight : Theme.textMuted
+                    property color ink: send.on ? Theme.textOnAccent : Theme.textMuted
                     onInkChanged: requestPaint()
                     onPaint: {
                         var c = getContext("2d");

@@ -33,7 +33,7 @@ Item {
         y: 6
         width: rowItem.width - 2 * Theme.pad
         height: body.height + 26
-        fill: rowItem.background
+        fill: Theme.rowFill(rowItem.background)
         borderColor: rowItem.newest ? Theme.accentBorder : Theme.cardBorder
 
         Rectangle {   // the newest entry's stripe
@@ -77,7 +77,7 @@ Item {
                         anchors.fill: parent
                         visible: rowItem.settled
                         radius: 14
-                        color: rowItem.result === "win" ? Theme.accent : rowItem.result === "Lost" ? Theme.danger : Theme.gold
+                        color: rowItem.result === "win" ? Theme.accent : rowItem.result === "Lost" ? Theme.danger : Theme.goldFill
 
                         Item {    // win: a tick
                             anchors.fill: parent

@@ -76,7 +76,7 @@ BaseScreen {
                         text: qsTrId(choice.modelData.key)
                         font.pixelSize: Theme.sizeSmall
                         font.weight: Font.DemiBold
-                        color: choice.on ? Theme.textOnLight : Theme.textSecondary
+                        color: choice.on ? Theme.textOnAccent : Theme.textSecondary
                     }
                     MouseArea {
                         anchors.centerIn: parent

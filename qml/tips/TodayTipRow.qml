@@ -29,7 +29,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: rowItem.background
+        color: Theme.rowFill(rowItem.background)
     }
 
     // Kick-off

@@ -17,11 +17,24 @@ const ScreenTable<PanelSetting> PanelSetting::table{
         {"ReminderOff", K::Toggle, &PanelSetting::ReminderOff},
         {"Reminder15", K::Toggle, &PanelSetting::Reminder15},
         {"Reminder60", K::Toggle, &PanelSetting::Reminder60},
+        // The look: as the system (the desktop's preference), light or dark.
+        {"SchemeSystem", K::Toggle, &PanelSetting::SchemeSystem},
+        {"SchemeLight", K::Toggle, &PanelSetting::SchemeLight},
+        {"SchemeDark", K::Toggle, &PanelSetting::SchemeDark},
         {"BtnBack", K::Button, nullptr, MD_OP(PanelSetting, ClickBack)},
     },
     {
         MD_OP(PanelSetting, SetReminder),
+        MD_OP(PanelSetting, SetColorScheme),
     }};
+
+namespace {
+void showScheme(const PanelSetting& s, ColorSchemeChoice choice) {
+    s.SchemeSystem->setOn(choice == ColorSchemeChoice::System);
+    s.SchemeLight->setOn(choice == ColorSchemeChoice::Light);
+    s.SchemeDark->setOn(choice == ColorSchemeChoice::Dark);
+}
+}  // namespace
 
 PanelSetting::PanelSetting(PanelManager& app, Widget* panel) : Screen(app, panel) {
     bind(table);
@@ -29,8 +42,13 @@ PanelSetting::PanelSetting(PanelManager& app, Widget* panel) : Screen(app, panel
         toggle->setSwitchOnTap(false);
         toggle->setAction([this, m = minutes] { SetReminder(m); });
     }
+    for (auto [toggle, scheme] : {std::pair{SchemeSystem, 0}, std::pair{SchemeLight, 1}, std::pair{SchemeDark, 2}}) {
+        toggle->setSwitchOnTap(false);
+        toggle->setAction([this, s = scheme] { SetColorScheme(s); });
+    }
     panel_->onVisibility([this](bool visible) {
         if (!visible) return;
+        showScheme(*this, readColorSchemeChoice(app_.platform().prefs));
         const int m = ReminderMinutes();
         ReminderOff->setOn(m == 0);
         Reminder15->setOn(m == 15);
@@ -62,6 +80,13 @@ void PanelSetting::SetReminder(int minutes) {
     Reminder15->setOn(minutes == 15);
     Reminder60->setOn(minutes == 60);
     app_.RemindersChanged();
+}
+
+void PanelSetting::SetColorScheme(int scheme) {
+    if (scheme < 0 || scheme > 2) return;
+    app_.platform().prefs.setInt(kColorSchemeKey, scheme);
+    showScheme(*this, ColorSchemeChoice(scheme));
+    app_.ColorSchemeChanged();
 }
 
 void PanelSetting::ClickBack() {

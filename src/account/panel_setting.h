@@ -1,6 +1,8 @@
 #pragma once
-// Settings: the language (English or Vietnamese) and the kick-off reminders (off, 15 min, 1 h).
+// Settings: the language (English or Vietnamese), the look (as the system, light or dark) and the
+// kick-off reminders (off, 15 min, 1 h).
 #include "core/screen.h"
+#include "platform/color_scheme.h"
 
 namespace md {
 
@@ -15,6 +17,12 @@ public:
     Widget* ReminderOff = nullptr;
     Widget* Reminder15 = nullptr;
     Widget* Reminder60 = nullptr;
+    Widget* SchemeSystem = nullptr;
+    Widget* SchemeLight = nullptr;
+    Widget* SchemeDark = nullptr;
+
+    // 0 as the system (the default), 1 light, 2 dark; stored as "ColorScheme".
+    void SetColorScheme(int scheme);
 
     // Minutes before kick-off of the reminders; 0 is off. Stored as "ReminderMinutes" (default 15).
     static constexpr int kDefaultReminderMinutes = 15;

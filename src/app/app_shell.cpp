@@ -1,5 +1,6 @@
 #include "app/app_shell.h"
 
+#include "app/appearance.h"
 #include "app/interface.h"
 #include "app/ui_bridge.h"
 #include "app/window_placement.h"
@@ -8,6 +9,7 @@
 #ifndef Q_OS_ANDROID
 #include "app/single_instance.h"
 #include "platform/dbus_notifications.h"
+#include "platform/portal_color_scheme.h"
 #endif
 #include "platform/held_http.h"
 #include "platform/keychain_store.h"
@@ -201,6 +203,15 @@ int runMatchday(int argc, char** argv) {
     Interface ui = buildInterface(platform, url, urlChat);
 
     UiBridge bridge(ui, texts);
+    // Light or dark: the settings screen's choice, and for "as the system" the desktop's preference,
+    // followed while the app runs.
+    Appearance appearance(readColorSchemeChoice(prefs));
+    ui.app->onColorSchemeChanged([&appearance, &prefs] { appearance.setChoice(readColorSchemeChoice(prefs)); });
+#ifndef Q_OS_ANDROID
+    PortalColorScheme desktopScheme(QDBusConnection::sessionBus(),
+                                    [&appearance](DesktopScheme scheme) { appearance.setDesktopScheme(scheme); });
+    if (withWindow) desktopScheme.start();
+#endif
     if (withWindow)
         social.setPrompt([&bridge](std::function<void(const QString&)> answer) { bridge.openSocialPrompt(std::move(answer)); });
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -249,6 +260,7 @@ int runMatchday(int argc, char** argv) {
     if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
         bridge.serve(*engine);
+        appearance.serve(*engine);
         QObject::connect(&texts, &QtTranslations::languageChanged, engine.get(), &QQmlEngine::retranslate);
         engine->addImageProvider(QStringLiteral("remote"), images.imageProvider());  // "image://remote/..." icons
         engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));

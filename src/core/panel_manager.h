@@ -22,6 +22,7 @@ class PanelMain;
 class PanelOption;
 class PanelLogin;
 class PanelSetting;
+class PanelAbout;
 class PanelToday;
 class PanelHome;
 class PanelProfile;
@@ -71,6 +72,7 @@ public:
     md::PanelOption* PanelOption = nullptr;
     md::PanelLogin* PanelLogin = nullptr;
     md::PanelSetting* PanelSetting = nullptr;
+    md::PanelAbout* PanelAbout = nullptr;
     md::PanelToday* PanelToday = nullptr;
     md::PanelHome* PanelHome = nullptr;
     md::PanelProfile* PanelProfile = nullptr;
@@ -125,6 +127,12 @@ public:
     virtual bool OpenKeptTip(int64_t id) = 0;
     // The kick-off reminder setting changed.
     virtual void RemindersChanged() = 0;
+    // The light or dark choice of the settings screen changed ("ColorScheme"): the window's
+    // look follows it through the listener the composition root sets.
+    void ColorSchemeChanged() {
+        if (colorSchemeListener_) colorSchemeListener_();
+    }
+    void onColorSchemeChanged(std::function<void()> listener) { colorSchemeListener_ = std::move(listener); }
     // A link from outside the app (the command line, a second launch, a reminder): a tip's link
     // (matchday://tip/<id>) opens that tip as its row's button does; any other is refused with a
     // notice and opens nothing.
@@ -275,6 +283,7 @@ private:
     std::unique_ptr<md::PanelPopup> loginNotice_;
     std::unique_ptr<md::PanelPopup> plainNotice_;
     std::unique_ptr<OfflineStore> offline_;
+    std::function<void()> colorSchemeListener_;
     struct Listed {
         std::unique_ptr<Screen> screen;
         Hiding hiding;

@@ -54,6 +54,7 @@ Window {
         // Detail overlays
         LazyScreen { panelName: "PanelOption"; screen: "Account/AccountMenu"; enabled: stage.front === panelName }
         LazyScreen { panelName: "PanelSetting"; screen: "Account/SettingsScreen"; enabled: stage.front === panelName }
+        LazyScreen { panelName: "PanelAbout"; screen: "Account/AboutScreen"; enabled: stage.front === panelName }
         LazyScreen { panelName: "PanelProfile"; screen: "Account/ProfileScreen"; enabled: stage.front === panelName }
         LazyScreen { panelName: "PanelLichSu"; screen: "History/HistoryScreen"; enabled: stage.front === panelName }
         LazyScreen { panelName: "PanelFAQ"; screen: "Support/FaqScreen"; enabled: stage.front === panelName }

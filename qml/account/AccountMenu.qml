@@ -227,6 +227,7 @@ BaseScreen {
                         { button: "BtnSetting", icon: "settings", caption: QT_TRID_NOOP("Settings") },
                         { button: "BtnFAQ", icon: "help", caption: QT_TRID_NOOP("FAQ") },
                         { button: "BtnFeedback", icon: "thumb", caption: QT_TRID_NOOP("Feedback") },
+                        { button: "BtnAbout", icon: "info", caption: QT_TRID_NOOP("MenuAbout") },
                         { section: QT_TRID_NOOP("ContactUs") },
                         { button: "BtnFanpage", icon: "globe", caption: QT_TRID_NOOP("FanPage") },
                         { button: "BtnHotline", icon: "phone", caption: QT_TRID_NOOP("Hotline") },

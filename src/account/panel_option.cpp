@@ -1,5 +1,6 @@
 #include "account/panel_option.h"
 
+#include "account/panel_about.h"
 #include "account/panel_login.h"
 #include "account/panel_profile.h"
 #include "account/panel_setting.h"
@@ -55,6 +56,7 @@ const ScreenTable<PanelOption> PanelOption::table{
         {"BtnProfile", K::Button, nullptr, MD_OP(PanelOption, ClickProfile)},
         {"BtnLichSu", K::Button, nullptr, MD_OP(PanelOption, ClickLichSu)},
         {"BtnSetting", K::Button, nullptr, MD_OP(PanelOption, ClickSetting)},
+        {"BtnAbout", K::Button, nullptr, MD_OP(PanelOption, ClickAbout)},
         {"BtnFAQ", K::Button, nullptr, MD_OP(PanelOption, ClickFAQ)},
         {"BtnFeedback", K::Button, nullptr, MD_OP(PanelOption, ClickFeedback)},
         {"BtnFanpage", K::Button, nullptr, MD_OP(PanelOption, ClickFanpage)},
@@ -125,6 +127,11 @@ void PanelOption::CloseMenu() { Hide(); }
 void PanelOption::ClickSetting() {
     CloseMenu();
     app_.PanelSetting->Show();
+}
+
+void PanelOption::ClickAbout() {
+    CloseMenu();
+    app_.PanelAbout->Show();
 }
 
 void PanelOption::ClickProfile() {

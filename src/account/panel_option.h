@@ -41,6 +41,7 @@ public:
     void OnEnableClick(bool loggedIn);
 
     void ClickSetting();
+    void ClickAbout();
     void ClickProfile();
     void ClickFanpage();
     void ClickFeedback();

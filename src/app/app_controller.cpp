@@ -1,5 +1,6 @@
 #include "app/app_controller.h"
 
+#include "account/panel_about.h"
 #include "account/panel_login.h"
 #include "account/panel_option.h"
 #include "account/panel_profile.h"
@@ -189,7 +190,8 @@ void AppController::CancelWait() {
 }
 
 std::vector<Screen*> AppController::panelsOverBase() const {
-    return {PanelOption, PanelSetting, PanelProfile, PanelTip, PanelFeedback, PanelFAQ, PanelHoTro, PanelQuaTang, PanelLichSu};
+    return {PanelOption,   PanelSetting, PanelAbout, PanelProfile, PanelTip,
+            PanelFeedback, PanelFAQ,     PanelHoTro, PanelQuaTang, PanelLichSu};
 }
 
 void AppController::closePanelsOverBase() {

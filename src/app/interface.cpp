@@ -1,5 +1,6 @@
 #include "app/interface.h"
 
+#include "account/panel_about.h"
 #include "account/panel_login.h"
 #include "account/panel_option.h"
 #include "account/panel_profile.h"
@@ -53,6 +54,7 @@ PrivacyPolicy* listScreens(AppController& app) {
     app.PanelMain = screen<md::PanelMain>(app);
     app.PanelOption = screen<md::PanelOption>(app);
     app.PanelSetting = screen<md::PanelSetting>(app);
+    app.PanelAbout = screen<md::PanelAbout>(app);
     app.PanelProfile = screen<md::PanelProfile>(app);
     app.PanelLichSu = screen<md::PanelLichSu>(app);
     app.PanelFAQ = screen<md::PanelFAQ>(app);
@@ -99,6 +101,7 @@ void addLayers(AppController& app, PrivacyPolicy* policy) {
     const std::tuple<const char*, Widget::Action, Widget::Action> layers[] = {
         {"PanelOption", [&app] { app.PanelOption->CloseMenu(); }, {}},
         {"PanelSetting", [&app] { app.PanelSetting->ClickBack(); }, {}},
+        {"PanelAbout", [&app] { app.PanelAbout->ClickBack(); }, {}},
         {"PanelProfile", [&app] { app.PanelProfile->ClickBack(); },
          [&app] {
              if (app.PanelProfile->editing()) app.PanelProfile->UpdateThongTin();

@@ -11,6 +11,7 @@
 // Adding another check of every screen: write one more TEST_P(MainScreen, ...) in the shape of
 // ShowsTheDataItWasGiven: `open()` brings the case's screen up, then forEachShownItem
 // (item_walker.h) visits each item on screen with the part of it that is visible.
+#include "account/panel_about.h"
 #include "account/panel_login.h"
 #include "account/panel_option.h"
 #include "account/panel_qua_tang.h"
@@ -423,6 +424,19 @@ const ScreenCase kLayers[] = {
      [](Screens& s) {
          s.t.app().PanelSetting->Show();
          return QStringList{s.t.T("Language")};
+     }},
+    // The version of the build, the licence and every library with its licence.
+    {"About", "PanelAbout",
+     [](Screens& s) {
+         s.t.app().PanelAbout->Show();
+         return QStringList{s.t.T("AboutVersion").replace(QStringLiteral("{0}"), QStringLiteral(MATCHDAY_VERSION)),
+                            s.t.T("AboutLicence"),
+                            QStringLiteral("LGPL-3.0"),
+                            QStringLiteral("QtKeychain"),
+                            QStringLiteral("BSD-3-Clause"),
+                            QStringLiteral("nlohmann/json"),
+                            QStringLiteral("OFL-1.1"),
+                            QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
      }},
     {"Feedback", "PanelFeedback",
      [](Screens& s) {

@@ -78,10 +78,10 @@ TEST_P(EscapeOnLayer, ClosesItAsItsOwnButtonWouldWithoutTheQuitPrompt) {
 
 INSTANTIATE_TEST_SUITE_P(Layers, EscapeOnLayer,
                          ::testing::Values(LayerCase{"PanelFAQ", true}, LayerCase{"PanelFeedback", true},
-                                           LayerCase{"PanelSetting", true}, LayerCase{"PanelProfile", true},
-                                           LayerCase{"PanelLichSu", false}, LayerCase{"PanelHoTro", false},
-                                           LayerCase{"PanelTip", false}, LayerCase{"PanelQuaTang", false},
-                                           LayerCase{"PrivacyPolicy", false}),
+                                           LayerCase{"PanelSetting", true}, LayerCase{"PanelAbout", true},
+                                           LayerCase{"PanelProfile", true}, LayerCase{"PanelLichSu", false},
+                                           LayerCase{"PanelHoTro", false}, LayerCase{"PanelTip", false},
+                                           LayerCase{"PanelQuaTang", false}, LayerCase{"PrivacyPolicy", false}),
                          [](const auto& info) { return std::string(info.param.panel); });
 
 TEST(EscapeKey, WithNoLayerItIsTheBackKey) {

@@ -1,6 +1,7 @@
 // Every screen's and row's table bound as the app binds it: each entry's widget stands at its path
 // with its kind and start, fills its field, runs its action and (on a screen) is an operation of the
 // driver; and a table with a misspelt or doubled name refuses to bind.
+#include "account/panel_about.h"
 #include "account/panel_login.h"
 #include "account/panel_option.h"
 #include "account/panel_profile.h"
@@ -72,6 +73,7 @@ TEST(ScreenTables, EveryScreenIsBoundAsItsTableSays) {
     expectBound(t, PanelMain::table, checked);
     expectBound(t, PanelOption::table, checked);
     expectBound(t, PanelSetting::table, checked);
+    expectBound(t, PanelAbout::table, checked);
     expectBound(t, PanelProfile::table, checked);
     expectBound(t, PanelLichSu::table, checked);
     expectBound(t, PanelFAQ::table, checked);

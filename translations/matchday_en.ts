@@ -769,47 +769,58 @@
         <translation>The payment did not go through. Nothing was charged.</translation>
     </message>
     <message id="LinkRefused">
-        <source></source>
+        <source>This link opens nothing in Matchday. A tip&apos;s link is matchday://tip/ followed by the tip&apos;s number.</source>
+        <extracomment>Notice when the app is given a link it cannot open (not matchday://tip/ followed by a tip&apos;s number). Keep matchday://tip/ as it stands.</extracomment>
         <translation>This link opens nothing in Matchday. A tip's link is matchday://tip/ followed by the tip's number.</translation>
     </message>
     <message id="ConfirmTextNoPrice">
-        <source></source>
+        <source>This tip is locked. Unlock it for its price in coins?</source>
+        <extracomment>Question before a tip opened from a link is unlocked, when the app does not know its price (the server charges the tip&apos;s own price).</extracomment>
         <translation>This tip is locked. Unlock it for its price in coins?</translation>
     </message>
     <message id="SettingAppearance">
-        <source></source>
+        <source>Appearance</source>
+        <extracomment>Heading of the settings screen&apos;s section that chooses light or dark colours.</extracomment>
         <translation>Appearance</translation>
     </message>
     <message id="AppearanceSystem">
-        <source></source>
+        <source>As the system</source>
+        <extracomment>Choice of the appearance: follow the light or dark setting of the phone or desktop.</extracomment>
         <translation>As the system</translation>
     </message>
     <message id="AppearanceLight">
-        <source></source>
+        <source>Light</source>
+        <extracomment>Choice of the appearance: light colours. Short: a button of three side by side.</extracomment>
         <translation>Light</translation>
     </message>
     <message id="AppearanceDark">
-        <source></source>
+        <source>Dark</source>
+        <extracomment>Choice of the appearance: dark colours. Short: a button of three side by side.</extracomment>
         <translation>Dark</translation>
     </message>
     <message id="MenuAbout">
-        <source></source>
+        <source>About Matchday</source>
+        <extracomment>Entry of the account menu that opens the page about the app (version, licence, libraries).</extracomment>
         <translation>About Matchday</translation>
     </message>
     <message id="AboutTitle">
-        <source></source>
+        <source>About</source>
+        <extracomment>Heading of the page about the app. Short: it is a screen&apos;s title.</extracomment>
         <translation>About</translation>
     </message>
     <message id="AboutVersion">
-        <source></source>
+        <source>Version {0}</source>
+        <extracomment>Line under the app&apos;s name on the About page. {0} is the version number, filled in from the build (for example 1.0.0).</extracomment>
         <translation>Version {0}</translation>
     </message>
     <message id="AboutLicence">
-        <source></source>
+        <source>Matchday is free software under the MIT licence. Copyright © The Matchday developers.</source>
+        <extracomment>The licence line of the About page. MIT is the licence&apos;s name and stays as it is.</extracomment>
         <translation>Matchday is free software under the MIT licence. Copyright © The Matchday developers.</translation>
     </message>
     <message id="AboutLibraries">
-        <source></source>
+        <source>Built with</source>
+        <extracomment>Heading over the list of libraries the app is built with (names and licences) on the About page.</extracomment>
         <translation>Built with</translation>
     </message>
 </context>

@@ -769,47 +769,58 @@
         <translation>Thanh toán chưa thực hiện. Bạn chưa bị trừ xu nào.</translation>
     </message>
     <message id="LinkRefused">
-        <source></source>
+        <source>This link opens nothing in Matchday. A tip&apos;s link is matchday://tip/ followed by the tip&apos;s number.</source>
+        <extracomment>Notice when the app is given a link it cannot open (not matchday://tip/ followed by a tip&apos;s number). Keep matchday://tip/ as it stands.</extracomment>
         <translation>Liên kết này không mở được gì trong Matchday. Liên kết của một tip là matchday://tip/ kèm theo số của tip.</translation>
     </message>
     <message id="ConfirmTextNoPrice">
-        <source></source>
+        <source>This tip is locked. Unlock it for its price in coins?</source>
+        <extracomment>Question before a tip opened from a link is unlocked, when the app does not know its price (the server charges the tip&apos;s own price).</extracomment>
         <translation>Tip này đang khóa. Mở khóa với giá của tip bằng xu?</translation>
     </message>
     <message id="SettingAppearance">
-        <source></source>
+        <source>Appearance</source>
+        <extracomment>Heading of the settings screen&apos;s section that chooses light or dark colours.</extracomment>
         <translation>Giao diện</translation>
     </message>
     <message id="AppearanceSystem">
-        <source></source>
+        <source>As the system</source>
+        <extracomment>Choice of the appearance: follow the light or dark setting of the phone or desktop.</extracomment>
         <translation>Theo hệ thống</translation>
     </message>
     <message id="AppearanceLight">
-        <source></source>
+        <source>Light</source>
+        <extracomment>Choice of the appearance: light colours. Short: a button of three side by side.</extracomment>
         <translation>Sáng</translation>
     </message>
     <message id="AppearanceDark">
-        <source></source>
+        <source>Dark</source>
+        <extracomment>Choice of the appearance: dark colours. Short: a button of three side by side.</extracomment>
         <translation>Tối</translation>
     </message>
     <message id="MenuAbout">
-        <source></source>
+        <source>About Matchday</source>
+        <extracomment>Entry of the account menu that opens the page about the app (version, licence, libraries).</extracomment>
         <translation>Giới thiệu Matchday</translation>
     </message>
     <message id="AboutTitle">
-        <source></source>
+        <source>About</source>
+        <extracomment>Heading of the page about the app. Short: it is a screen&apos;s title.</extracomment>
         <translation>Giới thiệu</translation>
     </message>
     <message id="AboutVersion">
-        <source></source>
+        <source>Version {0}</source>
+        <extracomment>Line under the app&apos;s name on the About page. {0} is the version number, filled in from the build (for example 1.0.0).</extracomment>
         <translation>Phiên bản {0}</translation>
     </message>
     <message id="AboutLicence">
-        <source></source>
+        <source>Matchday is free software under the MIT licence. Copyright © The Matchday developers.</source>
+        <extracomment>The licence line of the About page. MIT is the licence&apos;s name and stays as it is.</extracomment>
         <translation>Matchday là phần mềm tự do theo giấy phép MIT. Bản quyền © Các nhà phát triển Matchday.</translation>
     </message>
     <message id="AboutLibraries">
-        <source></source>
+        <source>Built with</source>
+        <extracomment>Heading over the list of libraries the app is built with (names and licences) on the About page.</extracomment>
         <translation>Được xây dựng với</translation>
     </message>
 </context>

@@ -468,6 +468,39 @@ inline constexpr const char* kTextIds[] = {
     //: Notice after a payment whose answer was lost: the server says the tip was not bought.
     //% "The payment did not go through. Nothing was charged."
     QT_TRID_NOOP("PaymentNotCharged"),
+    //: Notice when the app is given a link it cannot open (not matchday://tip/ followed by a tip's number). Keep matchday://tip/ as it stands.
+    //% "This link opens nothing in Matchday. A tip's link is matchday://tip/ followed by the tip's number."
+    QT_TRID_NOOP("LinkRefused"),
+    //: Question before a tip opened from a link is unlocked, when the app does not know its price (the server charges the tip's own price).
+    //% "This tip is locked. Unlock it for its price in coins?"
+    QT_TRID_NOOP("ConfirmTextNoPrice"),
+    //: Heading of the settings screen's section that chooses light or dark colours.
+    //% "Appearance"
+    QT_TRID_NOOP("SettingAppearance"),
+    //: Choice of the appearance: follow the light or dark setting of the phone or desktop.
+    //% "As the system"
+    QT_TRID_NOOP("AppearanceSystem"),
+    //: Choice of the appearance: light colours. Short: a button of three side by side.
+    //% "Light"
+    QT_TRID_NOOP("AppearanceLight"),
+    //: Choice of the appearance: dark colours. Short: a button of three side by side.
+    //% "Dark"
+    QT_TRID_NOOP("AppearanceDark"),
+    //: Entry of the account menu that opens the page about the app (version, licence, libraries).
+    //% "About Matchday"
+    QT_TRID_NOOP("MenuAbout"),
+    //: Heading of the page about the app. Short: it is a screen's title.
+    //% "About"
+    QT_TRID_NOOP("AboutTitle"),
+    //: Line under the app's name on the About page. {0} is the version number, filled in from the build (for example 1.0.0).
+    //% "Version {0}"
+    QT_TRID_NOOP("AboutVersion"),
+    //: The licence line of the About page. MIT is the licence's name and stays as it is.
+    //% "Matchday is free software under the MIT licence. Copyright © The Matchday developers."
+    QT_TRID_NOOP("AboutLicence"),
+    //: Heading over the list of libraries the app is built with (names and licences) on the About page.
+    //% "Built with"
+    QT_TRID_NOOP("AboutLibraries"),
 };
 
 }  // namespace md

@@ -70,9 +70,12 @@ Column {
             inputMethodHints: field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase
             selectByMouse: true
             Accessible.name: field.label !== "" ? field.label : placeholderText
-            Accessible.description: field.label   // what a screen reader says of a password field
-            Accessible.passwordEdit: field.password
             Accessible.ignored: !field.visible || !field.enabled   // hidden, or under the layer in front
+            // Qt Quick Controls 6.4 sets the passwordEdit flag of a field in a password echo mode, and
+            // a field with that flag reports no name at all: the screen reader would say "password
+            // text" without saying which. The flag is taken back each time the control sets it; the
+            // role still says password (it follows the echo mode), and the name is the label's.
+            Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
         }
         // The view follows the widget's focus flag.
         Connections {

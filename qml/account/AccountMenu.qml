@@ -210,6 +210,7 @@ BaseScreen {
 
         // Entries: each bound to its button widget (drawn as a plain entry until that widget exists)
         Flickable {
+            id: entryView
             anchors.top: head.bottom
             anchors.bottom: foot.top
             width: parent.width
@@ -242,6 +243,7 @@ BaseScreen {
                         section: modelData.section ? qsTrId(modelData.section) : ""
                         caption: modelData.caption ? qsTrId(modelData.caption) : ""
                         iconName: modelData.icon || ""
+                        view: entryView
                     }
                 }
             }

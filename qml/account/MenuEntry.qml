@@ -9,6 +9,7 @@ Item {
     property string section: ""
     property string caption: ""
     property string iconName: ""
+    property Flickable view: null   // the menu's scrolling part: an entry scrolled out of it is not offered
 
     visible: section !== "" || (widget ? widget.visible : true)
     height: section !== "" ? 36 : 46
@@ -17,7 +18,8 @@ Item {
     Accessible.role: section !== "" ? Accessible.Heading : Accessible.Button
     Accessible.name: section !== "" ? section : caption
     Accessible.onPressAction: activate()
-    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
+    Accessible.ignored: !visible || !enabled || !inView.value   // hidden, under the layer in front, scrolled out
+    InView { id: inView; item: entry; view: entry.view }
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

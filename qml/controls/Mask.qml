@@ -16,7 +16,7 @@ Rectangle {
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: mask.closeLabel
-        Accessible.ignored: mask.closeLabel === ""
+        Accessible.ignored: mask.closeLabel === "" || !visible || !enabled
         Accessible.onPressAction: mask.tapped()
         onClicked: mask.tapped()
         onWheel: function (wheel) { wheel.accepted = true }

@@ -25,6 +25,14 @@ Item {
 
     height: (own ? ownBlock.height : otherBlock.height) + 6
 
+    // Read as one: the author (and the staff badge), the time and the text; the avatar and the like
+    // button are offered on their own. Nothing of it is offered while it is scrolled out of the room.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: rowItem.author + (rowItem.admin ? ", " + qsTrId("ChatAdmin") : "") + ", " + rowItem.time + ": " + rowItem.text
+    Accessible.ignored: !visible || !enabled || !inView.value
+    readonly property Flickable view: ListView.view
+    InView { id: inView; item: rowItem; view: rowItem.view }
+
     // ---- someone else's message ------------------------------------------------------------
     Item {
         id: otherBlock
@@ -39,7 +47,8 @@ Item {
             color: rowItem.admin ? Theme.goldFill : rowItem.badgeColor
             Accessible.role: Accessible.Graphic
             Accessible.name: rowItem.admin ? rowItem.author + ", " + qsTrId("ChatAdmin") : rowItem.author
-            Accessible.ignored: !visible || !enabled
+            Accessible.ignored: !visible || !enabled || !badgeInView.value
+            InView { id: badgeInView; item: badge; view: rowItem.view }
             AppText {
                 spoken: false
                 anchors.centerIn: parent
@@ -69,6 +78,7 @@ Item {
                 spacing: 8
                 width: parent.width
                 AppText {
+                    spoken: false   // the row is read as one
                     id: otherName
                     text: rowItem.author
                     color: Theme.ink(rowItem.authorColor)
@@ -84,6 +94,7 @@ Item {
                     color: Theme.adminGlow
                     anchors.verticalCenter: otherName.verticalCenter
                     AppText {
+                        spoken: false   // the row is read as one
                         id: chipText
                         anchors.centerIn: parent
                         text: qsTrId("ChatAdmin")
@@ -93,6 +104,7 @@ Item {
                     }
                 }
                 AppText {
+                    spoken: false   // the row is read as one
                     id: otherTime
                     text: rowItem.time
                     color: Theme.textMuted
@@ -110,6 +122,7 @@ Item {
                 border.width: 1
                 border.color: rowItem.admin ? Theme.adminBorder : Theme.cardBorder
                 AppText {
+                    spoken: false   // the row is read as one
                     id: otherText
                     x: 12; y: 9
                     width: Math.min(implicitWidth, rowItem.bubbleMax - 24)
@@ -140,7 +153,8 @@ Item {
             color: rowItem.badgeColor
             Accessible.role: Accessible.Graphic
             Accessible.name: rowItem.author
-            Accessible.ignored: !visible || !enabled
+            Accessible.ignored: !visible || !enabled || !ownBadgeInView.value
+            InView { id: ownBadgeInView; item: ownBadge; view: rowItem.view }
             AppText {
                 spoken: false
                 anchors.centerIn: parent
@@ -162,12 +176,14 @@ Item {
                 anchors.right: parent.right
                 spacing: 8
                 AppText {
+                    spoken: false   // the row is read as one
                     text: rowItem.time
                     color: Theme.textMuted
                     font.pixelSize: Theme.sizeTiny
                     anchors.verticalCenter: ownName.verticalCenter
                 }
                 AppText {
+                    spoken: false   // the row is read as one
                     id: ownName
                     text: rowItem.author
                     color: Theme.accent
@@ -187,6 +203,7 @@ Item {
                     GradientStop { position: 1; color: Theme.bubbleBottom }
                 }
                 AppText {
+                    spoken: false   // the row is read as one
                     id: ownText
                     x: 12; y: 9
                     width: Math.min(implicitWidth, rowItem.bubbleMax - 24)
@@ -217,7 +234,8 @@ Item {
         // Whose message it is and how many have liked it: every row's button says "Like".
         Accessible.name: qsTrId("ChatLike") + ": " + rowItem.author + (rowItem.likesShown ? ", " + rowItem.likes : "")
         Accessible.onPressAction: activate()
-        Accessible.ignored: !visible || !enabled
+        Accessible.ignored: !visible || !enabled || !barInView.value
+        InView { id: barInView; item: bar; view: rowItem.view }
         Keys.onSpacePressed: activate()
         Keys.onReturnPressed: activate()
         Keys.onEnterPressed: activate()

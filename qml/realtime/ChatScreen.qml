@@ -116,6 +116,10 @@ BaseScreen {
         anchors.bottom: inputBar.visible ? inputBar.top : parent.bottom
         anchors.bottomMargin: inputBar.visible ? 6 : Theme.barHeight
         clip: true
+        // A list for screen readers: its rows are its children, and what lies outside its clip is
+        // not found there by a screen reader's look-up at a point.
+        Accessible.role: Accessible.List
+        Accessible.ignored: !visible || !enabled
         model: screen.table ? screen.table.rows : null
         reuseItems: true
         spacing: 10
@@ -225,6 +229,7 @@ BaseScreen {
                 placeholderTextColor: Theme.textMuted
                 placeholderText: qsTrId("ChatHint")
                 Accessible.name: placeholderText
+                Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
                 selectionColor: Theme.accentDark
                 selectedTextColor: Theme.textOnFill
                 font.family: Theme.font

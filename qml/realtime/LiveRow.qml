@@ -27,6 +27,18 @@ Item {
     visible: shown
     height: shown ? card.height + 12 : 0
 
+    // Read as one: the time and league, the match, the prediction and the pick; not offered while
+    // it is scrolled out of the list.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: {
+        let name = "";
+        for (const part of [rowItem.dateLeague, rowItem.match, rowItem.odds, rowItem.pick])
+            if (part.trim() !== "") name += (name !== "" ? ", " : "") + part;
+        return name;
+    }
+    Accessible.ignored: !visible || !enabled || !inView.value
+    InView { id: inView; item: rowItem; view: rowItem.ListView.view }
+
     Card {
         id: card
         x: Theme.pad
@@ -55,6 +67,7 @@ Item {
                 width: parent.width
                 height: 28
                 AppText {
+                    spoken: false
                     anchors.left: parent.left
                     anchors.right: stateIcon.left
                     anchors.rightMargin: 10
@@ -147,6 +160,7 @@ Item {
             }
 
             AppText {
+                spoken: false
                 width: parent.width
                 textFormat: Text.PlainText
                 text: rowItem.match
@@ -166,6 +180,7 @@ Item {
                 width: parent.width
                 height: Math.max(oddsText.height, pick.height)
                 AppText {
+                    spoken: false
                     id: oddsText
                     anchors.left: parent.left
                     anchors.right: pick.left
@@ -189,6 +204,7 @@ Item {
                     border.color: Theme.accentBorder
                     border.width: 1
                     AppText {
+                        spoken: false
                         id: pickText
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.width - 20)

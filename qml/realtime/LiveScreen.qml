@@ -64,6 +64,10 @@ BaseScreen {
         anchors.bottomMargin: Theme.barHeight
         visible: screen.tableShown
         clip: true
+        // A list for screen readers: its rows are its children, and what lies outside its clip is
+        // not found there by a screen reader's look-up at a point.
+        Accessible.role: Accessible.List
+        Accessible.ignored: !visible || !enabled
         model: screen.table ? screen.table.rows : null
         reuseItems: true
         // Rows space themselves, so that a hidden row (height 0) leaves no gap.

@@ -94,6 +94,7 @@ BaseScreen {
                             enabled: screen.message ? screen.message.enabled : true
                             selectByMouse: true
                             Accessible.name: qsTrId("FeedbackMessage")
+                            Accessible.ignored: !visible || !enabled
                             // Return sends the form (the app's key routing); Shift+Return starts a new line.
                             Keys.onReturnPressed: function (event) {
                                 event.accepted = !(event.modifiers & Qt.ShiftModifier);

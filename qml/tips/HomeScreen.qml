@@ -39,6 +39,10 @@ BaseScreen {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.barHeight
         clip: true
+        // A list for screen readers: its rows are its children, and what lies outside its clip is
+        // not found there by a screen reader's look-up at a point.
+        Accessible.role: Accessible.List
+        Accessible.ignored: !visible || !enabled
         model: screen.grid ? screen.grid.records : null
         reuseItems: true
         spacing: 12

@@ -24,6 +24,14 @@ Item {
 
     height: 112
 
+    // Read as one: the badge, the title and what the button offers; not offered while it is
+    // scrolled out of the list.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (rowItem.pinned ? qsTrId("Pinned") + ", " : "") + (rowItem.title !== "" ? rowItem.title : qsTrId("TabTips"))
+                     + ", " + action.caption
+    Accessible.ignored: !visible || !enabled || !inView.value
+    InView { id: inView; item: rowItem; view: rowItem.ListView.view }
+
     Card {
         id: card
         x: Theme.pad
@@ -52,8 +60,7 @@ Item {
             radius: 14
             color: rowItem.pinned ? Theme.goldSoft : Theme.surfaceHigh
             clip: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: rowItem.title !== "" ? rowItem.title : qsTrId("TabTips")
+            Accessible.ignored: true   // the picture of the title the row is named by
             Icon {
                 anchors.centerIn: parent
                 visible: rowItem.builtInIcon || image.status !== Image.Ready
@@ -102,6 +109,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     AppText {
+                        spoken: false
                         text: qsTrId("Pinned")
                         font.pixelSize: 10
                         font.weight: Font.Bold
@@ -113,6 +121,7 @@ Item {
                 }
             }
             AppText {
+                spoken: false
                 width: parent.width
                 text: rowItem.title
                 font.pixelSize: 15
@@ -135,6 +144,7 @@ Item {
             price: rowItem.price
             tint: rowItem.buttonColor
             subject: rowItem.title
+            view: rowItem.ListView.view
             onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnBuy")
         }
     }

@@ -14,6 +14,7 @@ Rectangle {
     property color tint: Theme.accent
     property string subject: ""       // what the button unlocks (the teams, a title), for screen readers
     property bool offered: true       // false while the row holding it is outside its list's view
+    property Flickable view: null     // the list holding the row: the button is offered while it shows in it
     signal activated()
 
     readonly property string caption: free ? qsTrId("Free")
@@ -31,7 +32,9 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: subject !== "" ? subject + ": " + caption : caption
     Accessible.onPressAction: activate()
-    Accessible.ignored: !visible || !enabled || !offered   // hidden, under the layer in front, out of view
+    // Hidden, under the layer in front, or out of its list's view (under the bar below it too).
+    Accessible.ignored: !visible || !enabled || !offered || !inView.value
+    InView { id: inView; item: action; view: action.view }
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

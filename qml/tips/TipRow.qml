@@ -150,6 +150,7 @@ Item {
             price: rowItem.price
             tint: rowItem.buttonColor
             offered: rowItem.inView
+            view: rowItem.ListView.view
             subject: rowItem.homeTeam + " – " + rowItem.guestTeam
             onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnMuaTip")
         }

@@ -36,7 +36,10 @@ Item {
             height: 52
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: group.league
+            Accessible.name: group.league + ", " + countText.text
+            // Hidden, under the layer in front, or scrolled out of the list (under the bar too).
+            Accessible.ignored: !visible || !enabled || !headerInView.value
+            InView { id: headerInView; item: header; view: group.view }
             Accessible.description: group.expanded ? qsTrId("GroupExpanded")
                                                    : qsTrId("GroupCollapsed")
             Accessible.onPressAction: toggle()
@@ -62,6 +65,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
+                spoken: false   // the header is named by it
                 anchors.left: dot.right
                 anchors.leftMargin: 8
                 anchors.right: count.left
@@ -85,6 +89,7 @@ Item {
                 color: Theme.surfaceHigh
                 AppText {
                     id: countText
+                    spoken: false
                     anchors.centerIn: parent
                     text: group.tips ? group.tips.count : ""
                     font.pixelSize: 11
@@ -171,6 +176,7 @@ Item {
                             free: slot.free
                             buttonColor: slot.buttonColor
                             rows: group.tips
+                            view: group.view
                         }
                     }
                 }

@@ -56,6 +56,7 @@ BaseScreen {
                     Accessible.checkable: true
                     Accessible.checked: on
                     Accessible.onPressAction: choose()
+                    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
                     Keys.onSpacePressed: choose()
                     Keys.onReturnPressed: choose()
                     Keys.onEnterPressed: choose()
@@ -106,6 +107,10 @@ BaseScreen {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.barHeight
         clip: true
+        // A list for screen readers: its rows are its children, and what lies outside its clip is
+        // not found there by a screen reader's look-up at a point.
+        Accessible.role: Accessible.List
+        Accessible.ignored: !visible || !enabled
         model: screen.table ? screen.table.rows : null
         topMargin: 2
         bottomMargin: 16

@@ -23,8 +23,22 @@ Item {
     required property bool free
     required property color buttonColor
     property RecordModel rows: null   // the group's list, which runs the row's taps
+    property Flickable view: null     // the list of groups, which scrolls the row
 
     height: 86
+
+    // Read as one: the teams, the kick-off, the odds and what the button offers; not offered while
+    // it is scrolled out of the list.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: {
+        let name = rowItem.homeTeam + " – " + rowItem.guestTeam;
+        for (const part of [rowItem.kickOffTime + " " + rowItem.kickOffDay, rowItem.homeRate, rowItem.handicap,
+                            rowItem.guestRate, action.caption])
+            if (part.trim() !== "") name += ", " + part.trim();
+        return name;
+    }
+    Accessible.ignored: !visible || !enabled || !inView.value
+    InView { id: inView; item: rowItem; view: rowItem.view }
 
     Rectangle {
         anchors.fill: parent
@@ -40,6 +54,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         AppText {
+            spoken: false
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: rowItem.kickOffTime
@@ -47,6 +62,7 @@ Item {
             font.weight: Font.Bold
         }
         AppText {
+            spoken: false
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: rowItem.kickOffDay
@@ -96,6 +112,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         AppText {
+            spoken: false
             width: parent.width - 16
             text: parent.name
             font.pixelSize: 14
@@ -114,6 +131,7 @@ Item {
         border.color: line ? Theme.accentBorder : Theme.fieldBorder
         border.width: 1
         AppText {
+            spoken: false
             id: odds
             anchors.centerIn: parent
             text: parent.value
@@ -135,6 +153,7 @@ Item {
         priced: rowItem.priced
         price: rowItem.price
         tint: rowItem.buttonColor
+        view: rowItem.view
         subject: rowItem.homeTeam + " – " + rowItem.guestTeam
         onActivated: if (rowItem.rows) rowItem.rows.tap(rowItem.index, "BtnMuaTip")
     }

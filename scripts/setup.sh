@@ -27,7 +27,7 @@ if [[ -z "$app_only" ]]; then
     libgtest-dev libgmock-dev dbus-x11 openssl
     clang libclang-rt-14-dev clang-format clang-tidy python3
     dpkg-dev file librsvg2-bin desktop-file-utils appstream strace
-    weston xvfb wayland-utils
+    weston xvfb wayland-utils at-spi2-core python3-pyatspi
   )
 fi
 missing=()

@@ -1,0 +1,225 @@
+// What a screen reader reads: the real app under Xvfb with the AT-SPI bus of this session, its tree
+// read through pyatspi (atspi_tree.py) on every screen a user reaches: the home list, the log-in and
+// registration forms, the first log-in's dialogs, a tip's detail, the account menu, today's tips, the
+// super tips, the live feed and the chat room. On each it fails on an actionable element without a
+// name, on a text the screen shows that the tree lacks, and on an element offered that is hidden, or
+// that a tap cannot reach anywhere on it (under the bar, a dialog or a layer in front).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { startApp, startBackend } from '../e2e/lib/harness.mjs';
+import { readTexts } from '../e2e/lib/texts.mjs';
+
+const here = new URL('.', import.meta.url).pathname;
+const sourceDir = process.env.MATCHDAY_SOURCE_DIR ?? join(here, '../..');
+const texts = readTexts(sourceDir);
+const en = (id) => texts[id].English;
+// MATCHDAY_A11Y_OUT=DIR keeps each screen's tree (<screen>.json) and a picture of it (<screen>.png).
+const keep = process.env.MATCHDAY_A11Y_OUT;
+const ACTIONABLE = new Set(['push button', 'check box', 'link', 'page tab', 'radio button', 'entry', 'text',
+  'password text', 'toggle button', 'menu item', 'list item']);
+
+async function xserver(t) {
+  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '480x800x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  t.after(() => x.kill());
+  const display = await new Promise((resolve, reject) => {
+    let got = '';
+    x.stdio[3].on('data', (d) => { got += d; if (got.includes('\n')) resolve(`:${got.trim()}`); });
+    x.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}`)));
+  });
+  const bus = spawn('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'],
+    { stdio: 'ignore', env: { ...process.env, DISPLAY: display } });
+  t.after(() => bus.kill());
+  return display;
+}
+
+function tree(app) {
+  const out = execFileSync('/usr/bin/python3', [join(here, 'atspi_tree.py'), String(app.child.pid)],
+    { encoding: 'utf8', timeout: 120000, maxBuffer: 64 << 20 });
+  return JSON.parse(out).nodes;
+}
+
+// One path lies on the other's way from the application (the element itself, a part of it, or what holds it).
+const related = (a, b) => (a.length <= b.length ? a : b).every((v, i) => v === (a.length <= b.length ? b : a)[i]);
+
+// The faults a screen reader user meets on one screen.
+function faults(nodes) {
+  const below = nodes.filter((n) => n.path.length > 1);   // the application and its window aside
+  const hidden = below.filter((n) => !n.states.includes('showing'));
+  // Showing, yet at none of its points does a tap reach it: something else lies over all of it.
+  const covered = below.filter((n) => n.states.includes('showing') && n.hits.length > 0
+    && n.hits.every((h) => h === null || !related(h, n.path)));
+  return {
+    elements: below.length,
+    unnamed: below.filter((n) => (n.actions.length > 0 || ACTIONABLE.has(n.role)) && n.name.trim() === ''),
+    offered: [...hidden, ...covered],
+  };
+}
+
+const squeeze = (s) => s.replace(/\s+/g, ' ').trim().toLowerCase();
+const said = (nodes, text) => {
+  const want = squeeze(text).slice(0, 40);
+  return nodes.some((n) => squeeze(n.name).includes(want) || squeeze(n.text ?? '').includes(want));
+};
+
+// The labels of a panel's widget tree that are on screen (visible with every ancestor), lists aside.
+function shownLabels(node, out = [], shown = true) {
+  const on = shown && node.visible !== false;
+  if (on && node.kind === 'label' && (node.text ?? '').trim() !== '') out.push(node.text);
+  if (node.kind !== 'grid') for (const c of node.children ?? []) shownLabels(c, out, on);
+  return out;
+}
+
+// The text of the first label of that name below node, depth first.
+function labelText(node, name) {
+  if (node.name === name) return node.text;
+  for (const c of node.children ?? []) {
+    const t = labelText(c, name);
+    if (t !== undefined) return t;
+  }
+  return undefined;
+}
+
+// Reads the tree of the screen in front, prints its figures and checks it; returns the nodes.
+async function screen(t, app, what, { panel } = {}) {
+  await app.send({ run: 400 });
+  const nodes = tree(app);
+  if (keep) {
+    mkdirSync(keep, { recursive: true });
+    const file = what.replace(/[^a-z0-9]+/gi, '-');
+    writeFileSync(join(keep, `${file}.json`), JSON.stringify(nodes, null, 1));
+    await app.send({ screenshot: join(keep, `${file}.png`) });
+  }
+  const f = faults(nodes);
+  t.diagnostic(`${what}: ${f.elements} elements, ${f.unnamed.length} unnamed actionable, ${f.offered.length} offered but not showing`);
+  const show = (list) => list.map((n) => `${n.role} "${n.name.slice(0, 60)}"`).join(', ');
+  assert.equal(f.unnamed.length, 0, `${what}: actionable without a name: ${show(f.unnamed)}`);
+  assert.equal(f.offered.length, 0, `${what}: hidden or covered elements offered: ${show(f.offered)}`);
+  if (panel) {
+    const missing = shownLabels(await app.dump(panel)).filter((text) => !said(nodes, text));
+    assert.deepEqual(missing, [], `${what}: texts on screen that the tree lacks`);
+  }
+  return nodes;
+}
+
+async function closeFirstDialogs(t, app) {
+  for (const [panel, close, what] of [['PrivacyPolicy', 'PrivacyPolicy/BtnClose', 'privacy policy'],
+    ['PanelQuaTang', 'PanelQuaTang/BtnClose', 'daily bonus']]) {
+    await app.send({ run: 300 });
+    if (await app.visible(panel)) {
+      const nodes = await screen(t, app, what, { panel });
+      assert.ok(!nodes.some((n) => n.role === 'list item'), `${what}: the home rows under it are not offered`);
+      assert.equal((await app.send({ tap: close })).ok, true);
+    }
+  }
+}
+
+async function tab(app, name, panel) {
+  assert.equal((await app.send({ tap: `PanelMain/${name}` })).ok, true, name);
+  await app.until(() => app.visible(panel), 15000, panel);
+}
+
+test('every screen read over AT-SPI: names, content texts, nothing hidden offered', async (t) => {
+  const display = await xserver(t);
+  const backend = await startBackend(t);
+  const app = await startApp(t, { rest: backend.rest, chat: backend.chat,
+    env: { QT_QPA_PLATFORM: 'xcb', DISPLAY: display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON: '1' } });
+  await app.idle();
+  let homeRows = [];
+
+  await t.test('home list: each row read whole', async (t) => {
+    const home = await screen(t, app, 'home list');
+    homeRows = home.filter((n) => n.role === 'list item');
+    assert.ok(homeRows.length >= 3, `rows offered: ${homeRows.length}`);
+    for (const i of [0, 1]) {
+      const parts = await Promise.all(['lblTeam1', 'lblTeam2', 'lblTenGiai', 'lblTime']
+        .map(async (w) => (await app.text(`PanelHome/GridTip/${i}/${w}`)) ?? ''));
+      assert.ok(parts.every((p) => p !== ''), `row ${i} shows ${parts}`);
+      assert.ok(homeRows.some((r) => parts.every((p) => r.name.includes(p))), `a row names ${parts.join(', ')}`);
+    }
+  });
+
+  await t.test('log-in form: fields named by their labels, nothing behind it offered', async (t) => {
+    assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
+    const login = await screen(t, app, 'log-in form', { panel: 'PanelLogin' });
+    const fields = login.filter((n) => n.role === 'text' || n.role === 'password text');
+    assert.deepEqual(fields.map((n) => [n.role, n.name]), [['text', en('UserName')], ['password text', en('Password')]]);
+    assert.ok(!said(login, en('Email')), 'the hidden registration form stays out of the tree');
+    assert.ok(!homeRows.some((r) => said(login, r.name)), 'the home rows under the form are not offered');
+  });
+
+  await t.test('registration form: every field and the policy sentence named', async (t) => {
+    assert.equal((await app.send({ tap: 'PanelLogin/BtnMoDangKy' })).ok, true);
+    t.after(async () => { await app.send({ tap: 'PanelLogin/BtnQuayLai' }); await app.send({ key: 'back' }); });
+    const regis = await screen(t, app, 'registration form', { panel: 'PanelLogin' });
+    const fields = regis.filter((n) => n.role === 'text' || n.role === 'password text');
+    assert.deepEqual(fields.map((n) => [n.role, n.name]), [['text', en('UserName')], ['password text', en('Password')],
+      ['password text', en('RePassword')], ['text', en('Email')]]);
+    const policy = regis.find((n) => n.role === 'check box');
+    assert.equal(policy?.name, `${en('AcceptPolicy')} ${en('PolicyLink')}`);
+    assert.ok(!said(regis, en('RememberMe')), 'the hidden log-in form stays out of the tree');
+  });
+
+  await t.test('first log-in: the policy and the bonus, each alone in the tree', async (t) => {
+    await app.logIn('vip', 'vip12345');
+    await closeFirstDialogs(t, app);
+  });
+
+  await t.test('tip detail: teams, prediction, correct score and analysis', async (t) => {
+    assert.equal((await app.send({ tap: 'PanelHome/GridTip/0/BgBtnNap' })).ok, true);
+    await app.until(async () => app.visible('PanelTip'), 10000, 'the tip detail');
+    t.after(() => app.send({ tap: 'PanelTip/BtnClose' }));
+    const tip = await screen(t, app, 'tip detail', { panel: 'PanelTip' });
+    for (const label of ['lblTeamHome', 'lblTeamGuess', 'lblPredict', 'lblCorrectScore', 'lblContent'])
+      assert.ok(said(tip, await app.text(`PanelTip/${label}`)), `${label} is read`);
+    assert.ok(!homeRows.some((r) => said(tip, r.name)), 'the home rows under the detail are not offered');
+  });
+
+  await t.test('account menu', async (t) => {
+    await tab(app, 'BtnOption', 'PanelOption');
+    t.after(() => app.send({ tap: 'PanelOption/MaskObject' }));
+    const menu = await screen(t, app, 'account menu', { panel: 'PanelOption' });
+    assert.ok(!menu.some((n) => n.role === 'list item'), 'the home rows under the menu are not offered');
+  });
+
+  await t.test("today's tips: each row read whole", async (t) => {
+    await tab(app, 'BtnToday', 'PanelToday');
+    await app.until(async () => (await app.dump('PanelToday/tableToday')).children?.length > 0, 15000, "today's groups");
+    const today = await screen(t, app, "today's tips");
+    const rows = today.filter((n) => n.role === 'list item');
+    assert.ok(rows.length >= 2, `rows offered: ${rows.length}`);
+    // The first group's first row: its teams, kick-off and odds are in the row's name.
+    const row = await app.dump('PanelToday/tableToday/0/gridToday/0');
+    const parts = ['lblHome', 'lblGuess', 'lblTime', 'lblDay', 'lblChap'].map((w) => labelText(row, w));
+    assert.ok(parts.every((p) => p), `the row shows ${parts}`);
+    assert.ok(rows.some((r) => parts.every((p) => r.name.includes(p))), `a row names ${parts.join(', ')}`);
+  });
+
+  await t.test('super tips', async (t) => {
+    await tab(app, 'BtnTips', 'PanelSuperTip');
+    await app.send({ run: 800 });
+    await screen(t, app, 'super tips');
+  });
+
+  await t.test('live feed', async (t) => {
+    await tab(app, 'BtnLive', 'PanelLive');
+    await app.send({ run: 800 });
+    await screen(t, app, 'live feed');
+  });
+
+  await t.test('chat room: author, time and text; like buttons say whose', async (t) => {
+    await tab(app, 'BtnChat', 'PanelChat');
+    await app.until(async () => (await app.dump('PanelChat/Table')).children?.length > 0, 15000, 'messages');
+    await app.send({ run: 800 });
+    const chat = await screen(t, app, 'chat room');
+    const likes = chat.filter((n) => n.role === 'push button' && n.name.startsWith(en('ChatLike')));
+    assert.ok(likes.length > 0, 'like buttons offered');
+    assert.ok(likes.every((n) => n.name.length > en('ChatLike').length + 2), `like buttons say whose: ${likes.map((n) => n.name)}`);
+    assert.ok(chat.some((n) => n.role === 'image' && n.name.length > 1), 'avatars named by the person');
+    const messages = chat.filter((n) => n.role === 'label').map((n) => n.name);
+    assert.ok(messages.length >= 3, `message texts read: ${messages.length}`);
+  });
+});

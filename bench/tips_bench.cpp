@@ -3,7 +3,7 @@
 // path: a loopback server answers on its own thread through the app's HTTP client
 // (QtHttpClient, a socket on 127.0.0.1), the controllers decode the body and build the rows, the
 // list is kept for offline use through the real file store (QtFileStore: a temporary file written,
-// synced and renamed in a temporary folder), and the app's own screens (Main.qml, tips/TipRow.qml, ... compiled
+// synced and renamed in a temporary folder, on the store's own thread as in the app), and the app's own screens (Main.qml, tips/TipRow.qml, ... compiled
 // as in the app) draw them in an offscreen window.
 //
 //   tips_bench             every figure; each "first" is the first list of a fresh process
@@ -92,7 +92,7 @@ private:
 };
 
 // With --memory-store the lists are kept in memory (the tests' store) instead: the difference is
-// the kept copy's write on the disk.
+// what the kept copy's write on the disk still costs the main thread.
 bool memoryStore = false;
 
 // The real HTTP client and file store, with the loopback server that answers them.
@@ -104,14 +104,17 @@ struct RealPath {
     FakeLog log;
     QtFileStore disk;
     FakeFileStore memory;
-    RealPath(const QString& path) : http(client, path), disk(folder.path() + QStringLiteral("/offline"), log) {}
+    // The kept copy written as the app writes it: on the store's own thread.
+    RealPath(const QString& path) : http(client, path), disk(folder.path() + QStringLiteral("/offline"), log) {
+        disk.writeInBackground();
+    }
     IFileStore& files() { return memoryStore ? static_cast<IFileStore&>(memory) : disk; }
     qint64 keptBytes() const {
         qint64 n = 0;
         if (memoryStore)
             for (const auto& [name, bytes] : memory.files) n += bytes.size();
         else
-            for (const QFileInfo& f : QDir(disk.folder()).entryInfoList(QDir::Files)) n += f.size();
+            for (const QString& name : disk.names()) n += QFileInfo(disk.folder() + QLatin1Char('/') + name).size();
         return n;
     }
 };
@@ -290,7 +293,7 @@ int main(int argc, char** argv) {
     if (home.count(1000) &&
         children(self, {QStringLiteral("--home"), QStringLiteral("1000"), QStringLiteral("--memory-store")}, inMemory))
         std::printf(
-            "  the kept copy's write (QSaveFile, synced), home 1,000: first %.2f ms of the callback, %.2f ms of the frame;"
+            "  the kept copy's write (on the store's thread), home 1,000: first %.2f ms of the callback, %.2f ms of the frame;"
             " rebuild %.2f / %.2f ms (against the lists kept in memory)\n",
             home[1000].firstCtl - inMemory.firstCtl, home[1000].firstFrame - inMemory.firstFrame,
             home[1000].rebuildCtl - inMemory.rebuildCtl, home[1000].rebuildFrame - inMemory.rebuildFrame);

@@ -38,6 +38,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <memory>
 
 namespace md {
 
@@ -157,6 +159,9 @@ int runMatchday(int argc, char** argv) {
     const bool withWindow = !args.isSet(noWindowOpt);
     FileLog log(location(QStandardPaths::AppLocalDataLocation, QStringLiteral("logs/debug.log")), args.isSet(verboseOpt));
     QtPreferences prefs(location(QStandardPaths::AppConfigLocation, QStringLiteral("settings.ini")), &log);
+    // What the start-up sets (a first start's language and version check) is written after the
+    // first frame (below): each write of the file waits for the disk twice.
+    if (withWindow) prefs.holdWrites();
     // The fonts the interface draws, in a font configuration of the app's own (platform/app_fonts.h),
     // unless the settings ask for the system's; before anything asks for a font.
     const bool ownFonts = withWindow && prefs.getInt(QStringLiteral("fonts/system")) != 1 && useAppFonts();
@@ -194,6 +199,9 @@ int runMatchday(int argc, char** argv) {
 
     // Kept lists and bought tips: the cache location, a folder of the user's alone.
     QtFileStore keptFiles(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/offline"), log);
+    // A kept list's write (synced to the disk) on the store's own thread, not before the frame
+    // that shows the list; every write handed over is finished before the app ends.
+    keptFiles.writeInBackground();
     Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images, &keptFiles};
 #ifndef Q_OS_ANDROID
     // Android's notification manager is yet to serve INotifications; until then no reminders there.
@@ -221,12 +229,14 @@ int runMatchday(int argc, char** argv) {
     };
     // The first frame drawn after the home screen appeared ends the run.
     // The run ends at that frame, without the tear-down of a quit, which is no part of start-up (the
-    // benchmark's empty window ends the same way). Logs, settings and kept files are written as they
-    // change, so nothing is left unwritten.
-    auto quitAfterNextFrame = [](QQuickWindow* w) {
+    // benchmark's empty window ends the same way). Logs are written as they change; the settings
+    // and the kept files still on their way to the disk are written first, so nothing is lost.
+    auto quitAfterNextFrame = [&prefs, &keptFiles](QQuickWindow* w) {
         QObject::connect(
             w, &QQuickWindow::frameSwapped, w,
-            [] {
+            [&prefs, &keptFiles] {
+                prefs.writeHeld();
+                keptFiles.finishWrites();
                 std::fflush(nullptr);
                 std::_Exit(0);
             },
@@ -257,6 +267,20 @@ int runMatchday(int argc, char** argv) {
     const bool keptHomeShown = ui.app->PanelHome->panel()->visible();
     if (!keptHomeShown) http.release();
     if (!withWindow) secure.startLoading();
+    // Once the first frame has been swapped and the events that came with it are handled; a window
+    // that is never drawn (hidden, never exposed) holds nothing back for more than a second.
+    auto afterFirstFrame = [&qapp](QQuickWindow* w, std::function<void()> then) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        auto once = [connection, then = std::move(then)] {
+            if (!*connection) return;
+            QObject::disconnect(*connection);
+            *connection = {};
+            then();
+        };
+        *connection = QObject::connect(
+            w, &QQuickWindow::frameSwapped, &qapp, [&qapp, once] { QTimer::singleShot(0, &qapp, once); }, Qt::QueuedConnection);
+        QTimer::singleShot(1000, &qapp, once);
+    };
     if (withWindow) {
         engine = std::make_unique<QQmlApplicationEngine>();
         bridge.serve(*engine);
@@ -286,33 +310,15 @@ int runMatchday(int argc, char** argv) {
         // A kept home list was shown by the start-up decision, before there was a window: the
         // interface's first frame shows it.
         if (w && args.isSet(exitWhenHomeOpt) && keptHomeShown) quitAfterNextFrame(w);
-        // The keystore after the first frame too, once the events that came with it are handled; a
-        // window never drawn waits for it a second at most.
-        if (secure.loading()) {
-            auto started = std::make_shared<QMetaObject::Connection>();
-            auto startReading = [&secure, started] {
-                QObject::disconnect(*started);
-                secure.startLoading();
-            };
-            if (w)
-                *started = QObject::connect(
-                    w, &QQuickWindow::frameSwapped, &qapp, [&qapp, startReading] { QTimer::singleShot(0, &qapp, startReading); },
-                    Qt::QueuedConnection);
-            QTimer::singleShot(w ? 1000 : 0, &qapp, startReading);
-        }
-        if (http.holding()) {
-            auto released = std::make_shared<QMetaObject::Connection>();
-            auto releaseAnswers = [&http, released] {
-                QObject::disconnect(*released);
-                http.release();
-            };
-            // After the frame, once the events that came with it are handled.
-            if (w)
-                *released = QObject::connect(
-                    w, &QQuickWindow::frameSwapped, &qapp,
-                    [&qapp, releaseAnswers] { QTimer::singleShot(0, &qapp, releaseAnswers); }, Qt::QueuedConnection);
-            // A window that is never drawn (hidden, never exposed) holds nothing back for long.
-            QTimer::singleShot(w ? 1000 : 0, &qapp, releaseAnswers);
+        // The keystore, the held answers and the settings after the first frame too.
+        if (w) {
+            if (secure.loading()) afterFirstFrame(w, [&secure] { secure.startLoading(); });
+            if (http.holding()) afterFirstFrame(w, [&http] { http.release(); });
+            afterFirstFrame(w, [&prefs] { prefs.writeHeld(); });
+        } else {
+            if (secure.loading()) QTimer::singleShot(0, &qapp, [&secure] { secure.startLoading(); });
+            if (http.holding()) QTimer::singleShot(0, &qapp, [&http] { http.release(); });
+            prefs.writeHeld();
         }
     }
 
@@ -333,6 +339,10 @@ int runMatchday(int argc, char** argv) {
     }
 #endif
     const int status = qapp.exec();
+    // Written before the app's objects go: a kept list still on its way to the disk, and settings
+    // changed before a first frame that never came.
+    keptFiles.finishWrites();
+    prefs.writeHeld();
     // A password stored just before quitting (an accepted log-in or registration) may still be on its
     // way to the keystore: let it arrive rather than lose it.
     QElapsedTimer waited;

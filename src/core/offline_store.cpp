@@ -77,8 +77,13 @@ void OfflineStore::keep(KeptList kind, const Json& data) {
     file += ",\"data\":";
     file.append(list.data(), qsizetype(list.size()));
     file += '}';
-    const FileWrite w = files_->write(listName(kind, account_, vietnamese_()), file);
-    if (!w.ok()) failed(QStringLiteral("the list ") + QString::fromLatin1(kindWord(kind)), w);
+    // The store may write it after the frame that shows the list, on its own thread; it reads back
+    // as kept meanwhile. What the write came to is heard here later then, while this store lasts.
+    files_->writeLater(listName(kind, account_, vietnamese_()), std::move(file),
+                       [this, alive = std::weak_ptr<void>(alive_), kind](const FileWrite& w) {
+                           if (!w.ok() && !alive.expired())
+                               failed(QStringLiteral("the list ") + QString::fromLatin1(kindWord(kind)), w);
+                       });
 }
 
 void OfflineStore::failed(const QString& what, const FileWrite& write) {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -106,6 +107,7 @@ private:
     std::vector<std::function<void(const KeptTip&)>> tipKept_;
     std::vector<std::function<void()>> forgotten_;
     std::vector<std::function<void()>> noRoom_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // gone with the store: a later write's outcome is not heard
 };
 
 }  // namespace md

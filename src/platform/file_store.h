@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace md {
@@ -33,6 +34,14 @@ public:
     virtual FileRead readFile(const QString& name) const = 0;
     // Replaces the file whole: on any failure the file before stays as it was.
     virtual FileWrite write(const QString& name, const QByteArray& bytes) = 0;
+    // The same, but the store may do it later, on a thread of its own, so the caller does not wait
+    // for the disk: reads see the new bytes at once, writes of one store reach the disk in the order
+    // given, and `done` hears what the write came to on the calling thread (from its event loop when
+    // the write was not done at once). Here: written at once.
+    virtual void writeLater(const QString& name, QByteArray bytes, std::function<void(const FileWrite&)> done) {
+        const FileWrite w = write(name, bytes);
+        if (done) done(w);
+    }
     virtual void remove(const QString& name) = 0;
     // Moves the file out of the way as "<name>.bad", replacing an earlier one, so at most one copy
     // is set aside per name; a link in the file's place is removed instead (never what it points to).

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ struct QtFileStore::Folder {
     QString problem;
 };
 
-QtFileStore::QtFileStore(QString folder, ILog& log) : folder_(std::move(folder)), log_(log) {
+QtFileStore::QtFileStore(QString folder, ILog& log) : folder_(std::move(folder)), log_(log), owner_(std::make_unique<QObject>()) {
     const Folder f = openFolder(true);
     usable_ = bool(f.fd);
     if (!usable_) {
@@ -94,7 +95,22 @@ QtFileStore::QtFileStore(QString folder, ILog& log) : folder_(std::move(folder))
     removeLeftovers();
 }
 
-QtFileStore::Folder QtFileStore::openFolder(bool create) const {
+QtFileStore::~QtFileStore() {
+    finishWrites();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
+void QtFileStore::note(Notes* notes, const QString& line) const {
+    if (notes) notes->append(line);
+    else log_.warning(lcStore(), line);
+}
+
+QtFileStore::Folder QtFileStore::openFolder(bool create, Notes* notes) const {
     Folder f;
     const QByteArray path = encoded(folder_);
     if (create) {
@@ -128,8 +144,8 @@ QtFileStore::Folder QtFileStore::openFolder(bool create) const {
             f.problem = QStringLiteral("it is open to other users and could not be closed: %1").arg(systemError(errno));
             return f;
         }
-        log_.warning(lcStore(), QStringLiteral("offline folder %1 was open to other users (mode %2); now 0700")
-                                    .arg(folder_, QString::number(st.st_mode & 0777, 8)));
+        note(notes, QStringLiteral("offline folder %1 was open to other users (mode %2); now 0700")
+                        .arg(folder_, QString::number(st.st_mode & 0777, 8)));
     }
     f.fd = std::move(fd);
     return f;
@@ -146,6 +162,11 @@ void QtFileStore::removeLeftovers() {
 FileRead QtFileStore::readFile(const QString& name) const {
     using O = FileRead::Outcome;
     if (!validName(name)) return {O::Unreadable, {}, QStringLiteral("not a name of the store's")};
+    {
+        // A file handed over to be written reads as it will be.
+        std::lock_guard lock(mutex_);
+        if (auto it = handedOver_.find(name); it != handedOver_.end()) return {O::Read, it->second.first, {}};
+    }
     const Folder f = openFolder(false);
     if (!f.fd) return f.absent ? FileRead{} : FileRead{O::Unreadable, {}, f.problem};
     Fd fd(::openat(f.fd.get(), encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -181,9 +202,15 @@ FileRead QtFileStore::readFile(const QString& name) const {
 }
 
 FileWrite QtFileStore::write(const QString& name, const QByteArray& bytes) {
+    waitForWrites();
+    return writeFile(name, bytes, fault_, nullptr);
+}
+
+FileWrite QtFileStore::writeFile(const QString& name, const QByteArray& bytes, const Fault& faultAt, Notes* notes) const {
     using O = FileWrite::Outcome;
     if (!validName(name) || bytes.size() > kMaxFileBytes) return {O::Refused, QStringLiteral("not a file the store keeps")};
-    const Folder f = openFolder(true);
+    const Folder f = openFolder(true, notes);
+    auto fault = [&faultAt](Step step) { return faultAt && faultAt->first == step ? faultAt->second : 0; };
     if (!f.fd) return {O::Failed, QStringLiteral("offline folder: ") + f.problem};
     const int dir = f.fd.get();
     const QByteArray target = encoded(name);
@@ -191,8 +218,7 @@ FileWrite QtFileStore::write(const QString& name, const QByteArray& bytes) {
     struct stat st {};
     if (::fstatat(dir, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // The rename below replaces a link itself, never what it points to.
-        if (S_ISLNK(st.st_mode))
-            log_.warning(lcStore(), name + QStringLiteral(": a link was in the file's place; it is replaced by a file"));
+        if (S_ISLNK(st.st_mode)) note(notes, name + QStringLiteral(": a link was in the file's place; it is replaced by a file"));
         else if (!S_ISREG(st.st_mode)) return {O::Failed, name + QStringLiteral(": not a regular file; left as it is")};
     }
 
@@ -225,8 +251,65 @@ FileWrite QtFileStore::write(const QString& name, const QByteArray& bytes) {
     return {};
 }
 
+void QtFileStore::writeLater(const QString& name, QByteArray bytes, std::function<void(const FileWrite&)> done) {
+    if (!background_) {
+        const FileWrite w = write(name, bytes);
+        if (done) done(w);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        // A name the store refuses is not read back either; its write is refused in turn.
+        if (validName(name) && bytes.size() <= kMaxFileBytes) {
+            auto& [newest, out] = handedOver_[name];
+            newest = bytes;
+            ++out;
+        }
+        jobs_.push_back({name, std::move(bytes), std::move(done), fault_});
+        if (!writer_.joinable()) writer_ = std::thread([this] { writeJobs(); });
+    }
+    changed_.notify_all();
+}
+
+// The store's writing thread: one write after another, each outcome handed to the store's thread.
+void QtFileStore::writeJobs() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        Notes notes;
+        const FileWrite w = writeFile(job.name, job.bytes, job.fault, &notes);
+        lock.lock();
+        if (auto it = handedOver_.find(job.name); it != handedOver_.end() && --it->second.second == 0) handedOver_.erase(it);
+        writing_ = false;
+        QMetaObject::invokeMethod(
+            owner_.get(),
+            [this, w, notes = std::move(notes), done = std::move(job.done)] {
+                for (const QString& line : notes) log_.warning(lcStore(), line);
+                if (done) done(w);
+            },
+            Qt::QueuedConnection);
+        changed_.notify_all();
+    }
+}
+
+void QtFileStore::waitForWrites() const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+}
+
+void QtFileStore::finishWrites() {
+    waitForWrites();
+    QCoreApplication::sendPostedEvents(owner_.get(), QEvent::MetaCall);
+}
+
 void QtFileStore::remove(const QString& name) {
     if (!validName(name)) return;
+    waitForWrites();
     const Folder f = openFolder(false);
     if (f.fd) ::unlinkat(f.fd.get(), encoded(name).constData(), 0);
 }
@@ -235,6 +318,7 @@ FileWrite QtFileStore::setAside(const QString& name) {
     using O = FileWrite::Outcome;
     const QString aside = asideName(name);
     if (!validName(name) || !validName(aside)) return {O::Refused, QStringLiteral("not a file the store keeps")};
+    waitForWrites();
     const Folder f = openFolder(false);
     if (!f.fd) return {O::Failed, QStringLiteral("offline folder: ") + f.problem};
     const QByteArray from = encoded(name), to = encoded(aside);
@@ -254,6 +338,7 @@ FileWrite QtFileStore::setAside(const QString& name) {
 }
 
 QStringList QtFileStore::names() const {
+    waitForWrites();
     QStringList out;
     const Folder f = openFolder(false);
     if (!f.fd) return out;

@@ -14,12 +14,39 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace md {
 
 QtPreferences::QtPreferences(const QString& file, ILog* log) : settings_(file, QSettings::IniFormat), log_(log) {
     // What a run that stopped in the middle of a write left.
     QFile::remove(settings_.fileName() + QStringLiteral(".previous"));
+}
+
+QtPreferences::~QtPreferences() {
+    noRoom_ = nullptr;  // the app that would show the notice is gone
+    writeHeld();
+}
+
+void QtPreferences::writeHeld() {
+    holding_ = false;
+    if (held_.empty()) return;
+    for (const auto& [key, v] : std::exchange(held_, {})) settings_.setValue(key, v);
+    save();
+}
+
+QVariant QtPreferences::value(const QString& key) const {
+    auto it = held_.find(key);
+    return it != held_.end() ? it->second : settings_.value(key);
+}
+
+void QtPreferences::set(const QString& key, const QVariant& v) {
+    if (holding_) {
+        held_[key] = v;
+        return;
+    }
+    settings_.setValue(key, v);
+    save();
 }
 
 // Writes what changed, keeping the file before when the write fails. The settings class replaces
@@ -82,32 +109,32 @@ void QtPreferences::failed(const QString& what) {
 
 int QtPreferences::getInt(const QString& key, int fallback) const {
     bool ok = false;
-    const int v = settings_.value(key).toInt(&ok);
+    const int v = value(key).toInt(&ok);
     return ok ? v : fallback;
 }
 
 // A value the file already holds is not written again: each write takes the file's lock and waits
 // for the disk (start-up applies the language, the same every time).
 void QtPreferences::setInt(const QString& key, int value) {
-    if (settings_.contains(key)) {
+    if (contains(key)) {
         bool ok = false;
-        if (settings_.value(key).toInt(&ok) == value && ok && settings_.value(key).toString() == QString::number(value)) return;
+        const QVariant now = this->value(key);
+        if (now.toInt(&ok) == value && ok && now.toString() == QString::number(value)) return;
     }
-    settings_.setValue(key, value);
-    save();
+    set(key, value);
 }
 
-QString QtPreferences::getString(const QString& key) const { return settings_.value(key).toString(); }
+QString QtPreferences::getString(const QString& key) const { return value(key).toString(); }
 
 void QtPreferences::setString(const QString& key, const QString& value) {
-    if (settings_.contains(key) && settings_.value(key).typeId() == QMetaType::QString &&
-        settings_.value(key).toString() == value)
-        return;
-    settings_.setValue(key, value);
-    save();
+    if (contains(key)) {
+        const QVariant now = this->value(key);
+        if (now.typeId() == QMetaType::QString && now.toString() == value) return;
+    }
+    set(key, value);
 }
 
-bool QtPreferences::has(const QString& key) const { return settings_.contains(key); }
+bool QtPreferences::has(const QString& key) const { return contains(key); }
 
 FileLog::FileLog(const QString& path, bool echo, qint64 maxFileBytes) : file_(path), echo_(echo), maxFileBytes_(maxFileBytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -22,6 +22,10 @@ public:
     static constexpr qint64 kRoomBytes = 64 * 1024;
 
     explicit QtPreferences(const QString& file, ILog* log = nullptr);
+    // Writes what is still held back.
+    ~QtPreferences() override;
+    QtPreferences(const QtPreferences&) = delete;
+    QtPreferences& operator=(const QtPreferences&) = delete;
     int getInt(const QString& key, int fallback = 0) const override;
     void setInt(const QString& key, int value) override;
     QString getString(const QString& key) const override;
@@ -29,6 +33,13 @@ public:
     bool has(const QString& key) const override;
     void onNoRoom(std::function<void()> f) override { noRoom_ = std::move(f); }
     QString fileName() const { return settings_.fileName(); }
+
+    // Until writeHeld(), a change is read back at once but not written (the start-up, up to its
+    // first frame: a first start's values would wait for the disk twice before it).
+    void holdWrites() { holding_ = true; }
+    // Writes what changed while held, as a change is written otherwise; from then on each change
+    // is written as it comes.
+    void writeHeld();
 
 private:
     void save();
@@ -38,6 +49,13 @@ private:
     mutable QSettings settings_;
     ILog* log_;
     std::function<void()> noRoom_;
+    // The values changed while holding: kept apart from the settings object, which would write them
+    // itself from the event loop.
+    bool holding_ = false;
+    std::map<QString, QVariant> held_;
+    QVariant value(const QString& key) const;
+    bool contains(const QString& key) const { return held_.count(key) > 0 || settings_.contains(key); }
+    void set(const QString& key, const QVariant& value);
 };
 
 // Debug log and HTTP logger lines, appended to a file (and to stderr when asked), each as

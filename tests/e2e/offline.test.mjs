@@ -2,7 +2,9 @@
 // backend stopped that shows them at once, and a log-out that removes the kept bought content.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startApp, startBackend } from './lib/harness.mjs';
 
@@ -85,4 +87,29 @@ test('log-out removes the kept bought content', async (t) => {
   await app.until(async () => !(await app.send({ state: true })).IsLogin, 10000, 'the log-out');
   assert.deepEqual(keptFiles(app).filter((f) => f.startsWith('tips-')), []);
   assert.ok(!keptBytes(app).includes(JSON.stringify(bought.content).slice(1, -1)));
+});
+
+// The kept list and the first start's settings go to the disk after the first frame: a run that ends
+// right at that frame (the start-up benchmark's) still leaves both whole on the disk.
+test('a first start that ends at its first frame keeps the home list and its settings', async (t) => {
+  const backend = await startBackend(t);
+  await backend.admin('state', { settings: { home_tip_count: 300 } });
+  const home = mkdtempSync(join(tmpdir(), 'matchday-home-'));
+  const appPath = process.env.MATCHDAY_APP ?? join(new URL('../..', import.meta.url).pathname, 'build/app/matchday');
+  const child = spawn(appPath, ['--url', backend.rest, '--exit-when-home'], {
+    stdio: 'ignore',
+    env: {
+      ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config'), XDG_DATA_HOME: join(home, '.local/share'),
+      XDG_CACHE_HOME: join(home, '.cache'), QT_QPA_PLATFORM: 'offscreen',
+    },
+  });
+  t.after(() => child.kill('SIGKILL'));
+  const code = await new Promise((r) => child.once('exit', r));
+  assert.equal(code, 0);
+  const app = { home };
+  assert.deepEqual(keptFiles(app), ['list-home-0-en.json']);
+  const kept = JSON.parse(readFileSync(join(keptDir(app), 'list-home-0-en.json'), 'utf8'));
+  assert.equal(kept.data.length, 300);
+  const settings = readFileSync(join(home, '.config/Matchday/matchday/settings.ini'), 'utf8');
+  assert.match(settings, /^language=1$/m);
 });

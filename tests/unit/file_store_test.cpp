@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
 #include <functional>
+#include <memory>
 
 namespace md {
 namespace {
@@ -232,6 +234,67 @@ TEST(KeptFiles, AHostileDiskNeitherLosesAGoodFileNorWritesThroughALink) {
         c.use(d);
         c.check(d);
         EXPECT_TRUE(d.leftovers().isEmpty()) << d.leftovers().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The same disk with the lists written on the store's own thread, as the app writes them: once
+// the writes handed over are done, every case ends as it does when the caller waits for the disk.
+TEST(KeptFiles, WrittenOnTheStoresThreadAHostileDiskLosesNothingEither) {
+    for (const FailureCase& c : kFailures) {
+        SCOPED_TRACE(c.name);
+        Device d;
+        d.store->writeInBackground();
+        c.turn(d);
+        c.use(d);
+        d.store->finishWrites();
+        c.check(d);
+        EXPECT_TRUE(d.leftovers().isEmpty()) << d.leftovers().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(KeptFiles, AListHandedToTheStoresThread) {
+    const Json newer = Json::array({Json{{"id", 9}}});
+    {
+        SCOPED_TRACE("reads see it at once; the app quits before the write is done");
+        auto d = std::make_unique<Device>();
+        const QString listFile = d->listFile(), folder = d->folder();
+        d->store->writeInBackground();
+        d->keepNewList();
+        EXPECT_EQ(d->offline->kept(KeptList::Home)->data, newer);
+        d->offline.reset();
+        d->store.reset();  // no event loop ran: the store waits for its writes as it goes
+        EXPECT_NE(bytesOf(listFile).find(R"("data":[{"id":9}])"), std::string::npos) << bytesOf(listFile);
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".tmp")).isEmpty());
+    }
+    {
+        SCOPED_TRACE("the last of several writes of a list stays, and a removal after them removes it");
+        Device d;
+        d.store->writeInBackground();
+        for (int id : {3, 4, 5}) d.offline->keep(KeptList::Home, Json::array({Json{{"id", id}}}));
+        d.store->finishWrites();
+        EXPECT_EQ(d.offline->kept(KeptList::Home)->data, Json::array({Json{{"id", 5}}}));
+        EXPECT_NE(bytesOf(d.listFile()).find(R"({"id":5})"), std::string::npos);
+        d.keepNewList();
+        d.offline->forgetAccount();
+        d.store->finishWrites();
+        EXPECT_FALSE(QFile::exists(d.listFile()));
+    }
+    {
+        SCOPED_TRACE("a full disk is heard later, on the store's thread, and the good file stays");
+        Device d;
+        d.store->writeInBackground();
+        QThread* heardOn = nullptr;
+        d.offline->onNoRoom([&heardOn] { heardOn = QThread::currentThread(); });
+        d.store->failStep(QtFileStore::Step::Sync, ENOSPC);
+        d.keepNewList();
+        EXPECT_EQ(d.noRoom, 0) << "not before the write is done";
+        d.store->finishWrites();
+        EXPECT_EQ(d.noRoom, 1);
+        EXPECT_EQ(heardOn, QThread::currentThread());
+        EXPECT_EQ(bytesOf(d.listFile()), d.goodList);
+        EXPECT_EQ(d.offline->kept(KeptList::Home)->data, Json::array({Json{{"id", 1}}, Json{{"id", 2}}}));
+        EXPECT_EQ(d.log.debugLines.size(), 1);
+        EXPECT_TRUE(d.leftovers().isEmpty());
     }
 }
 

@@ -124,3 +124,58 @@ TEST(Preferences, AFullDiskKeepsTheGoodFile) {
     EXPECT_EQ(log.debugLines.size(), 1) << log.debugLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".previous"))) << log.debugLines.join(QLatin1Char('\n')).toStdString();
 }
+
+// The start-up holds its changes back until its first frame: read back at once, on the disk only
+// once released, or when the preferences go (a quit before that frame).
+TEST(Preferences, HeldChangesReachTheFileWhenReleasedOrAtTheEnd) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        QtPreferences prefs(path);
+        prefs.holdWrites();
+        prefs.setInt(QStringLiteral("language"), 1);
+        prefs.setString(QStringLiteral("Username"), QStringLiteral("an"));
+        EXPECT_EQ(prefs.getInt(QStringLiteral("language")), 1);
+        EXPECT_TRUE(prefs.has(QStringLiteral("Username")));
+        EXPECT_FALSE(QFile::exists(path)) << "not on the disk while held";
+        EXPECT_FALSE(QtPreferences(path).has(QStringLiteral("language")));
+        prefs.writeHeld();
+        EXPECT_TRUE(contents(path).contains("language=1"));
+        EXPECT_TRUE(contents(path).contains("Username=an"));
+        prefs.setInt(QStringLiteral("update"), 2);  // released: written as it comes
+        EXPECT_TRUE(contents(path).contains("update=2"));
+    }
+    append(path, "; kept\n");
+    {
+        QtPreferences prefs(path);
+        prefs.holdWrites();
+        prefs.setInt(QStringLiteral("language"), 1);  // the file holds it: nothing to write
+        prefs.writeHeld();
+        EXPECT_TRUE(contents(path).contains("; kept"));
+        prefs.holdWrites();
+        prefs.setInt(QStringLiteral("language"), 2);
+    }
+    EXPECT_TRUE(contents(path).contains("language=2")) << "written as the preferences went";
+}
+
+TEST(Preferences, AFullDiskKeepsTheGoodFileWhenHeldChangesAreWritten) {
+    QTemporaryDir parent;
+    test::SmallDisk disk(parent.path());
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+    const QString path = parent.filePath(QStringLiteral("settings.ini"));
+    FakeLog log;
+    QtPreferences prefs(path, &log);
+    int noRoom = 0;
+    prefs.onNoRoom([&noRoom] { ++noRoom; });
+    prefs.setString(QStringLiteral("Username"), QStringLiteral("an"));
+    const QByteArray good = contents(path);
+    disk.fill(8192);
+
+    prefs.holdWrites();
+    prefs.setString(QStringLiteral("dev/social_token"), QString(8000, QLatin1Char('x')));
+    EXPECT_EQ(noRoom, 0);
+    prefs.writeHeld();
+    EXPECT_EQ(contents(path).toStdString(), good.toStdString());
+    EXPECT_EQ(noRoom, 1);
+    EXPECT_EQ(log.debugLines.size(), 1) << log.debugLines.join(QLatin1Char('\n')).toStdString();
+}

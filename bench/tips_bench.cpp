@@ -24,6 +24,7 @@
 #include "tips/panel_main.h"
 #include "tips/panel_today.h"
 
+#include <valgrind/callgrind.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -35,6 +36,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace md;
@@ -138,10 +140,14 @@ Timing answerToFrame(ViewHarness& h, RealPath& real, const std::string& path, co
         [&] {
             if (real.http.handled == before || got.exchange(true)) return;
             frameAt = Clock::now();
+            CALLGRIND_STOP_INSTRUMENTATION;
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    // Under callgrind (--instr-atstart=no), the profile holds the first list, from the request to its frame.
+    static bool profiled = false;
+    if (!std::exchange(profiled, true)) CALLGRIND_START_INSTRUMENTATION;
     step();
     loop.exec();
     QObject::disconnect(c);

@@ -73,7 +73,12 @@ BaseScreen {
                             visible: texture ? texture.visible : true
                             border.color: Theme.avatarRing
                             border.width: 2
+                            // The picture of the person, named by them rather than by its initial.
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: screen.label("lblTen")
+                            Accessible.ignored: !visible || !enabled || Accessible.name === ""
                             AppText {
+                                spoken: false
                                 anchors.centerIn: parent
                                 text: screen.label("lblTenRutGon")
                                 font.pixelSize: 26

@@ -49,7 +49,12 @@ BaseScreen {
                     color: texture ? texture.color : Theme.accent
                     border.color: Theme.avatarRing
                     border.width: 2
+                    // The picture of the person, named by them rather than by its initial.
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: screen.label("lblUsername")
+                    Accessible.ignored: !visible || !enabled || Accessible.name === ""
                     AppText {
+                        spoken: false
                         anchors.centerIn: parent
                         text: screen.label("lblTenRutGon")
                         font.pixelSize: 28
@@ -209,6 +214,7 @@ BaseScreen {
                                         border.color: on ? Theme.accent : Theme.fieldBorder
                                         opacity: toggle && !toggle.enabled && !on ? 0.55 : 1
                                         AppText {
+                                            spoken: false   // the choice is named by it
                                             anchors.centerIn: parent
                                             text: qsTrId(gender.modelData.caption)
                                             color: gender.on ? Theme.accent : Theme.textSecondary
@@ -220,6 +226,7 @@ BaseScreen {
                                             role: Accessible.RadioButton
                                             selected: gender.on
                                             label: qsTrId(gender.modelData.caption)
+                                            offeredDisabled: true
                                             ringRadius: 23
                                         }
                                     }

@@ -72,11 +72,13 @@ BaseScreen {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 2
                                 AppText {
+                                    spoken: false   // the option is named by it
                                     width: parent.width
                                     text: language.modelData.native
                                     font.weight: Font.DemiBold
                                 }
                                 AppText {
+                                    spoken: false
                                     width: parent.width
                                     text: qsTrId(language.modelData.caption)
                                     color: Theme.textMuted
@@ -104,7 +106,8 @@ BaseScreen {
                                 widget: language.toggle
                                 role: Accessible.RadioButton
                                 selected: language.toggle ? language.toggle.on : false
-                                label: language.modelData.native
+                                label: language.modelData.native === qsTrId(language.modelData.caption) ? language.modelData.native
+                                       : language.modelData.native + ", " + qsTrId(language.modelData.caption)
                                 ringRadius: 10
                             }
                         }
@@ -160,6 +163,7 @@ BaseScreen {
                                 opacity: schemeArea.pressed ? 0.05 : 0
                             }
                             AppText {
+                                spoken: false   // the option is named by it
                                 anchors.left: parent.left
                                 anchors.leftMargin: 16
                                 anchors.right: schemeRadio.left
@@ -184,10 +188,13 @@ BaseScreen {
                                     visible: scheme.toggle ? scheme.toggle.on : false
                                 }
                             }
-                            MouseArea {
+                            TapArea {
                                 id: schemeArea
-                                anchors.fill: parent
-                                onClicked: if (scheme.toggle) scheme.toggle.tap()
+                                widget: scheme.toggle
+                                role: Accessible.RadioButton
+                                selected: scheme.toggle ? scheme.toggle.on : false
+                                label: qsTrId(scheme.modelData.caption)
+                                ringRadius: 10
                             }
                         }
                     }
@@ -239,6 +246,7 @@ BaseScreen {
                                 opacity: reminderArea.pressed ? 0.05 : 0
                             }
                             AppText {
+                                spoken: false   // the option is named by it
                                 anchors.left: parent.left
                                 anchors.leftMargin: 16
                                 anchors.right: reminderRadio.left
@@ -263,10 +271,13 @@ BaseScreen {
                                     visible: reminder.toggle ? reminder.toggle.on : false
                                 }
                             }
-                            MouseArea {
+                            TapArea {
                                 id: reminderArea
-                                anchors.fill: parent
-                                onClicked: if (reminder.toggle) reminder.toggle.tap()
+                                widget: reminder.toggle
+                                role: Accessible.RadioButton
+                                selected: reminder.toggle ? reminder.toggle.on : false
+                                label: qsTrId(reminder.modelData)
+                                ringRadius: 10
                             }
                         }
                     }

@@ -11,6 +11,10 @@ MouseArea {
     property int role: Accessible.Button
     property bool selected: false     // tabs and radio buttons: the one chosen
     property real ringRadius: 8
+    property Flickable view: null     // a list holding it: not offered while scrolled out of it
+    // A choice shown while it cannot be changed (a profile not being edited) is still offered, so
+    // that a screen reader says which one is chosen; under the layer in front it is not.
+    property bool offeredDisabled: false
     signal activated()
 
     // The control's own area, grown to a finger's target where the control is drawn smaller.
@@ -25,7 +29,8 @@ MouseArea {
     Accessible.selectable: role === Accessible.PageTab
     Accessible.selected: selected
     Accessible.onPressAction: activate()
-    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
+    Accessible.ignored: !visible || !(offeredDisabled && parent ? parent.enabled : enabled) || !inView.value   // hidden, under the layer in front, scrolled out
+    InView { id: inView; item: area; view: area.view }
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

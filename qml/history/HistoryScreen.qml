@@ -126,6 +126,7 @@ BaseScreen {
                         spacing: 6
                         Icon { width: 16; height: 16; name: tab.modelData.icon; color: tab.on ? Theme.accent : Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
+                            spoken: false   // the tab is named by it
                             text: qsTrId(tab.modelData.caption)
                             color: tab.on ? Theme.accent : Theme.textSecondary
                             font.pixelSize: Theme.sizeSmall + 1
@@ -165,6 +166,10 @@ BaseScreen {
             anchors.fill: parent
             visible: screen.coinContent ? screen.coinContent.visible : true
             clip: true
+            // A list for screen readers: its rows are its children, and what lies outside its clip is
+            // not found there by a screen reader's look-up at a point.
+            Accessible.role: Accessible.List
+            Accessible.ignored: !visible || !enabled
             model: screen.coins ? screen.coins.rows : null
             reuseItems: true
             spacing: 8
@@ -189,6 +194,7 @@ BaseScreen {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 3
                         AppText {
+                            spoken: false   // the row's button says it
                             text: coinRow.time
                             color: Theme.textSecondary
                             font.pixelSize: Theme.sizeSmall
@@ -197,6 +203,7 @@ BaseScreen {
                             spacing: 4
                             Icon { width: 13; height: 13; name: "info"; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                             AppText {
+                                spoken: false   // the row's button says it
                                 text: coinRow.reason !== "" ? coinRow.reason : qsTrId("Details")
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.sizeTiny + 1
@@ -209,6 +216,7 @@ BaseScreen {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 3
                         AppText {
+                            spoken: false   // the row's button says it
                             anchors.right: parent.right
                             text: coinRow.amount
                             color: Theme.ink(coinRow.amountColor)
@@ -218,8 +226,9 @@ BaseScreen {
                         Row {
                             anchors.right: parent.right
                             spacing: 4
-                            AppText { text: qsTrId("Balance"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
+                            AppText { spoken: false; text: qsTrId("Balance"); color: Theme.textMuted; font.pixelSize: Theme.sizeTiny }
                             AppText {
+                                spoken: false   // the row's button says it
                                 text: coinRow.balance
                                 color: Theme.gold
                                 font.pixelSize: Theme.sizeTiny + 1
@@ -228,7 +237,9 @@ BaseScreen {
                         }
                     }
                     TapArea {
-                        label: coinRow.time + " " + coinRow.amount + " " + coinRow.reason
+                        label: coinRow.time + ", " + coinRow.amount + ", " + (coinRow.reason !== "" ? coinRow.reason : qsTrId("Details"))
+                               + ", " + qsTrId("Balance") + " " + coinRow.balance
+                        view: coinRow.ListView.view
                         onActivated: if (screen.coins) screen.coins.rows.tap(coinRow.index, "")
                         ringRadius: 12
                     }
@@ -241,6 +252,10 @@ BaseScreen {
             anchors.fill: parent
             visible: screen.paymentContent ? screen.paymentContent.visible : false
             clip: true
+            // A list for screen readers: its rows are its children, and what lies outside its clip is
+            // not found there by a screen reader's look-up at a point.
+            Accessible.role: Accessible.List
+            Accessible.ignored: !visible || !enabled
             model: screen.payments ? screen.payments.rows : null
             reuseItems: true
             spacing: 8
@@ -252,6 +267,11 @@ BaseScreen {
                 required property string description
                 width: ListView.view.width
                 height: 62
+                // Read as one: what was paid for, when and the price; not offered while scrolled out.
+                Accessible.role: Accessible.ListItem
+                Accessible.name: payRow.description + ", " + payRow.time + ", " + payRow.price
+                Accessible.ignored: !visible || !enabled || !payInView.value
+                InView { id: payInView; item: payRow; view: payRow.ListView.view }
                 Card {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
@@ -263,17 +283,20 @@ BaseScreen {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 3
                         AppText {
+                            spoken: false   // the row is read as one
                             width: parent.width
                             text: payRow.description
                             font.pixelSize: Theme.sizeSmall + 1
                         }
                         AppText {
+                            spoken: false   // the row is read as one
                             text: payRow.time
                             color: Theme.textSecondary
                             font.pixelSize: Theme.sizeSmall
                         }
                     }
                     AppText {
+                        spoken: false   // the row is read as one
                         id: price
                         anchors.right: parent.right
                         anchors.rightMargin: 14
@@ -338,6 +361,7 @@ BaseScreen {
         color: pbArea.pressed ? Theme.surfaceHigh : Theme.surface
         border.color: Theme.cardBorder
         AppText {
+            spoken: false   // the button is named by its label
             anchors.centerIn: parent
             text: pb.glyph
             font.pixelSize: Theme.sizeHeading + 2

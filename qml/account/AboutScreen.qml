@@ -14,6 +14,7 @@ BaseScreen {
     property Widget qtVersion: w("lblQtVersion")
 
     Flickable {
+        id: page
         anchors.top: screen.topBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -96,11 +97,15 @@ BaseScreen {
                                 color: Theme.divider
                             }
                             Item {
+                                id: libraryRow
                                 width: parent.width
                                 height: 48
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: library.modelData.name + ", " + library.modelData.licence
+                                Accessible.ignored: !visible || !enabled || !libraryInView.value
+                                InView { id: libraryInView; item: libraryRow; view: page }
                                 AppText {
+                                    spoken: false   // the row is read as one
                                     anchors.left: parent.left
                                     anchors.leftMargin: 16
                                     anchors.right: licence.left
@@ -110,6 +115,7 @@ BaseScreen {
                                     font.weight: Font.DemiBold
                                 }
                                 AppText {
+                                    spoken: false   // the row is read as one
                                     id: licence
                                     anchors.right: parent.right
                                     anchors.rightMargin: 16

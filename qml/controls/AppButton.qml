@@ -12,6 +12,7 @@ Item {
     property color borderColor: "transparent"
     property int radius: height / 2
     property int pixelSize: Theme.sizeBody
+    property Flickable view: null   // a list or page holding it: not offered while scrolled out of it
     readonly property bool pressed: area.pressed
     signal tapped()
 
@@ -24,7 +25,8 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: caption
     Accessible.onPressAction: activate()
-    Accessible.ignored: !visible || !enabled   // hidden, or under the layer in front
+    Accessible.ignored: !visible || !enabled || !inView.value   // hidden, under the layer in front, scrolled out
+    InView { id: inView; item: button; view: button.view }
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

@@ -51,6 +51,10 @@ BaseScreen {
         border.color: Theme.warnBorder
         border.width: 1
         clip: true
+        // Read whole, wherever the running text stands.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: tickerText.text
+        Accessible.ignored: !visible || !enabled || tickerText.text === ""
 
         Item {
             id: lane

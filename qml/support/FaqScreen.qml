@@ -19,6 +19,10 @@ BaseScreen {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
+        // A list for screen readers: its rows are its children, and what lies outside its clip is
+        // not found there by a screen reader's look-up at a point.
+        Accessible.role: Accessible.List
+        Accessible.ignored: !visible || !enabled
         model: screen.table ? screen.table.rows : null
         reuseItems: true
         spacing: 12
@@ -31,6 +35,8 @@ BaseScreen {
             height: intro.implicitHeight + 16
             AppText {
                 id: intro
+                spoken: introInView.value
+                InView { id: introInView; item: intro; view: list }
                 x: Theme.pad
                 width: parent.width - 2 * Theme.pad
                 wrapMode: Text.WordWrap
@@ -48,6 +54,11 @@ BaseScreen {
             required property string answer
             width: ListView.view.width
             height: body.implicitHeight + 32
+            // Read as one: the number, the question and the answer; not offered while scrolled out.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: item.number + ". " + item.question + " " + item.answer
+            Accessible.ignored: !visible || !enabled || !itemInView.value
+            InView { id: itemInView; item: item; view: list }
 
             Card {
                 anchors.fill: parent
@@ -60,6 +71,7 @@ BaseScreen {
                     width: 30; height: 30; radius: 15
                     color: Theme.accentSoft
                     AppText {
+                        spoken: false   // the row is read as one
                         anchors.centerIn: parent
                         text: item.number
                         color: Theme.accent
@@ -76,6 +88,7 @@ BaseScreen {
                     y: 16
                     spacing: 8
                     AppText {
+                        spoken: false   // the row is read as one
                         width: parent.width
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
@@ -83,6 +96,7 @@ BaseScreen {
                         font.weight: Font.DemiBold
                     }
                     AppText {
+                        spoken: false   // the row is read as one
                         width: parent.width
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
@@ -100,11 +114,13 @@ BaseScreen {
             height: help.implicitHeight + 28
             Column {
                 id: help
+                InView { id: helpInView; item: help; view: list }
                 x: Theme.pad
                 y: 20
                 width: parent.width - 2 * Theme.pad
                 spacing: 12
                 AppText {
+                    spoken: helpInView.value   // not while scrolled out
                     visible: list.count === 0
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -115,6 +131,7 @@ BaseScreen {
                     bottomPadding: 12
                 }
                 AppText {
+                    spoken: helpInView.value   // not while scrolled out
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("FAQMoreHelp")
@@ -125,6 +142,7 @@ BaseScreen {
                     width: parent.width
                     spacing: 12
                     AppButton {
+                        view: list
                         width: (parent.width - parent.spacing) / 2
                         height: 46
                         widget: screen.w("BtnHoTro")
@@ -132,6 +150,7 @@ BaseScreen {
                         iconName: "phone"
                     }
                     AppButton {
+                        view: list
                         width: (parent.width - parent.spacing) / 2
                         height: 46
                         widget: screen.w("BtnEmail")

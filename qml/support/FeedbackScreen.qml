@@ -77,8 +77,32 @@ BaseScreen {
                     border.color: area.activeFocus ? Theme.accent : Theme.fieldBorder
 
                     ScrollView {
+                        id: scroll
                         anchors.fill: parent
                         anchors.margins: 4
+                        // A screen reader reads the field inside; the view and its bars (the style's,
+                        // placed as the style places them) are no controls of their own for it. A bar
+                        // takes the flag only once the view is complete: set while the view attaches
+                        // it, the flag is lost.
+                        Accessible.ignored: true
+                        property bool barsLeftOut: false
+                        Component.onCompleted: barsLeftOut = true
+                        ScrollBar.vertical: ScrollBar {
+                            parent: scroll
+                            x: scroll.mirrored ? 0 : scroll.width - width
+                            y: scroll.topPadding
+                            height: scroll.availableHeight
+                            active: scroll.ScrollBar.horizontal.active
+                            Accessible.ignored: scroll.barsLeftOut
+                        }
+                        ScrollBar.horizontal: ScrollBar {
+                            parent: scroll
+                            x: scroll.leftPadding
+                            y: scroll.height - height
+                            width: scroll.availableWidth
+                            active: scroll.ScrollBar.vertical.active
+                            Accessible.ignored: scroll.barsLeftOut
+                        }
                         TextArea {
                             id: area
                             background: null

@@ -71,6 +71,7 @@ BaseScreen {
                         border.width: 2
                     }
                     AppText {
+                        spoken: false   // the choice is named by it
                         anchors.centerIn: parent
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter

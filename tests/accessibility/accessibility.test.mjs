@@ -1,7 +1,7 @@
 // What a screen reader reads: the real app under Xvfb with the AT-SPI bus of this session, its tree
 // read through pyatspi (atspi_tree.py) on every screen a user reaches: the home list, the log-in and
-// registration forms, the first log-in's dialogs, a tip's detail, the account menu, today's tips, the
-// super tips, the live feed and the chat room. On each it fails on an actionable element without a
+// registration forms, the first log-in's dialogs, a tip's detail, the account menu and each screen it
+// opens, today's tips, the super tips, the live feed and the chat room. On each it fails on an actionable element without a
 // name, on a text the screen shows that the tree lacks, and on an element offered that is hidden, or
 // that a tap cannot reach anywhere on it (under the bar, a dialog or a layer in front).
 import { test } from 'node:test';
@@ -65,13 +65,15 @@ const said = (nodes, text) => {
   return nodes.some((n) => squeeze(n.name).includes(want) || squeeze(n.text ?? '').includes(want));
 };
 
-// The labels of a panel's widget tree that are on screen (visible with every ancestor), lists aside.
-function shownLabels(node, out = [], shown = true) {
-  const on = shown && node.visible !== false;
-  if (on && node.kind === 'label' && (node.text ?? '').trim() !== '') out.push(node.text);
-  if (node.kind !== 'grid') for (const c of node.children ?? []) shownLabels(c, out, on);
+// The widgets of a kind in a panel's widget tree that are on screen (visible with every ancestor), lists aside.
+function shown(node, kind, out = [], on = true) {
+  const showing = on && node.visible !== false;
+  if (showing && node.kind === kind) out.push(node);
+  if (node.kind !== 'grid') for (const c of node.children ?? []) shown(c, kind, out, showing);
   return out;
 }
+const shownLabels = (node) => shown(node, 'label').map((n) => n.text ?? '').filter((t) => t.trim() !== '');
+const CHOICES = new Set(['radio button', 'check box', 'page tab', 'toggle button']);
 
 // The text of the first label of that name below node, depth first.
 function labelText(node, name) {
@@ -99,8 +101,13 @@ async function screen(t, app, what, { panel } = {}) {
   assert.equal(f.unnamed.length, 0, `${what}: actionable without a name: ${show(f.unnamed)}`);
   assert.equal(f.offered.length, 0, `${what}: hidden or covered elements offered: ${show(f.offered)}`);
   if (panel) {
-    const missing = shownLabels(await app.dump(panel)).filter((text) => !said(nodes, text));
+    const widgets = await app.dump(panel);
+    const missing = shownLabels(widgets).filter((text) => !said(nodes, text));
     assert.deepEqual(missing, [], `${what}: texts on screen that the tree lacks`);
+    // Every choice on screen (a toggle: radio, check box, tab) is offered as one.
+    const toggles = shown(widgets, 'toggle').length;
+    const choices = nodes.filter((n) => CHOICES.has(n.role)).length;
+    assert.ok(choices >= toggles, `${what}: ${toggles} choices on screen, ${choices} offered`);
   }
   return nodes;
 }
@@ -185,10 +192,31 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
     assert.ok(!menu.some((n) => n.role === 'list item'), 'the home rows under the menu are not offered');
   });
 
+  // The screens of the account menu, each closed as its own back or close button does.
+  for (const [entry, panel, close, what] of [
+    ['BtnProfile', 'PanelProfile', 'PanelProfile/BtnBack', 'profile'],
+    ['BtnLichSu', 'PanelLichSu', 'PanelLichSu/BtnClose', 'coin history'],
+    ['BtnSetting', 'PanelSetting', 'PanelSetting/BtnBack', 'settings'],
+    ['BtnFAQ', 'PanelFAQ', 'PanelFAQ/BtnBack', 'FAQ'],
+    ['BtnFeedback', 'PanelFeedback', 'PanelFeedback/BtnBack', 'feedback'],
+    ['BtnAbout', 'PanelAbout', 'PanelAbout/BtnBack', 'about'],
+  ]) {
+    await t.test(`${what} from the account menu`, async (t) => {
+      await tab(app, 'BtnOption', 'PanelOption');
+      assert.equal((await app.send({ tap: `PanelOption/${entry}` })).ok, true, entry);
+      await app.until(() => app.visible(panel), 15000, panel);
+      t.after(async () => { await app.send({ tap: close }); await app.idle(); });
+      await app.idle();
+      const nodes = await screen(t, app, what, { panel });
+      assert.ok(!nodes.some((n) => n.role === 'list item' && homeRows.some((r) => r.name === n.name)),
+        `${what}: the home rows under it are not offered`);
+    });
+  }
+
   await t.test("today's tips: each row read whole", async (t) => {
     await tab(app, 'BtnToday', 'PanelToday');
     await app.until(async () => (await app.dump('PanelToday/tableToday')).children?.length > 0, 15000, "today's groups");
-    const today = await screen(t, app, "today's tips");
+    const today = await screen(t, app, "today's tips", { panel: 'PanelToday' });
     const rows = today.filter((n) => n.role === 'list item');
     assert.ok(rows.length >= 2, `rows offered: ${rows.length}`);
     // The first group's first row: its teams, kick-off and odds are in the row's name.
@@ -201,20 +229,20 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
   await t.test('super tips', async (t) => {
     await tab(app, 'BtnTips', 'PanelSuperTip');
     await app.send({ run: 800 });
-    await screen(t, app, 'super tips');
+    await screen(t, app, 'super tips', { panel: 'PanelSuperTip' });
   });
 
   await t.test('live feed', async (t) => {
     await tab(app, 'BtnLive', 'PanelLive');
     await app.send({ run: 800 });
-    await screen(t, app, 'live feed');
+    await screen(t, app, 'live feed', { panel: 'PanelLive' });
   });
 
   await t.test('chat room: author, time and text; like buttons say whose', async (t) => {
     await tab(app, 'BtnChat', 'PanelChat');
     await app.until(async () => (await app.dump('PanelChat/Table')).children?.length > 0, 15000, 'messages');
     await app.send({ run: 800 });
-    const chat = await screen(t, app, 'chat room');
+    const chat = await screen(t, app, 'chat room', { panel: 'PanelChat' });
     const likes = chat.filter((n) => n.role === 'push button' && n.name.startsWith(en('ChatLike')));
     assert.ok(likes.length > 0, 'like buttons offered');
     assert.ok(likes.every((n) => n.name.length > en('ChatLike').length + 2), `like buttons say whose: ${likes.map((n) => n.name)}`);

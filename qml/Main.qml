@@ -11,8 +11,14 @@ Window {
     title: "Matchday"
     color: Theme.bg
 
-    // Keys go to the stage again once the field that had them is hidden.
-    onActiveFocusItemChanged: if (activeFocusItem === null || activeFocusItem === contentItem) stage.forceActiveFocus()
+    // Keys go to the stage again once the item that had them is hidden or disabled (a layer came in
+    // front of it). What had the keys in each layer is kept, so that they go back to it when the
+    // layers over it close: the Account tab once the account menu is closed, the field under a notice.
+    onActiveFocusItemChanged: {
+        const item = activeFocusItem;
+        if (item === null || item === contentItem || !item.enabled || !item.visible) stage.forceActiveFocus();
+        else if (item !== stage) stage.focusIn[stage.front] = item;
+    }
 
     // On a window wider than a phone the screens keep a phone's readable width, centred; masks and
     // the window's colour fill the sides.
@@ -32,6 +38,30 @@ Window {
         // Only the topmost layer takes input (Bridge.topLayer); with none, the base screens do. So
         // Tab moves through the controls of what is in front only.
         readonly property string front: Bridge.topLayer
+
+        // The item that last had the keys in each layer open ("" is the screens). When the layer in
+        // front closes, the keys go back to that item of the one now in front; a layer that opens
+        // starts without (a notice gives them to its default button itself).
+        property var focusIn: ({})
+        property var wasOpen: []
+        property string wasFront: ""
+        Connections {
+            target: Bridge
+            function onTopLayerChanged() {
+                const open = Bridge.openLayers;
+                const top = Bridge.topLayer;
+                for (const layer in stage.focusIn)
+                    if (layer !== "" && open.indexOf(layer) < 0) delete stage.focusIn[layer];
+                if (top !== stage.wasFront && (top === "" || stage.wasOpen.indexOf(top) >= 0))
+                    Qt.callLater(stage.giveFocusBack, top);
+                stage.wasFront = top;
+                stage.wasOpen = Array.from(open);
+            }
+        }
+        function giveFocusBack(layer) {
+            const item = focusIn[layer];
+            if (layer === front && item && item.visible && item.enabled) item.forceActiveFocus();
+        }
 
         // The first frame needs only the home list and the bar; every other screen and overlay, the
         // loading overlay too, is created the first time its panel is shown (see LazyScreen).

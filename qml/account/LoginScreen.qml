@@ -16,6 +16,7 @@ BaseScreen {
         else if (registerForm && registerForm.visible) registerUser.input.forceActiveFocus();
     }
     onVisibleChanged: Qt.callLater(focusFirstField)
+    Component.onCompleted: Qt.callLater(focusFirstField)   // created by its first showing
     Connections {
         target: screen.loginForm
         function onVisibleChanged() { Qt.callLater(screen.focusFirstField); }

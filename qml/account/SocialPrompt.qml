@@ -7,7 +7,23 @@ Item {
     id: prompt
     visible: Bridge.socialPromptOpen === true
 
-    onVisibleChanged: if (visible) { token.input.text = ""; token.input.forceActiveFocus(); }
+    // Once the prompt is the layer in front (it takes input only then), the keys go to its field.
+    onVisibleChanged: if (visible) Qt.callLater(open)
+    Component.onCompleted: if (visible) Qt.callLater(open)   // created by its first showing
+    function open() {
+        token.input.text = "";
+        token.input.forceActiveFocus();
+    }
+
+    // Return sends the token, as the log-in button does, and goes no further: the form behind the
+    // prompt never sees it. A focused Cancel button takes its own Return first.
+    function submit() { Bridge.answerSocialPrompt(token.input.text); }
+    Keys.onReturnPressed: function (event) { event.accepted = true; submit(); }
+    Keys.onEnterPressed: function (event) { event.accepted = true; submit(); }
+    Connections {  // Return with the keys elsewhere in the window
+        target: Bridge
+        function onSocialPromptReturn() { prompt.submit(); }
+    }
 
     Mask {}
 
@@ -50,10 +66,6 @@ Item {
                 iconName: "lock"
                 password: true
             }
-            Connections {
-                target: token.input
-                function onAccepted() { Bridge.answerSocialPrompt(token.input.text); }
-            }
             Row {
                 width: parent.width
                 spacing: 12
@@ -72,7 +84,7 @@ Item {
                     fill: Theme.facebook
                     captionColor: Theme.textOnFill
                     caption: qsTrId("Login")
-                    onTapped: Bridge.answerSocialPrompt(token.input.text)
+                    onTapped: prompt.submit()
                 }
             }
         }

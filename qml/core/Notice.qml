@@ -11,6 +11,13 @@ BaseScreen {
     property Widget mainCaption: panel ? panel.w("lblBtnmain") : null
     property Widget cancelButton: panel ? panel.optional("BtnCancel") : null
 
+    // The default button has the keys when the notice comes up: Cancel where the notice asks a
+    // question (Return never takes its action unless Tab has chosen it), OK on a plain notice.
+    onVisibleChanged: if (visible) Qt.callLater(focusDefault)
+    function focusDefault() {
+        if (visible) (buttons.twoButtons ? cancel : main).forceActiveFocus();
+    }
+
     Mask {}
 
     Card {
@@ -92,6 +99,7 @@ BaseScreen {
                 spacing: 12
                 readonly property bool twoButtons: notice.cancelButton !== null && notice.cancelButton.visible
                 AppButton {
+                    id: cancel
                     widget: notice.cancelButton
                     visible: buttons.twoButtons
                     width: (buttons.width - buttons.spacing) / 2
@@ -102,6 +110,7 @@ BaseScreen {
                     caption: qsTrId("Cancel")
                 }
                 AppButton {
+                    id: main
                     widget: notice.mainButton
                     width: buttons.twoButtons ? (buttons.width - buttons.spacing) / 2 : buttons.width
                     height: 48

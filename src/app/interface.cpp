@@ -113,7 +113,9 @@ void addLayers(AppController& app, PrivacyPolicy* policy) {
         {"PanelTip", [&app] { app.PanelTip->Close(); }, {}},
         {"PanelQuaTang", [&app] { app.PanelQuaTang->Close(); }, {}},
         {"PrivacyPolicy", [policy] { policy->Close(); }, {}},
-        {"PanelThongBaoLogin", [&app] { app.LoginNotice()->Close(); }, {}},
+        // A question's default button is Cancel: Return never takes its action (a payment, quitting)
+        // unless that button has been chosen with Tab.
+        {"PanelThongBaoLogin", [&app] { app.LoginNotice()->Close(); }, [&app] { app.LoginNotice()->Close(); }},
         // The plain notice has one button, which closes it: Return presses it too.
         {"PanelPopup", [&app] { app.PanelPopup->Close(); }, [&app] { app.PanelPopup->Close(); }},
     };

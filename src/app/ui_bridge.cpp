@@ -54,6 +54,11 @@ Widget* UiBridge::find(const QString& path) const {
     return exposeToQml(found);
 }
 
+void UiBridge::returnKey() {
+    if (socialPromptOpen()) Q_EMIT socialPromptReturn();
+    else ui_.app->OnReturnKey();
+}
+
 void UiBridge::escapeKey() {
     if (socialPromptOpen()) answerSocialPrompt({});  // Esc cancels the prompt, as its cancel button does
     else ui_.app->OnEscapeKey();
@@ -64,6 +69,14 @@ QString UiBridge::topLayer() const {
     const Layer* top = ui_.app->topLayer();
     return top ? top->panel->name() : QString();
 }
+QStringList UiBridge::openLayers() const {
+    QStringList out;
+    for (const Layer& layer : ui_.app->layers())
+        if (layer.panel->activeInHierarchy()) out << layer.panel->name();
+    if (socialPromptOpen()) out << QStringLiteral("SocialPrompt");
+    return out;
+}
+
 void UiBridge::refreshKey() { static_cast<AppController&>(*ui_.app).RefreshShownList(); }
 
 QString UiBridge::policyText() const {

@@ -7,6 +7,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class QJSEngine;
@@ -23,6 +24,8 @@ class UiBridge : public QObject {
     // The panel that takes input now: the topmost dialog or detail panel shown ("SocialPrompt" while
     // that prompt is open); empty while only a base screen shows. Everything below it is inert.
     Q_PROPERTY(QString topLayer READ topLayer NOTIFY topLayerChanged)
+    // Every layer shown, bottom first, the prompt last: where the keys go back to when the top closes.
+    Q_PROPERTY(QStringList openLayers READ openLayers NOTIFY topLayerChanged)
     Q_PROPERTY(QString policyText READ policyText NOTIFY languageChanged)
     Q_PROPERTY(QString versionText READ versionText NOTIFY languageChanged)
 public:
@@ -38,9 +41,12 @@ public:
     // counts as a missed lookup (Widget::missedLookups).
     Q_INVOKABLE md::Widget* find(const QString& path) const;
     Q_INVOKABLE void backKey() { ui_.app->OnBackKey(); }
-    Q_INVOKABLE void returnKey() { ui_.app->OnReturnKey(); }
+    // Return with the social log-in prompt open is the prompt's own (socialPromptReturn: it sends
+    // what was typed in it), whatever has the keys.
+    Q_INVOKABLE void returnKey();
     Q_INVOKABLE void escapeKey();
     QString topLayer() const;
+    QStringList openLayers() const;
     Q_INVOKABLE void refreshKey();
     QString policyText() const;
     QString versionText() const { return ui_.app->VersionText(); }
@@ -52,6 +58,7 @@ public:
 
 Q_SIGNALS:
     void socialPromptChanged();
+    void socialPromptReturn();
     void topLayerChanged();
     void languageChanged();
 

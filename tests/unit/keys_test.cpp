@@ -180,8 +180,13 @@ TEST(ReturnKey, ALayerKeepsTheKeyFromTheScreenBelow) {
     t.app().ClickLoginTogg();
     t.app().PanelLogin->LoginTenDangNhap->type(QStringLiteral("demo"));
     t.app().PanelLogin->LoginMatKhau->type(QStringLiteral("demo1234"));
-    t.app().ShowLoginPrompt();  // a question with an action: Return must not pick it, nor send the form
+    // A question with an action: Return presses its default button, Cancel, and never the action
+    // nor the form below.
+    t.app().ShowLoginPrompt();
+    bool acted = false;
+    t.app().LoginNotice()->BtnMain->setAction([&acted] { acted = true; });
     t.app().OnReturnKey();
-    EXPECT_TRUE(t.loginNoticeShown());
+    EXPECT_FALSE(t.loginNoticeShown());
+    EXPECT_FALSE(acted);
     EXPECT_EQ(t.http.count(QStringLiteral("api/user/postlogin")), 0);
 }

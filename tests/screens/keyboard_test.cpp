@@ -1,0 +1,174 @@
+// The app with the keyboard alone: real key events (QTest key clicks on the window) through the real
+// QML over the real controllers on fakes. A user logs in by Tab, typing and Return; the keys reach
+// every row of a list and the list follows them; Return and Esc act on the layer in front only, and
+// the keys go back to what opened a layer when it closes.
+#include "screen_window.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+namespace md::test {
+namespace {
+
+// What a screen reader calls the item (its Accessible.name), empty when it has none.
+QString accessibleName(const QQuickItem* item) {
+    if (!item) return {};
+    for (QObject* child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child->property("name").toString();
+    return {};
+}
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(s.window, nullptr) << "the screens failed to load"; }
+
+    QQuickItem* focused() const { return s.window->activeFocusItem(); }
+    QString focusedName() const { return accessibleName(focused()); }
+    void press(Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(s.window, key);
+        Screens::pump(30);
+    }
+    void type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(s.window, c.toLatin1());
+        Screens::pump(30);
+    }
+    // Presses Tab until the control named `name` has the keys; how many presses it took, -1 when
+    // it never came.
+    int tabTo(const QString& name, int most = 40) {
+        for (int i = 1; i <= most; ++i) {
+            QTest::keyClick(s.window, Qt::Key_Tab);
+            if (focusedName() == name) return i;
+        }
+        return -1;
+    }
+    // The window lays out and draws what the last key did.
+    void settle(int ms = 300) { Screens::pump(ms); }
+
+    Screens s;
+};
+
+// From the home screen: Tab to the log-in button, Return, the user name, Tab, the password, Return.
+TEST_F(Keyboard, LogsInWithTabTypingAndReturn) {
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.answer("api/user/postlogin", "account_record.json");
+    s.t.start();
+    ASSERT_TRUE(s.missing({q(fixture("home_tips.json")["data"][0]["home_team"])}).isEmpty());
+
+    ASSERT_GT(tabTo(s.t.T("LoginHome")), 0) << "Tab never reached the log-in button";
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(s.t.find(QStringLiteral("PanelLogin"))->visible()) << "Return on the log-in button opened no form";
+    EXPECT_EQ(focusedName(), s.t.T("UserName")) << "the form did not open with the keys in its first field";
+    type(QStringLiteral("demo"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("demo1234"));
+    press(Qt::Key_Return);
+    settle();
+
+    const FakeHttp::Sent* sent = s.t.http.last(QStringLiteral("api/user/postlogin"));
+    ASSERT_NE(sent, nullptr) << "Return sent no log-in";
+    EXPECT_EQ(sent->field(QStringLiteral("username")), QStringLiteral("demo"));
+    EXPECT_EQ(sent->field(QStringLiteral("password")), QStringLiteral("demo1234"));
+    EXPECT_TRUE(s.t.app().IsLogin);
+    EXPECT_TRUE(s.t.find(QStringLiteral("PanelHome"))->visible()) << "the home screen did not follow the log-in";
+    EXPECT_EQ(s.t.http.count(QStringLiteral("api/user/postlogin")), 1);
+}
+
+// A prompt over the log-in form takes Return and Esc itself; the form behind it sends nothing.
+TEST_F(Keyboard, ReturnAndEscOnAPromptOverTheFormActOnThePromptOnly) {
+    s.t.app().ClickLoginTogg();
+    settle();
+    type(QStringLiteral("demo"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("demo1234"));
+    QQuickItem* password = focused();
+
+    // The social log-in's token prompt: Return answers it with what was typed in it.
+    QStringList answers;
+    s.bridge->openSocialPrompt([&](const QString& token) { answers << token; });
+    settle();
+    type(QStringLiteral("tok-123"));
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answers, QStringList{QStringLiteral("tok-123")});
+    EXPECT_FALSE(s.bridge->socialPromptOpen());
+    // Esc on a second prompt cancels it (an empty answer), and only it.
+    s.bridge->openSocialPrompt([&](const QString& token) { answers << token; });
+    settle();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(answers, (QStringList{QStringLiteral("tok-123"), QString()}));
+    EXPECT_TRUE(s.t.find(QStringLiteral("PanelLogin"))->visible()) << "Esc went past the prompt to the screen";
+
+    // The log-in notice, a question: its default button is Cancel, which Return presses.
+    s.t.app().ShowLoginPrompt();
+    settle();
+    EXPECT_EQ(focusedName(), s.t.T("Cancel")) << "the question did not open with the keys on its default button";
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(s.t.loginNoticeShown());
+    EXPECT_TRUE(s.t.find(QStringLiteral("PanelLogin"))->visible());
+
+    EXPECT_EQ(s.t.http.count(QStringLiteral("api/user/postlogin")), 0) << "the form behind a prompt was sent";
+    // The keys are back in the form, where they were, and Return there sends it.
+    EXPECT_EQ(focused(), password) << focusedName().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.t.http.count(QStringLiteral("api/user/postlogin")), 1);
+}
+
+// The account menu opened from the bar by the keys gives them back to the Account tab once closed,
+// and so does a screen opened from the menu once that is closed.
+TEST_F(Keyboard, TheKeysGoBackToTheAccountTabWhenTheMenuCloses) {
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.answer("api/app/getmmailcontact", "support_email.json");
+    s.t.start();
+    settle();
+    ASSERT_GT(tabTo(s.t.T("TabMenu")), 0) << "Tab never reached the Account tab";
+    QQuickItem* tab = focused();
+    const struct {
+        const char* entry;  // the menu entry Return opens first, if any
+        const char* panel;  // what Esc then closes
+    } cases[] = {{nullptr, "PanelOption"}, {"Settings", "PanelSetting"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        press(Qt::Key_Space);
+        settle();
+        ASSERT_TRUE(s.t.find(QStringLiteral("PanelOption"))->visible()) << "Space on the Account tab opened no menu";
+        EXPECT_NE(focused(), tab) << "the covered tab kept the keys";
+        if (c.entry) {
+            ASSERT_GT(tabTo(s.t.T(c.entry)), 0) << "Tab never reached the menu's " << c.entry;
+            press(Qt::Key_Return);
+            settle();
+        }
+        ASSERT_TRUE(s.t.find(QString::fromLatin1(c.panel))->visible());
+        press(Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(s.t.find(QString::fromLatin1(c.panel))->visible());
+        EXPECT_EQ(focused(), tab) << "the keys did not go back to the Account tab (" << focusedName().toStdString() << ")";
+    }
+}
+
+// The quit prompt opens with the keys on Cancel: Return keeps the app; Tab then Return on Exit quits.
+TEST_F(Keyboard, TheQuitPromptsDefaultButtonKeepsTheApp) {
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.t.start();
+    settle();
+    press(Qt::Key_Escape);  // the back key on the home screen
+    settle();
+    ASSERT_TRUE(s.t.loginNoticeShown());
+    ASSERT_EQ(s.t.loginNoticeText(), s.t.T("Quit"));
+    EXPECT_EQ(focusedName(), s.t.T("Cancel"));
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(s.t.loginNoticeShown());
+    EXPECT_EQ(s.t.device.quits, 0);
+
+    press(Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(s.t.loginNoticeShown());
+    ASSERT_GT(tabTo(s.t.T("Exit"), 4), 0) << "Tab never reached Exit";
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.t.device.quits, 1);
+}
+
+}  // namespace
+}  // namespace md::test

@@ -91,17 +91,26 @@ Window {
         LazyScreen { panelName: "PanelFeedback"; screen: "Support/FeedbackScreen"; enabled: stage.front === panelName }
         LazyScreen { panelName: "PanelHoTro"; screen: "Support/SupportScreen"; enabled: stage.front === panelName }
         LazyScreen { panelName: "PanelTip"; screen: "Tips/TipDetail"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PanelQuaTang"; screen: "Account/DailyBonus"; enabled: stage.front === panelName }
-        LazyScreen { panelName: "PrivacyPolicy"; screen: "Account/PrivacyPolicy"; enabled: stage.front === panelName }
 
-        // Notices and the loading overlay. A notice gets its panel once created, so that it still
-        // pops in from its hidden state the first time.
+        // The dialogs: one drawn at a time (Bridge.dialog), the others shown wait under it undrawn.
         LazyScreen {
-            panelName: "PanelThongBaoLogin"; screen: "Core/Notice"; enabled: stage.front === panelName
+            panelName: "PanelQuaTang"; screen: "Account/DailyBonus"
+            enabled: stage.front === panelName; visible: Bridge.dialog === panelName
+        }
+        LazyScreen {
+            panelName: "PrivacyPolicy"; screen: "Account/PrivacyPolicy"
+            enabled: stage.front === panelName; visible: Bridge.dialog === panelName
+        }
+        // The notices. A notice gets its panel once created, so that it still pops in from its
+        // hidden state the first time.
+        LazyScreen {
+            panelName: "PanelThongBaoLogin"; screen: "Core/Notice"
+            enabled: stage.front === panelName; visible: Bridge.dialog === panelName
             onLoaded: { item.iconName = "info"; item.panel = panel; }
         }
         LazyScreen {
-            panelName: "PanelPopup"; screen: "Core/Notice"; enabled: stage.front === panelName
+            panelName: "PanelPopup"; screen: "Core/Notice"
+            enabled: stage.front === panelName; visible: Bridge.dialog === panelName
             onLoaded: { item.plain = true; item.iconName = "info"; item.panel = panel; }
         }
         // The short message after a payment: above the screens, below the overlay, never in the way.

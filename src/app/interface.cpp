@@ -96,30 +96,35 @@ void addNotices(AppController& app) {
 }
 
 // The layers the keys reach, bottom first as qml/Main.qml stacks them: Esc does what the layer's
-// close or back button does, Return sends the form of the two that hold one.
+// close or back button does, Return sends the form of the two that hold one. The last four are the
+// dialogs, drawn one at a time: the topmost shown, so that a first registration brings the keystore
+// notice, then the privacy policy, then the daily bonus, not the three stacked.
 void addLayers(AppController& app, PrivacyPolicy* policy) {
-    const std::tuple<const char*, Widget::Action, Widget::Action> layers[] = {
-        {"PanelOption", [&app] { app.PanelOption->CloseMenu(); }, {}},
-        {"PanelSetting", [&app] { app.PanelSetting->ClickBack(); }, {}},
-        {"PanelAbout", [&app] { app.PanelAbout->ClickBack(); }, {}},
+    constexpr bool kDialog = true;
+    const std::tuple<const char*, Widget::Action, Widget::Action, bool> layers[] = {
+        {"PanelOption", [&app] { app.PanelOption->CloseMenu(); }, {}, false},
+        {"PanelSetting", [&app] { app.PanelSetting->ClickBack(); }, {}, false},
+        {"PanelAbout", [&app] { app.PanelAbout->ClickBack(); }, {}, false},
         {"PanelProfile", [&app] { app.PanelProfile->ClickBack(); },
          [&app] {
              if (app.PanelProfile->editing()) app.PanelProfile->UpdateThongTin();
-         }},
-        {"PanelLichSu", [&app] { app.PanelLichSu->Close(); }, {}},
-        {"PanelFAQ", [&app] { app.PanelFAQ->ClickBack(); }, {}},
-        {"PanelFeedback", [&app] { app.PanelFeedback->ClickBack(); }, [&app] { app.PanelFeedback->SendFeedback(); }},
-        {"PanelHoTro", [&app] { app.PanelHoTro->Close(); }, {}},
-        {"PanelTip", [&app] { app.PanelTip->Close(); }, {}},
-        {"PanelQuaTang", [&app] { app.PanelQuaTang->Close(); }, {}},
-        {"PrivacyPolicy", [policy] { policy->Close(); }, {}},
+         },
+         false},
+        {"PanelLichSu", [&app] { app.PanelLichSu->Close(); }, {}, false},
+        {"PanelFAQ", [&app] { app.PanelFAQ->ClickBack(); }, {}, false},
+        {"PanelFeedback", [&app] { app.PanelFeedback->ClickBack(); }, [&app] { app.PanelFeedback->SendFeedback(); }, false},
+        {"PanelHoTro", [&app] { app.PanelHoTro->Close(); }, {}, false},
+        {"PanelTip", [&app] { app.PanelTip->Close(); }, {}, false},
+        {"PanelQuaTang", [&app] { app.PanelQuaTang->Close(); }, {}, kDialog},
+        {"PrivacyPolicy", [policy] { policy->Close(); }, {}, kDialog},
         // A question's default button is Cancel: Return never takes its action (a payment, quitting)
         // unless that button has been chosen with Tab.
-        {"PanelThongBaoLogin", [&app] { app.LoginNotice()->Close(); }, [&app] { app.LoginNotice()->Close(); }},
+        {"PanelThongBaoLogin", [&app] { app.LoginNotice()->Close(); }, [&app] { app.LoginNotice()->Close(); }, kDialog},
         // The plain notice has one button, which closes it: Return presses it too.
-        {"PanelPopup", [&app] { app.PanelPopup->Close(); }, [&app] { app.PanelPopup->Close(); }},
+        {"PanelPopup", [&app] { app.PanelPopup->Close(); }, [&app] { app.PanelPopup->Close(); }, kDialog},
     };
-    for (const auto& [name, close, submit] : layers) app.addLayer({app.root()->find(QString::fromLatin1(name)), close, submit});
+    for (const auto& [name, close, submit, dialog] : layers)
+        app.addLayer({app.root()->find(QString::fromLatin1(name)), close, submit, dialog});
 }
 
 }  // namespace

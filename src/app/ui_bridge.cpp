@@ -69,6 +69,11 @@ QString UiBridge::topLayer() const {
     const Layer* top = ui_.app->topLayer();
     return top ? top->panel->name() : QString();
 }
+QString UiBridge::dialog() const {
+    const Layer* on = ui_.app->dialogOnView();
+    return on ? on->panel->name() : QString();
+}
+
 QStringList UiBridge::openLayers() const {
     QStringList out;
     for (const Layer& layer : ui_.app->layers())

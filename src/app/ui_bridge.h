@@ -24,6 +24,8 @@ class UiBridge : public QObject {
     // The panel that takes input now: the topmost dialog or detail panel shown ("SocialPrompt" while
     // that prompt is open); empty while only a base screen shows. Everything below it is inert.
     Q_PROPERTY(QString topLayer READ topLayer NOTIFY topLayerChanged)
+    // The dialog drawn now (PanelManager::dialogOnView); the other dialogs shown wait undrawn.
+    Q_PROPERTY(QString dialog READ dialog NOTIFY topLayerChanged)
     // Every layer shown, bottom first, the prompt last: where the keys go back to when the top closes.
     Q_PROPERTY(QStringList openLayers READ openLayers NOTIFY topLayerChanged)
     Q_PROPERTY(QString policyText READ policyText NOTIFY languageChanged)
@@ -47,6 +49,7 @@ public:
     Q_INVOKABLE void escapeKey();
     QString topLayer() const;
     QStringList openLayers() const;
+    QString dialog() const;
     Q_INVOKABLE void refreshKey();
     QString policyText() const;
     QString versionText() const { return ui_.app->VersionText(); }

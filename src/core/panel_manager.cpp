@@ -305,6 +305,11 @@ const Layer* PanelManager::topLayer() const {
     return nullptr;
 }
 
+const Layer* PanelManager::dialogOnView() const {
+    const Layer* top = topLayer();
+    return top && top->dialog ? top : nullptr;
+}
+
 void PanelManager::OnEscapeKey() {
     if (const Layer* top = topLayer()) {
         if (top->close) top->close();

@@ -49,6 +49,9 @@ struct Layer {
     Widget* panel = nullptr;
     Widget::Action close;   // Esc: what its own close or back button does
     Widget::Action submit;  // Return: sends its form; none swallows the key
+    // A dialog comes on view alone: of the dialogs shown, only the topmost is drawn and the others
+    // wait under it, in the order of the layers (see dialogOnView).
+    bool dialog = false;
 };
 
 // How an answer handler deviates from the standard shape.
@@ -214,6 +217,9 @@ public:
     const std::vector<Layer>& layers() const { return layers_; }
     // The topmost layer on screen; none when only a base screen shows.
     const Layer* topLayer() const;
+    // The dialog drawn now: the topmost dialog shown (dialogs stand above every other layer). The
+    // other dialogs shown wait, undrawn, and come on view one after another as it closes.
+    const Layer* dialogOnView() const;
 
     // The base screen on view: "PanelLogin", or the bar's screen ("PanelHome", "PanelToday",
     // "PanelSuperTip", "PanelChat", "PanelLive"); empty when there is none.

@@ -170,5 +170,36 @@ TEST_F(Keyboard, TheQuitPromptsDefaultButtonKeepsTheApp) {
     EXPECT_EQ(s.t.device.quits, 1);
 }
 
+// A first registration without a keystore: its three dialogs are drawn one at a time, and Esc closes
+// the one on view and brings the next.
+TEST_F(Keyboard, DialogsComeOnViewOneAfterAnother) {
+    s.t.secure.isAvailable = false;
+    s.answer("api/user/postregister", "account_record.json");
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.t.app().ClickRegisterTogg();
+    settle();
+    const QString user = QStringLiteral("newbie"), password = QStringLiteral("secret12");
+    for (const QString& text : {user, password, password, QStringLiteral("new@example.test")}) {
+        type(text);
+        press(Qt::Key_Tab);
+    }
+    press(Qt::Key_Space);  // the policy accepted
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(s.t.app().IsLogin) << "the registration did not go through: " << s.t.popupText().toStdString();
+
+    const QStringList dialogs{s.t.T("KeystoreUnavailable"), s.t.T("PolicyTitle"), QStringLiteral("Daily Bonus")};
+    for (int i = 0; i < dialogs.size(); ++i) {
+        SCOPED_TRACE(dialogs[i].toStdString());
+        EXPECT_TRUE(s.missing({dialogs[i]}).isEmpty()) << "the dialog is not on view";
+        for (int j = 0; j < dialogs.size(); ++j)
+            if (j != i) EXPECT_FALSE(s.showing(dialogs[j])) << "drawn at the same time: " << dialogs[j].toStdString();
+        press(Qt::Key_Escape);
+        settle();
+    }
+    for (const QString& d : dialogs) EXPECT_FALSE(s.showing(d)) << d.toStdString();
+    EXPECT_TRUE(s.t.find(QStringLiteral("PanelHome"))->visible());
+}
+
 }  // namespace
 }  // namespace md::test

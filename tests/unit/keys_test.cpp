@@ -190,3 +190,41 @@ TEST(ReturnKey, ALayerKeepsTheKeyFromTheScreenBelow) {
     EXPECT_FALSE(acted);
     EXPECT_EQ(t.http.count(QStringLiteral("api/user/postlogin")), 0);
 }
+
+// ---------------------------------------------------------------------------------------------
+
+// A first registration without a keystore shows three dialogs: they come on view one at a time, in
+// the layers' order (the keystore notice, the privacy policy, the daily bonus), each as the one
+// before it closes, while the others wait shown.
+TEST(Dialogs, AFirstRegistrationBringsItsDialogsOnViewOneAfterAnother) {
+    TestApp t;
+    t.secure.isAvailable = false;
+    QFile record(QStringLiteral(MATCHDAY_TEST_DATA "/account_record.json"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    t.http.answer(QStringLiteral("api/user/postregister"), 200, record.readAll().toStdString());
+    t.http.ok(QStringLiteral("api/match/tiplimit"), "[]");
+    t.app().ClickRegisterTogg();
+    PanelLogin& login = *t.app().PanelLogin;
+    login.TogglePolicy->setOn(true);
+    login.RegisTenDangNhap->type(QStringLiteral("newbie"));
+    login.RegisMatKhau->type(QStringLiteral("secret12"));
+    login.RegisReMatKhau->type(QStringLiteral("secret12"));
+    t.app().OnReturnKey();
+    ASSERT_TRUE(t.app().IsLogin);
+
+    auto onView = [&t] {
+        const Layer* on = t.app().dialogOnView();
+        return on ? on->panel->name() : QString();
+    };
+    const QStringList order{QStringLiteral("PanelPopup"), QStringLiteral("PrivacyPolicy"), QStringLiteral("PanelQuaTang")};
+    EXPECT_EQ(t.popupText(), t.T("KeystoreUnavailable"));
+    for (int i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(onView(), order[i]);
+        EXPECT_EQ(t.app().topLayer()->panel->name(), order[i]) << "the keys go to another layer than the one on view";
+        for (int j = i + 1; j < order.size(); ++j)
+            EXPECT_TRUE(t.find(order[j])->visible()) << order[j].toStdString() << " no longer waits";
+        t.app().OnEscapeKey();
+    }
+    EXPECT_EQ(onView(), QString());
+    EXPECT_TRUE(t.find(QStringLiteral("PanelHome"))->visible());
+}

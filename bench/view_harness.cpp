@@ -1,5 +1,7 @@
 #include "view_harness.h"
 
+#include "platform/app_fonts.h"
+
 #include <malloc.h>
 #include <unistd.h>
 #include <QEventLoop>
@@ -45,6 +47,9 @@ ViewHarness::ViewHarness() : ViewHarness(nullptr, nullptr, {}) {}
 ViewHarness::ViewHarness(IHttpClient& http, IFileStore& files, const QString& base) : ViewHarness(&http, &files, base) {}
 
 ViewHarness::ViewHarness(IHttpClient* http, IFileStore* files, const QString& base) : t(http, files, base) {
+    // The app's own font configuration, as the app draws (MATCHDAY_SYSTEM_FONTS=1 keeps the system's);
+    // before the screens ask for a font.
+    useAppFonts();
     // The version check is done for the day, so no request goes out that the bench did not script.
     t.prefs.setInt(QStringLiteral("update"), t.time.now().toTimeZone(t.time.zone()).date().day());
     bridge_ = std::make_unique<UiBridge>(t.ui, t.texts);

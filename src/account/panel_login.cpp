@@ -293,7 +293,7 @@ void PanelLogin::OnHomeFinished(const Answer& a) {
     bool shown = false;
     if (a.ok()) {
         app_.Guard([&] {
-            app_.ShowHomeTips(a.data());
+            app_.ShowHomeTips(a.data(), a.dataText());
             if (app_.PanelQuaTang->IsActive) {
                 app_.PanelQuaTang->IsActive = false;
                 app_.PanelQuaTang->Show();

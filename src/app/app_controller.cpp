@@ -214,14 +214,14 @@ void AppController::OnBackKey() {
         T(QT_TRID_NOOP("Quit")), [this] { CloseApp(); }, T(QT_TRID_NOOP("Exit")));
 }
 
-void AppController::ShowHomeTips(const Json& tips) {
+void AppController::ShowHomeTips(const Json& tips, std::optional<std::string_view> text) {
     // An answer that comes is for the screen the user chose last (any other was abandoned). With home
     // on view already (the kept list's refresh, the home tab over a panel the user then opened), the
     // list is brought up to date where it stands, without a screen change that would close a panel.
     auto list = tips.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(tips));
     // Kept before the rows are built: a long list's text is written out while its rows do not yet
     // hold memory of their own (60,000 tips: the rows about 30 MB, the text as much again).
-    offline().keep(KeptList::Home, tips);
+    offline().keep(KeptList::Home, tips, text);
     if (screenOnView() == PanelHome) {
         PanelHome->Init(std::move(list));
         PanelMain->BtnLogin->setVisible(!IsLogin);

@@ -26,7 +26,7 @@ public:
     void HomePanelClick() override;
     void OnBackKey() override;
 
-    void ShowHomeTips(const Json& tips) override;
+    void ShowHomeTips(const Json& tips, std::optional<std::string_view> text) override;
     void ShowHomeAfterFailure() override;
     void ChooseBarScreen(int tab) override;
     void CancelWait() override;

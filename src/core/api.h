@@ -41,6 +41,8 @@ struct Answer {
     int httpStatus = 0;
 
     const Json& data() const;
+    // The text of `data` in the body as the server sent it; none without one (see memberText).
+    std::optional<std::string_view> dataText() const { return memberText(body, "data"); }
     bool ok() const { return kind == AnswerKind::Ok; }
     bool transportFailure() const;
     // A transport failure because the server's certificate is not trusted or not valid.

@@ -65,11 +65,13 @@ QString OfflineStore::listName(KeptList kind, int64_t account, bool vietnamese) 
 
 QString OfflineStore::tipsName(int64_t account) { return QStringLiteral("tips-%1.json").arg(account < 0 ? 0 : account); }
 
-void OfflineStore::keep(KeptList kind, const Json& data) {
+void OfflineStore::keep(KeptList kind, const Json& data, std::optional<std::string_view> text) {
     if (!files_) return;
     // {"saved_at":..,"data":..} written around the list's own text: a list of a thousand tips is not
     // copied into a file object first.
-    const std::string list = data.dump();
+    std::string made;
+    if (!text) made = data.dump();
+    const std::string_view list = text ? *text : std::string_view(made);
     QByteArray file;
     file.reserve(qsizetype(list.size()) + 40);
     file += "{\"saved_at\":";

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -54,8 +55,10 @@ public:
     }
     int64_t account() const { return account_; }
 
-    // A good answer of a list.
-    void keep(KeptList kind, const Json& data);
+    // A good answer of a list. `text`, when at hand, is `data`'s text as the server sent it, which
+    // is written as it stands instead of being made again from `data` (a thousand rows: 8 M
+    // instructions).
+    void keep(KeptList kind, const Json& data, std::optional<std::string_view> text = std::nullopt);
     // The kept answer of a list for the account and language, when younger than a week.
     std::optional<KeptAnswer> kept(KeptList kind) const;
     // When the last good answer of a list was kept (in this run or before); invalid when none.

@@ -160,7 +160,8 @@ public:
     // Between the parts: one part's screen asking for another part's.
     // The home list from the tips answer's `data`, shown with the bar on its home tab; brought up
     // to date where it stands when home is on view already (a panel over it stays open).
-    virtual void ShowHomeTips(const Json& tips) = 0;
+    // `text`: the list's text as the server sent it, when at hand (kept as it stands).
+    virtual void ShowHomeTips(const Json& tips, std::optional<std::string_view> text) = 0;
     // A home refresh failed: the home screen with the bar all the same, its last rows or, without
     // any, its empty state with a way to try again.
     virtual void ShowHomeAfterFailure() = 0;

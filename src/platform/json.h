@@ -17,4 +17,10 @@ bool parseJsonText(std::string_view text, Json& out);
 // among the ones before it). nullopt when the text is not JSON; then `error`, when given, says
 // where and why, in Json::parse's words.
 std::optional<Json> readJson(std::string_view text, std::string* error = nullptr);
+
+// The text of one member's value in the text of a JSON object, as it stands there (no copy, no
+// parse): for an answer's "data" kept as the server sent it. Meant for a text that was read as
+// JSON already; none when the text is not an object, the key is absent, written with an escape,
+// or there more than once.
+std::optional<std::string_view> memberText(std::string_view objectText, std::string_view key);
 }  // namespace md

@@ -439,4 +439,83 @@ std::optional<Json> readJson(std::string_view text, std::string* error) {
     return std::nullopt;
 }
 
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// From the opening quote at `at`: the index just after the closing one, npos when there is none.
+size_t afterString(std::string_view t, size_t at) {
+    for (size_t i = at + 1; i < t.size(); ++i) {
+        if (t[i] == '\\') ++i;
+        else if (t[i] == '"') return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+// From the first character of a value at `at`: the index just after it, npos when it does not end.
+size_t afterValue(std::string_view t, size_t at) {
+    if (at >= t.size()) return std::string_view::npos;
+    if (t[at] == '"') return afterString(t, at);
+    if (t[at] != '{' && t[at] != '[') {
+        size_t i = at;
+        while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && !isSpace(t[i])) ++i;
+        return i == at ? std::string_view::npos : i;
+    }
+    int depth = 0;
+    for (size_t i = at; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '"') {
+            i = afterString(t, i);
+            if (i == std::string_view::npos) return i;
+            --i;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+}  // namespace
+
+std::optional<std::string_view> memberText(std::string_view t, std::string_view key) {
+    constexpr size_t npos = std::string_view::npos;
+    size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < t.size() && isSpace(t[i])) ++i;
+    };
+    skipSpace();
+    if (i >= t.size() || t[i] != '{') return std::nullopt;
+    ++i;
+    std::optional<std::string_view> found;
+    for (;;) {
+        skipSpace();
+        if (i < t.size() && t[i] == '}') return found;
+        if (i >= t.size() || t[i] != '"') return std::nullopt;
+        const size_t keyEnd = afterString(t, i);
+        if (keyEnd == npos) return std::nullopt;
+        const std::string_view name = t.substr(i + 1, keyEnd - i - 2);
+        // A name written with an escape may be this key in other letters: not worth telling apart.
+        if (name.find('\\') != npos) return std::nullopt;
+        i = keyEnd;
+        skipSpace();
+        if (i >= t.size() || t[i] != ':') return std::nullopt;
+        ++i;
+        skipSpace();
+        const size_t valueEnd = afterValue(t, i);
+        if (valueEnd == npos) return std::nullopt;
+        if (name == key) {
+            if (found) return std::nullopt;  // twice: which one a reader takes is its own choice
+            found = t.substr(i, valueEnd - i);
+        }
+        i = valueEnd;
+        skipSpace();
+        if (i < t.size() && t[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < t.size() && t[i] == '}') return found;
+        return std::nullopt;
+    }
+}
+
 }  // namespace md

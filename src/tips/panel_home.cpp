@@ -52,7 +52,7 @@ void PanelHome::Refresh() {
             app_.Guard([&] {
                 const Json& data = a.data();
                 auto list = data.is_null() ? std::nullopt : std::optional(decodeList<TipHome>(data));
-                app_.offline().keep(KeptList::Home, data);  // before the rows hold memory (ShowHomeTips)
+                app_.offline().keep(KeptList::Home, data, a.dataText());  // before the rows hold memory (ShowHomeTips)
                 Init(std::move(list));
                 app_.offline().setShownFromDevice(KeptList::Home, false);
                 Status.Clear();

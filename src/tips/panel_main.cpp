@@ -165,7 +165,7 @@ void PanelMain::OnTodayRequestFinished(const Answer& a, int ordering, bool quiet
         std::optional<TodayGroups> groups;
         if (!data.is_null()) groups = decodeTodayGroups(data);
         screen.Init(std::move(groups));
-        app_.offline().keep(kind, data);
+        app_.offline().keep(kind, data, a.dataText());
         app_.offline().setShownFromDevice(kind, false);
         screen.Status.Clear();
         if (!quiet) app_.ToDay();
@@ -204,7 +204,7 @@ void PanelMain::OnSuperTipRequestFinished(const Answer& a, bool quiet) {
             const QString text = textOf(*message);
             if (!text.isEmpty()) app_.PanelSuperTip->SetEmptyNotice(text);
         }
-        app_.offline().keep(KeptList::SuperTips, data);
+        app_.offline().keep(KeptList::SuperTips, data, a.dataText());
         app_.offline().setShownFromDevice(KeptList::SuperTips, false);
         if (!quiet) app_.SuperTip();
     });

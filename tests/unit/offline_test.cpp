@@ -151,6 +151,25 @@ TEST(KeptLists, StartUpShowsTheKeptHomeAtOnceUnderUpdatingAndTheAnswerReplacesIt
     EXPECT_FALSE(t.loading());
 }
 
+// The kept list is the answer's data as the server wrote it (not made again from the decoded list),
+// and a later run reads its rows from it.
+TEST(KeptLists, TheListIsKeptAsTheServerSentIt) {
+    const std::string data = "[ " + tipJson(4, 1, 15000) + " ,\n" + tipJson(5, 1, 15000) + " ]";
+    TestApp first;
+    first.http.answer(kHome, 200, R"({ "status_code" : "00", "data" : )" + data + " }");
+    first.start();
+    const QString name = OfflineStore::listName(KeptList::Home, 0, false);
+    ASSERT_TRUE(first.files.files.count(name));
+    EXPECT_TRUE(first.files.files.at(name).contains(QByteArray(",\"data\":") + QByteArray::fromStdString(data) + '}'))
+        << first.files.files.at(name).toStdString();
+
+    TestApp t;
+    sameDevice(first, t, 60 * 1000);
+    t.http.immediate = false;
+    t.start();
+    EXPECT_EQ(homeTeams(t), (QStringList{QStringLiteral("Home 4"), QStringLiteral("Home 5")}));
+}
+
 // A second start on the device that kept a home list, with the home answer held back until answer():
 // the refresh runs without the overlay, so the user can act before it comes.
 struct HeldHomeAnswer {

@@ -92,3 +92,35 @@ TEST(MessageIds, WholeFloatsReadAndFloatsBeyondRangeAreRefused) {
     EXPECT_EQ(readMessageId(Json::parse("1e300")), std::nullopt);
     EXPECT_EQ(readMessageId(Json::parse("7.5")), std::nullopt);
 }
+
+// A member's value as it stands in an object's text, for an answer's list kept as the server sent
+// it; none wherever a reader of the object might take another value than the one found.
+TEST(MemberText, TheValueAsItStandsOrNoneWhereItIsUnsure) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> data;
+    };
+    const Case cases[] = {
+        {"an array among other members", R"({"status_code":"00", "data" : [1, {"a":"}]"}] ,"x":2})", R"([1, {"a":"}]"}])"},
+        {"strings with escaped quotes and brackets", R"({"m":"a\"{[","data":{"k":"\"]}\\"},"z":null})", R"({"k":"\"]}\\"})"},
+        {"a number, last", R"({"a":[],"data":-1.5e3})", "-1.5e3"},
+        {"null", R"({"data":null})", "null"},
+        {"spaces around", " \n{ \"data\"\t:\r\"x\" }\n", R"("x")"},
+        {"absent", R"({"status_code":"01","message":"no"})", std::nullopt},
+        {"absent, nested deeper", R"({"inner":{"data":[1]}})", std::nullopt},
+        {"twice", R"({"data":[1],"data":[2]})", std::nullopt},
+        {"a key written with an escape", R"({"d\u0061ta":[2],"data":[1]})", std::nullopt},
+        {"not an object", R"([{"data":1}])", std::nullopt},
+        {"cut short", R"({"data":[1,2)", std::nullopt},
+        {"empty object", "{}", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string_view> got = memberText(c.text, "data");
+        ASSERT_EQ(got.has_value(), c.data.has_value()) << (got ? std::string(*got) : std::string("none"));
+        if (!got) continue;
+        EXPECT_EQ(std::string(*got), *c.data);
+        EXPECT_EQ(Json::parse(*got), Json::parse(c.text)["data"]) << "the same value a reader of the object finds";
+    }
+}

@@ -89,7 +89,11 @@ test('two members chat, like and see a deletion; quotes and backslashes survive 
   const mine = `Xin chào "mọi người" \\ back\\slash ${Date.now()}`;
   await app.send({ type: 'PanelChat/input', text: mine });
   assert.equal((await app.send({ tap: 'PanelChat/btnSend' })).ok, true);
-  assert.equal((await app.dump('PanelChat/btnSend')).enabled, false, 'disabled until the echo');
+  // Disabled until the server answers. On a loopback server its echo and then its answer may already
+  // have come by the time the driver reads the button: an enabled button comes with the message shown.
+  if ((await app.dump('PanelChat/btnSend')).enabled) {
+    assert.ok((await rowWith(app, mine))?.own, 'the button is enabled again only once the echo is shown');
+  }
   const [echo] = await lan.sock.waitFor('server-sent-chat', ([text]) => JSON.parse(text).content === mine);
   const myMessage = JSON.parse(echo);
   assert.equal(myMessage.customer_id, 42);

@@ -112,15 +112,24 @@ async function screen(t, app, what, { panel } = {}) {
   return nodes;
 }
 
+// The first log-in's dialogs: the policy, the bonus, and the notice that the device keeps no
+// password (a session without a keyring); the one in front (stacked last) checked, then closed, until
+// none is left.
 async function closeFirstDialogs(t, app) {
-  for (const [panel, close, what] of [['PrivacyPolicy', 'PrivacyPolicy/BtnClose', 'privacy policy'],
-    ['PanelQuaTang', 'PanelQuaTang/BtnClose', 'daily bonus']]) {
+  const dialogs = [['PanelPopup', 'PanelPopup/BtnMain', 'notice'], ['PrivacyPolicy', 'PrivacyPolicy/BtnClose', 'privacy policy'],
+    ['PanelQuaTang', 'PanelQuaTang/BtnClose', 'daily bonus']];
+  for (let round = 0; round < 6; round++) {
     await app.send({ run: 300 });
-    if (await app.visible(panel)) {
+    let open = false;
+    for (const [panel, close, what] of dialogs) {
+      if (!(await app.visible(panel))) continue;
+      open = true;
       const nodes = await screen(t, app, what, { panel });
       assert.ok(!nodes.some((n) => n.role === 'list item'), `${what}: the home rows under it are not offered`);
       assert.equal((await app.send({ tap: close })).ok, true);
+      break;
     }
+    if (!open) return;
   }
 }
 
@@ -170,6 +179,19 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
     assert.ok(!said(regis, en('RememberMe')), 'the hidden log-in form stays out of the tree');
   });
 
+  await t.test('a notice over the log-in form: the form behind it not offered', async (t) => {
+    await app.idle();
+    assert.equal((await app.send({ tap: 'PanelMain/BtnLogin' })).ok, true);
+    t.after(async () => { await app.send({ tap: 'PanelPopup/BtnMain' }); await app.send({ key: 'back' }); await app.idle(); });
+    await app.send({ type: 'PanelLogin/LoginTenDangNhap', text: 'vip' });
+    await app.send({ type: 'PanelLogin/LoginMatKhau', text: 'wrong-password' });
+    assert.equal((await app.send({ tap: 'PanelLogin/BtnDangNhap' })).ok, true);
+    await app.until(() => app.visible('PanelPopup'), 15000, 'the notice');
+    const notice = await screen(t, app, 'notice over the log-in form', { panel: 'PanelPopup' });
+    assert.ok(!notice.some((n) => n.role === 'text' || n.role === 'password text'), 'the form\'s fields are not offered');
+    assert.ok(!said(notice, en('Login')), 'the form\'s button is not offered');
+  });
+
   await t.test('first log-in: the policy and the bonus, each alone in the tree', async (t) => {
     await app.logIn('vip', 'vip12345');
     await closeFirstDialogs(t, app);
@@ -212,6 +234,33 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
         `${what}: the home rows under it are not offered`);
     });
   }
+
+  await t.test('support, from the FAQ', async (t) => {
+    await tab(app, 'BtnOption', 'PanelOption');
+    assert.equal((await app.send({ tap: 'PanelOption/BtnFAQ' })).ok, true);
+    await app.until(() => app.visible('PanelFAQ'), 15000, 'PanelFAQ');
+    t.after(async () => { await app.send({ tap: 'PanelFAQ/BtnBack' }); await app.idle(); });
+    await app.idle();
+    assert.equal((await app.send({ tap: 'PanelFAQ/BtnHoTro' })).ok, true);
+    await app.until(() => app.visible('PanelHoTro'), 15000, 'PanelHoTro');
+    t.after(() => app.send({ tap: 'PanelHoTro/BtnClose' }));
+    const support = await screen(t, app, 'support', { panel: 'PanelHoTro' });
+    assert.ok(!said(support, en('FAQMoreHelp')), 'the FAQ under it is not offered');
+  });
+
+  await t.test('coin history, payments', async (t) => {
+    await tab(app, 'BtnOption', 'PanelOption');
+    assert.equal((await app.send({ tap: 'PanelOption/BtnLichSu' })).ok, true);
+    await app.until(() => app.visible('PanelLichSu'), 15000, 'PanelLichSu');
+    t.after(async () => { await app.send({ tap: 'PanelLichSu/BtnClose' }); await app.idle(); });
+    await app.idle();
+    assert.equal((await app.send({ tap: 'PanelLichSu/IAPToggle' })).ok, true);
+    await app.send({ run: 1000 });
+    await app.idle();
+    const pay = await screen(t, app, 'payments', { panel: 'PanelLichSu' });
+    const tabs = pay.filter((n) => n.role === 'page tab');
+    assert.equal(tabs.length, 2, 'the two tabs');
+  });
 
   await t.test("today's tips: each row read whole", async (t) => {
     await tab(app, 'BtnToday', 'PanelToday');

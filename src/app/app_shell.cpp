@@ -205,7 +205,7 @@ int runMatchday(int argc, char** argv) {
     Platform platform{http, log, prefs, secure, texts, clock, clock, device, social, &sockets, &images, &keptFiles};
 #ifndef Q_OS_ANDROID
     // Android's notification manager is yet to serve INotifications; until then no reminders there.
-    DBusNotifications notifications(QStringLiteral("Matchday"), log);
+    DBusNotifications notifications(QStringLiteral("Matchday"), QStringLiteral(MATCHDAY_APP_ID), log);
     platform.notifications = &notifications;
 #endif
     Interface ui = buildInterface(platform, url, urlChat);

@@ -16,7 +16,8 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 }  // namespace
 
-DBusNotifications::DBusNotifications(QString appName, ILog& log) : appName_(std::move(appName)), log_(log) {}
+DBusNotifications::DBusNotifications(QString appName, QString desktopEntry, ILog& log)
+    : appName_(std::move(appName)), desktopEntry_(std::move(desktopEntry)), log_(log) {}
 
 bool DBusNotifications::reachBus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -38,8 +39,9 @@ void DBusNotifications::show(const QString& key, const QString& title, const QSt
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // The body is plain text: the markup some services read in it is escaped.
     QString plain = body.toHtmlEscaped();
-    call << appName_ << uint(ids_.value(key, 0)) << QString() << title << plain
-         << QStringList{QStringLiteral("default"), QString()} << QVariantMap{} << int(-1);
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), desktopEntry_}};
+    call << appName_ << uint(ids_.value(key, 0)) << desktopEntry_ << title << plain
+         << QStringList{QStringLiteral("default"), QString()} << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     ++unanswered_;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher* w) {

@@ -4,6 +4,10 @@
 // reached with the first notification, not at start-up: connecting to it (a thread, the bus's
 // greeting, the signal subscriptions) is work the first screen need not wait for, and the service's
 // signals only concern notifications this run has shown.
+//
+// Each notification names the app's launcher entry (the desktop file's name without ".desktop") and
+// carries its icon, which the launcher entry names alike, so that the service shows the app's icon
+// and groups the notifications under the app.
 #include "platform/notifications.h"
 
 #include <QHash>
@@ -16,7 +20,7 @@ class ILog;
 class DBusNotifications final : public QObject, public INotifications {
     Q_OBJECT
 public:
-    DBusNotifications(QString appName, ILog& log);
+    DBusNotifications(QString appName, QString desktopEntry, ILog& log);
     void show(const QString& key, const QString& title, const QString& body) override;
     void close(const QString& key) override;
     void setOnTapped(std::function<void(const QString& key)> onTapped) override { onTapped_ = std::move(onTapped); }
@@ -30,6 +34,7 @@ private:
     bool reachBus();
 
     QString appName_;
+    QString desktopEntry_;
     bool listening_ = false;
     ILog& log_;
     QHash<QString, uint> ids_;  // our key -> the service's id

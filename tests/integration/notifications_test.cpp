@@ -1,6 +1,6 @@
 // Kick-off reminders through the session bus: a fake org.freedesktop.Notifications service on the
 // private bus of the test run receives the reminder at its time, and its "default" action opens the
-// tip; a log-out closes it.
+// tip; a log-out closes it. The reminder carries the app's icon and launcher entry.
 #include "app/app_controller.h"
 #include "fakes/event_loop.h"
 #include "fakes/fake_platform.h"
@@ -10,10 +10,13 @@
 #include "unit/tip_rows.h"
 
 #include <gtest/gtest.h>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QFile>
 
 namespace md {
 namespace {
@@ -25,14 +28,16 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 class FakeNotificationService final : public QDBusVirtualObject {
 public:
     struct Note {
-        QString app, summary, body;
+        QString app, icon, summary, body;
         QStringList actions;
+        QVariantMap hints;
         uint id;
     };
     bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override {
         if (m.member() == QStringLiteral("Notify") && m.arguments().size() == 8) {
             const auto a = m.arguments();
-            Note n{a[0].toString(), a[3].toString(), a[4].toString(), a[5].toStringList(), ++lastId};
+            Note n{a[0].toString(),     a[2].toString(), a[3].toString(), a[4].toString(),
+                   a[5].toStringList(), hintsOf(a[6]),   ++lastId};
             if (a[1].toUInt() != 0) n.id = a[1].toUInt();
             notes.push_back(n);
             if (tapBeforeAnswer) {
@@ -55,6 +60,22 @@ public:
         return false;
     }
     QString introspect(const QString&) const override { return {}; }
+    // The hints arrive as a{sv}: a map whose values are still wrapped in D-Bus variants.
+    static QVariantMap hintsOf(const QVariant& arg) {
+        QVariantMap out;
+        const QDBusArgument map = arg.value<QDBusArgument>();
+        map.beginMap();
+        while (!map.atEnd()) {
+            QString key;
+            QDBusVariant value;
+            map.beginMapEntry();
+            map >> key >> value;
+            map.endMapEntry();
+            out.insert(key, value.variant());
+        }
+        map.endMap();
+        return out;
+    }
     void invoke(uint id) {
         QDBusMessage s = QDBusMessage::createSignal(kPath, kService, QStringLiteral("ActionInvoked"));
         s << id << QStringLiteral("default");
@@ -72,6 +93,16 @@ bool claimService(QDBusConnection& bus) {
     return waitFor([&] { return bus.registerService(kService); }, 60000, 20);
 }
 
+// The value of `key` in the [Desktop Entry] group of the launcher entry the package installs.
+QString launcherEntry(const QString& key) {
+    QFile f(QStringLiteral(MATCHDAY_SOURCE_DIR "/packaging/" MATCHDAY_APP_ID ".desktop"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString prefix = key + QLatin1Char('=');
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
 TEST(NotificationService, AReminderArrivesAtItsTimeAndItsTapOpensTheTip) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) GTEST_SKIP() << "no session bus (scripts/test.sh runs the tests inside one)";
@@ -80,7 +111,7 @@ TEST(NotificationService, AReminderArrivesAtItsTimeAndItsTapOpensTheTip) {
     ASSERT_TRUE(claimService(bus)) << "the notification service's name stayed taken";
 
     TestApp t;
-    DBusNotifications notifications(QStringLiteral("Matchday"), t.log);
+    DBusNotifications notifications(QStringLiteral("Matchday"), QStringLiteral(MATCHDAY_APP_ID), t.log);
     t.platform.notifications = &notifications;
     KickoffReminders& reminders = *static_cast<AppController&>(t.app()).Reminders;
     notifications.setOnTapped([&](const QString& key) { reminders.OnTapped(key); });
@@ -102,6 +133,11 @@ TEST(NotificationService, AReminderArrivesAtItsTimeAndItsTapOpensTheTip) {
     EXPECT_EQ(n.summary, QStringLiteral("Home vs Guest"));
     EXPECT_EQ(n.body, QStringLiteral("League · kick-off at 12:45"));
     EXPECT_TRUE(n.actions.contains(QStringLiteral("default")));
+    // The service shows the launcher entry's icon and files the reminder under the app.
+    const QString icon = launcherEntry(QStringLiteral("Icon"));
+    ASSERT_FALSE(icon.isEmpty()) << "no Icon= in the launcher entry";
+    EXPECT_EQ(n.icon, icon);
+    EXPECT_EQ(n.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral(MATCHDAY_APP_ID));
 
     service.invoke(n.id);
     EXPECT_TRUE(waitFor([&] { return t.app().PanelTip->shown(); }, 5000));
@@ -132,7 +168,7 @@ TEST(NotificationService, ATapThatOvertakesTheServicesAnswerIsNotLost) {
     ASSERT_TRUE(claimService(bus)) << "the notification service's name stayed taken";
 
     FakeLog log;
-    DBusNotifications notifications(QStringLiteral("Matchday"), log);
+    DBusNotifications notifications(QStringLiteral("Matchday"), QStringLiteral(MATCHDAY_APP_ID), log);
     QStringList tapped;
     notifications.setOnTapped([&](const QString& key) { tapped << key; });
     notifications.show(QStringLiteral("tip-3001"), QStringLiteral("Home vs Guest"), QStringLiteral("kick-off at 12:45"));

@@ -188,6 +188,36 @@
         <extracomment>Tab of the bottom bar: the account menu. Short: six tabs share the bar.</extracomment>
         <translation>Account</translation>
     </message>
+    <message id="TabHomeShort">
+        <source>Home</source>
+        <extracomment>The bottom bar&apos;s shorter caption for the home list of tips, drawn instead of the full one where its tab is too narrow for the full one (six tabs on a narrow phone). Screen readers still say the full caption. At most about 7 letters; the same as the full caption when that is short enough.</extracomment>
+        <translation>Home</translation>
+    </message>
+    <message id="TabTodayShort">
+        <source>Today</source>
+        <extracomment>The bottom bar&apos;s shorter caption for today&apos;s tips, where its tab is too narrow for the full one. At most about 7 letters.</extracomment>
+        <translation>Today</translation>
+    </message>
+    <message id="TabTipsShort">
+        <source>Tips</source>
+        <extracomment>The bottom bar&apos;s shorter caption for the super tips, where its tab is too narrow for the full one. At most about 7 letters.</extracomment>
+        <translation>Tips</translation>
+    </message>
+    <message id="TabLiveShort">
+        <source>Live</source>
+        <extracomment>The bottom bar&apos;s shorter caption for the live feed, where its tab is too narrow for the full one. At most about 7 letters.</extracomment>
+        <translation>Live</translation>
+    </message>
+    <message id="TabChatShort">
+        <source>Chat</source>
+        <extracomment>The bottom bar&apos;s shorter caption for the chat room, where its tab is too narrow for the full one. At most about 7 letters.</extracomment>
+        <translation>Chat</translation>
+    </message>
+    <message id="TabMenuShort">
+        <source>Account</source>
+        <extracomment>The bottom bar&apos;s shorter caption for the account menu, where its tab is too narrow for the full one. At most about 7 letters.</extracomment>
+        <translation>Account</translation>
+    </message>
     <message id="HomeTitle">
         <source>Upcoming tips</source>
         <extracomment>Heading of the home screen&apos;s list of tips.</extracomment>

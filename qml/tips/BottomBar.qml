@@ -85,12 +85,12 @@ BaseScreen {
             anchors.fill: parent
             Repeater {
                 model: [
-                    { name: "BtnHome", marker: "Vang0", caption: QT_TRID_NOOP("TabHome"), icon: "home" },
-                    { name: "BtnToday", marker: "Vang1", caption: QT_TRID_NOOP("TabToday"), icon: "calendar" },
-                    { name: "BtnTips", marker: "Vang2", caption: QT_TRID_NOOP("TabTips"), icon: "star" },
-                    { name: "BtnLive", marker: "Vang5", caption: QT_TRID_NOOP("TabLive"), icon: "live" },
-                    { name: "BtnChat", marker: "Vang3", caption: QT_TRID_NOOP("TabChat"), icon: "chat" },
-                    { name: "BtnOption", marker: "Vang4", caption: QT_TRID_NOOP("TabMenu"), icon: "menu" }
+                    { name: "BtnHome", marker: "Vang0", caption: QT_TRID_NOOP("TabHome"), shortCaption: QT_TRID_NOOP("TabHomeShort"), icon: "home" },
+                    { name: "BtnToday", marker: "Vang1", caption: QT_TRID_NOOP("TabToday"), shortCaption: QT_TRID_NOOP("TabTodayShort"), icon: "calendar" },
+                    { name: "BtnTips", marker: "Vang2", caption: QT_TRID_NOOP("TabTips"), shortCaption: QT_TRID_NOOP("TabTipsShort"), icon: "star" },
+                    { name: "BtnLive", marker: "Vang5", caption: QT_TRID_NOOP("TabLive"), shortCaption: QT_TRID_NOOP("TabLiveShort"), icon: "live" },
+                    { name: "BtnChat", marker: "Vang3", caption: QT_TRID_NOOP("TabChat"), shortCaption: QT_TRID_NOOP("TabChatShort"), icon: "chat" },
+                    { name: "BtnOption", marker: "Vang4", caption: QT_TRID_NOOP("TabMenu"), shortCaption: QT_TRID_NOOP("TabMenuShort"), icon: "menu" }
                 ]
                 TabButton {
                     required property var modelData
@@ -99,6 +99,7 @@ BaseScreen {
                     widget: screen.w(modelData.name)
                     marker: screen.w(modelData.marker)
                     caption: qsTrId(modelData.caption)
+                    shortCaption: qsTrId(modelData.shortCaption)
                     iconName: modelData.icon
                 }
             }

@@ -120,6 +120,24 @@ inline constexpr const char* kTextIds[] = {
     //: Tab of the bottom bar: the account menu. Short: six tabs share the bar.
     //% "Account"
     QT_TRID_NOOP("TabMenu"),
+    //: The bottom bar's shorter caption for the home list of tips, drawn instead of the full one where its tab is too narrow for the full one (six tabs on a narrow phone). Screen readers still say the full caption. At most about 7 letters; the same as the full caption when that is short enough.
+    //% "Home"
+    QT_TRID_NOOP("TabHomeShort"),
+    //: The bottom bar's shorter caption for today's tips, where its tab is too narrow for the full one. At most about 7 letters.
+    //% "Today"
+    QT_TRID_NOOP("TabTodayShort"),
+    //: The bottom bar's shorter caption for the super tips, where its tab is too narrow for the full one. At most about 7 letters.
+    //% "Tips"
+    QT_TRID_NOOP("TabTipsShort"),
+    //: The bottom bar's shorter caption for the live feed, where its tab is too narrow for the full one. At most about 7 letters.
+    //% "Live"
+    QT_TRID_NOOP("TabLiveShort"),
+    //: The bottom bar's shorter caption for the chat room, where its tab is too narrow for the full one. At most about 7 letters.
+    //% "Chat"
+    QT_TRID_NOOP("TabChatShort"),
+    //: The bottom bar's shorter caption for the account menu, where its tab is too narrow for the full one. At most about 7 letters.
+    //% "Account"
+    QT_TRID_NOOP("TabMenuShort"),
     //: Heading of the home screen's list of tips.
     //% "Upcoming tips"
     QT_TRID_NOOP("HomeTitle"),

@@ -37,6 +37,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QTest>
 #include <QTimer>
@@ -590,6 +591,91 @@ TEST(Language, TheShownTextsFollowTheLanguage) {
     s.t.app().PanelSetting->TiengAnh();
     EXPECT_TRUE(s.missing(texts(Language::English)).isEmpty());
 }
+
+// The bar's six captions on the phone widths the app is made for, in both languages: each whole
+// (not cut short), at a size that can be read, and with room between it and the next. The full
+// captions are kept wherever they fit.
+struct BarWidth {
+    const char* name;
+    int width;
+    Language language;
+    bool fullCaptions;  // every tab has room for its full caption
+};
+
+void PrintTo(const BarWidth& c, std::ostream* os) { *os << c.name; }
+
+struct BarCaption {
+    QString text;
+    QRectF drawn;  // the part of the caption's box its glyphs take, in window coordinates
+    int pixelSize;
+    bool truncated;
+};
+
+// The captions of the bar's tabs, left to right.
+std::vector<BarCaption> barCaptions(QQuickWindow* window) {
+    std::vector<BarCaption> out;
+    forEachShownItem(window, [&](const ShownItem& shown) {
+        QQuickItem* tab = shown.item->parentItem();
+        if (!tab || !shown.item->inherits("QQuickText") ||
+            !QString::fromLatin1(tab->metaObject()->className()).startsWith(QLatin1String("TabButton")))
+            return;
+        const QRectF box = shown.item->mapRectToScene(QRectF(0, 0, shown.item->width(), shown.item->height()));
+        const double painted = shown.item->property("contentWidth").toDouble();
+        const QRectF drawn(box.center().x() - painted / 2, box.y(), painted, box.height());
+        const QJSValue font = shown.item->property("fontInfo").value<QJSValue>();
+        out.push_back({shown.item->property("text").toString(), drawn, font.property(QStringLiteral("pixelSize")).toInt(),
+                       shown.item->property("truncated").toBool()});
+    });
+    std::sort(out.begin(), out.end(), [](const BarCaption& a, const BarCaption& b) { return a.drawn.x() < b.drawn.x(); });
+    return out;
+}
+
+class BarCaptions : public ::testing::TestWithParam<BarWidth> {};
+
+TEST_P(BarCaptions, FitTheirTabsAndKeepApart) {
+    const BarWidth& c = GetParam();
+    constexpr double kGap = 8;  // over twice a word space: closer, and two captions read as one
+    constexpr int kReadable = 10;
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.window->setWidth(c.width);
+    s.t.start();
+    if (c.language == Language::Vietnamese) s.t.app().PanelSetting->TiengViet();
+    ASSERT_TRUE(s.missing({textIn(c.language, "HomeTitle")}).isEmpty());
+    const std::vector<BarCaption> captions = barCaptions(s.window);
+    ASSERT_EQ(captions.size(), 6u);
+    QStringList drawn;
+    for (const BarCaption& caption : captions)
+        drawn << QStringLiteral("\"%1\" %2 px, x %3..%4")
+                     .arg(caption.text)
+                     .arg(caption.pixelSize)
+                     .arg(caption.drawn.left(), 0, 'f', 1)
+                     .arg(caption.drawn.right(), 0, 'f', 1);
+    const std::string all = drawn.join(QStringLiteral("; ")).toStdString();
+    for (size_t i = 0; i < captions.size(); ++i) {
+        EXPECT_FALSE(captions[i].truncated) << "cut short: " << all;
+        EXPECT_GE(captions[i].pixelSize, kReadable) << all;
+        if (i > 0) EXPECT_GE(captions[i].drawn.left() - captions[i - 1].drawn.right(), kGap) << "too close: " << all;
+    }
+    // Each tab shows its own caption, the full one or its shorter form; the full ones where all fit.
+    const char* ids[] = {"TabHome", "TabToday", "TabTips", "TabLive", "TabChat", "TabMenu"};
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const QString full = textIn(c.language, ids[i]);
+        const QString shorter = textIn(c.language, (std::string(ids[i]) + "Short").c_str());
+        if (c.fullCaptions) EXPECT_EQ(captions[i].text, full) << all;
+        else EXPECT_TRUE(captions[i].text == full || captions[i].text == shorter) << "tab " << i << ": " << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BarCaptions,
+                         ::testing::Values(BarWidth{"English320", 320, Language::English, false},
+                                           BarWidth{"Vietnamese320", 320, Language::Vietnamese, false},
+                                           BarWidth{"English360", 360, Language::English, true},
+                                           BarWidth{"Vietnamese360", 360, Language::Vietnamese, false},
+                                           BarWidth{"English400", 400, Language::English, true},
+                                           BarWidth{"Vietnamese400", 400, Language::Vietnamese, true}),
+                         [](const ::testing::TestParamInfo<BarWidth>& info) { return std::string(info.param.name); });
 
 // A name that starts with an emoji, drawn large as the initial of the account menu's and the
 // profile's avatar, and small as a chat badge, in a real X window with the threaded render loop

@@ -70,7 +70,7 @@ Window {
             enabled: stage.front === ""
 
             // Screens
-            HomeScreen { anchors.fill: parent }
+            HomeScreen { anchors.fill: parent; anchors.bottomMargin: ToastStrip.room }
             LazyScreen { panelName: "PanelToday"; screen: "Tips/TodayScreen" }
             LazyScreen { panelName: "PanelSuperTip"; screen: "Tips/SuperTipsScreen" }
             LazyScreen { panelName: "PanelChat"; screen: "Realtime/ChatScreen" }
@@ -113,10 +113,14 @@ Window {
             enabled: stage.front === panelName; visible: Bridge.dialog === panelName
             onLoaded: { item.plain = true; item.iconName = "info"; item.panel = panel; }
         }
-        // The short message after a payment: above the screens, below the overlay, never in the way.
-        LazyScreen { panelName: "Toast"; screen: "Core/Toast"; enabled: false }
-        LazyScreen { panelName: "PanelLoading"; screen: "Core/Loading" }
+        // The short message after a payment: above the screens, below the overlay, in the strip the
+        // screens and panels leave it (ToastStrip).
+        LazyScreen { panelName: "Toast"; screen: "Core/Toast"; enabled: false; makesRoomForToast: false }
+        LazyScreen { panelName: "PanelLoading"; screen: "Core/Loading"; makesRoomForToast: false }
         // The desktop social log-in asks for a token above everything else.
-        LazyScreen { wanted: Bridge.socialPromptOpen === true; screen: "Account/SocialPrompt"; enabled: stage.front === "SocialPrompt" }
+        LazyScreen {
+            wanted: Bridge.socialPromptOpen === true; screen: "Account/SocialPrompt"; enabled: stage.front === "SocialPrompt"
+            makesRoomForToast: false
+        }
     }
 }

@@ -14,7 +14,12 @@ Loader {
     property bool wanted: panel ? panel.visible : false
     property bool created: false
 
+    // A screen or panel ends above the short message's strip while the message is on screen
+    // (ToastStrip); the message itself and what lies above it do not.
+    property bool makesRoomForToast: true
+
     anchors.fill: parent
+    anchors.bottomMargin: makesRoomForToast ? ToastStrip.room : 0
     source: screen !== "" ? "qrc:/qt-project.org/imports/Matchday/" + screen + ".qml" : ""
     active: wanted || created
     onLoaded: created = true

@@ -105,6 +105,8 @@ QtObject {
     readonly property int radiusSmall: 10
     readonly property int pad: 16
     readonly property int barHeight: 66
+    // The height of the short message's strip (ToastStrip): two lines of text in a pill, and a gap.
+    readonly property int toastRoom: 76
     // The least a finger can hit: every control takes taps over at least this much each way, its
     // tap area reaching past a smaller picture.
     readonly property int touchTarget: 44

@@ -1,22 +1,43 @@
 import QtQuick
+import Matchday.Ui
 import Matchday.Controls
 
-// The short message after a payment: a pill above the bar that fades in and out by itself and lets
-// every tap through.
+// The short message after a payment: a pill that fades in and out by itself and lets every tap
+// through. It lies in the strip the screens leave it while it is on screen (ToastStrip): above the
+// bar, or at the bottom while a panel is in front of the bar's screens; at most two lines, so that
+// it never reaches out of the strip.
 BaseScreen {
     id: toast
     panelName: "Toast"
     readonly property bool shown: panel ? panel.visible : false
+    readonly property int stripBottom: Bridge.topLayer === "" ? Theme.barHeight : 0
+    // The strip is wanted from the moment the message shows until it has faded out.
+    Binding {
+        target: ToastStrip
+        property: "room"
+        value: toast.shown || toast.visible ? Theme.toastRoom : 0
+    }
     readonly property string message: panel ? panel.w("lblToast").text : ""
     visible: opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 180 } }
 
+    // Under a panel the strip is the panel's own ground, so that the bar behind stays out of sight.
+    Rectangle {
+        visible: toast.stripBottom === 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.toastRoom
+        color: Theme.bg
+    }
+
     Rectangle {
         id: pill
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.barHeight + 18 - (toast.shown ? 0 : 8)
+        objectName: "toastPill"
+        anchors.bottomMargin: toast.stripBottom + (Theme.toastRoom - height) / 2 - (toast.shown ? 0 : 8)
         Behavior on anchors.bottomMargin { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
         readonly property real widest: parent.width - 48
         width: Math.min(widest, label.implicitWidth + 62)
@@ -42,7 +63,7 @@ BaseScreen {
                 width: Math.min(implicitWidth, pill.widest - 62)
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.WordWrap
-                elide: Text.ElideNone
+                maximumLineCount: 2
                 text: toast.message
                 font.pixelSize: Theme.sizeSmall + 1
                 font.weight: Font.Medium

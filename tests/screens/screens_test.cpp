@@ -677,6 +677,107 @@ INSTANTIATE_TEST_SUITE_P(Phones, BarCaptions,
                                            BarWidth{"Vietnamese400", 400, Language::Vietnamese, true}),
                          [](const ::testing::TestParamInfo<BarWidth>& info) { return std::string(info.param.name); });
 
+// The short message after a payment never lies over what the screen under it shows: no text or
+// control of the screen in front (and of the bar, under the bar's screens) meets the message's
+// pill, wherever the screen's content is scrolled to; on the narrowest phone, where the message
+// takes two lines.
+struct ToastCase {
+    const char* name;
+    std::vector<const char*> panels;  // the screens a user sees around the message
+    std::function<void(Screens&)> open;
+};
+
+void PrintTo(const ToastCase& c, std::ostream* os) { *os << c.name; }
+
+QQuickItem* screenOf(QQuickWindow* window, const char* panel) {
+    QQuickItem* found = nullptr;
+    forEachShownItem(window, [&](const ShownItem& shown) {
+        if (!found && shown.item->property("panelName").toString() == QLatin1String(panel)) found = shown.item;
+    });
+    return found;
+}
+
+bool inside(const QQuickItem* item, const QQuickItem* root) {
+    for (; item; item = item->parentItem())
+        if (item == root) return true;
+    return false;
+}
+
+// The texts and controls of `roots` that meet `area`, described for a failure message.
+QStringList meeting(QQuickWindow* window, const std::vector<QQuickItem*>& roots, const QRectF& area) {
+    QStringList out;
+    const auto ofRoots = [&](const QQuickItem* item) {
+        return std::any_of(roots.begin(), roots.end(), [&](QQuickItem* r) { return inside(item, r); });
+    };
+    const auto tell = [&](const QQuickItem* item, const QRectF& where) {
+        out << QStringLiteral("%1 \"%2\" at %3,%4")
+                   .arg(QString::fromLatin1(item->metaObject()->className()), item->property("text").toString().left(40))
+                   .arg(where.x())
+                   .arg(where.y());
+    };
+    forEachShownItem(window, [&](const ShownItem& shown) {
+        if (shown.item->inherits("QQuickText") && shown.area.intersects(area) && ofRoots(shown.item))
+            tell(shown.item, shown.area);
+    });
+    for (const ShownControl& c : shownControls(window))
+        if (c.area.intersects(area) && ofRoots(c.item)) tell(c.item, c.area);
+    return out;
+}
+
+class ToastRoom : public ::testing::TestWithParam<ToastCase> {};
+
+TEST_P(ToastRoom, TheMessageLiesOverNothingTheScreenShows) {
+    const ToastCase& c = GetParam();
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.answer("api/match/gettip/", "tip_detail.json");
+    s.answer("api/user/profile", "profile.json");
+    s.answer("api/app/getmmailcontact", "support_email.json");
+    s.window->setWidth(320);
+    s.t.logIn();
+    s.t.start();
+    c.open(s);
+    // The message after a payment, as long as it gets.
+    s.t.app().ShowToast(s.t.T("BalanceNow").replace(QStringLiteral("{0}"), formatCoins(1234567890)));
+    Screens::pump(500);
+    QQuickItem* pill = nullptr;
+    forEachShownItem(s.window, [&](const ShownItem& shown) {
+        if (shown.item->objectName() == QLatin1String("toastPill")) pill = shown.item;
+    });
+    ASSERT_NE(pill, nullptr) << "the message is not on screen";
+    const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+    ASSERT_TRUE(QRectF(0, 0, s.window->width(), s.window->height()).contains(area));
+
+    std::vector<QQuickItem*> roots;
+    for (const char* panel : c.panels) {
+        roots.push_back(screenOf(s.window, panel));
+        ASSERT_NE(roots.back(), nullptr) << panel << " is not on screen";
+    }
+    QQuickItem* list = nullptr;
+    forEachShownItem(s.window, [&](const ShownItem& shown) {
+        if (!list && shown.item->inherits("QQuickFlickable") && inside(shown.item, roots.front())) list = shown.item;
+    });
+    ASSERT_NE(list, nullptr) << "no scrolled content on " << c.panels.front();
+    const double top = list->property("originY").toDouble() - list->property("topMargin").toDouble();
+    const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble() +
+                       list->property("bottomMargin").toDouble() - list->height();
+    for (const double y : {top, std::max(top, (top + end) / 2), std::max(top, end)}) {
+        list->setProperty("contentY", y);
+        Screens::pump(50);
+        const QStringList under = meeting(s.window, roots, area);
+        EXPECT_TRUE(under.isEmpty()) << "scrolled to " << y << ", under the message:\n  "
+                                     << under.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ToastRoom,
+    ::testing::Values(ToastCase{"TipDetail", {"PanelTip"}, [](Screens& s) { s.t.app().PanelHome->row(0)->ClickXemTip(); }},
+                      ToastCase{"Home", {"PanelHome", "PanelMain"}, [](Screens&) {}},
+                      ToastCase{"AccountMenu", {"PanelOption"}, [](Screens& s) { s.t.app().PanelMain->ClickOption(); }}),
+    [](const ::testing::TestParamInfo<ToastCase>& info) { return std::string(info.param.name); });
+
 // A name that starts with an emoji, drawn large as the initial of the account menu's and the
 // profile's avatar, and small as a chat badge, in a real X window with the threaded render loop
 // (tests/screens/in_x_window.sh runs these under Xvfb). The initial is the colour glyph itself.

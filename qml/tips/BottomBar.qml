@@ -50,6 +50,7 @@ BaseScreen {
             }
             AppText {
                 id: amountText
+                spoken: false   // the chip is named by it
                 width: Math.min(implicitWidth, 150 - 46)
                 anchors.verticalCenter: parent.verticalCenter
                 text: chip.amount

@@ -52,8 +52,15 @@ function faults(nodes) {
   // Showing, yet at none of its points does a tap reach it: something else lies over all of it.
   const covered = below.filter((n) => n.states.includes('showing') && n.hits.length > 0
     && n.hits.every((h) => h === null || !related(h, n.path)));
+  // A text inside an element that already says it: read twice.
+  const byPath = new Map(nodes.map((n) => [n.path.join('/'), n]));
+  const repeated = below.filter((n) => n.role === 'label' && n.name.trim() !== '' && (() => {
+    const up = byPath.get(n.path.slice(0, -1).join('/'));
+    return up !== undefined && up.path.length > 1 && up.name.includes(n.name);
+  })());
   return {
     elements: below.length,
+    repeated,
     unnamed: below.filter((n) => (n.actions.length > 0 || ACTIONABLE.has(n.role)) && n.name.trim() === ''),
     offered: [...hidden, ...covered],
   };
@@ -100,6 +107,7 @@ async function screen(t, app, what, { panel } = {}) {
   const show = (list) => list.map((n) => `${n.role} "${n.name.slice(0, 60)}"`).join(', ');
   assert.equal(f.unnamed.length, 0, `${what}: actionable without a name: ${show(f.unnamed)}`);
   assert.equal(f.offered.length, 0, `${what}: hidden or covered elements offered: ${show(f.offered)}`);
+  assert.equal(f.repeated.length, 0, `${what}: texts read a second time inside what says them: ${show(f.repeated)}`);
   if (panel) {
     const widgets = await app.dump(panel);
     const missing = shownLabels(widgets).filter((text) => !said(nodes, text));

@@ -4,11 +4,11 @@
 // runs in (scripts/test.sh) never holds this test's app name.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { createInterface } from 'node:readline';
+import { privateBus } from './lib/bus.mjs';
 import { startApp, startBackend } from './lib/harness.mjs';
 import { readTexts } from './lib/texts.mjs';
 
@@ -18,18 +18,6 @@ const texts = readTexts(sourceDir);
 const kName = 'org.matchday.Matchday';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function privateBus(t) {
-  const child = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
-  t.after(() => child.kill('SIGTERM'));
-  const address = await new Promise((resolve, reject) => {
-    createInterface({ input: child.stdout }).once('line', resolve);
-    child.once('exit', (code) => reject(new Error(`dbus-daemon exited with ${code}`)));
-  });
-  const owned = () => spawnSync('dbus-send', [`--bus=${address}`, '--print-reply', '--dest=org.freedesktop.DBus', '/',
-    'org.freedesktop.DBus.NameHasOwner', `string:${kName}`], { encoding: 'utf8' }).stdout.includes('boolean true');
-  return { address, owned };
-}
 
 // A launch as a user's: windowed (off screen), not driven.
 function launch(t, { home, bus, args = [] }) {
@@ -66,7 +54,7 @@ test('a second launch hands its link to the first and ends; driven runs stay apa
   const bus = await privateBus(t);
   const home = mkdtempSync(join(tmpdir(), 'matchday-home-'));
   const first = launch(t, { home, bus: bus.address, args: ['--url', backend.rest, '--chat-url', backend.chat] });
-  await until(() => bus.owned(), 15000, `the first launch to own ${kName}`);
+  await until(() => bus.owned(kName), 15000, `the first launch to own ${kName}`);
 
   const second = launch(t, { home, bus: bus.address, args: ['matchday://tip/1002'] });
   assert.deepEqual(await second.ended(10000), { code: 0, signal: null }, `the second launch ends: ${second.stderr()}`);
@@ -88,7 +76,7 @@ test('a second launch hands its link to the first and ends; driven runs stay apa
 
   first.child.kill('SIGTERM');
   await first.ended(10000);
-  await until(() => !bus.owned(), 5000, 'the name to be free once the first has ended');
+  await until(() => !bus.owned(kName), 5000, 'the name to be free once the first has ended');
 });
 
 test('without a session bus the app runs on its own', async (t) => {

@@ -8,7 +8,7 @@
 // architecture's multiarch folders, and its programs run through the emulator binfmt_misc names.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, readdirSync, realpathSync, writeFileSync, existsSync, rmSync, openSync, readSync, closeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
@@ -370,4 +370,50 @@ test('the installed app takes its server addresses from the settings file, reads
     assert.ok(path.startsWith(home + '/') || path.startsWith('/dev/'), `${call}("${path}") is outside the user's folders`);
   }
   assert.ok(existsSync(log), 'debug log under XDG_DATA_HOME');
+});
+
+// Light or dark as the desktop says (its XDG portal, here tests/portal/fake_portal on a private bus),
+// followed while the installed app runs; and the About page names the version and the Qt it runs on.
+test('the installed app follows the desktop\'s light or dark preference and names its version', async (t) => {
+  const { privateBus } = await import('../e2e/lib/bus.mjs');
+  const { readPng, meanLuminance } = await import('../e2e/lib/png.mjs');
+  const bus = await privateBus(t);
+  const portal = spawn(process.env.MATCHDAY_FAKE_PORTAL ?? join(buildDir, 'tests/fake_portal'), ['2'], {
+    stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address },
+  });
+  t.after(() => portal.kill('SIGTERM'));
+  await new Promise((resolve, reject) => {
+    portal.stdout.once('data', resolve);
+    portal.once('exit', (code) => reject(new Error(`fake_portal exited with ${code}`)));
+  });
+  const backend = await startBackend(t);
+  const app = await startApp(t, { ...backend, env: { DBUS_SESSION_BUS_ADDRESS: bus.address } });
+  await showsHome(app);
+  const brightness = async () => {
+    const file = join(work, `look-${Date.now()}.png`);
+    assert.equal((await app.send({ screenshot: file })).ok, true);
+    return meanLuminance(readPng(file));
+  };
+  await app.until(async () => (await brightness()) > 0.5, 10000, 'the light palette the portal asks for');
+  portal.stdin.write('1\n');  // the desktop turns dark
+  await app.until(async () => (await brightness()) < 0.2, 10000, 'the dark palette once the portal announces it');
+
+  assert.equal((await app.send({ call: 'PanelOption.ClickAbout' })).ok, true);
+  await app.until(async () => app.visible('PanelAbout'), 10000, 'the About page');
+  assert.equal(await app.text('PanelAbout/lblVersion'), projectVersion);
+  const qt = run('dpkg-query', ['-W', '-f', '${Version}', `libqt6core6:${debArch}`]);
+  const shown = await app.text('PanelAbout/lblQtVersion');
+  assert.ok(shown && qt.startsWith(shown), `the About page names Qt ${shown}; the system's is ${qt}`);
+  await app.quit();
+});
+
+// The desktop tests (one app per session, links, no session bus) against the installed app.
+test('the installed app hands over to the session\'s app, opens tips\' links and runs without a bus', () => {
+  // NODE_TEST_CONTEXT would make the inner run report to this one's runner instead of printing.
+  const { NODE_TEST_CONTEXT, ...env } = process.env;
+  const r = spawnSync('node', ['--test', join(sourceDir, 'tests/e2e/desktop.test.mjs')], {
+    encoding: 'utf8', env: { ...env, MATCHDAY_APP: installedApp }, timeout: 200000,
+  });
+  assert.equal(r.status, 0, `${r.stdout}\n${r.stderr}`);
+  assert.match(r.stdout, /# fail 0/);
 });

@@ -124,7 +124,12 @@ void QtPreferences::setInt(const QString& key, int value) {
     set(key, value);
 }
 
-QString QtPreferences::getString(const QString& key) const { return value(key).toString(); }
+// A text with commas that a person wrote into the file without quotes reads as a list in the file's
+// format (window/geometry's "x,y,w,h"): it is still that text.
+QString QtPreferences::getString(const QString& key) const {
+    const QVariant v = value(key);
+    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
+}
 
 void QtPreferences::setString(const QString& key, const QString& value) {
     if (contains(key)) {

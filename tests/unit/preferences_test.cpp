@@ -100,6 +100,17 @@ TEST(Preferences, AValueTheFileHoldsIsNotWrittenAgain) {
     EXPECT_EQ(QtPreferences(path).getInt(QStringLiteral("language"), 7), 0);
 }
 
+// What a person writes into the file reads as the text it is, quoted or not.
+TEST(Preferences, AHandWrittenTextWithCommasReadsAsWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    append(path, "[window]\ngeometry=130,40,420,700\nquoted=\"1,2\"\n[server]\nurl=http://192.168.1.5:8400/\n");
+    const QtPreferences prefs(path);
+    EXPECT_EQ(prefs.getString(QStringLiteral("window/geometry")), QStringLiteral("130,40,420,700"));
+    EXPECT_EQ(prefs.getString(QStringLiteral("window/quoted")), QStringLiteral("1,2"));
+    EXPECT_EQ(prefs.getString(QStringLiteral("server/url")), QStringLiteral("http://192.168.1.5:8400/"));
+}
+
 // A full disk: the write that does not fit leaves the good file as it was, says so in one line, and
 // tells that the device has no room. With two pages left, the settings class alone puts the first
 // 4,096 bytes of the new file in the good one's place and reports no error.

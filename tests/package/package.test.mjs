@@ -417,3 +417,37 @@ test('the installed app hands over to the session\'s app, opens tips\' links and
   assert.equal(r.status, 0, `${r.stdout}\n${r.stderr}`);
   assert.match(r.stdout, /# fail 0/);
 });
+
+// A real X window (Xvfb, the xcb platform): the installed app opens where the settings file says,
+// and a place no screen shows is fitted afresh and kept so.
+test('the installed app opens its window where it was, within the screen', async (t) => {
+  const fdFile = join(work, 'xvfb-display');
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', openSync(fdFile, 'w')] });
+  t.after(() => xvfb.kill('SIGTERM'));
+  let display = '';
+  for (let i = 0; i < 100 && !display; ++i) {
+    await new Promise((r) => setTimeout(r, 50));
+    display = readFileSync(fdFile, 'utf8').trim();
+  }
+  assert.ok(display, 'Xvfb gave a display');
+  const backend = await startBackend(t);
+  const placeAfter = async (geometry) => {
+    const home = mkdtempSync(join(work, 'home-'));
+    const settings = join(home, '.config/Matchday/matchday/settings.ini');
+    mkdirSync(dirname(settings), { recursive: true });
+    writeFileSync(settings, `[window]\ngeometry=${geometry}\n`);
+    const app = await startApp(t, { ...backend, home, env: { DISPLAY: `:${display}`, QT_QPA_PLATFORM: 'xcb' } });
+    await showsHome(app);
+    await app.send({ run: 800 });  // the place is written 400 ms after the window settles
+    await app.quit();
+    const text = readFileSync(settings, 'utf8');
+    assert.match(text, /^maximized=0$/m, `the app wrote its window's state:\n${text}`);
+    const kept = text.match(/^geometry="?([-\d, ]+)"?$/m);  // the file's list form too: 130, 40, 420, 700
+    assert.ok(kept, `the app wrote its window's place:\n${text}`);
+    return kept[1].split(/,\s*/).map(Number);
+  };
+  assert.deepEqual(await placeAfter('130,40,420,700'), [130, 40, 420, 700]);
+  const [x, y, w, h] = await placeAfter('3000,3000,420,700');
+  assert.ok(x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768, `fitted into the screen: ${[x, y, w, h]}`);
+});

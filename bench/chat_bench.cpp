@@ -21,6 +21,7 @@
 #include "realtime/pool_manager.h"
 #include "unit/chat_rows.h"
 
+#include <valgrind/callgrind.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace md;
@@ -57,8 +59,13 @@ struct Room {
     void leave() { h.t.app().HomePanelClick(); }
     // The list event, to the first frame showing it; then the delayed step, to its frame.
     std::pair<FrameTiming, FrameTiming> list(const std::string& text) {
+        // Under callgrind (--instr-atstart=no), the profile holds the first list, from its event to its frame.
+        static bool profiled = false;
+        const bool profiling = !std::exchange(profiled, true);
+        if (profiling) CALLGRIND_START_INSTRUMENTATION;
         const FrameTiming shown =
             h.untilFrame([&] { h.t.sockets.last()->serverSends("server-sent-chat-list", Json::array({text})); });
+        if (profiling) CALLGRIND_STOP_INSTRUMENTATION;
         const FrameTiming settled = h.untilFrame([&] { h.t.time.advance(PanelChat::kWaitMs); });
         return {shown, settled};
     }

@@ -23,7 +23,7 @@ Item {
     property RowModel rows: null   // the room's list, which runs the row's taps
     readonly property real bubbleMax: Math.round(width * 0.72)
 
-    height: (own ? ownBlock.height : otherBlock.height) + 6
+    height: block.height + 6
 
     // Read as one: the author (and the staff badge), the time and the text; the avatar and the like
     // button are offered on their own. Nothing of it is offered while it is scrolled out of the room.
@@ -33,11 +33,20 @@ Item {
     readonly property Flickable view: ListView.view
     InView { id: inView; item: rowItem; view: rowItem.view }
 
+    // Only the look the message has is made: a row of the room makes half the items it would with
+    // both looks there and one hidden.
+    Loader {
+        id: block
+        width: parent.width
+        sourceComponent: rowItem.own ? ownLook : otherLook
+    }
+
     // ---- someone else's message ------------------------------------------------------------
+    Component {
+        id: otherLook
     Item {
         id: otherBlock
-        visible: !rowItem.own
-        width: parent.width
+        width: block.width
         height: Math.max(badge.height, otherColumn.height)
 
         Rectangle {
@@ -138,11 +147,14 @@ Item {
         }
     }
 
+    }
+
     // ---- the user's own message --------------------------------------------------------------
+    Component {
+        id: ownLook
     Item {
         id: ownBlock
-        visible: rowItem.own
-        width: parent.width
+        width: block.width
         height: Math.max(ownBadge.height, ownColumn.height)
 
         Rectangle {
@@ -220,6 +232,8 @@ Item {
                 anchors.right: parent.right
             }
         }
+    }
+
     }
 
     // The like button: a heart and "Like" in the caption's colour, then the count when shown.

@@ -47,6 +47,7 @@ BaseScreen {
         border.color: Theme.warnBorder
         Accessible.role: Accessible.AlertMessage
         Accessible.name: toast.message
+        Accessible.ignored: !toast.visible || toast.message === ""   // gone once faded out
 
         Row {
             id: row

@@ -308,3 +308,35 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
     assert.ok(messages.length >= 3, `message texts read: ${messages.length}`);
   });
 });
+
+// Paying for a tip: the confirmation over the home list, then the detail with the short message
+// about the balance, which is read as an alert while it shows and is not offered once it is gone.
+test('paying for a tip: the confirmation, the detail and the message about the balance', async (t) => {
+  const display = await xserver(t);
+  const backend = await startBackend(t);
+  const app = await startApp(t, { rest: backend.rest, chat: backend.chat,
+    env: { QT_QPA_PLATFORM: 'xcb', DISPLAY: display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON: '1' } });
+  await app.logIn('demo', 'demo1234');
+  await closeFirstDialogs(t, app);
+  const grid = await app.dump('PanelHome/GridTip');
+  let row = -1;
+  for (let i = 0; i < grid.children.length && row < 0; i++)
+    if ((await app.text(`PanelHome/GridTip/${i}/lblTien`))?.match(/\d/) && (await app.visible(`PanelHome/GridTip/${i}/lblTien`))) row = i;
+  assert.ok(row >= 0, 'a priced tip on the home list');
+
+  assert.equal((await app.send({ tap: `PanelHome/GridTip/${row}/BtnMuaTip` })).ok, true);
+  await app.until(() => app.visible('PanelThongBaoLogin'), 10000, 'the confirmation');
+  const prompt = await screen(t, app, 'confirmation', { panel: 'PanelThongBaoLogin' });
+  assert.ok(!prompt.some((n) => n.role === 'list item'), 'the home rows under the prompt are not offered');
+
+  assert.equal((await app.send({ tap: 'PanelThongBaoLogin/BtnMain' })).ok, true);
+  await app.until(() => app.visible('Toast'), 10000, 'the message about the balance');
+  const paid = await screen(t, app, 'paid tip with its message');
+  const message = await app.text('Toast/lblToast');
+  assert.ok(paid.some((n) => n.role === 'alert' && n.name === message), `the message "${message}" is read as an alert`);
+
+  await app.until(async () => !(await app.visible('Toast')), 15000, 'the message to go');
+  await app.send({ run: 1000 });
+  const after = await screen(t, app, 'paid tip, message gone', { panel: 'PanelTip' });
+  assert.ok(!after.some((n) => n.role === 'alert'), 'the message is not offered once it is gone');
+});

@@ -451,3 +451,49 @@ test('the installed app opens its window where it was, within the screen', async
   const [x, y, w, h] = await placeAfter('3000,3000,420,700');
   assert.ok(x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768, `fitted into the screen: ${[x, y, w, h]}`);
 });
+
+// D-Bus activation, as a desktop launches the entry (DBusActivatable=true): the session bus starts
+// the installed app from the packaged service file when its name is asked for; a later launch with a
+// tip's link hands it over to that app and ends.
+test('the session bus starts the installed app for its name, and a link reaches it', async (t) => {
+  const backend = await startBackend(t);
+  const home = mkdtempSync(join(work, 'home-'));
+  const settings = join(home, '.config/Matchday/matchday/settings.ini');
+  mkdirSync(dirname(settings), { recursive: true });
+  writeFileSync(settings, `[server]\nurl=${backend.rest}\nchat_url=${backend.chat}\n`);
+  // The packaged service file, its Exec pointed into the unpacked root, where a session bus looks
+  // first: the user's own data folder.
+  const services = join(home, '.local/share/dbus-1/services');
+  mkdirSync(services, { recursive: true });
+  const service = readFileSync(join(root, `usr/share/dbus-1/services/${appId}.service`), 'utf8');
+  writeFileSync(join(services, `${appId}.service`), service.replace(/^Exec=(\S+)/m, (line, exec) => `Exec=${join(root, exec)}`));
+  // What the bus starts inherits the bus's environment: the user's folders, no display.
+  const { DBUS_SESSION_BUS_ADDRESS, ...outer } = process.env;  // the suite's bus
+  const env = {
+    ...outer, HOME: home, XDG_CONFIG_HOME: join(home, '.config'), XDG_DATA_HOME: join(home, '.local/share'),
+    XDG_CACHE_HOME: join(home, '.cache'), QT_QPA_PLATFORM: 'offscreen',
+  };
+  const daemon = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'], env });
+  t.after(() => daemon.kill('SIGTERM'));
+  const address = await new Promise((resolve, reject) => {
+    daemon.stdout.once('data', (d) => resolve(String(d).split('\n')[0]));
+    daemon.once('exit', (code) => reject(new Error(`dbus-daemon exited with ${code}`)));
+  });
+  const bus = (...args) => spawnSync('dbus-send', [`--bus=${address}`, '--print-reply', ...args], { encoding: 'utf8' });
+  const started = bus('--dest=org.freedesktop.DBus', '/', 'org.freedesktop.DBus.StartServiceByName', `string:${appId}`, 'uint32:0');
+  assert.equal(started.status, 0, started.stderr);
+  assert.match(started.stdout, /uint32 1/, 'the bus started the app');
+  const pid = Number(bus('--dest=org.freedesktop.DBus', '/', 'org.freedesktop.DBus.GetConnectionUnixProcessID', `string:${appId}`)
+    .stdout.match(/uint32 (\d+)/)[1]);
+  t.after(() => { try { process.kill(pid, 'SIGTERM'); } catch {} });
+  assert.equal(realpathSync(`/proc/${pid}/exe`), realpathSync(installedApp), 'the name is the installed app\'s');
+
+  const log = join(home, '.local/share/Matchday/matchday/logs/debug.log');
+  const second = spawnSync(installedApp, ['matchday://tip/1002'], { encoding: 'utf8', env: { ...env, DBUS_SESSION_BUS_ADDRESS: address }, timeout: 20000 });
+  assert.equal(second.status, 0, `the second launch hands over and ends: ${second.stderr}`);
+  const end = Date.now() + 15000;
+  while (!(existsSync(log) && readFileSync(log, 'utf8').includes('link opens tip 1002'))) {
+    assert.ok(Date.now() < end, 'the activated app opens the handed-over link');
+    await new Promise((r) => setTimeout(r, 100));
+  }
+});

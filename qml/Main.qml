@@ -11,12 +11,13 @@ Window {
     title: "Matchday"
     color: Theme.bg
 
-    // Keys go to the stage again once the item that had them is hidden or disabled (a layer came in
-    // front of it). What had the keys in each layer is kept, so that they go back to it when the
-    // layers over it close: the Account tab once the account menu is closed, the field under a notice.
+    // Keys go to the stage again once the item that had them is gone or disabled (a layer came in
+    // front of it; a hidden item keeps them, and the stage still hears them through it). What had
+    // the keys in each layer is kept, so that they go back to it when the layers over it close: the
+    // Account tab once the account menu is closed, the field under a notice.
     onActiveFocusItemChanged: {
         const item = activeFocusItem;
-        if (item === null || item === contentItem || !item.enabled || !item.visible) stage.forceActiveFocus();
+        if (item === null || item === contentItem || !item.enabled) stage.forceActiveFocus();
         else if (item !== stage) stage.focusIn[stage.front] = item;
     }
 

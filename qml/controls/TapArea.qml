@@ -11,6 +11,7 @@ MouseArea {
     property int role: Accessible.Button
     property bool selected: false     // tabs and radio buttons: the one chosen
     property real ringRadius: 8
+    property bool tabStop: true       // false inside a list row, which has the keys (RowList)
     property Flickable view: null     // a list holding it: not offered while scrolled out of it
     // A choice shown while it cannot be changed (a profile not being edited) is still offered, so
     // that a screen reader says which one is chosen; under the layer in front it is not.
@@ -21,7 +22,7 @@ MouseArea {
     anchors.centerIn: parent
     width: Math.max(parent.width, Theme.touchTarget)
     height: Math.max(parent.height, Theme.touchTarget)
-    activeFocusOnTab: enabled
+    activeFocusOnTab: enabled && tabStop
     Accessible.role: role
     Accessible.name: label
     Accessible.checkable: role === Accessible.RadioButton

@@ -161,7 +161,7 @@ BaseScreen {
         anchors.bottom: pager.top
         width: parent.width
 
-        ListView {
+        RowList {
             id: coinList
             anchors.fill: parent
             visible: screen.coinContent ? screen.coinContent.visible : true
@@ -184,11 +184,18 @@ BaseScreen {
                 required property string balance
                 width: ListView.view.width
                 height: 62
+                // In its list the row has the keys (RowList): Space or Return opens its description.
+                readonly property bool keyRow: true
+                Keys.onSpacePressed: coinArea.activate()
+                Keys.onReturnPressed: coinArea.activate()
+                Keys.onEnterPressed: coinArea.activate()
                 Card {
+                    id: coinCard
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
                     anchors.rightMargin: Theme.pad
                     shadow: false
+                    FocusRing { control: coinRow; radius: coinCard.radius + gap }
                     Column {
                         x: 14
                         anchors.verticalCenter: parent.verticalCenter
@@ -237,6 +244,8 @@ BaseScreen {
                         }
                     }
                     TapArea {
+                        id: coinArea
+                        tabStop: false
                         label: coinRow.time + ", " + coinRow.amount + ", " + (coinRow.reason !== "" ? coinRow.reason : qsTrId("Details"))
                                + ", " + qsTrId("Balance") + " " + coinRow.balance
                         view: coinRow.ListView.view
@@ -247,7 +256,7 @@ BaseScreen {
             }
         }
 
-        ListView {
+        RowList {
             id: paymentList
             anchors.fill: parent
             visible: screen.paymentContent ? screen.paymentContent.visible : false
@@ -262,6 +271,7 @@ BaseScreen {
             boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: payRow
+                required property int index
                 required property string time
                 required property string price
                 required property string description
@@ -272,11 +282,14 @@ BaseScreen {
                 Accessible.name: payRow.description + ", " + payRow.time + ", " + payRow.price
                 Accessible.ignored: !visible || !enabled || !payInView.value
                 InView { id: payInView; item: payRow; view: payRow.ListView.view }
+                readonly property bool keyRow: true   // read with the keys in its list (RowList)
                 Card {
+                    id: payCard
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
                     anchors.rightMargin: Theme.pad
                     shadow: false
+                    FocusRing { control: payRow; radius: payCard.radius + gap }
                     Column {
                         x: 14
                         width: parent.width - price.width - 42

@@ -25,6 +25,13 @@ Item {
 
     height: block.height + 6
 
+    // In the room's list the row has the keys (RowList): Space likes it. Return is the room's, which
+    // sends the message being written, whatever has the keys.
+    readonly property bool keyRow: true
+    Keys.onSpacePressed: like()
+    function like() { if (rowItem.rows) rowItem.rows.tap(rowItem.index, rowItem.likeButton); }
+    FocusRing { control: rowItem; gap: -1; radius: 12 }
+
     // Read as one: the author (and the staff badge), the time and the text; the avatar and the like
     // button are offered on their own. Nothing of it is offered while it is scrolled out of the room.
     Accessible.role: Accessible.ListItem
@@ -243,18 +250,13 @@ Item {
         width: likeRow.width
         height: 22
 
-        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         // Whose message it is and how many have liked it: every row's button says "Like".
         Accessible.name: qsTrId("ChatLike") + ": " + rowItem.author + (rowItem.likesShown ? ", " + rowItem.likes : "")
         Accessible.onPressAction: activate()
         Accessible.ignored: !visible || !enabled || !barInView.value
         InView { id: barInView; item: bar; view: rowItem.view }
-        Keys.onSpacePressed: activate()
-        Keys.onReturnPressed: activate()
-        Keys.onEnterPressed: activate()
-        function activate() { if (rowItem.rows) rowItem.rows.tap(rowItem.index, rowItem.likeButton); }
-        FocusRing { radius: 6 }
+        function activate() { rowItem.like(); }
 
         Row {
             id: likeRow

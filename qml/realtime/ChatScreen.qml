@@ -111,7 +111,7 @@ BaseScreen {
     onVisibleChanged: tickerText.restart()
 
     // ---- the messages ---------------------------------------------------------------------------
-    ListView {
+    RowList {
         id: list
         anchors.top: strip.visible ? strip.bottom : header.bottom
         anchors.topMargin: 8

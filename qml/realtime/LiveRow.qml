@@ -8,6 +8,7 @@ import Matchday.Controls
 // costs no canvas and no image decoding.
 Item {
     id: rowItem
+    required property int index
     required property bool shown
     required property color background
     required property bool newest
@@ -26,6 +27,7 @@ Item {
 
     visible: shown
     height: shown ? card.height + 12 : 0
+    readonly property bool keyRow: true   // read with the keys in its list (RowList)
 
     // Read as one: the time and league, the match, the prediction and the pick; not offered while
     // it is scrolled out of the list.
@@ -47,6 +49,7 @@ Item {
         height: body.height + 26
         fill: Theme.rowFill(rowItem.background)
         borderColor: rowItem.newest ? Theme.accentBorder : Theme.cardBorder
+        FocusRing { control: rowItem; radius: card.radius + gap; z: 1 }
 
         Rectangle {   // the newest entry's stripe
             visible: rowItem.newest

@@ -55,7 +55,7 @@ BaseScreen {
         }
     }
 
-    ListView {
+    RowList {
         id: list
         anchors.top: record.visible ? record.bottom : header.bottom
         anchors.left: parent.left

@@ -12,7 +12,7 @@ BaseScreen {
     leadingWidget: screen.w("BtnBack")
     property Widget table: Bridge.find("PanelFAQ/Table")
 
-    ListView {
+    RowList {
         id: list
         anchors.top: screen.topBar.bottom
         anchors.left: parent.left
@@ -49,11 +49,13 @@ BaseScreen {
 
         delegate: Item {
             id: item
+            required property int index
             required property string number
             required property string question
             required property string answer
             width: ListView.view.width
             height: body.implicitHeight + 32
+            readonly property bool keyRow: true   // read with the keys in its list (RowList)
             // Read as one: the number, the question and the answer; not offered while scrolled out.
             Accessible.role: Accessible.ListItem
             Accessible.name: item.number + ". " + item.question + " " + item.answer
@@ -61,9 +63,11 @@ BaseScreen {
             InView { id: itemInView; item: item; view: list }
 
             Card {
+                id: faqCard
                 anchors.fill: parent
                 anchors.leftMargin: Theme.pad
                 anchors.rightMargin: Theme.pad
+                FocusRing { control: item; radius: faqCard.radius + gap }
 
                 Rectangle {
                     id: badge

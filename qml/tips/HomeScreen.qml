@@ -31,7 +31,7 @@ BaseScreen {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    ListView {
+    RowList {
         id: list
         anchors.top: status.visible ? status.bottom : header.bottom
         anchors.left: parent.left

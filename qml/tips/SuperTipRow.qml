@@ -24,6 +24,12 @@ Item {
 
     height: 112
 
+    // In its list the row has the keys (RowList): Space or Return presses its button.
+    readonly property bool keyRow: true
+    Keys.onSpacePressed: action.activate()
+    Keys.onReturnPressed: action.activate()
+    Keys.onEnterPressed: action.activate()
+
     // Read as one: the badge, the title and what the button offers; not offered while it is
     // scrolled out of the list.
     Accessible.role: Accessible.ListItem
@@ -40,6 +46,7 @@ Item {
         height: rowItem.height - 12
         fill: rowItem.pinned ? Theme.pinnedCard : Theme.card
         borderColor: rowItem.pinned ? Theme.goldBorder : Theme.cardBorder
+        FocusRing { control: rowItem; radius: card.radius + gap; z: 1 }
 
         Rectangle {  // the pinned tip's warm glow along the top
             visible: rowItem.pinned

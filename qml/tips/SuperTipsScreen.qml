@@ -48,7 +48,7 @@ BaseScreen {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    ListView {
+    RowList {
         id: list
         anchors.top: status.visible ? status.bottom : intro.bottom
         anchors.topMargin: 6

@@ -28,7 +28,8 @@ Rectangle {
     scale: tapArea.pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 90 } }
 
-    activeFocusOnTab: true
+    // Its row has the keys in its list (RowList) and presses it on Space or Return: no Tab stop.
+    activeFocusOnTab: false
     Accessible.role: Accessible.Button
     Accessible.name: subject !== "" ? subject + ": " + caption : caption
     Accessible.onPressAction: activate()

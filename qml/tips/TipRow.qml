@@ -19,6 +19,12 @@ Item {
 
     height: 128
 
+    // In its list the row has the keys (RowList): Space or Return presses its button.
+    readonly property bool keyRow: true
+    Keys.onSpacePressed: action.activate()
+    Keys.onReturnPressed: action.activate()
+    Keys.onEnterPressed: action.activate()
+
     // Read as one: the teams, the league, the kick-off and what the button offers.
     // Rows the list keeps ready outside its view are not offered until they come into it.
     readonly property bool inView: !ListView.view || (y + height > ListView.view.contentY
@@ -29,9 +35,11 @@ Item {
     Accessible.ignored: !visible || !enabled || !inView
 
     Card {
+        id: card
         anchors.fill: parent
         anchors.leftMargin: Theme.pad
         anchors.rightMargin: Theme.pad
+        FocusRing { control: rowItem; radius: card.radius + gap }
 
         // League and time
         Rectangle {

@@ -5,7 +5,7 @@ import Matchday.Controls
 // A group of today's tips: the header (league, number of tips, arrow) and the group's rows. A tap on
 // the header folds the rows away or brings them back; the group's height follows the fold, so the
 // groups below move up or down with it.
-Item {
+FocusScope {
     id: group
     required property int index
     required property string league
@@ -21,6 +21,30 @@ Item {
     readonly property ItemView view: ListView.view  // the list of groups
 
     visible: group.shown
+
+    // In the list of groups (RowList) the group has the keys: its header first, then its rows one
+    // after another with Up and Down; past either end the key goes on to the list, to the next
+    // group, which is entered at its end when the keys came up.
+    property int part: -1   // -1: the header, else the row that has the keys
+    readonly property var rowList: ListView.view   // a RowList
+    readonly property int parts: group.expanded ? slots.count : 0
+    onActiveFocusChanged: if (activeFocus) enter()
+    function enter() {
+        part = group.rowList && group.rowList.movedUp ? parts - 1 : -1;
+        show();
+    }
+    function show() {
+        if (group.rowList) group.rowList.reveal(part < 0 ? header : slots.itemAt(part));
+    }
+    Keys.onUpPressed: function (event) {
+        event.accepted = part >= 0;
+        if (event.accepted) { --part; show(); }
+    }
+    Keys.onDownPressed: function (event) {
+        event.accepted = part < parts - 1;
+        if (event.accepted) { ++part; show(); }
+    }
+    onPartsChanged: if (part >= parts) part = -1   // folded: the keys go back to the header
     height: visible ? card.height + 12 : 0
 
     Card {
@@ -34,7 +58,8 @@ Item {
             id: header
             width: parent.width
             height: 52
-            activeFocusOnTab: true
+            focus: group.part < 0
+            readonly property bool keyRow: true
             Accessible.role: Accessible.Button
             Accessible.name: group.league + ", " + countText.text
             // Hidden, under the layer in front, or scrolled out of the list (under the bar too).
@@ -129,9 +154,11 @@ Item {
             // A group's rows reach far below the screen: each is created when it comes within a row of
             // the list's visible part, not with the group, and kept from then on.
             Repeater {
+                id: slots
                 model: group.tips
                 delegate: Loader {
                     id: slot
+                    focus: group.part === index
                     required property int index
                     required property string homeTeam
                     required property string guestTeam

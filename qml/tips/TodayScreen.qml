@@ -99,7 +99,7 @@ BaseScreen {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    ListView {
+    RowList {
         id: list
         anchors.top: status.visible ? status.bottom : orderings.bottom
         anchors.topMargin: status.visible ? 8 : 12

@@ -26,6 +26,13 @@ Item {
     property Flickable view: null     // the list of groups, which scrolls the row
 
     height: 86
+    focus: true   // within its slot: the row has the keys whenever its group gives them to the slot
+
+    // In its list the row has the keys (RowList): Space or Return presses its button.
+    readonly property bool keyRow: true
+    Keys.onSpacePressed: action.activate()
+    Keys.onReturnPressed: action.activate()
+    Keys.onEnterPressed: action.activate()
 
     // Read as one: the teams, the kick-off, the odds and what the button offers; not offered while
     // it is scrolled out of the list.
@@ -45,6 +52,7 @@ Item {
         radius: 10
         color: Theme.rowFill(rowItem.background)
     }
+    FocusRing { control: rowItem; gap: -2; radius: 8 }   // inside: the group clips its rows
 
     // Kick-off
     Column {

@@ -76,6 +76,9 @@ std::vector<ShownControl> shownControls(QQuickWindow* window) {
         QQuickItem* focusable = shown.item;
         for (int level = 0; focusable && !focusable->activeFocusOnTab(); ++level)
             focusable = level < 2 ? focusable->parentItem() : nullptr;
+        // A control in a list row is pressed through the row, which has the keys in its list.
+        for (QQuickItem* row = shown.item; !focusable && row; row = row->parentItem())
+            if (row->property("keyRow").toBool()) focusable = row;
         out.push_back(ShownControl{shown.item, focusable, shown.area});
     });
     return out;

@@ -37,7 +37,9 @@ QStringList shownTexts(QQuickWindow* window);
 QStringList unnamedControls(QQuickWindow* window);
 
 // The shown controls (as above, named or not) and the item of each that takes the keyboard focus:
-// the control itself or the item around it, up to two levels; none when Tab cannot reach it. A
+// the control itself or the item around it, up to two levels, else the list row around it that has
+// the keys in its list and presses it (a QML item with `keyRow: true`, moved to with the arrows);
+// none when the keys cannot reach it. A
 // backdrop over the whole window (the mask whose tap closes a menu) is left out: Esc closes it.
 struct ShownControl {
     QQuickItem* item;

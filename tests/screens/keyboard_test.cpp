@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <functional>
+#include <set>
 
 namespace md::test {
 namespace {
@@ -168,6 +170,72 @@ TEST_F(Keyboard, TheQuitPromptsDefaultButtonKeepsTheApp) {
     ASSERT_GT(tabTo(s.t.T("Exit"), 4), 0) << "Tab never reached Exit";
     press(Qt::Key_Return);
     EXPECT_EQ(s.t.device.quits, 1);
+}
+
+// The list that has the keys' item, and whether all of `item` shows in it.
+QQuickItem* listAround(QQuickItem* item) {
+    for (QQuickItem* a = item; a; a = a->parentItem())
+        if (a->property("rowsTakeKeys").toBool()) return a;
+    return nullptr;
+}
+bool showsWhole(QQuickItem* item, QQuickItem* list) {
+    const QRectF r = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+    return r.top() >= -0.5 && r.bottom() <= list->height() + 0.5;
+}
+
+// Every row of the home list is reached with the keys, and the list scrolls to the row that has them.
+TEST_F(Keyboard, ReachesEveryRowOfTheHomeListAndShowsIt) {
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.answer("api/match/gettip/", "tip_detail.json");
+    s.answer("api/user/profile", "profile.json");
+    s.t.logIn();
+    s.t.start();
+    const Json tips = fixture("home_tips.json")["data"];
+    ASSERT_EQ(tips.size(), 20U);
+    ASSERT_TRUE(s.missing({q(tips[0]["home_team"])}).isEmpty());
+
+    int tabs = 0;
+    while (!listAround(focused()) && tabs++ < 20) press(Qt::Key_Tab);
+    QQuickItem* list = listAround(focused());
+    ASSERT_NE(list, nullptr) << "Tab never reached the list";
+    auto row = [&] { return focused()->property("keyRow").toBool() ? focused()->property("index").toInt() : -1; };
+    ASSERT_EQ(row(), 0) << "Tab into the list did not land on its first row";
+
+    std::set<int> reached{row()};
+    for (int i = 1; i < 20; ++i) {
+        press(Qt::Key_Down);
+        reached.insert(row());
+        ASSERT_TRUE(showsWhole(focused(), list)) << "row " << row() << " has the keys out of view";
+    }
+    EXPECT_EQ(reached.size(), 20U);
+    EXPECT_EQ(row(), 19);
+    EXPECT_TRUE(s.missing({q(tips[19]["home_team"])}).isEmpty()) << "the 20th row is not on screen";
+    EXPECT_FALSE(s.showing(q(tips[0]["home_team"]))) << "the list did not scroll";
+
+    const struct {
+        Qt::Key key;
+        std::function<bool(int)> lands;
+        const char* where;
+    } moves[] = {
+        {Qt::Key_Home, [](int r) { return r == 0; }, "the first row"},
+        {Qt::Key_PageDown, [](int r) { return r > 1 && r < 19; }, "a screenful on"},
+        {Qt::Key_PageUp, [](int r) { return r == 0; }, "a screenful back, the first row"},
+        {Qt::Key_End, [](int r) { return r == 19; }, "the last row"},
+        {Qt::Key_Up, [](int r) { return r == 18; }, "the row above"},
+        {Qt::Key_Down, [](int r) { return r == 19; }, "the row below"},
+    };
+    for (const auto& m : moves) {
+        press(m.key);
+        settle(100);
+        EXPECT_TRUE(m.lands(row())) << "the key did not go to " << m.where << " but to row " << row();
+        EXPECT_TRUE(showsWhole(focused(), list)) << m.where << " (row " << row() << ") has the keys out of view";
+    }
+
+    // Return on the 20th row opens that tip.
+    press(Qt::Key_Return);
+    const FakeHttp::Sent* view = s.t.http.last(QStringLiteral("api/match/gettip/"));
+    ASSERT_NE(view, nullptr) << "Return on the row opened nothing";
+    EXPECT_TRUE(view->request.url.endsWith(QString::number(tips[19]["id"].get<int>())));
 }
 
 // A first registration without a keystore: its three dialogs are drawn one at a time, and Esc closes

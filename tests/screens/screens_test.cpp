@@ -41,6 +41,7 @@
 #include <QQmlApplicationEngine>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -253,17 +254,53 @@ TEST_P(MainScreen, EveryControlHasANameForScreenReaders) {
                                    << unnamed.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// Tab, pressed again and again, brings the keyboard focus to every control on the screen.
+// Tab, pressed again and again, brings the keyboard focus to every control on the screen; in a list,
+// Up and then Down go from row to row to either end (the rows have the keys there, Tab leaves it).
+QQuickItem* keyListOf(QQuickItem* item) {
+    for (QQuickItem* a = item; a; a = a->parentItem())
+        if (a->property("rowsTakeKeys").toBool()) return a;
+    return nullptr;
+}
+
+// Which row of which list an item that has the keys stands for: a list reuses its row items for
+// other rows as it scrolls, so a row is told by its list and its index (and the indexes around it,
+// for the parts of a group); any other item by itself.
+QString keyOf(QQuickItem* item) {
+    QString key = QString::number(reinterpret_cast<quintptr>(item));
+    QQuickItem* list = keyListOf(item);
+    if (!list) return key;
+    key = QString::number(reinterpret_cast<quintptr>(list)) + QLatin1Char(':') +
+          QString::fromLatin1(item->metaObject()->className());
+    for (QQuickItem* a = item; a && a != list; a = a->parentItem())
+        if (a->property("index").isValid()) key += QLatin1Char('/') + QString::number(a->property("index").toInt());
+    return key;
+}
+
 QStringList unreachedByTab(Screens& s) {
     const std::vector<ShownControl> controls = shownControls(s.window);
-    std::set<QQuickItem*> focused;
+    std::map<QQuickItem*, QString> keyAtStart;
+    for (const ShownControl& c : controls)
+        if (c.focusable) keyAtStart[c.focusable] = keyOf(c.focusable);
+    std::set<QString> focused;
+    std::set<QQuickItem*> walkedLists;
     for (size_t i = 0; i < 3 * controls.size() + 10; ++i) {
         QTest::keyClick(s.window, Qt::Key_Tab);
-        if (QQuickItem* item = s.window->activeFocusItem()) focused.insert(item);
+        QQuickItem* item = s.window->activeFocusItem();
+        if (!item) continue;
+        focused.insert(keyOf(item));
+        QQuickItem* list = keyListOf(item);
+        if (!list || !walkedLists.insert(list).second) continue;
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+            for (int row = 0; row < 200; ++row) {
+                QTest::keyClick(s.window, key);
+                QQuickItem* next = s.window->activeFocusItem();
+                if (!next || next == item) break;
+                focused.insert(keyOf(item = next));
+            }
     }
     QStringList out;
     for (const ShownControl& c : controls) {
-        if (c.focusable && focused.count(c.focusable)) continue;
+        if (c.focusable && focused.count(keyAtStart[c.focusable])) continue;
         out << QStringLiteral("%1 at %2,%3%4")
                    .arg(QString::fromLatin1(c.item->metaObject()->className()))
                    .arg(c.area.x())

@@ -70,6 +70,8 @@ Window {
             anchors.fill: parent
             enabled: stage.front === ""
 
+            // The header's corner (log-in button, balance) first for Tab, drawn over the screens
+            BarCorner { anchors.fill: parent; z: 1 }
             // Screens
             HomeScreen { anchors.fill: parent; anchors.bottomMargin: ToastStrip.room }
             LazyScreen { panelName: "PanelToday"; screen: "Tips/TodayScreen" }

@@ -169,6 +169,7 @@ BaseScreen {
             // A list for screen readers: its rows are its children, and what lies outside its clip is
             // not found there by a screen reader's look-up at a point.
             Accessible.role: Accessible.List
+            Accessible.name: qsTrId("CoinHistory")   // it takes the keys: named by its tab
             Accessible.ignored: !visible || !enabled
             model: screen.coins ? screen.coins.rows : null
             reuseItems: true
@@ -264,6 +265,7 @@ BaseScreen {
             // A list for screen readers: its rows are its children, and what lies outside its clip is
             // not found there by a screen reader's look-up at a point.
             Accessible.role: Accessible.List
+            Accessible.name: qsTrId("PaymentHistory")   // it takes the keys: named by its tab
             Accessible.ignored: !visible || !enabled
             model: screen.payments ? screen.payments.rows : null
             reuseItems: true

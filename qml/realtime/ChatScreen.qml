@@ -123,6 +123,7 @@ BaseScreen {
         // A list for screen readers: its rows are its children, and what lies outside its clip is
         // not found there by a screen reader's look-up at a point.
         Accessible.role: Accessible.List
+        Accessible.name: qsTrId("ChatTitle")   // it takes the keys: named by the screen's title
         Accessible.ignored: !visible || !enabled
         model: screen.table ? screen.table.rows : null
         reuseItems: true

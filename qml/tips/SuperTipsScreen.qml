@@ -60,6 +60,7 @@ BaseScreen {
         // A list for screen readers: its rows are its children, and what lies outside its clip is
         // not found there by a screen reader's look-up at a point.
         Accessible.role: Accessible.List
+        Accessible.name: qsTrId("TabTips")   // it takes the keys: named by the screen's title
         Accessible.ignored: !visible || !enabled
         model: screen.grid ? screen.grid.records : null
         reuseItems: true

@@ -6,6 +6,10 @@ import Matchday.Controls
 BaseScreen {
     id: screen
     panelName: "PanelQuaTang"
+
+    // Its one button has the keys when the dialog comes on view: Return or Space presses it.
+    onVisibleChanged: if (visible) Qt.callLater(focusButton)
+    function focusButton() { if (visible) button.forceActiveFocus(); }
     property Widget coinBlock: panel ? panel.w("TienBlock") : null
     property Widget vipBlock: panel ? panel.w("VipBlock") : null
 
@@ -121,6 +125,7 @@ BaseScreen {
         }
 
         AppButton {
+            id: button
             widget: screen.panel ? screen.panel.w("BtnClose") : null
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 22

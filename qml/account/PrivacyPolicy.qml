@@ -6,6 +6,10 @@ import Matchday.Controls
 BaseScreen {
     id: screen
     panelName: "PrivacyPolicy"
+
+    // Its one button has the keys when the dialog comes on view: Return or Space presses it.
+    onVisibleChanged: if (visible) Qt.callLater(focusButton)
+    function focusButton() { if (visible) button.forceActiveFocus(); }
     fullScreen: true
     title: qsTrId("PolicyTitle")
     leadingIcon: "close"
@@ -53,6 +57,7 @@ BaseScreen {
         color: Theme.bgTop
         Rectangle { width: parent.width; height: 1; color: Theme.divider }
         AppButton {
+            id: button
             anchors.centerIn: parent
             width: parent.width - 40
             widget: screen.panel ? screen.panel.w("BtnClose") : null

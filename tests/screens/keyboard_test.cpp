@@ -257,9 +257,11 @@ TEST_F(Keyboard, DialogsComeOnViewOneAfterAnother) {
     ASSERT_TRUE(s.t.app().IsLogin) << "the registration did not go through: " << s.t.popupText().toStdString();
 
     const QStringList dialogs{s.t.T("KeystoreUnavailable"), s.t.T("PolicyTitle"), QStringLiteral("Daily Bonus")};
+    const QStringList buttons{s.t.T("OK"), s.t.T("Agree"), s.t.T("Close")};  // each one's default button
     for (int i = 0; i < dialogs.size(); ++i) {
         SCOPED_TRACE(dialogs[i].toStdString());
         EXPECT_TRUE(s.missing({dialogs[i]}).isEmpty()) << "the dialog is not on view";
+        EXPECT_EQ(focusedName(), buttons[i]) << "the dialog did not come with the keys on its button";
         for (int j = 0; j < dialogs.size(); ++j)
             if (j != i) EXPECT_FALSE(s.showing(dialogs[j])) << "drawn at the same time: " << dialogs[j].toStdString();
         press(Qt::Key_Escape);

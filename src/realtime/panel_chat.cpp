@@ -393,10 +393,9 @@ void PanelChat::OnBlockUser(const Json&) {
 }
 
 void PanelChat::OnError(const QString& error) {
+    // A failed attempt is the client's to mend; the room keeps what it shows. A link still down after
+    // the grace empties the room and says so (SocketScreen), and the next list brings it back.
     app_.platform().log.debug(lcChat(), error);
-    // The room is emptied and says so, once per outage; the connection stays and goes on trying, so
-    // the room comes back by itself with its next list (or the client gives up: Try again).
-    socket_->ShowFailure(QT_TRID_NOOP("SocketFailed"));
 }
 
 // ---- user actions ------------------------------------------------------------

@@ -33,8 +33,8 @@ public:
     Widget* bottom = nullptr;
     Widget* lblNoiDung = nullptr;
     Widget* lblNoiDungTo = nullptr;  // where the ticker's position animation ends
-    // The empty state after a connection error or a first list (or permission) that could not be
-    // read: the room shows no messages, and BtnTryAgain opens it again. Gone once a list arrives.
+    // The empty state after a link down longer than the grace (SocketScreen) or a first list (or
+    // permission) that could not be read: the room shows no messages, and BtnTryAgain opens it again. Gone once a list arrives.
     Widget* ConnectionFailed = nullptr;
     // After the server refused the room to this account: the reason, with BtnReopen (opens the room
     // again) and BtnHome (the home screen). Gone with the next open or list.
@@ -91,7 +91,7 @@ private:
     void CancelWait();
 
     // The text of the last message sent that the server has not acknowledged, and its author. A
-    // connection error resets the room, and a list rebuilds it: either would otherwise leave the
+    // link down past the grace resets the room, and a list rebuilds it: either would otherwise leave the
     // user's words nowhere, so such a text goes back into the input (unless the list shows it).
     // It is forgotten once sent for sure (acknowledged, or come back as the user's own message)
     // and as soon as the user edits the input.

@@ -170,10 +170,10 @@ void PanelLive::ClickLive() {
                       c.on(kList, [this](const Json& args) { OnOpenMessage(args); });
                       socket_->subscribePermission(c);
                       c.onConnect([this] { app_.platform().log.debug(lcLive(), QStringLiteral("Connect")); });
-                      // The client keeps reconnecting by itself; the user is told while still waiting.
+                      // The client keeps reconnecting by itself; a link still down after the
+                      // grace is told (SocketScreen).
                       c.onError([this](const QString& error) {
                           app_.platform().log.debug(lcLive(), QStringLiteral("Live connection failed: ") + error);
-                          socket_->TellFailure(QT_TRID_NOOP("SocketFailed"));
                       });
                       c.on(kInsert, [this](const Json& args) { AddLiveScore(args); });
                       c.on(kDelete, [this](const Json& args) { OnDeleteMessage(args); });

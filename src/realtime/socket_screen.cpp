@@ -16,6 +16,7 @@ SocketScreen::SocketScreen(PanelManager& app, Widget* panel, Events events) : ap
 SocketScreen::~SocketScreen() {
     *alive_ = false;
     StopLimit();
+    StopGrace();
     if (manager_) manager_->close();
 }
 
@@ -56,6 +57,7 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
     subscribe(*manager_);
     // The waits of the conventions, watched after the screen's own handlers have run.
     manager_->onConnect([this] { OnConnected(); });
+    manager_->onError([this](const QString&) { OnLinkDown(); });
     manager_->onDisconnect([this](const QString&) { OnLinkLost(); });
     manager_->onOversized([this](int64_t bytes) {
         Fail(QT_TRID_NOOP("SocketFailed"), bytes < 0 ? QStringLiteral("the link was closed for a message above the size limit")
@@ -66,13 +68,31 @@ void SocketScreen::Open(const std::function<void()>& show, const std::function<v
     manager_->open();
 }
 
-void SocketScreen::OnConnected() { Expect(Step::Permission, kPermissionLimitMs); }
+void SocketScreen::OnConnected() {
+    StopGrace();
+    Expect(Step::Permission, kPermissionLimitMs);
+}
 
 void SocketScreen::OnLinkLost() {
     // The new link, once it stands, waits for the permission again; until then the client's own
     // time-out and attempts' bound apply.
     StopLimit();
     step_ = Step::Connecting;
+    OnLinkDown();
+}
+
+void SocketScreen::OnLinkDown() {
+    if (grace_ || failed_ || !manager_) return;
+    grace_ = app_.platform().timers.start(kOutageGraceMs, [this] {
+        grace_ = 0;
+        app_.platform().log.debug(lcSocket(), QStringLiteral("No link for %1 ms; the client goes on trying").arg(kOutageGraceMs));
+        ShowFailure(QT_TRID_NOOP("SocketFailed"));
+    });
+}
+
+void SocketScreen::StopGrace() {
+    app_.platform().timers.stop(grace_);
+    grace_ = 0;
 }
 
 void SocketScreen::Expect(Step step, int limitMs) {
@@ -104,6 +124,7 @@ void SocketScreen::Close() {
     waiting_ = false;
     wait_.abandon();
     StopLimit();
+    StopGrace();
     step_ = Step::None;
     if (!manager_) return;
     manager_->close();

@@ -8,6 +8,11 @@
 // kPermissionLimitMs and the list after its request kListLimitMs. Past a limit, on a message above
 // the size limit, and when the client gives up, the screen fails: the connection is closed, the
 // overlay goes, the notice says so and the screen shows its failure state with Try again.
+//
+// A link that is down (lost, or not made yet, with failed attempts) is the client's to mend: its
+// retries are not told. Only a link still down kOutageGraceMs after the outage began shows the
+// failure state and the notice, with the connection kept trying, so the screen comes back by itself
+// with its next list; the client giving up tells at once. Both screens, waiting or listed, alike.
 #include "core/requests.h"
 #include "platform/clock.h"
 #include "platform/json.h"
@@ -38,6 +43,11 @@ public:
     static constexpr int kListLimitMs = 15000;
     // Connection attempts within any minute before the client gives up (SocketOptions).
     static constexpr int kAttemptsPerMinute = 6;
+    // How long the link may be down, the client retrying, before the screen says so. The client's
+    // first three retries come within it (about 1, 3 and 7 s after a loss, SocketOptions' back-off),
+    // so a server back within a few seconds is found without a word; the sixth attempt, at about
+    // 17 s, is the client's last.
+    static constexpr int kOutageGraceMs = 10000;
 
     // What the connection waits for.
     enum class Step { None, Connecting, Permission, List, Listed };
@@ -57,9 +67,9 @@ public:
     void Close();
     // The permission handshake; on a refusal the screen's list is cleared by its setOnRefused action.
     void OnPermission(const Json& args);
-    // While the screen waits for its first list behind the overlay, a failure (no connection, a
-    // refused one, an answer that cannot be read) would leave the user before a spinner for ever:
-    // ShowFailure. Later failures are the screen's.
+    // While the screen waits for its first list behind the overlay, a failure (an answer that cannot
+    // be read) would leave the user before a spinner for ever: ShowFailure. Later failures are the
+    // screen's.
     void TellFailure(const char* id);
     // The overlay goes, the notice of text id `id` says why and the screen's setOnFailure action runs
     // (its failure state); once until the next open or list. The connection stays: the client goes
@@ -109,6 +119,9 @@ public:
 private:
     void OnConnected();
     void OnLinkLost();
+    // The link is down: the outage's grace starts, unless it runs already or the failure is shown.
+    void OnLinkDown();
+    void StopGrace();
     // Starts the limit of a step; the previous step's limit, if any, is cancelled.
     void Expect(Step step, int limitMs);
     void StopLimit();
@@ -123,6 +136,7 @@ private:
     bool failed_ = false;
     Step step_ = Step::None;
     TimerId limit_ = 0;
+    TimerId grace_ = 0;
     Request wait_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -132,8 +132,8 @@ TEST_P(SocketScreensIntegrationTest, AListAboveTheSizeLimitFailsTheScreenWithout
     }
 }
 
-// The peer goes away while the list is on screen and comes back on the same port: the screen gets
-// its list again by itself, without a tap.
+// The peer goes away while the list is on screen and comes back on the same port, well within the
+// grace: the screen gets its list again by itself, without a tap and without a word.
 TEST_P(SocketScreensIntegrationTest, TheScreenComesBackByItselfWhenThePeerReturns) {
     ASSERT_NO_FATAL_FAILURE(startPeer("list"));
     open();
@@ -145,6 +145,7 @@ TEST_P(SocketScreensIntegrationTest, TheScreenComesBackByItselfWhenThePeerReturn
     spin(1500);  // an attempt or two finds nobody listening
     ASSERT_NO_FATAL_FAILURE(startPeer("list", {}, port));
     ASSERT_TRUE(waitFor([&] { return listed(); }, 10000)) << "attempts: " << attempts();
+    EXPECT_FALSE(t.popupShown()) << "the failed attempts were told: " << t.popupText().toStdString();
     EXPECT_FALSE(failedState());
     EXPECT_NE(manager(), nullptr);
     EXPECT_TRUE(manager()->connected());

@@ -136,12 +136,14 @@ const ScreenCase kScreens[] = {
          const Json& last = list[list.size() - 1];
          return QStringList{q(last["content"]), q(list[list.size() - 2]["content"])};
      }},
-    // No connection: once the notice is closed, the screen's empty state and its way to try again.
+    // No connection (still none after the grace): once the notice is closed, the screen's empty
+    // state and its way to try again.
     {"LiveNoConnection", "PanelLive",
      [](Screens& s) {
          s.t.logIn();
          s.t.app().PanelMain->ClickLive();
          s.t.sockets.last()->serverFails(QStringLiteral("transport error: Connection refused"));
+         s.t.time.advance(SocketScreen::kOutageGraceMs);
          s.t.app().PanelPopup->Close();
          return QStringList{s.t.T("LiveUnavailable"), s.t.T("TryAgain")};
      }},
@@ -151,6 +153,7 @@ const ScreenCase kScreens[] = {
          s.t.logIn();
          s.t.app().PanelChat->ClickChattIO();
          s.t.sockets.last()->serverFails(QStringLiteral("transport error: Connection refused"));
+         s.t.time.advance(SocketScreen::kOutageGraceMs);
          s.t.app().PanelPopup->Close();
          return QStringList{s.t.T("ChatUnavailable"), s.t.T("TryAgain")};
      }},

@@ -7,6 +7,7 @@
 #include "realtime/chat_item.h"
 #include "realtime/item_chat.h"
 #include "realtime/pool_manager.h"
+#include "realtime/socket_screen.h"
 #include "unit/chat_rows.h"
 #include "unit/view_mirror.h"
 
@@ -48,6 +49,11 @@ public:
         t.time.advance(PanelChat::kWaitMs);
     }
     void newMessage(const Json& message) { socket()->serverSends("server-sent-chat", Json::array({message.dump()})); }
+    // An attempt fails and the link stays down past the grace: the room is reset.
+    void linkDown() {
+        socket()->serverFails(QStringLiteral("transport error"));
+        t.time.advance(SocketScreen::kOutageGraceMs);
+    }
     std::vector<int> rowIds() {
         std::vector<int> ids;
         for (int i = 0; i < chat().rowCount(); ++i) ids.push_back(chat().row(i)->data.id);
@@ -81,7 +87,7 @@ TEST_F(PanelChatTest, OpeningShowsTheRoomAndSubscribesInOrderBeforeConnecting) {
                                          "error", "server-sent-delete-chat", "server-sent-block-customer",
                                          "server-sent-like-chat", "disconnect",
                                          // the waits of the connection conventions
-                                         "connect", "disconnect", "oversized", "stopped"};
+                                         "connect", "error", "disconnect", "oversized", "stopped"};
     EXPECT_EQ(socket()->subscriptions, order);
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
@@ -437,7 +443,7 @@ TEST_F(PanelChatTest, TheReturnKeySendsWhileTheRoomIsShown) {
 
 TEST_F(PanelChatTest, SendingWithoutAConnectionLeavesTheButtonDisabled) {
     openWithList(1);
-    socket()->serverFails(QStringLiteral("transport error"));
+    linkDown();
     w("PanelChat/input")->type(QStringLiteral("lost"));
     chat().ClickSendChat();
     for (FakeSocketClient* c : t.sockets.clients) EXPECT_TRUE(c->emittedAs("client-sent-chat").empty());
@@ -542,16 +548,37 @@ TEST_F(PanelChatTest, ABlockLogsTheUserOutForGood) {
 
 // ---- Connection errors -------------------------------------------------------------------
 
-// A failed attempt empties the room and says so once, but keeps the connection: the client goes on
-// trying, and the room comes back by itself with the list of the next connection.
-TEST_F(PanelChatTest, AConnectionErrorEmptiesTheRoomUntilTheNextListBringsItBack) {
+// A failed attempt is the client's to mend: the room keeps its messages and says nothing, and a link
+// back within the grace leaves no trace. A link still down after it empties the room and says so
+// once, but keeps the connection trying: the room comes back by itself with the next list.
+TEST_F(PanelChatTest, AFailedAttemptIsToldOnlyWhenTheLinkStaysDownPastTheGrace) {
+    openWithList(4);
+    FakeSocketClient* c = socket();
+    c->serverDrops();
+    c->serverFails(QStringLiteral("websocket error"));
+    t.time.advance(3000);
+    c->serverFails(QStringLiteral("websocket error"));  // the next attempt fails too
+    t.time.advance(SocketScreen::kOutageGraceMs - 3000 - 1);
+    EXPECT_FALSE(t.popupShown()) << "told while the client still tries";
+    EXPECT_EQ(chat().rowCount(), 4) << "the room keeps its messages";
+    EXPECT_FALSE(w("PanelChat/ConnectionFailed")->visible());
+    c->serverConnects();  // back within the grace
+    c->serverSends("server-sent-authenticate", Json::array({true}));
+    c->serverSends("server-sent-chat-list", Json::array({chatListText(1, 5)}));
+    t.time.advance(SocketScreen::kOutageGraceMs);
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(chat().rowCount(), 5);
+    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
+}
+
+TEST_F(PanelChatTest, ALinkDownPastTheGraceEmptiesTheRoomUntilTheNextListBringsItBack) {
     openWithList(4);
     w("PanelChat/input")->type(QStringLiteral("half"));
     w("PanelChat/btnSend")->setEnabled(false);
     FakeSocketClient* c = socket();
     c->serverDrops();
-    EXPECT_EQ(chat().rowCount(), 4) << "a lost link alone changes nothing on screen";
     c->serverFails(QStringLiteral("websocket error"));
+    t.time.advance(SocketScreen::kOutageGraceMs);
     EXPECT_FALSE(c->closed) << "the client goes on reconnecting";
     EXPECT_EQ(t.sockets.clients.size(), 1u) << "no new connection";
     EXPECT_TRUE(chat().shown());
@@ -560,14 +587,26 @@ TEST_F(PanelChatTest, AConnectionErrorEmptiesTheRoomUntilTheNextListBringsItBack
     EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("half")) << "what the user was writing is not lost";
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T("SocketFailed")) << "the user is told the room has no connection";
-    EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
     t.app().PanelPopup->Close();
     EXPECT_TRUE(w("PanelChat/ConnectionFailed")->activeInHierarchy()) << "the empty room offers to try again";
     EXPECT_TRUE(w("PanelChat/ConnectionFailed/BtnTryAgain")->activeInHierarchy());
     EXPECT_FALSE(t.app().DeadEnd());
 
     c->serverFails(QStringLiteral("websocket error"));  // the next attempt fails too
+    t.time.advance(SocketScreen::kOutageGraceMs);
     EXPECT_FALSE(t.popupShown()) << "told once per outage";
+    c->clientStops(QStringLiteral("6 attempts within a minute"));
+    EXPECT_FALSE(t.popupShown()) << "not told again when the client gives up";
+}
+
+TEST_F(PanelChatTest, TheRoomComesBackWithTheNextListAfterAnOutageAndANewOutageIsToldAgain) {
+    openWithList(4);
+    w("PanelChat/input")->type(QStringLiteral("half"));
+    FakeSocketClient* c = socket();
+    c->serverDrops();
+    t.time.advance(SocketScreen::kOutageGraceMs);  // no attempt answered at all: the same
+    ASSERT_EQ(t.popupText(), t.T("SocketFailed"));
+    t.app().PanelPopup->Close();
 
     c->serverConnects();
     c->serverSends("server-sent-authenticate", Json::array({true}));
@@ -579,7 +618,8 @@ TEST_F(PanelChatTest, AConnectionErrorEmptiesTheRoomUntilTheNextListBringsItBack
     EXPECT_TRUE(chat().shown());
     EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("half"));
 
-    c->serverFails(QStringLiteral("websocket error"));  // a new outage is told again
+    c->serverDrops();  // a new outage is told again
+    t.time.advance(SocketScreen::kOutageGraceMs);
     EXPECT_TRUE(t.popupShown());
 }
 
@@ -589,6 +629,7 @@ TEST_F(PanelChatTest, TryAgainAfterAConnectionErrorOpensTheRoomAgain) {
     openWithList(2);
     FakeSocketClient* first = socket();
     first->serverFails(QStringLiteral("websocket error"));
+    t.time.advance(SocketScreen::kOutageGraceMs);
     t.app().PanelPopup->Close();
 
     w("PanelChat/ConnectionFailed/BtnTryAgain")->tap();
@@ -603,6 +644,9 @@ TEST_F(PanelChatTest, TryAgainAfterAConnectionErrorOpensTheRoomAgain) {
     EXPECT_FALSE(w("PanelChat/ConnectionFailed")->visible());
 
     second->serverFails(QStringLiteral("websocket error"));
+    t.time.advance(SocketScreen::kOutageGraceMs - 1);
+    EXPECT_TRUE(t.loading()) << "the overlay waits out the grace";
+    t.time.advance(1);
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
     EXPECT_TRUE(w("PanelChat/ConnectionFailed")->visible());
@@ -763,14 +807,14 @@ TEST_F(PanelChatTest, TheWarningFailingShowsDisconnectWhileTheChatWorks) {
 
 // ---- A sent message the server never confirmed --------------------------------------------
 
-// A connection error resets the room (input emptied): a message that was sent but not acknowledged
-// goes back into the input instead of vanishing with the room.
+// A link down past the grace resets the room (input emptied): a message that was sent but not
+// acknowledged goes back into the input instead of vanishing with the room.
 TEST_F(PanelChatTest, AConnectionErrorBeforeTheAcknowledgementPutsTheMessageBack) {
     openWithList(3);
     w("PanelChat/input")->type(QStringLiteral("see you at the match"));
     chat().ClickSendChat();
     ASSERT_EQ(w("PanelChat/input")->text(), QString());
-    socket()->serverFails(QStringLiteral("transport error"));
+    linkDown();
     EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("see you at the match"));
     EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
     EXPECT_EQ(chat().rowCount(), 0) << "the room is reset as before";
@@ -784,7 +828,7 @@ TEST_F(PanelChatTest, AnAcknowledgedMessageIsNotPutBack) {
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0].ack);
     sent[0].ack(Json::array({R"({"status":true,"id":90})"}));
-    socket()->serverFails(QStringLiteral("transport error"));
+    linkDown();
     EXPECT_EQ(w("PanelChat/input")->text(), QString());
 }
 
@@ -803,7 +847,7 @@ TEST_P(PanelChatKeptText, IsPutBackOnlyWhileUnsent) {
     w("PanelChat/input")->type(QStringLiteral("hello"));
     chat().ClickSendChat();
     GetParam().between(*this);
-    socket()->serverFails(QStringLiteral("transport error"));
+    linkDown();
     EXPECT_EQ(w("PanelChat/input")->text(), QString::fromUtf8(GetParam().input));
 }
 
@@ -958,7 +1002,7 @@ TEST_P(PanelChatUnconfirmed, TheNextListKeepsItInTheInputUnlessItShowsIt) {
     openWithList(3);
     w("PanelChat/input")->type(QStringLiteral("hello"));
     chat().ClickSendChat();  // never acknowledged
-    socket()->serverFails(QStringLiteral("transport error"));
+    linkDown();
     t.logIn(GetParam().reopenAs);
     chat().ClickChattIO();
     socket()->serverConnects();

@@ -121,9 +121,10 @@ TEST_F(PanelLiveTest, OpeningSubscribesInOrderThenConnectsWithTheToken) {
     t.logIn(42, "tok-42");
     t.find(QStringLiteral("PanelMain/BtnLive"))->tap();
     ASSERT_NE(socket(), nullptr);
-    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete,
-                                                                 kUpdate, "connect", "disconnect", "oversized", "stopped"}))
-        << "an error handler to tell a failed connection; the waits of the conventions watched last";
+    EXPECT_EQ(socket()->subscriptions,
+              (std::vector<std::string>{kList, kPermission, "connect", "error", kInsert, kDelete, kUpdate, "connect", "error",
+                                        "disconnect", "oversized", "stopped"}))
+        << "an error handler to log a failed attempt; the waits of the conventions (the outage among them) watched last";
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_EQ(socket()->options.url, QStringLiteral("https://chat.test:3400/socket.io/"));
     ASSERT_EQ(socket()->options.query.size(), 1u);
@@ -592,13 +593,15 @@ TEST_F(PanelLiveTest, APermissionWithoutArgumentIsToldAndTheListStillCounts) {
     EXPECT_EQ(live().rowCount(), 2);
 }
 
-// While the screen waits for its first list, every way the connection can fail is told once and
-// the overlay goes, leaving the empty state with its way to try again; the client goes on
-// reconnecting, and a list that arrives later is shown in its place.
+// While the screen waits for its first list, every way the connection can fail is told once (a
+// failed attempt once the link has stayed down for the grace) and the overlay goes, leaving the
+// empty state with its way to try again; the client goes on reconnecting, and a list that arrives
+// later is shown in its place.
 struct LiveFailureCase {
     const char* what;
     std::function<void(FakeSocketClient&)> fail;
     const char* notice;
+    int toldAfterMs;  // a failed attempt is told once the link has stayed down for the grace
 };
 
 class PanelLiveWaitFailure : public PanelLiveTest, public ::testing::WithParamInterface<LiveFailureCase> {};
@@ -608,6 +611,12 @@ TEST_P(PanelLiveWaitFailure, DropsTheOverlayWithANotice) {
     live().ClickLive();
     ASSERT_TRUE(t.loading());
     GetParam().fail(*socket());
+    if (GetParam().toldAfterMs > 0) {
+        t.time.advance(GetParam().toldAfterMs - 1);
+        EXPECT_TRUE(t.loading()) << "the client still tries";
+        EXPECT_FALSE(t.popupShown());
+        t.time.advance(1);
+    }
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T(GetParam().notice));
     EXPECT_TRUE(live().shown()) << "the live screen and the bar stay";
@@ -634,37 +643,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LiveFailureCase{"refused",
                         [](FakeSocketClient& c) { c.serverFails(QStringLiteral("transport error: Connection refused")); },
-                        "SocketFailed"},
+                        "SocketFailed", SocketScreen::kOutageGraceMs},
         LiveFailureCase{"tls",
                         [](FakeSocketClient& c) {
                             c.serverFails(QStringLiteral("transport error: TLS: The certificate is self-signed, and untrusted"));
                         },
-                        "SocketFailed"},
-        LiveFailureCase{"time_out", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("timeout")); }, "SocketFailed"},
+                        "SocketFailed", SocketScreen::kOutageGraceMs},
+        LiveFailureCase{"time_out", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("timeout")); }, "SocketFailed",
+                        SocketScreen::kOutageGraceMs},
         LiveFailureCase{"connect_error", [](FakeSocketClient& c) { c.serverFails(QStringLiteral("connect error: bad token")); },
-                        "SocketFailed"},
+                        "SocketFailed", SocketScreen::kOutageGraceMs},
         LiveFailureCase{"permission_not_boolean",
                         [](FakeSocketClient& c) {
                             c.serverConnects();
                             c.serverSends(kPermission, Json::array({"yes"}));
                         },
-                        "Unreadable"},
+                        "Unreadable", 0},
         LiveFailureCase{"unreadable_list",
                         [](FakeSocketClient& c) {
                             c.serverConnects();
                             c.serverSends(kPermission, Json::array({true}));
                             c.serverSends(kList, Json::array({"[{oops"}));
                         },
-                        "Unreadable"}),
+                        "Unreadable", 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(PanelLiveTest, AFailureAfterTheListSaysNothing) {
+// With the list on screen as while waiting for it: the client's retries are not told, a link
+// down past the grace is.
+TEST_F(PanelLiveTest, AFailureAfterTheListSaysNothingWithinTheGrace) {
     openWithList(entries(2));
+    socket()->serverDrops();
     socket()->serverFails(QStringLiteral("transport error"));
+    t.time.advance(SocketScreen::kOutageGraceMs - 1);
     EXPECT_FALSE(t.popupShown());
     EXPECT_EQ(live().rowCount(), 2);
     EXPECT_TRUE(table()->visible());
     EXPECT_FALSE(emptyState()->visible()) << "the rows stay in view";
+    t.time.advance(1);
+    EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+    EXPECT_FALSE(table()->visible()) << "a table that no longer follows the server goes";
+    EXPECT_TRUE(emptyState()->visible());
+    EXPECT_FALSE(socket()->closed) << "reconnection goes on";
 }
 
 // Try again is the live tab's open: the overlay, a new connection with the token, the empty state
@@ -674,6 +693,7 @@ TEST_F(PanelLiveTest, TryAgainOpensANewConnectionBehindTheOverlay) {
     live().ClickLive();
     FakeSocketClient* first = socket();
     first->serverFails(QStringLiteral("transport error: Connection refused"));
+    t.time.advance(SocketScreen::kOutageGraceMs);
     t.app().PanelPopup->Close();
     ASSERT_TRUE(emptyState()->activeInHierarchy());
 
@@ -691,6 +711,7 @@ TEST_F(PanelLiveTest, TryAgainOpensANewConnectionBehindTheOverlay) {
     EXPECT_FALSE(table()->visible());
 
     second->serverFails(QStringLiteral("transport error: Connection refused"));
+    t.time.advance(SocketScreen::kOutageGraceMs);
     EXPECT_FALSE(t.loading());
     EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
     EXPECT_TRUE(emptyState()->visible());

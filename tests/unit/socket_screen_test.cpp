@@ -91,8 +91,8 @@ TEST_F(SocketScreenTest, OpensInOrderWithTheSettingsAndTheToken) {
     open();
     ASSERT_NE(socket(), nullptr);
     EXPECT_EQ(steps, (std::vector<std::string>{"show", "prepare", "subscribe"}));
-    EXPECT_EQ(socket()->subscriptions,
-              (std::vector<std::string>{kPermission, "server-sent-test-list", "connect", "disconnect", "oversized", "stopped"}))
+    EXPECT_EQ(socket()->subscriptions, (std::vector<std::string>{kPermission, "server-sent-test-list", "connect", "error",
+                                                                 "disconnect", "oversized", "stopped"}))
         << "the permission handler comes first unless the screen places it; the waits are watched last";
     EXPECT_EQ(socket()->opens, 1);
     EXPECT_TRUE(t.loading());
@@ -119,7 +119,7 @@ TEST_F(SocketScreenTest, AScreenCanPlaceThePermissionHandlerItself) {
                  });
     ASSERT_NE(socket(), nullptr);
     EXPECT_EQ(socket()->subscriptions,
-              (std::vector<std::string>{"first", kPermission, "connect", "disconnect", "oversized", "stopped"}));
+              (std::vector<std::string>{"first", kPermission, "connect", "error", "disconnect", "oversized", "stopped"}));
     socket()->serverSends(kPermission, Json::array({true}));
     EXPECT_EQ(socket()->emittedAs(kListRequest).size(), 1u);
 }
@@ -308,8 +308,9 @@ TEST_F(SocketScreenTest, TheListEndsTheWaitsAndALostLinkStartsThemAnew) {
     t.time.advance(SocketScreen::kListLimitMs - 1);
     socket()->serverDrops();  // ... on a link that is lost before it comes
     EXPECT_EQ(screen->step(), SocketScreen::Step::Connecting);
-    t.time.advance(60000);
+    t.time.advance(SocketScreen::kOutageGraceMs - 1);
     EXPECT_FALSE(socket()->closed);
+    EXPECT_FALSE(t.popupShown());
     socket()->serverConnects();
     t.time.advance(SocketScreen::kPermissionLimitMs);
     EXPECT_EQ(screen->manager(), nullptr);
@@ -362,6 +363,88 @@ INSTANTIATE_TEST_SUITE_P(
         GoneCase{"gave_up_waiting", Gone::GaveUp, false, "no more attempts: 6 attempts within a minute"},
         GoneCase{"gave_up_listed", Gone::GaveUp, true, "no more attempts: 6 attempts within a minute"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A link that is down is the client's to mend: its failed attempts are not told, and a link back
+// within the grace leaves no trace. Still down when the grace ends (counted from the first failed
+// attempt or the loss), the screen shows its failure state and the notice, once, and the connection
+// goes on trying; the client giving up tells at once. The same while waiting and with the list shown.
+enum class Outage { BackWithinTheGrace, DownPastTheGrace, ClientGivesUpWithinTheGrace };
+
+struct OutageCase {
+    const char* what;
+    bool listShown;  // the outage comes after the list (a lost link) or before it (the first attempts)
+    Outage how;
+};
+
+class SocketScreenOutage : public SocketScreenTest, public ::testing::WithParamInterface<OutageCase> {};
+
+TEST_P(SocketScreenOutage, IsToldOnlyWhenTheLinkStaysDown) {
+    const OutageCase& c = GetParam();
+    t.logIn();
+    open();
+    FakeSocketClient* client = socket();
+    if (c.listShown) {
+        client->serverConnects();
+        client->serverSends(kPermission, Json::array({true}));
+        client->serverSends("server-sent-test-list", Json::array({"[]"}));
+        client->serverDrops();
+    }
+    client->serverFails(QStringLiteral("transport error: Connection refused"));
+    t.time.advance(4000);
+    client->serverFails(QStringLiteral("transport error: Connection refused"));  // later attempts do not start it anew
+    t.time.advance(SocketScreen::kOutageGraceMs - 4000 - 1);
+    EXPECT_FALSE(t.popupShown()) << "told while the client still tries";
+    EXPECT_FALSE(screen->failed());
+    if (!c.listShown) EXPECT_TRUE(t.loading()) << "the overlay waits for the first list";
+
+    switch (c.how) {
+    case Outage::BackWithinTheGrace:
+        client->serverConnects();
+        t.time.advance(SocketScreen::kOutageGraceMs);
+        EXPECT_FALSE(t.popupShown()) << "a link back in time is not told";
+        EXPECT_FALSE(screen->failed());
+        break;
+    case Outage::DownPastTheGrace:
+        t.time.advance(1);
+        EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+        EXPECT_TRUE(screen->failed());
+        EXPECT_FALSE(t.loading());
+        EXPECT_FALSE(client->closed) << "the client goes on trying";
+        t.app().PanelPopup->Close();
+        client->serverFails(QStringLiteral("transport error: Connection refused"));
+        t.time.advance(SocketScreen::kOutageGraceMs);
+        client->clientStops(QStringLiteral("6 attempts within a minute"));
+        EXPECT_TRUE(t.sockets.clients[0]->closed);
+        EXPECT_FALSE(t.popupShown()) << "told once per outage";
+        break;
+    case Outage::ClientGivesUpWithinTheGrace:
+        client->clientStops(QStringLiteral("6 attempts within a minute"));
+        EXPECT_EQ(t.popupText(), t.T("SocketFailed"));
+        EXPECT_EQ(screen->manager(), nullptr);
+        break;
+    }
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), c.how == Outage::BackWithinTheGrace ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SocketScreenOutage,
+                         ::testing::Values(OutageCase{"first_attempts_then_a_link", false, Outage::BackWithinTheGrace},
+                                           OutageCase{"lost_and_back", true, Outage::BackWithinTheGrace},
+                                           OutageCase{"first_attempts_all_failing", false, Outage::DownPastTheGrace},
+                                           OutageCase{"lost_for_good", true, Outage::DownPastTheGrace},
+                                           OutageCase{"given_up_while_waiting", false, Outage::ClientGivesUpWithinTheGrace},
+                                           OutageCase{"given_up_after_the_list", true, Outage::ClientGivesUpWithinTheGrace}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Closing the screen within the grace ends it: nothing is told afterwards.
+TEST_F(SocketScreenTest, ClosingWithinTheGraceTellsNothingLater) {
+    t.logIn();
+    open();
+    socket()->serverFails(QStringLiteral("transport error: Connection refused"));
+    panel->hide();
+    t.time.advance(SocketScreen::kOutageGraceMs);
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 0);
+}
 
 // A failure already shown (the client still trying) is not told again when the client then gives up;
 // the next open starts afresh.

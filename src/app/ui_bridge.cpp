@@ -25,7 +25,12 @@ UiBridge::UiBridge(Interface& ui, QtTranslations& texts) : ui_(ui), texts_(texts
     connect(&texts_, &QtTranslations::languageChanged, this, &UiBridge::languageChanged);
     for (const Layer& layer : ui_.app->layers()) connect(layer.panel, &Widget::visibleChanged, this, &UiBridge::topLayerChanged);
     connect(this, &UiBridge::socialPromptChanged, this, &UiBridge::topLayerChanged);
+    QAccessible::installActivationObserver(this);
 }
+
+UiBridge::~UiBridge() { QAccessible::removeActivationObserver(this); }
+
+void UiBridge::accessibilityActiveChanged(bool /*active*/) { Q_EMIT screenReaderChanged(); }
 
 void UiBridge::serve(QQmlEngine& engine) {
     // Emoji in names and chat messages come from the colour emoji font where the text font has no

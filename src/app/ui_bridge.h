@@ -6,6 +6,7 @@
 #include "platform/qt_translations.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QAccessible>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -15,7 +16,7 @@ class QQmlEngine;
 
 namespace md {
 
-class UiBridge : public QObject {
+class UiBridge : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
     QML_NAMED_ELEMENT(Bridge)
     QML_SINGLETON
@@ -30,8 +31,14 @@ class UiBridge : public QObject {
     Q_PROPERTY(QStringList openLayers READ openLayers NOTIFY topLayerChanged)
     Q_PROPERTY(QString policyText READ policyText NOTIFY languageChanged)
     Q_PROPERTY(QString versionText READ versionText NOTIFY languageChanged)
+    // Whether an assistive technology (a screen reader) reads the interface now: what only it uses
+    // (whether a control shows in its list, InView.qml) is worked out only then.
+    Q_PROPERTY(bool screenReader READ screenReader NOTIFY screenReaderChanged)
 public:
     UiBridge(Interface& ui, QtTranslations& texts);
+    ~UiBridge() override;
+    UiBridge(const UiBridge&) = delete;
+    UiBridge& operator=(const UiBridge&) = delete;
     // Makes this the Bridge of what `engine` loads; it stays this object's (the engine never deletes
     // it) and must outlive the engine's QML.
     void serve(QQmlEngine& engine);
@@ -53,6 +60,7 @@ public:
     Q_INVOKABLE void refreshKey();
     QString policyText() const;
     QString versionText() const { return ui_.app->VersionText(); }
+    bool screenReader() const { return QAccessible::isActive(); }
 
     // The desktop social log-in asks for an access token through this prompt; an empty answer cancels.
     void openSocialPrompt(std::function<void(const QString&)> answer);
@@ -64,8 +72,11 @@ Q_SIGNALS:
     void socialPromptReturn();
     void topLayerChanged();
     void languageChanged();
+    void screenReaderChanged();
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+
     Interface& ui_;
     QtTranslations& texts_;
     std::function<void(const QString&)> socialAnswer_;

@@ -3,6 +3,7 @@
 // every row of a list and the list follows them; Return and Esc act on the layer in front only, and
 // the keys go back to what opened a layer when it closes.
 #include "screen_window.h"
+#include "tips/panel_main.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -236,6 +237,38 @@ TEST_F(Keyboard, ReachesEveryRowOfTheHomeListAndShowsIt) {
     const FakeHttp::Sent* view = s.t.http.last(QStringLiteral("api/match/gettip/"));
     ASSERT_NE(view, nullptr) << "Return on the row opened nothing";
     EXPECT_TRUE(view->request.url.endsWith(QString::number(tips[19]["id"].get<int>())));
+}
+
+// Today's tips come in groups: Down goes from a group's header through its rows to the next group's
+// header, Up back into the group above at its last row, and the list shows each part whole.
+TEST_F(Keyboard, WalksTodaysGroupsHeaderThenRows) {
+    s.answer("api/match/gettiptoday", "today_by_league.json");
+    s.t.app().PanelMain->OnTodayClick();
+    s.t.time.advance(0);
+    const Json groups = fixture("today_by_league.json")["data"];
+    const Json first = *groups.begin(), second = *std::next(groups.begin());
+    ASSERT_TRUE(s.missing({q(first[0]["home_team"])}).isEmpty());
+
+    int tabs = 0;
+    while (!listAround(focused()) && tabs++ < 20) press(Qt::Key_Tab);
+    QQuickItem* list = listAround(focused());
+    ASSERT_NE(list, nullptr) << "Tab never reached the list";
+    auto at = [&](const Json& tip) { return focusedName().startsWith(q(tip["home_team"]) + QStringLiteral(" – ")); };
+    auto onHeader = [&](const Json& group) { return focusedName().startsWith(q(group[0]["name"])); };
+    EXPECT_TRUE(onHeader(first)) << "the list did not open on the first group's header: " << focusedName().toStdString();
+    for (const Json& tip : first) {
+        press(Qt::Key_Down);
+        EXPECT_TRUE(at(tip)) << "Down did not go to " << q(tip["home_team"]).toStdString() << " but to "
+                             << focusedName().toStdString();
+        EXPECT_TRUE(showsWhole(focused(), list)) << focusedName().toStdString() << " has the keys out of view";
+    }
+    press(Qt::Key_Down);
+    EXPECT_TRUE(onHeader(second)) << "Down after a group's last row did not go to the next header: "
+                                  << focusedName().toStdString();
+    EXPECT_TRUE(showsWhole(focused(), list));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(at(first[first.size() - 1])) << "Up did not go back to the last row above: " << focusedName().toStdString();
+    EXPECT_TRUE(showsWhole(focused(), list));
 }
 
 // A first registration without a keystore: its three dialogs are drawn one at a time, and Esc closes

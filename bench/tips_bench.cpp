@@ -47,6 +47,9 @@ namespace {
 constexpr double kFrameMs = 16.0;
 constexpr int kProcesses = 5;  // fresh processes per figure, for the first lists
 constexpr int kRebuilds = 9;
+// Today's first list comes after the app has been up this long, as a user's tap on its tab would:
+// its screen is made ahead by then.
+constexpr int kSettleMs = 2000;
 
 std::string todayAnswer(int groups, int perGroup) {
     std::string out = R"({"status_code":"00","data":{)";
@@ -221,6 +224,7 @@ int todayProcess() {
     ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
     real.http.afterAnswer = [&] { h.t.time.advance(0); };  // the table's layout on the next turn
+    h.settle(kSettleMs);
     auto rows = [&] {
         int n = 0;
         for (Widget* g : h.t.app().PanelToday->tableToday->children())

@@ -83,6 +83,14 @@ FrameTiming ViewHarness::untilFrame(const std::function<void()>& step) {
     return f;
 }
 
+void ViewHarness::settle(int ms) {
+    // Under valgrind the app needs far longer for the same work: MATCHDAY_BENCH_SETTLE_MS sets the time.
+    if (const int set = qEnvironmentVariableIntValue("MATCHDAY_BENCH_SETTLE_MS"); set > 0) ms = set;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 double ViewHarness::idleFrameMs() {
     std::vector<double> ms;
     for (int i = 0; i < 9; ++i) ms.push_back(untilFrame([] {}).frameMs);

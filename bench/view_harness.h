@@ -44,6 +44,9 @@ public:
     FrameTiming untilFrame(const std::function<void()>& step);
     // A frame asked for with nothing changed: the render loop's own delay, part of every figure.
     double idleFrameMs();
+    // Runs the event loop for `ms` of real time: what the app does on its own after its start (the bar's
+    // screens made ahead) before a user's first tap.
+    void settle(int ms);
 
     // The list view bound to a grid widget's rows: how many rows it counts, and how many of its
     // delegates are instantiated and visible (the rows a user sees in the frame).

@@ -65,7 +65,8 @@ Window {
         }
 
         // The first frame needs only the home list and the bar; every other screen and overlay, the
-        // loading overlay too, is created the first time its panel is shown (see LazyScreen).
+        // loading overlay too, is created the first time its panel is shown or, for the tip lists,
+        // a second after start (see LazyScreen).
         Item {
             anchors.fill: parent
             enabled: stage.front === ""
@@ -74,8 +75,11 @@ Window {
             BarCorner { anchors.fill: parent; z: 1 }
             // Screens
             HomeScreen { anchors.fill: parent; anchors.bottomMargin: ToastStrip.room }
-            LazyScreen { panelName: "PanelToday"; screen: "Tips/TodayScreen" }
-            LazyScreen { panelName: "PanelSuperTip"; screen: "Tips/SuperTipsScreen" }
+            // The two other tip lists' screens are made ahead, after the start, so that a tab's
+            // first list finds its screen there (0.4 MiB; the chat room's and the live feed's would
+            // hold 7 MiB more, and wait for their tap).
+            LazyScreen { panelName: "PanelToday"; screen: "Tips/TodayScreen"; ahead: true }
+            LazyScreen { panelName: "PanelSuperTip"; screen: "Tips/SuperTipsScreen"; ahead: true }
             LazyScreen { panelName: "PanelChat"; screen: "Realtime/ChatScreen" }
             LazyScreen { panelName: "PanelLive"; screen: "Realtime/LiveScreen" }
             LazyScreen { panelName: "PanelLogin"; screen: "Account/LoginScreen" }

@@ -593,6 +593,68 @@ TEST(TodayScreen, FoldingAGroupMovesTheGroupsBelowUp) {
     EXPECT_TRUE(s.missing({firstTeam}).isEmpty()) << "the unfolded group's rows did not come back";
 }
 
+// The holder of a panel's screen (its LazyScreen), shown or not.
+QQuickItem* holderOf(QQuickWindow* window, const char* panel) {
+    std::vector<QQuickItem*> todo{window->contentItem()};
+    while (!todo.empty()) {
+        QQuickItem* item = todo.back();
+        todo.pop_back();
+        if (item->inherits("QQuickLoader") && item->property("panelName").toString() == QLatin1String(panel)) return item;
+        const auto kids = item->childItems();
+        todo.insert(todo.end(), kids.begin(), kids.end());
+    }
+    return nullptr;
+}
+
+// The other tip lists' screens are made a second after the start, between frames, with home on
+// view; the chat room's waits for its tap. A tab tapped while its screen is being made gets it at once.
+TEST(TodayScreen, TheTipListsScreensAreMadeAheadAndATapWhileOneIsMadeFinishesIt) {
+    {
+        Screens s;
+        ASSERT_NE(s.window, nullptr);
+        QQuickItem* today = holderOf(s.window, "PanelToday");
+        QQuickItem* super = holderOf(s.window, "PanelSuperTip");
+        QQuickItem* chat = holderOf(s.window, "PanelChat");
+        ASSERT_TRUE(today && super && chat);
+        EXPECT_EQ(today->property("item").value<QObject*>(), nullptr) << "not before the first second";
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000 &&
+               (!today->property("item").value<QObject*>() || !super->property("item").value<QObject*>()))
+            Screens::pump(50);
+        EXPECT_NE(today->property("item").value<QObject*>(), nullptr);
+        EXPECT_NE(super->property("item").value<QObject*>(), nullptr);
+        EXPECT_EQ(chat->property("item").value<QObject*>(), nullptr);
+        EXPECT_FALSE(s.t.find(QStringLiteral("PanelToday"))->visible()) << "made, not shown";
+        EXPECT_FALSE(qobject_cast<QQuickItem*>(today->property("item").value<QObject*>())->isVisible());
+
+        s.answer("api/match/gettiptoday", "today_by_league.json");
+        s.t.app().PanelMain->OnTodayClick();
+        s.t.time.advance(0);
+        const Json groups = fixture("today_by_league.json")["data"];
+        EXPECT_TRUE(s.missing({q(groups.begin()->at(0)["home_team"])}).isEmpty());
+    }
+    {
+        // The tap comes while the screen is being made: it is finished at the tap.
+        Screens s;
+        ASSERT_NE(s.window, nullptr);
+        QQuickItem* today = holderOf(s.window, "PanelToday");
+        ASSERT_NE(today, nullptr);
+        constexpr int kLoading = 2;  // Loader.Loading
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000 && today->property("status").toInt() != kLoading)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        ASSERT_EQ(today->property("status").toInt(), kLoading) << "the screen is made in steps";
+        s.answer("api/match/gettiptoday", "today_by_league.json");
+        s.t.app().PanelMain->OnTodayClick();
+        EXPECT_NE(today->property("item").value<QObject*>(), nullptr) << "made at the tap";
+        s.t.time.advance(0);
+        const Json groups = fixture("today_by_league.json")["data"];
+        EXPECT_TRUE(s.missing({q(groups.begin()->at(0)["home_team"])}).isEmpty());
+    }
+}
+
 // The ordering toggles ask for the other ordering, and the screen shows its groups.
 TEST(TodayScreen, TheTimeOrderingShowsTheServersGroupsForIt) {
     Screens s;

@@ -9,6 +9,7 @@ BaseScreen {
 
     // Its one button has the keys when the dialog comes on view: Return or Space presses it.
     onVisibleChanged: if (visible) Qt.callLater(focusButton)
+    Component.onCompleted: if (visible) Qt.callLater(focusButton)   // created by its first showing
     function focusButton() { if (visible) button.forceActiveFocus(); }
     property Widget coinBlock: panel ? panel.w("TienBlock") : null
     property Widget vipBlock: panel ? panel.w("VipBlock") : null

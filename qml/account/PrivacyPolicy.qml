@@ -9,7 +9,11 @@ BaseScreen {
 
     // Its one button has the keys when the dialog comes on view: Return or Space presses it.
     onVisibleChanged: if (visible) Qt.callLater(focusButton)
+    Component.onCompleted: if (visible) Qt.callLater(focusButton)   // created by its first showing
     function focusButton() { if (visible) button.forceActiveFocus(); }
+    // The keys scroll the text, from the button too.
+    ScrollKeys { id: scrollKeys; view: flick }
+    Keys.onPressed: function (event) { event.accepted = scrollKeys.handle(event.key); }
     fullScreen: true
     title: qsTrId("PolicyTitle")
     leadingIcon: "close"

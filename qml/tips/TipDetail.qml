@@ -13,7 +13,15 @@ BaseScreen {
 
     function label(name) { return screen.panel ? screen.panel.w(name).text : ""; }
 
+    // The keys scroll the analysis: the detail has them when it opens, Tab goes on to Close.
+    onVisibleChanged: if (visible) Qt.callLater(takeKeys)
+    Component.onCompleted: if (visible) Qt.callLater(takeKeys)   // created by its first showing
+    function takeKeys() { if (screen.visible) screen.forceActiveFocus(); }
+    ScrollKeys { id: scrollKeys; view: flick }
+    Keys.onPressed: function (event) { event.accepted = scrollKeys.handle(event.key); }
+
     Flickable {
+        id: flick
         anchors.top: screen.topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

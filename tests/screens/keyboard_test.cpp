@@ -2,11 +2,13 @@
 // QML over the real controllers on fakes. A user logs in by Tab, typing and Return; the keys reach
 // every row of a list and the list follows them; Return and Esc act on the layer in front only, and
 // the keys go back to what opened a layer when it closes.
+#include "account/panel_login.h"
 #include "screen_window.h"
 #include "tips/panel_main.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -269,6 +271,46 @@ TEST_F(Keyboard, WalksTodaysGroupsHeaderThenRows) {
     press(Qt::Key_Up);
     EXPECT_TRUE(at(first[first.size() - 1])) << "Up did not go back to the last row above: " << focusedName().toStdString();
     EXPECT_TRUE(showsWhole(focused(), list));
+}
+
+// The largest scrolling view of the layer in front (what lies under it is disabled).
+QQuickItem* shownFlickable(QQuickWindow* window) {
+    QQuickItem* found = nullptr;
+    double largest = 0;
+    forEachShownItem(window, [&](const ShownItem& shown) {
+        const double size = shown.area.width() * shown.area.height();
+        if (shown.item->inherits("QQuickFlickable") && shown.item->isEnabled() && size > largest) {
+            found = shown.item;
+            largest = size;
+        }
+    });
+    return found;
+}
+
+// A screen of text that is no list scrolls with the keys while its button has them.
+TEST_F(Keyboard, ScrollsThePrivacyPolicyFromItsButton) {
+    s.t.app().ClickRegisterTogg();
+    s.t.app().PanelLogin->ShowPolicy();
+    settle();
+    ASSERT_EQ(focusedName(), s.t.T("Agree")) << "the policy did not come with the keys on its button";
+    QQuickItem* text = shownFlickable(s.window);
+    ASSERT_NE(text, nullptr);
+    const double bottom = text->property("contentHeight").toDouble() - text->height();
+    ASSERT_GT(bottom, 100) << "the policy is expected to be longer than its view";
+    auto y = [&] { return text->property("contentY").toDouble(); };
+
+    press(Qt::Key_PageDown);
+    EXPECT_DOUBLE_EQ(y(), std::min(bottom, text->height() * 0.9)) << "PageDown did not scroll by a screenful";
+    const double paged = y();
+    press(Qt::Key_Up);
+    EXPECT_LT(y(), paged) << "Up did not scroll back";
+    press(Qt::Key_End);
+    EXPECT_DOUBLE_EQ(y(), bottom) << "End did not scroll to the end";
+    press(Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(y(), 0) << "Home did not scroll to the start";
+    EXPECT_EQ(focusedName(), s.t.T("Agree")) << "scrolling took the keys from the button";
+    press(Qt::Key_Return);
+    EXPECT_FALSE(s.t.find(QStringLiteral("PrivacyPolicy"))->visible());
 }
 
 // A first registration without a keystore: its three dialogs are drawn one at a time, and Esc closes

@@ -18,7 +18,26 @@ Window {
     onActiveFocusItemChanged: {
         const item = activeFocusItem;
         if (item === null || item === contentItem || !item.enabled) stage.forceActiveFocus();
-        else if (item !== stage) stage.focusIn[stage.front] = item;
+        else if (item !== stage) {
+            stage.focusIn[stage.front] = item;
+            Qt.callLater(window.bringIntoView, item);
+        }
+    }
+    // A control that gets the keys inside a scrolling form (the profile, the feedback, the log-in
+    // form on a short window) is scrolled into its view; a list of rows scrolls to its rows itself.
+    function bringIntoView(item) {
+        if (!item || item !== activeFocusItem) return;
+        for (let view = item.parent; view; view = view.parent) {
+            if (view.rowsTakeKeys) return;
+            if (view.contentHeight === undefined || view.contentHeight <= view.height) continue;
+            const top = item.mapToItem(view, 0, 0).y;
+            const margin = 12;
+            let to = view.contentY;
+            if (top < margin) to += top - margin;
+            else if (top + item.height > view.height - margin) to += top + item.height - view.height + margin;
+            view.contentY = Math.max(view.originY, Math.min(view.originY + view.contentHeight - view.height, to));
+            return;
+        }
     }
 
     // On a window wider than a phone the screens keep a phone's readable width, centred; masks and

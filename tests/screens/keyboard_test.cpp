@@ -3,6 +3,7 @@
 // every row of a list and the list follows them; Return and Esc act on the layer in front only, and
 // the keys go back to what opened a layer when it closes.
 #include "account/panel_login.h"
+#include "account/panel_option.h"
 #include "screen_window.h"
 #include "tips/panel_main.h"
 
@@ -311,6 +312,30 @@ TEST_F(Keyboard, ScrollsThePrivacyPolicyFromItsButton) {
     EXPECT_EQ(focusedName(), s.t.T("Agree")) << "scrolling took the keys from the button";
     press(Qt::Key_Return);
     EXPECT_FALSE(s.t.find(QStringLiteral("PrivacyPolicy"))->visible());
+}
+
+// In a form that scrolls, each control that gets the keys with Tab is scrolled into the form's view.
+TEST_F(Keyboard, TabScrollsTheProfileToTheControlWithTheKeys) {
+    s.answer("api/user/profile", "profile.json");
+    s.t.logIn();
+    s.window->resize(400, 520);  // a short window: the profile does not fit
+    s.t.app().PanelOption->ClickProfile();
+    settle();
+    QQuickItem* form = shownFlickable(s.window);
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->property("contentHeight").toDouble(), form->height() + 100) << "the profile fits: nothing to scroll";
+    int inForm = 0;
+    double lowest = 0;
+    for (int i = 0; i < 30; ++i) {
+        press(Qt::Key_Tab);
+        QQuickItem* item = focused();
+        if (!item || !form->isAncestorOf(item)) continue;
+        ++inForm;
+        EXPECT_TRUE(showsWhole(item, form)) << focusedName().toStdString() << " has the keys out of the form's view";
+        lowest = std::max(lowest, form->property("contentY").toDouble());
+    }
+    EXPECT_GT(inForm, 3);
+    EXPECT_GT(lowest, 0) << "the form never scrolled";
 }
 
 // A first registration without a keystore: its three dialogs are drawn one at a time, and Esc closes

@@ -210,6 +210,9 @@ int homeProcess(int n) {
     real.server.answer(path, homeListAnswer(n));
     ViewHarness h(real.http, real.files(), real.server.base());
     h.t.logIn();
+    // In real time the first home list is drawn before the screens made ahead a second after start;
+    // under valgrind that second passes first: MATCHDAY_BENCH_SETTLE_MS lets them be made before.
+    if (qEnvironmentVariableIsSet("MATCHDAY_BENCH_SETTLE_MS")) h.settle(0);
     const Run r = measure(
         h, real, path, [&] { h.t.app().PanelLogin->GetTipHome(); }, QStringLiteral("PanelHome/GridTip"),
         [&] { return h.t.app().PanelHome->rowCount(); });

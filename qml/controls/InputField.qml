@@ -74,8 +74,12 @@ Column {
             // Qt Quick Controls 6.4 sets the passwordEdit flag of a field in a password echo mode, and
             // a field with that flag reports no name at all: the screen reader would say "password
             // text" without saying which. The flag is taken back each time the control sets it; the
-            // role still says password (it follows the echo mode), and the name is the label's.
+            // field still reads as a password field (the accessible the bridge gives it says so).
             Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
+            // Qt's own accessible of a field reads out its text, typed password and all: a password
+            // field gets one that reads only its bullets.
+            onEchoModeChanged: if (echoMode !== TextInput.Normal) Bridge.guardPassword(edit)
+            Component.onCompleted: if (echoMode !== TextInput.Normal) Bridge.guardPassword(edit)
         }
         // The view follows the widget's focus flag.
         Connections {

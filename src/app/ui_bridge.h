@@ -58,6 +58,9 @@ public:
     QStringList openLayers() const;
     QString dialog() const;
     Q_INVOKABLE void refreshKey();
+    // Makes what assistive technologies read of a password field (a TextField) its bullets, never
+    // its text (app/password_accessible.h).
+    Q_INVOKABLE void guardPassword(QObject* field);
     QString policyText() const;
     QString versionText() const { return ui_.app->VersionText(); }
     bool screenReader() const { return QAccessible::isActive(); }

@@ -42,6 +42,54 @@ function tree(app) {
   return JSON.parse(out).nodes;
 }
 
+// Listens to the app's text and property change events for `seconds` (atspi_tree.py --events):
+// resolves once listening, with `events`, a promise of every event heard.
+async function listen(app, seconds) {
+  const child = spawn('/usr/bin/python3', [join(here, 'atspi_tree.py'), '--events', String(app.child.pid), String(seconds)],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  let out = '';
+  const events = new Promise((resolve, reject) => {
+    child.once('exit', (code) => (code === 0 ? resolve(out.split('\n').slice(1).filter((l) => l !== '').map((l) => JSON.parse(l)))
+      : reject(new Error(`the event listener exited with ${code}`))));
+  });
+  await new Promise((resolve, reject) => {
+    child.stdout.on('data', (d) => { out += d; if (out.startsWith('ready\n')) resolve(); });
+    child.once('exit', () => reject(new Error(`the event listener never listened: ${out}`)));
+  });
+  await app.send({ run: 1000 });   // the app learns of the listener from the registry
+  return { events };
+}
+
+// Types `secret` into each password field named (widget path, label) and fails if the bus offers it
+// anywhere: in a name, description, text, value or attribute of the tree, or in an event's data. The
+// fields must still report something of the typing (their text changed), else nothing was checked.
+async function typeSecretly(t, app, what, fields) {
+  const secret = 'Qz7-hunter42';
+  const heard = await listen(app, 4);
+  for (const [path] of fields) assert.equal((await app.send({ type: path, text: secret })).ok, true, path);
+  await app.send({ run: 400 });
+  const nodes = tree(app);
+  const events = await heard.events;
+  for (const [path] of fields) await app.send({ type: path, text: '' });
+  const offered = (n) => [n.name, n.description, n.text ?? '', n.value ?? '', ...(n.attributes ?? [])];
+  const leaks = nodes.filter((n) => offered(n).some((s) => s.includes(secret)));
+  const changes = events.filter((e) => e.type.startsWith('object:text-changed') && e.role === 'password text');
+  // No event carries a piece of it; a password field's text changes carry none of its characters.
+  const pieces = [...secret].slice(0, -2).map((_, i) => secret.slice(i, i + 3));
+  const carried = events.filter((e) => pieces.some((p) => e.data.includes(p))
+    || (changes.includes(e) && [...secret].some((c) => e.data.includes(c))));
+  t.diagnostic(`${what}: ${changes.length} text changes of password fields heard, ${events.length} events in all: ${
+    changes.map((e) => `${e.type} "${e.data}"`).join(', ')}; fields read ${fields.map(([, l]) => `"${nodes.find((n) => n.name === l)?.text}"`).join(', ')}`);
+  assert.deepEqual(leaks.map((n) => `${n.role} "${n.name}"`), [], `${what}: the typed password offered in the tree`);
+  for (const [, label] of fields) {
+    const field = nodes.find((n) => n.role === 'password text' && n.name === label);
+    assert.ok(field, `${what}: a password field named "${label}"`);
+    assert.ok(![...secret].some((c) => (field.text ?? '').includes(c)), `${what}: "${label}" reads as "${field.text}"`);
+  }
+  assert.ok(changes.length >= fields.length, `${what}: the password fields' text changes were heard`);
+  assert.deepEqual(carried, [], `${what}: events carrying the typed characters`);
+}
+
 // One path lies on the other's way from the application (the element itself, a part of it, or what holds it).
 const related = (a, b) => (a.length <= b.length ? a : b).every((v, i) => v === (a.length <= b.length ? b : a)[i]);
 
@@ -173,6 +221,7 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
     assert.deepEqual(fields.map((n) => [n.role, n.name]), [['text', en('UserName')], ['password text', en('Password')]]);
     assert.ok(!said(login, en('Email')), 'the hidden registration form stays out of the tree');
     assert.ok(!homeRows.some((r) => said(login, r.name)), 'the home rows under the form are not offered');
+    await typeSecretly(t, app, 'log-in form', [['PanelLogin/LoginMatKhau', en('Password')]]);
   });
 
   await t.test('registration form: every field and the policy sentence named', async (t) => {
@@ -185,6 +234,8 @@ test('every screen read over AT-SPI: names, content texts, nothing hidden offere
     const policy = regis.find((n) => n.role === 'check box');
     assert.equal(policy?.name, `${en('AcceptPolicy')} ${en('PolicyLink')}`);
     assert.ok(!said(regis, en('RememberMe')), 'the hidden log-in form stays out of the tree');
+    await typeSecretly(t, app, 'registration form', [['PanelLogin/RegisMatKhau', en('Password')],
+      ['PanelLogin/RegisReMatKhau', en('RePassword')]]);
   });
 
   await t.test('a notice over the log-in form: the form behind it not offered', async (t) => {

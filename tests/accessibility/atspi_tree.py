@@ -2,11 +2,15 @@
 """Prints the accessible tree of one running application, as a screen reader reads it over AT-SPI.
 
 Usage: atspi_tree.py PID [SECONDS]
+       atspi_tree.py --events PID SECONDS
 Waits up to SECONDS (default 20) for the application of that process id on the accessibility bus,
 then prints one JSON object: {"nodes": [...]}, each node {"path", "role", "name", "description",
-"states", "actions", "text", "extents", "hits"} in tree order (path: child indexes from the application
+"states", "actions", "text", "value", "attributes", "extents", "hits"} in tree order (path: child indexes from the application
 down; extents: [x, y, width, height] on the screen; hits: for nine points spread over the extents,
 the path of the deepest element the window reports there, i.e. what a tap there would reach).
+With --events it prints "ready" once it listens, then for SECONDS one JSON line per text or property
+change the application sends: {"type", "detail1", "detail2", "data", "role", "name"} (data: what the
+event carries, e.g. the inserted text of object:text-changed:insert).
 """
 import json
 import sys
@@ -39,6 +43,29 @@ def text_of(node):
         return None
     except Exception:
         return None
+
+
+def value_of(node):
+    """What the Value interface offers: its text where the bridge has one, else the number."""
+    try:
+        v = node.queryValue()
+    except Exception:
+        return None
+    for read in (lambda: v.get_text(), lambda: v.text, lambda: v.currentValue):
+        try:
+            got = read()
+            if got is not None:
+                return str(got)
+        except Exception:
+            pass
+    return None
+
+
+def attributes_of(node):
+    try:
+        return list(node.getAttributes())
+    except Exception:
+        return []
 
 
 def extents_of(node):
@@ -108,6 +135,8 @@ def walk(node, path, out, depth=0, window=None):
         "states": states,
         "actions": actions,
         "text": text_of(node),
+        "value": value_of(node),
+        "attributes": attributes_of(node),
         "extents": extents,
         "hits": hits_of(window, extents) if len(path) > 1 and "showing" in states else [],
     })
@@ -116,7 +145,36 @@ def walk(node, path, out, depth=0, window=None):
         walk(child, path + [i], out, depth + 1, node if len(path) == 1 else window)
 
 
+def listen(pid, seconds):
+    """Prints the application's text and property change events for `seconds`."""
+    from gi.repository import GLib
+
+    find_app(pid, 20)
+
+    def on_event(event):
+        try:
+            source = event.source
+            role, name = source.getRoleName(), source.name or ""
+        except Exception:
+            role, name = "", ""
+        line = {"type": event.type, "detail1": event.detail1, "detail2": event.detail2,
+                "data": "" if event.any_data is None else str(event.any_data), "role": role, "name": name}
+        sys.stdout.write(json.dumps(line, ensure_ascii=False) + "\n")
+        sys.stdout.flush()
+
+    kinds = ["object:text-changed", "object:property-change", "object:text-attributes-changed",
+             "object:value-changed"]
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    sys.stdout.write("ready\n")
+    sys.stdout.flush()
+    pyatspi.Registry.start()
+
+
 def main():
+    if sys.argv[1] == "--events":
+        listen(int(sys.argv[2]), float(sys.argv[3]))
+        return
     pid = int(sys.argv[1])
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
     app = find_app(pid, seconds)

@@ -41,10 +41,36 @@ BaseScreen {
             }
         }
 
+        // Header, entries, log-out and version scroll as one, so that a short window gives the
+        // entries all the room the header and the log-out would keep; each is put into the view's
+        // content by its parent. Only the contact address stays at the drawer's foot.
+        Flickable {
+            id: drawerView
+            anchors.top: parent.top
+            anchors.bottom: mailFoot.visible ? mailFoot.top : parent.bottom
+            width: parent.width
+            contentHeight: foot.y + foot.height + 16
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+        }
+        // More below: the last line fades out instead of ending cut clean between two entries.
+        Rectangle {
+            objectName: "moreBelow"
+            visible: drawerView.contentY + drawerView.height < drawerView.contentHeight - 1
+            anchors.bottom: drawerView.bottom
+            width: parent.width
+            height: 36
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.surface }
+            }
+        }
+
         // Header
         Rectangle {
             id: head
-            width: parent.width
+            parent: drawerView.contentItem
+            width: drawer.width
             height: headColumn.implicitHeight + 48
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.headerGlow }
@@ -203,6 +229,7 @@ BaseScreen {
                     AppButton {
                         property Widget button: screen.w("BtnLoginGuest")
                         visible: button ? button.visible : false
+                        view: drawerView
                         widget: button
                         width: parent.width
                         height: 44
@@ -214,58 +241,53 @@ BaseScreen {
         }
 
         // Entries: each bound to its button widget (drawn as a plain entry until that widget exists)
-        Flickable {
-            id: entryView
-            anchors.top: head.bottom
-            anchors.bottom: foot.top
-            width: parent.width
-            contentHeight: entries.implicitHeight + 12
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Column {
-                id: entries
-                width: parent.width
-                topPadding: 6
-                Repeater {
-                    model: [
-                        { button: "BtnProfile", icon: "user", caption: QT_TRID_NOOP("Profile") },
-                        { button: "BtnLichSu", icon: "history", caption: QT_TRID_NOOP("History") },
-                        { button: "BtnSetting", icon: "settings", caption: QT_TRID_NOOP("Settings") },
-                        { button: "BtnFAQ", icon: "help", caption: QT_TRID_NOOP("FAQ") },
-                        { button: "BtnFeedback", icon: "thumb", caption: QT_TRID_NOOP("Feedback") },
-                        { button: "BtnAbout", icon: "info", caption: QT_TRID_NOOP("MenuAbout") },
-                        { section: QT_TRID_NOOP("ContactUs") },
-                        { button: "BtnFanpage", icon: "globe", caption: QT_TRID_NOOP("FanPage") },
-                        { button: "BtnHotline", icon: "phone", caption: QT_TRID_NOOP("Hotline") },
-                        { button: "BtnZalo", icon: "chat", caption: QT_TRID_NOOP("ChatZalo") },
-                        { button: "BtnMessenger", icon: "chat", caption: QT_TRID_NOOP("ChatMessenger") },
-                        { button: "BtnEmail", icon: "mail", caption: QT_TRID_NOOP("SendEmail") }
-                    ]
-                    MenuEntry {
-                        required property var modelData
-                        width: entries.width
-                        widget: modelData.button ? screen.w(modelData.button) : null
-                        section: modelData.section ? qsTrId(modelData.section) : ""
-                        caption: modelData.caption ? qsTrId(modelData.caption) : ""
-                        iconName: modelData.icon || ""
-                        view: entryView
-                    }
+        Column {
+            id: entries
+            parent: drawerView.contentItem
+            y: head.height
+            width: drawer.width
+            topPadding: 6
+            Repeater {
+                model: [
+                    { button: "BtnProfile", icon: "user", caption: QT_TRID_NOOP("Profile") },
+                    { button: "BtnLichSu", icon: "history", caption: QT_TRID_NOOP("History") },
+                    { button: "BtnSetting", icon: "settings", caption: QT_TRID_NOOP("Settings") },
+                    { button: "BtnFAQ", icon: "help", caption: QT_TRID_NOOP("FAQ") },
+                    { button: "BtnFeedback", icon: "thumb", caption: QT_TRID_NOOP("Feedback") },
+                    { button: "BtnAbout", icon: "info", caption: QT_TRID_NOOP("MenuAbout") },
+                    { section: QT_TRID_NOOP("ContactUs") },
+                    { button: "BtnFanpage", icon: "globe", caption: QT_TRID_NOOP("FanPage") },
+                    { button: "BtnHotline", icon: "phone", caption: QT_TRID_NOOP("Hotline") },
+                    { button: "BtnZalo", icon: "chat", caption: QT_TRID_NOOP("ChatZalo") },
+                    { button: "BtnMessenger", icon: "chat", caption: QT_TRID_NOOP("ChatMessenger") },
+                    { button: "BtnEmail", icon: "mail", caption: QT_TRID_NOOP("SendEmail") }
+                ]
+                MenuEntry {
+                    required property var modelData
+                    width: entries.width
+                    widget: modelData.button ? screen.w(modelData.button) : null
+                    section: modelData.section ? qsTrId(modelData.section) : ""
+                    caption: modelData.caption ? qsTrId(modelData.caption) : ""
+                    iconName: modelData.icon || ""
+                    view: drawerView
                 }
             }
         }
 
-        // Footer: log-out and the contact address
+        // Log-out and the version: at the foot of the view while everything fits, after the entries
+        // when not.
         Column {
             id: foot
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
+            parent: drawerView.contentItem
+            y: Math.max(entries.y + entries.height + 12, drawerView.height - height - 16)
             x: 20
-            width: parent.width - 40
+            width: drawer.width - 40
             spacing: 12
             Rectangle { width: parent.width; height: 1; color: Theme.divider }
             AppButton {
                 width: parent.width
                 height: 46
+                view: drawerView
                 widget: screen.w("BtnLogOut")
                 caption: qsTrId("LogOut")
                 iconName: "logout"
@@ -274,17 +296,32 @@ BaseScreen {
                 captionColor: Theme.dangerText
             }
             AppText {
-                property Widget email: screen.w("lblEmail")
-                visible: email ? email.visible : false
-                width: parent.width
-                text: email ? email.text : ""
-                color: Theme.textSecondary
-                font.pixelSize: Theme.sizeSmall
-            }
-            AppText {
+                id: versionText
                 text: Bridge.versionText
                 color: Theme.textMuted
                 font.pixelSize: Theme.sizeTiny
+                // Not offered while scrolled out of the drawer (below the entries on a short window).
+                Accessible.ignored: text === "" || !visible || !enabled || !versionInView.value
+                InView { id: versionInView; item: versionText; view: drawerView }
+            }
+        }
+
+        // The contact address, always on view.
+        Column {
+            id: mailFoot
+            property Widget email: screen.w("lblEmail")
+            visible: email ? email.visible : false
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 14
+            x: 20
+            width: parent.width - 40
+            spacing: 10
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
+            AppText {
+                width: parent.width
+                text: mailFoot.email ? mailFoot.email.text : ""
+                color: Theme.textSecondary
+                font.pixelSize: Theme.sizeSmall
             }
         }
     }

@@ -383,7 +383,8 @@ const ScreenCase kLayers[] = {
          s.t.logIn();
          s.t.app().ShowAccount();
          s.t.app().PanelMain->ClickOption();
-         return QStringList{s.t.T("LogOut")};
+         // The logged-in header (the log-out button may lie below the entries, scrolled to).
+         return QStringList{s.t.T("Balance")};
      }},
     {"Settings", "PanelSetting",
      [](Screens& s) {
@@ -879,6 +880,81 @@ INSTANTIATE_TEST_SUITE_P(
                       ToastCase{"Home", {"PanelHome", "PanelMain"}, [](Screens&) {}},
                       ToastCase{"AccountMenu", {"PanelOption"}, [](Screens& s) { s.t.app().PanelMain->ClickOption(); }}),
     [](const ::testing::TestParamInfo<ToastCase>& info) { return std::string(info.param.name); });
+
+// The account menu, logged in, on phones' windows (360 x 687 is a 360 x 720 phone's window under a
+// Wayland compositor's title bar): every entry and the log-out button are on view when the menu
+// opens or once it is scrolled to its end, the contact entries right away where the window is tall
+// enough for them, and an entry cut at the bottom shows that more lies below.
+struct MenuWindow {
+    const char* name;
+    int width, height;
+    bool contactsAtOpen;  // the window has room for the entries down to "Chat on Zalo"
+};
+
+void PrintTo(const MenuWindow& c, std::ostream* os) { *os << c.name; }
+
+class AccountMenuWindow : public ::testing::TestWithParam<MenuWindow> {};
+
+// The texts of `screen` drawn whole: on screen and not cut by the window or a scrolling view.
+QStringList wholeTexts(QQuickWindow* window, QQuickItem* screen) {
+    QStringList out;
+    forEachShownItem(window, [&](const ShownItem& shown) {
+        if (!shown.item->inherits("QQuickText") || !inside(shown.item, screen)) return;
+        const QRectF own = shown.item->mapRectToScene(QRectF(0, 0, shown.item->width(), shown.item->height()));
+        if (shown.area.height() >= own.height() - 0.5) out << shown.item->property("text").toString();
+    });
+    return out;
+}
+
+bool shownByName(QQuickWindow* window, const char* objectName) {
+    bool found = false;
+    forEachShownItem(window,
+                     [&](const ShownItem& shown) { found = found || shown.item->objectName() == QLatin1String(objectName); });
+    return found;
+}
+
+TEST_P(AccountMenuWindow, ShowsEveryEntryAndTheContactsFirst) {
+    const MenuWindow& c = GetParam();
+    Screens s;
+    ASSERT_NE(s.window, nullptr);
+    s.window->resize(c.width, c.height);
+    s.answer("api/app/getmmailcontact", "support_email.json");
+    s.t.logIn();
+    s.t.app().ShowAccount();
+    s.t.app().PanelMain->ClickOption();
+    ASSERT_TRUE(s.missing({s.t.T("Balance")}).isEmpty());
+    Screens::pump(400);  // the drawer's slide
+    QQuickItem* menu = screenOf(s.window, "PanelOption");
+    ASSERT_NE(menu, nullptr);
+    const QStringList entries{s.t.T("Profile"),  s.t.T("History"),       s.t.T("Settings"),  s.t.T("FAQ"),
+                              s.t.T("Feedback"), s.t.T("MenuAbout"),     s.t.T("FanPage"),   s.t.T("Hotline"),
+                              s.t.T("ChatZalo"), s.t.T("ChatMessenger"), s.t.T("SendEmail"), s.t.T("LogOut")};
+    const QStringList atOpen = wholeTexts(s.window, menu);
+    if (c.contactsAtOpen)
+        for (const char* id : {"FanPage", "Hotline", "ChatZalo"})
+            EXPECT_TRUE(atOpen.contains(s.t.T(id)))
+                << id << " is not on view: " << atOpen.join(QStringLiteral(" | ")).toStdString();
+    const bool allAtOpen = std::all_of(entries.begin(), entries.end(), [&](const QString& e) { return atOpen.contains(e); });
+    EXPECT_EQ(shownByName(s.window, "moreBelow"), !allAtOpen) << "the cue for more below";
+
+    QQuickItem* view = nullptr;
+    forEachShownItem(s.window, [&](const ShownItem& shown) {
+        if (!view && shown.item->inherits("QQuickFlickable") && inside(shown.item, menu)) view = shown.item;
+    });
+    ASSERT_NE(view, nullptr);
+    view->setProperty("contentY", std::max(0.0, view->property("contentHeight").toDouble() - view->height()));
+    Screens::pump(50);
+    const QStringList atEnd = wholeTexts(s.window, menu);
+    for (const QString& e : entries)
+        EXPECT_TRUE(atOpen.contains(e) || atEnd.contains(e)) << e.toStdString() << " never wholly on view";
+    EXPECT_FALSE(shownByName(s.window, "moreBelow")) << "at the end nothing lies below";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, AccountMenuWindow,
+                         ::testing::Values(MenuWindow{"Wayland360x687", 360, 687, true},
+                                           MenuWindow{"Phone360x720", 360, 720, true}, MenuWindow{"Phone400x760", 400, 760, true},
+                                           MenuWindow{"Small320x568", 320, 568, false}),
+                         [](const ::testing::TestParamInfo<MenuWindow>& info) { return std::string(info.param.name); });
 
 // A name that starts with an emoji, drawn large as the initial of the account menu's and the
 // profile's avatar, and small as a chat badge, in a real X window with the threaded render loop

@@ -788,7 +788,9 @@ async function sendChat(how) {
   if (!m.taken) return;
   // A user watches for the message to appear. What the room shows meanwhile is noted as R (its
   // messages) or E (no messages, the overlay gone): a room that goes empty was reset by a connection
-  // error and has no connection; a reset room stays empty until it is opened again.
+  // error and has no connection; a reset room stays empty until it is opened again. A room whose link
+  // is down keeps its messages for the app's grace (10 s) while the client retries, and the text
+  // comes back into the input with the next list: the watch lasts past both.
   const seq = [m.rowsBefore > 0 ? 'R' : 'E'];
   const start = Date.now();
   m.watch = (await d.waitFor(async () => {
@@ -810,7 +812,7 @@ async function sendChat(how) {
       return 'empty room';
     }
     return null;
-  }, 8000, 150)) ?? 'nothing';
+  }, 18000, 150)) ?? 'nothing';
   m.seq = seq.join('');
 }
 

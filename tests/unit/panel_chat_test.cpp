@@ -571,6 +571,30 @@ TEST_F(PanelChatTest, AFailedAttemptIsToldOnlyWhenTheLinkStaysDownPastTheGrace) 
     EXPECT_TRUE(t.log.debugLines.contains(QStringLiteral("websocket error")));
 }
 
+// Sent on a link that has just gone (the packet never arrives, no acknowledgement): within the grace
+// the room keeps its messages, and the next list, which does not show the message, puts it back into
+// the input instead of losing it.
+TEST_F(PanelChatTest, AMessageSentAsTheLinkWentComesBackIntoTheInputWithTheNextList) {
+    openWithList(3);
+    FakeSocketClient* c = socket();
+    w("PanelChat/input")->type(QStringLiteral("see you at the match"));
+    chat().ClickSendChat();
+    ASSERT_EQ(c->emittedAs("client-sent-chat").size(), 1u);
+    EXPECT_EQ(w("PanelChat/input")->text(), QString());
+    c->serverDrops();
+    c->serverFails(QStringLiteral("transport error: Connection refused"));
+    t.time.advance(SocketScreen::kOutageGraceMs / 2);
+    EXPECT_EQ(chat().rowCount(), 3);
+    EXPECT_FALSE(t.popupShown());
+    c->serverConnects();
+    c->serverSends("server-sent-authenticate", Json::array({true}));
+    c->serverSends("server-sent-chat-list", Json::array({chatListText(1, 3)}));
+    t.time.advance(PanelChat::kWaitMs);
+    EXPECT_EQ(w("PanelChat/input")->text(), QStringLiteral("see you at the match"));
+    EXPECT_TRUE(w("PanelChat/btnSend")->enabled());
+    EXPECT_FALSE(t.popupShown());
+}
+
 TEST_F(PanelChatTest, ALinkDownPastTheGraceEmptiesTheRoomUntilTheNextListBringsItBack) {
     openWithList(4);
     w("PanelChat/input")->type(QStringLiteral("half"));

@@ -46,7 +46,7 @@ function tree(app) {
 // resolves once listening, with `events`, a promise of every event heard.
 async function listen(app, seconds) {
   const child = spawn('/usr/bin/python3', [join(here, 'atspi_tree.py'), '--events', String(app.child.pid), String(seconds)],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+    { stdio: ['pipe', 'pipe', 'inherit'] });
   let out = '';
   const events = new Promise((resolve, reject) => {
     child.once('exit', (code) => (code === 0 ? resolve(out.split('\n').slice(1).filter((l) => l !== '').map((l) => JSON.parse(l)))
@@ -57,19 +57,26 @@ async function listen(app, seconds) {
     child.once('exit', () => reject(new Error(`the event listener never listened: ${out}`)));
   });
   await app.send({ run: 1000 });   // the app learns of the listener from the registry
-  return { events };
+  return { events, stop: () => { child.stdin.end(); return events; } };
 }
 
-// Types `secret` into each password field named (widget path, label) and fails if the bus offers it
-// anywhere: in a name, description, text, value or attribute of the tree, or in an event's data. The
-// fields must still report something of the typing (their text changed), else nothing was checked.
+// Types `secret` into each password field named (widget path, label), as the driver types and, into
+// the first, once more on the keyboard (then Backspace), and fails if the bus offers it anywhere: in
+// a name, description, text, value or attribute of the tree, or in an event's data. The fields must
+// still report the typing (their text changes), else nothing was checked.
 async function typeSecretly(t, app, what, fields) {
   const secret = 'Qz7-hunter42';
-  const heard = await listen(app, 4);
+  const heard = await listen(app, 20);
   for (const [path] of fields) assert.equal((await app.send({ type: path, text: secret })).ok, true, path);
+  const keys = spawn('/usr/bin/python3', [join(here, 'atspi_tree.py'), '--keys', String(app.child.pid), fields[0][1], secret],
+    { stdio: 'inherit' });
+  const typed = new Promise((resolve) => keys.once('exit', resolve));
+  while (keys.exitCode === null) await app.send({ run: 100 });
+  assert.equal(await typed, 0, 'the keys typed');
   await app.send({ run: 400 });
+  const keyed = (await app.dump(fields[0][0])).text;
   const nodes = tree(app);
-  const events = await heard.events;
+  const events = await heard.stop();
   for (const [path] of fields) await app.send({ type: path, text: '' });
   const offered = (n) => [n.name, n.description, n.text ?? '', n.value ?? '', ...(n.attributes ?? [])];
   const leaks = nodes.filter((n) => offered(n).some((s) => s.includes(secret)));
@@ -78,14 +85,18 @@ async function typeSecretly(t, app, what, fields) {
   const pieces = [...secret].slice(0, -2).map((_, i) => secret.slice(i, i + 3));
   const carried = events.filter((e) => pieces.some((p) => e.data.includes(p))
     || (changes.includes(e) && [...secret].some((c) => e.data.includes(c))));
-  t.diagnostic(`${what}: ${changes.length} text changes of password fields heard, ${events.length} events in all: ${
-    changes.map((e) => `${e.type} "${e.data}"`).join(', ')}; fields read ${fields.map(([, l]) => `"${nodes.find((n) => n.name === l)?.text}"`).join(', ')}`);
+  const kinds = new Map();
+  for (const e of changes) kinds.set(`${e.type} "${e.data}"`, (kinds.get(`${e.type} "${e.data}"`) ?? 0) + 1);
+  t.diagnostic(`${what}: ${changes.length} text changes of password fields heard (${[...kinds].map(([k, n]) => `${n} x ${k}`).join(', ')
+  }), ${events.length} events in all; fields read ${fields.map(([, l]) => `"${nodes.find((n) => n.name === l)?.text}"`).join(', ')}`);
+  assert.equal(keyed.length, 2 * secret.length - 1, `${what}: the keys reached the field`);
   assert.deepEqual(leaks.map((n) => `${n.role} "${n.name}"`), [], `${what}: the typed password offered in the tree`);
   for (const [, label] of fields) {
     const field = nodes.find((n) => n.role === 'password text' && n.name === label);
     assert.ok(field, `${what}: a password field named "${label}"`);
     assert.ok(![...secret].some((c) => (field.text ?? '').includes(c)), `${what}: "${label}" reads as "${field.text}"`);
   }
+  // The driver's typing of each field (Qt 6.4 sends no text change for a key typed in a field).
   assert.ok(changes.length >= fields.length, `${what}: the password fields' text changes were heard`);
   assert.deepEqual(carried, [], `${what}: events carrying the typed characters`);
 }

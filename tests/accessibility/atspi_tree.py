@@ -3,14 +3,17 @@
 
 Usage: atspi_tree.py PID [SECONDS]
        atspi_tree.py --events PID SECONDS
+       atspi_tree.py --keys PID NAME TEXT
 Waits up to SECONDS (default 20) for the application of that process id on the accessibility bus,
 then prints one JSON object: {"nodes": [...]}, each node {"path", "role", "name", "description",
 "states", "actions", "text", "value", "attributes", "extents", "hits"} in tree order (path: child indexes from the application
 down; extents: [x, y, width, height] on the screen; hits: for nine points spread over the extents,
 the path of the deepest element the window reports there, i.e. what a tap there would reach).
-With --events it prints "ready" once it listens, then for SECONDS one JSON line per text or property
-change the application sends: {"type", "detail1", "detail2", "data", "role", "name"} (data: what the
+With --events it prints "ready" once it listens, then for SECONDS (or until its standard input
+closes) one JSON line per text or property change the application sends: {"type", "detail1", "detail2", "data", "role", "name"} (data: what the
 event carries, e.g. the inserted text of object:text-changed:insert).
+With --keys it puts the keys in the password field named NAME (its action) and types TEXT on the
+keyboard, then Backspace.
 """
 import json
 import sys
@@ -166,12 +169,42 @@ def listen(pid, seconds):
              "object:value-changed"]
     pyatspi.Registry.registerEventListener(on_event, *kinds)
     GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    # It stops sooner when its standard input closes.
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP,
+                      lambda *_: (sys.stdin.buffer.read1(1 << 16) != b"") or pyatspi.Registry.stop() or False)
     sys.stdout.write("ready\n")
     sys.stdout.flush()
     pyatspi.Registry.start()
 
 
+def press(pid, name, text):
+    """Puts the keys in the password field named `name` (its first action), types `text`, then Backspace."""
+    app = find_app(pid, 20)
+    found = []
+    def look(node, depth=0):
+        if node is None or depth > 60 or found:
+            return
+        if node.name == name and node.getRoleName() == "password text":
+            found.append(node)
+            return
+        for i in range(node.childCount):
+            look(node.getChildAtIndex(i), depth + 1)
+    look(app)
+    if not found:
+        raise SystemExit(f"no password field named {name}")
+    action = found[0].queryAction()
+    action.doAction(0)
+    time.sleep(0.5)
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+    time.sleep(0.3)
+    pyatspi.Registry.generateKeyboardEvent(0xff08, None, pyatspi.KEY_SYM)   # BackSpace
+    time.sleep(0.3)
+
+
 def main():
+    if sys.argv[1] == "--keys":
+        press(int(sys.argv[2]), sys.argv[3], sys.argv[4])
+        return
     if sys.argv[1] == "--events":
         listen(int(sys.argv[2]), float(sys.argv[3]))
         return

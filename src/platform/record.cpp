@@ -1,14 +1,15 @@
 #include "platform/record.h"
 
-#include <cctype>
-
 namespace md {
 namespace detail {
 
+// Letter case of ASCII only, whatever the process's locale (std::tolower follows it, one library
+// call a character: a list of a thousand records compares some 150,000 key pairs).
 bool keyEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
     return true;
 }
 

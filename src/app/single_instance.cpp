@@ -8,7 +8,7 @@
 namespace md {
 
 const QString SingleInstance::kBusName = QStringLiteral("org.matchday.Matchday");
-// The path the Desktop Entry specification derives from the name.
+// The object path that D-Bus activation of a desktop entry derives from the name.
 const QString SingleInstance::kObjectPath = QStringLiteral("/org/matchday/Matchday");
 
 namespace {

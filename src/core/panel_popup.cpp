@@ -16,10 +16,15 @@ PanelPopup::PanelPopup(Widget* panel)
 
 void PanelPopup::SetupPopup(const QString& content) {
     lblThongBao->setText(content);
+    ++serial_;
     panel_->show();
 }
 
 void PanelPopup::Close() { panel_->hide(); }
+
+void PanelPopup::Withdraw(int serial) {
+    if (serial != 0 && serial == serial_ && panel_->visible()) Close();
+}
 
 void PanelPopup::SetNote(const QString& note) {
     if (!lblSoDu) return;

@@ -12,6 +12,11 @@ public:
 
     void SetupPopup(const QString& content);
     void Close();
+    // Which showing of the dialog is the latest: every SetupPopup counts one, from 1.
+    int serial() const { return serial_; }
+    // Closes the dialog when it still shows the showing `serial`: not closed by the user, not
+    // replaced by another text since. A showing that is over is left alone.
+    void Withdraw(int serial);
     // The log-in notice's steps: text, main action replaced by exactly `action`, caption, shown.
     void Ask(const QString& content, Widget::Action action, const QString& caption);
     // The second line under the text (the log-in notice only); every Ask() removes it.
@@ -26,6 +31,7 @@ public:
 
 private:
     Widget* panel_;
+    int serial_ = 0;
 };
 
 }  // namespace md

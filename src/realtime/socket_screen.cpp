@@ -1,8 +1,11 @@
 #include "realtime/socket_screen.h"
 
 #include "core/panel_manager.h"
+#include "core/panel_popup.h"
 #include "platform/clock.h"
 #include "platform/record.h"
+
+#include <utility>
 
 namespace md {
 
@@ -86,7 +89,9 @@ void SocketScreen::OnLinkDown() {
     grace_ = app_.platform().timers.start(kOutageGraceMs, [this] {
         grace_ = 0;
         app_.platform().log.debug(lcSocket(), QStringLiteral("No link for %1 ms; the client goes on trying").arg(kOutageGraceMs));
+        if (failed_) return;
         ShowFailure(QT_TRID_NOOP("SocketFailed"));
+        outageNotice_ = app_.PanelPopup->serial();
     });
 }
 
@@ -114,6 +119,8 @@ void SocketScreen::ListArrived() {
     step_ = Step::Listed;
     waiting_ = false;
     failed_ = false;
+    // The link is back: the outage's notice no longer holds.
+    app_.PanelPopup->Withdraw(std::exchange(outageNotice_, 0));
 }
 
 void SocketScreen::subscribePermission(ISocketClient& client) {
@@ -126,6 +133,7 @@ void SocketScreen::Close() {
     StopLimit();
     StopGrace();
     step_ = Step::None;
+    outageNotice_ = 0;  // the outage told was this connection's; no list of it comes any more
     if (!manager_) return;
     manager_->close();
     // Destroyed after the current event, since Close may run inside one of the connection's handlers.

@@ -12,7 +12,9 @@
 // A link that is down (lost, or not made yet, with failed attempts) is the client's to mend: its
 // retries are not told. Only a link still down kOutageGraceMs after the outage began shows the
 // failure state and the notice, with the connection kept trying, so the screen comes back by itself
-// with its next list; the client giving up tells at once. Both screens, waiting or listed, alike.
+// with its next list, and that notice, if still on view, goes with the failure state (a notice the
+// user closed, or one that has replaced it, stays as it is); the client giving up tells at once.
+// Both screens, waiting or listed, alike.
 #include "core/requests.h"
 #include "platform/clock.h"
 #include "platform/json.h"
@@ -78,7 +80,8 @@ public:
     // The connection cannot give the screen its list: it is closed (`why` goes to the debug log), then
     // ShowFailure.
     void Fail(const char* id, const QString& why);
-    // The screen's list has been read: nothing is waited for any more, and the failure state goes.
+    // The screen's list has been read: nothing is waited for any more, and the failure state goes,
+    // with the notice of the outage when it is still on view.
     void ListArrived();
     // The screen's list is on view: the overlay no longer waits for it. From Open to here (or to a
     // failure, a refusal or Close) the screen's wait is foreground work of the bar screen
@@ -137,6 +140,8 @@ private:
     Step step_ = Step::None;
     TimerId limit_ = 0;
     TimerId grace_ = 0;
+    // The plain notice's showing that told this connection's outage (PanelPopup::serial); 0: none.
+    int outageNotice_ = 0;
     Request wait_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

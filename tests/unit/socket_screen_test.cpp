@@ -446,6 +446,84 @@ TEST_F(SocketScreenTest, ClosingWithinTheGraceTellsNothingLater) {
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 0);
 }
 
+// The link back by itself after the outage was told: with the next list the screen shows its rows
+// again and the outage's notice, still on view, goes. Only that notice: a dialog waiting under it
+// comes on view, and a notice the user closed, or one that took its place, is left as it is.
+enum class Meanwhile { Nothing, PromptWaitingUnder, ClosedByTheUser, Replaced, ClosedThenAnother };
+
+struct LinkBackCase {
+    const char* what;
+    bool listShown;  // the outage came after the list (a lost link) or before it (the first attempts)
+    Meanwhile meanwhile;
+    const char* noticeAfter;  // the plain notice's text once the list is back; none: hidden
+};
+
+class SocketScreenLinkBack : public SocketScreenTest, public ::testing::WithParamInterface<LinkBackCase> {};
+
+TEST_P(SocketScreenLinkBack, WithdrawsTheOutagesNoticeOnly) {
+    const LinkBackCase& c = GetParam();
+    t.logIn();
+    open();
+    FakeSocketClient* client = socket();
+    if (c.listShown) {
+        client->serverConnects();
+        client->serverSends(kPermission, Json::array({true}));
+        client->serverSends("server-sent-test-list", Json::array({"[]"}));
+        client->serverDrops();
+    }
+    client->serverFails(QStringLiteral("transport error: Connection refused"));
+    t.time.advance(SocketScreen::kOutageGraceMs);
+    ASSERT_EQ(t.popupText(), t.T("SocketFailed"));
+    ASSERT_TRUE(t.popupShown());
+    ASSERT_TRUE(screen->failed());
+
+    switch (c.meanwhile) {
+    case Meanwhile::Nothing: break;
+    case Meanwhile::PromptWaitingUnder: t.app().ShowLoginPrompt(); break;
+    case Meanwhile::ClosedByTheUser: t.app().PanelPopup->Close(); break;
+    case Meanwhile::Replaced: t.app().Notice(QT_TRID_NOOP("Disconnect")); break;
+    case Meanwhile::ClosedThenAnother:
+        t.app().PanelPopup->Close();
+        t.app().Notice(QT_TRID_NOOP("Disconnect"));
+        break;
+    }
+
+    t.time.advance(3000);
+    client->serverConnects();
+    client->serverSends(kPermission, Json::array({true}));
+    client->serverSends("server-sent-test-list", Json::array({"[]"}));
+    EXPECT_EQ(steps.back(), "list");
+    EXPECT_FALSE(screen->failed()) << "the rows are back";
+    EXPECT_FALSE(t.loading());
+    if (c.noticeAfter) {
+        EXPECT_TRUE(t.popupShown()) << "another notice was withdrawn";
+        EXPECT_EQ(t.popupText(), t.T(c.noticeAfter));
+    } else {
+        EXPECT_FALSE(t.popupShown()) << "the outage is over but still told";
+    }
+    if (c.meanwhile == Meanwhile::PromptWaitingUnder) {
+        EXPECT_TRUE(t.loginNoticeShown()) << "the dialog waiting under the notice went with it";
+        ASSERT_NE(t.app().dialogOnView(), nullptr);
+        EXPECT_EQ(t.app().dialogOnView()->panel->name(), QStringLiteral("PanelThongBaoLogin"));
+    }
+
+    // Once withdrawn or left, a later list touches no notice.
+    t.app().Notice(QT_TRID_NOOP("Disconnect"));
+    client->serverSends("server-sent-test-list", Json::array({"[]"}));
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "failed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SocketScreenLinkBack,
+    ::testing::Values(LinkBackCase{"first_attempts_then_a_link", false, Meanwhile::Nothing, nullptr},
+                      LinkBackCase{"lost_and_back", true, Meanwhile::Nothing, nullptr},
+                      LinkBackCase{"a_prompt_waiting_under_it", true, Meanwhile::PromptWaitingUnder, nullptr},
+                      LinkBackCase{"closed_by_the_user", true, Meanwhile::ClosedByTheUser, nullptr},
+                      LinkBackCase{"replaced_by_another_notice", true, Meanwhile::Replaced, "Disconnect"},
+                      LinkBackCase{"another_notice_after_closing", false, Meanwhile::ClosedThenAnother, "Disconnect"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // A failure already shown (the client still trying) is not told again when the client then gives up;
 // the next open starts afresh.
 TEST_F(SocketScreenTest, AFailureIsToldOncePerOpen) {

@@ -24,7 +24,8 @@ Window {
         }
     }
     // A control that gets the keys inside a scrolling form (the profile, the feedback, the log-in
-    // form on a short window) is scrolled into its view; a list of rows scrolls to its rows itself.
+    // form on a short window, the account menu) is scrolled into its view, above what the view says
+    // covers its bottom (`coveredBelow`, the menu's fade); a list of rows scrolls to its rows itself.
     function bringIntoView(item) {
         if (!item || item !== activeFocusItem) return;
         for (let view = item.parent; view; view = view.parent) {
@@ -32,9 +33,10 @@ Window {
             if (view.contentHeight === undefined || view.contentHeight <= view.height) continue;
             const top = item.mapToItem(view, 0, 0).y;
             const margin = 12;
+            const below = Math.max(margin, view.coveredBelow || 0);
             let to = view.contentY;
             if (top < margin) to += top - margin;
-            else if (top + item.height > view.height - margin) to += top + item.height - view.height + margin;
+            else if (top + item.height > view.height - below) to += top + item.height - view.height + below;
             view.contentY = Math.max(view.originY, Math.min(view.originY + view.contentHeight - view.height, to));
             return;
         }

@@ -338,6 +338,55 @@ TEST_F(Keyboard, TabScrollsTheProfileToTheControlWithTheKeys) {
     EXPECT_GT(lowest, 0) << "the form never scrolled";
 }
 
+// On a window too short for the account menu, Tab goes through its entries in the order they are
+// drawn, and the menu scrolls to each entry that gets the keys, clear of the fade that tells more
+// lies below (at 360 x 720 only the last entries lie under it).
+TEST_F(Keyboard, TabScrollsTheAccountMenuToTheEntryWithTheKeys) {
+    s.answer("api/match/tiplimit", "home_tips.json");
+    s.answer("api/app/getmmailcontact", "support_email.json");
+    s.t.logIn();
+    s.t.start();
+    settle();
+    ASSERT_GT(tabTo(s.t.T("TabMenu")), 0) << "Tab never reached the Account tab";
+    QStringList drawn;
+    for (const char* id : {"Profile", "History", "Settings", "FAQ", "Feedback", "MenuAbout", "FanPage", "Hotline", "ChatZalo",
+                           "ChatMessenger", "SendEmail", "LogOut"})
+        drawn << s.t.T(id);
+    for (const QSize size : {QSize(360, 720), QSize(320, 568)}) {
+        SCOPED_TRACE(size.height());
+        s.window->resize(size);
+        settle();
+        press(Qt::Key_Space);
+        settle(400);  // the drawer's slide
+        ASSERT_TRUE(s.t.find(QStringLiteral("PanelOption"))->visible()) << "Space on the Account tab opened no menu";
+        QQuickItem* menu = shownFlickable(s.window);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_GT(menu->property("contentHeight").toDouble(), menu->height()) << "the menu fits: nothing to scroll";
+        QQuickItem* fade = nullptr;
+        for (QQuickItem* a = menu->parentItem(); a && !fade; a = a->parentItem())
+            fade = a->findChild<QQuickItem*>(QStringLiteral("moreBelow"));
+        ASSERT_NE(fade, nullptr);
+
+        QStringList reached;
+        for (int i = 0; i < 20 && !reached.contains(s.t.T("LogOut")); ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem* item = focused();
+            if (!item || !menu->isAncestorOf(item)) continue;
+            reached << focusedName();
+            EXPECT_TRUE(showsWhole(item, menu)) << reached.last().toStdString() << " has the keys out of the menu's view";
+            if (fade->isVisible())
+                EXPECT_LE(item->mapRectToItem(menu, QRectF(0, 0, item->width(), item->height())).bottom(),
+                          fade->mapToItem(menu, QPointF(0, 0)).y() + 0.5)
+                    << reached.last().toStdString() << " has the keys under the fade";
+        }
+        EXPECT_EQ(reached, drawn) << "Tab did not follow the menu as drawn";
+        EXPECT_GT(menu->property("contentY").toDouble(), 0) << "the menu never scrolled";
+        press(Qt::Key_Escape);
+        settle(400);
+        ASSERT_FALSE(s.t.find(QStringLiteral("PanelOption"))->visible());
+    }
+}
+
 // A first registration without a keystore: its three dialogs are drawn one at a time, and Esc closes
 // the one on view and brings the next.
 TEST_F(Keyboard, DialogsComeOnViewOneAfterAnother) {

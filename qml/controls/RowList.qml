@@ -61,10 +61,14 @@ ListView {
         const step = currentItem ? currentItem.height + spacing : 0;
         return step > 0 ? Math.max(1, Math.floor(height / step)) : 1;
     }
-    function moveTo(index) {
-        movedUp = index < currentIndex;
+    // Moves the keys to row `index`; a row made of parts is entered at its end when `atEnd` (End, or
+    // coming up), else at its start, also when the keys are in it already (Home or End inside the
+    // first or last group).
+    function moveTo(index, atEnd) {
+        movedUp = atEnd === undefined ? index < currentIndex : atEnd;
         currentIndex = Math.max(0, Math.min(count - 1, index));
         positionViewAtIndex(currentIndex, ListView.Contain);
+        if (currentItem && typeof currentItem.enter === "function") currentItem.enter();
     }
 
     Keys.onUpPressed: function (event) { event.accepted = false; movedUp = true; }
@@ -74,8 +78,8 @@ ListView {
         switch (event.key) {
         case Qt.Key_PageDown: moveTo(currentIndex + rowsPerPage()); break;
         case Qt.Key_PageUp: moveTo(currentIndex - rowsPerPage()); break;
-        case Qt.Key_Home: moveTo(0); positionViewAtBeginning(); break;
-        case Qt.Key_End: moveTo(count - 1); positionViewAtEnd(); break;
+        case Qt.Key_Home: moveTo(0, false); positionViewAtBeginning(); break;
+        case Qt.Key_End: moveTo(count - 1, true); positionViewAtEnd(); break;
         default: return;
         }
         event.accepted = true;

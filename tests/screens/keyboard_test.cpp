@@ -272,6 +272,31 @@ TEST_F(Keyboard, WalksTodaysGroupsHeaderThenRows) {
     press(Qt::Key_Up);
     EXPECT_TRUE(at(first[first.size() - 1])) << "Up did not go back to the last row above: " << focusedName().toStdString();
     EXPECT_TRUE(showsWhole(focused(), list));
+
+    // Home and End go to the first and the last row of the list, also from inside the group at that
+    // end: the first header, the last group's last row (not its header).
+    const Json last = *std::prev(groups.end());
+    ASSERT_FALSE(last.empty());
+    const struct {
+        Qt::Key key;
+        std::function<bool()> lands;
+        const char* where;
+    } moves[] = {
+        {Qt::Key_Home, [&] { return onHeader(first); }, "the first group's header"},
+        {Qt::Key_End, [&] { return at(last[last.size() - 1]); }, "the last group's last row"},
+        {Qt::Key_Up, [&] { return last.size() > 1 ? at(last[last.size() - 2]) : onHeader(last); }, "the row above"},
+        {Qt::Key_End, [&] { return at(last[last.size() - 1]); }, "the last row again"},
+        {Qt::Key_Down, [&] { return at(last[last.size() - 1]); }, "nowhere past the last row"},
+        {Qt::Key_Home, [&] { return onHeader(first); }, "the first group's header again"},
+        {Qt::Key_Down, [&] { return at(first[0]); }, "the first row"},
+        {Qt::Key_Home, [&] { return onHeader(first); }, "the header from its own group"},
+    };
+    for (const auto& m : moves) {
+        press(m.key);
+        settle(100);
+        EXPECT_TRUE(m.lands()) << "the key did not go to " << m.where << " but to " << focusedName().toStdString();
+        EXPECT_TRUE(showsWhole(focused(), list)) << m.where << " has the keys out of view";
+    }
 }
 
 // The largest scrolling view of the layer in front (what lies under it is disabled).

@@ -63,6 +63,15 @@ QStringList homeTexts(const Json& tips, size_t n) {
     return out;
 }
 
+// The chat room opened by a logged-in member, its warning answered; the room's client, not yet
+// connected.
+FakeSocketClient* openChatRoom(Screens& s) {
+    s.answer("api/app/gettextwarning", "warning_text.json");
+    s.t.logIn();
+    s.t.app().PanelChat->ClickChattIO();
+    return s.t.sockets.last();
+}
+
 const ScreenCase kScreens[] = {
     {"Home", "PanelHome",
      [](Screens& s) {
@@ -123,10 +132,7 @@ const ScreenCase kScreens[] = {
      }},
     {"Chat", "PanelChat",
      [](Screens& s) {
-         s.answer("api/app/gettextwarning", "warning_text.json");
-         s.t.logIn();
-         s.t.app().PanelChat->ClickChattIO();
-         FakeSocketClient* socket = s.t.sockets.last();
+         FakeSocketClient* socket = openChatRoom(s);
          socket->serverConnects();
          socket->serverSends("server-sent-authenticate", Json::array({true}));
          const Json list = fixture("chat_list.json");
@@ -149,10 +155,7 @@ const ScreenCase kScreens[] = {
      }},
     {"ChatNoConnection", "PanelChat",
      [](Screens& s) {
-         s.answer("api/app/gettextwarning", "warning_text.json");
-         s.t.logIn();
-         s.t.app().PanelChat->ClickChattIO();
-         s.t.sockets.last()->serverFails(QStringLiteral("transport error: Connection refused"));
+         openChatRoom(s)->serverFails(QStringLiteral("transport error: Connection refused"));
          s.t.time.advance(SocketScreen::kOutageGraceMs);
          s.t.app().PanelPopup->Close();
          return QStringList{s.t.T("ChatUnavailable"), s.t.T("TryAgain")};
@@ -169,11 +172,9 @@ const ScreenCase kScreens[] = {
      }},
     {"ChatRefused", "PanelChat",
      [](Screens& s) {
-         s.answer("api/app/gettextwarning", "warning_text.json");
-         s.t.logIn();
-         s.t.app().PanelChat->ClickChattIO();
-         s.t.sockets.last()->serverConnects();
-         s.t.sockets.last()->serverSends("server-sent-authenticate", Json::array({false}));
+         FakeSocketClient* socket = openChatRoom(s);
+         socket->serverConnects();
+         socket->serverSends("server-sent-authenticate", Json::array({false}));
          s.t.app().PanelPopup->Close();
          return QStringList{s.t.T("MuaVip"), s.t.T("BackToHome"), s.t.T("TryAgain")};
      }},
@@ -1026,10 +1027,7 @@ const ScreenCase kEmojiScreens[] = {
     // The badge of another member's newest message.
     {"ChatRoom", "PanelChat",
      [](Screens& s) {
-         s.answer("api/app/gettextwarning", "warning_text.json");
-         s.t.logIn();
-         s.t.app().PanelChat->ClickChattIO();
-         FakeSocketClient* socket = s.t.sockets.last();
+         FakeSocketClient* socket = openChatRoom(s);
          socket->serverConnects();
          socket->serverSends("server-sent-authenticate", Json::array({true}));
          Json list = fixture("chat_list.json");

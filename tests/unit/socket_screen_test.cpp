@@ -53,6 +53,22 @@ protected:
     }
     FakeSocketClient* socket() { return t.sockets.last(); }
 
+    // A logged-in opening whose link fails: after its list was shown (a lost link) or before any
+    // list (the first attempts). Returns the screen's client.
+    FakeSocketClient* openAndFail(bool listShown) {
+        t.logIn();
+        open();
+        FakeSocketClient* client = socket();
+        if (listShown) {
+            client->serverConnects();
+            client->serverSends(kPermission, Json::array({true}));
+            client->serverSends("server-sent-test-list", Json::array({"[]"}));
+            client->serverDrops();
+        }
+        client->serverFails(QStringLiteral("transport error: Connection refused"));
+        return client;
+    }
+
     TestApp t;
     Widget* panel = nullptr;
     std::unique_ptr<SocketScreen> screen;
@@ -380,16 +396,7 @@ class SocketScreenOutage : public SocketScreenTest, public ::testing::WithParamI
 
 TEST_P(SocketScreenOutage, IsToldOnlyWhenTheLinkStaysDown) {
     const OutageCase& c = GetParam();
-    t.logIn();
-    open();
-    FakeSocketClient* client = socket();
-    if (c.listShown) {
-        client->serverConnects();
-        client->serverSends(kPermission, Json::array({true}));
-        client->serverSends("server-sent-test-list", Json::array({"[]"}));
-        client->serverDrops();
-    }
-    client->serverFails(QStringLiteral("transport error: Connection refused"));
+    FakeSocketClient* client = openAndFail(c.listShown);
     t.time.advance(4000);
     client->serverFails(QStringLiteral("transport error: Connection refused"));  // later attempts do not start it anew
     t.time.advance(SocketScreen::kOutageGraceMs - 4000 - 1);
@@ -462,16 +469,7 @@ class SocketScreenLinkBack : public SocketScreenTest, public ::testing::WithPara
 
 TEST_P(SocketScreenLinkBack, WithdrawsTheOutagesNoticeOnly) {
     const LinkBackCase& c = GetParam();
-    t.logIn();
-    open();
-    FakeSocketClient* client = socket();
-    if (c.listShown) {
-        client->serverConnects();
-        client->serverSends(kPermission, Json::array({true}));
-        client->serverSends("server-sent-test-list", Json::array({"[]"}));
-        client->serverDrops();
-    }
-    client->serverFails(QStringLiteral("transport error: Connection refused"));
+    FakeSocketClient* client = openAndFail(c.listShown);
     t.time.advance(SocketScreen::kOutageGraceMs);
     ASSERT_EQ(t.popupText(), t.T("SocketFailed"));
     ASSERT_TRUE(t.popupShown());

@@ -43,23 +43,9 @@ const ScreenTable<PanelChat> PanelChat::table{
         {"bottom/input", K::Input, &PanelChat::input},
         {"bottom/btnSend", K::Button, &PanelChat::btnSend, MD_OP(PanelChat, ClickSendChat)},
         W{"ConnectionFailed", K::Panel, &PanelChat::ConnectionFailed}.startHidden(),
-        {"ConnectionFailed/BtnTryAgain",
-         K::Button,
-         nullptr,
-         {"TryAgain",
-          [](PanelChat& s, const Json&) {
-              s.ClickChattIO();
-              return Json();
-          }}},
+        {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", &PanelChat::ClickChattIO}},
         W{"VipRefused", K::Panel, &PanelChat::VipRefused}.startHidden(),
-        {"VipRefused/BtnReopen",
-         K::Button,
-         nullptr,
-         {"TryAgain",
-          [](PanelChat& s, const Json&) {
-              s.ClickChattIO();
-              return Json();
-          }}},
+        {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", &PanelChat::ClickChattIO}},
         {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
     },
     {

@@ -62,14 +62,7 @@ const ScreenTable<PanelLive> PanelLive::table{
         {"Scroll/Table", K::Grid, &PanelLive::Table},
         {"verticalScrollBar", K::Panel, &PanelLive::verticalScrollBar},
         W{"ConnectionFailed", K::Panel, &PanelLive::ConnectionFailed}.startHidden(),
-        {"ConnectionFailed/BtnTryAgain",
-         K::Button,
-         nullptr,
-         {"TryAgain",
-          [](PanelLive& s, const Json&) {
-              s.ClickLive();
-              return Json();
-          }}},
+        {"ConnectionFailed/BtnTryAgain", K::Button, nullptr, {"TryAgain", &PanelLive::ClickLive}},
         W{"VipRefused", K::Panel, &PanelLive::VipRefused}.startHidden(),
         {"VipRefused/BtnReopen", K::Button, nullptr, {"TryAgain", &PanelLive::ClickLive}},
         {"VipRefused/BtnHome", K::Button, nullptr, MD_APP(HomePanelClick)},
